@@ -1,0 +1,76 @@
+// Creates the practice's local database Tavelo.db with its fixed rows and the first user.
+// The first password is chosen by the person who sets up: from TAVELO_CLAVE_INICIAL, or
+// asked on the terminal without echo.
+#include "database/error.h"
+#include "database/esquema.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+static QString PideClave(const char* pregunta) {
+    std::fprintf(stderr, "%s", pregunta);
+    std::fflush(stderr);
+    termios anterior{};
+    const bool terminal = tcgetattr(STDIN_FILENO, &anterior) == 0;
+    if (terminal) {
+        termios sinEco = anterior;
+        sinEco.c_lflag &= ~ECHO;
+        tcsetattr(STDIN_FILENO, TCSANOW, &sinEco);
+    }
+    QTextStream in(stdin);
+    const QString linea = in.readLine();
+    if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &anterior);
+    std::fprintf(stderr, "\n");
+    return linea;
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool siFalta = args.removeAll(QStringLiteral("--si-falta")) > 0;
+    QString usuario = qEnvironmentVariable("TAVELO_USUARIO_INICIAL", QStringLiteral("ADMINISTRADOR"));
+    const int iu = args.indexOf(QStringLiteral("--usuario"));
+    if (iu >= 0 && iu + 1 < args.size()) {
+        usuario = args[iu + 1];
+        args.remove(iu, 2);
+    }
+    if (args.size() != 1) {
+        std::fprintf(stderr, "Uso: tavelo-base [--si-falta] [--usuario NOMBRE] ARCHIVO.db\n");
+        return 2;
+    }
+    const QString archivo = args[0];
+    if (QFile::exists(archivo)) {
+        if (siFalta) return 0;
+        std::fprintf(stderr, "La base %s ya existe; no se reemplaza.\n", qPrintable(archivo));
+        return 1;
+    }
+    QString clave = qEnvironmentVariable("TAVELO_CLAVE_INICIAL");
+    if (clave.isEmpty()) {
+        if (!isatty(STDIN_FILENO)) {
+            if (siFalta) {
+                std::fprintf(stderr, "Tavelo.db no existe: se creará al iniciar con scripts/run.sh, "
+                                     "o con TAVELO_CLAVE_INICIAL al compilar.\n");
+                return 0;
+            }
+            std::fprintf(stderr, "Indique la contraseña del primer usuario en TAVELO_CLAVE_INICIAL.\n");
+            return 1;
+        }
+        std::fprintf(stderr, "Primer usuario: %s\n", qPrintable(usuario));
+        clave = PideClave("Contraseña del primer usuario: ");
+        if (PideClave("Confirme la contraseña: ") != clave) {
+            std::fprintf(stderr, "Las contraseñas no coinciden.\n");
+            return 1;
+        }
+    }
+    try {
+        Esquema::CreaBaseLocal(archivo, usuario, clave);
+    } catch (const ErrorTavelo& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Descripcion()));
+        return 1;
+    }
+    std::fprintf(stderr, "Base creada: %s (usuario %s)\n", qPrintable(archivo), qPrintable(usuario));
+    return 0;
+}

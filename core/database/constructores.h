@@ -1,0 +1,51 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <cstdint>
+#include <optional>
+
+// SQL text builders and literals. Values typed by users enter SQL only through these.
+namespace ModZelt {
+
+// One column entry: used only when both column and value are set.
+struct Entrada {
+    std::optional<QString> columna;
+    std::optional<QVariant> valor;
+    QString letra; // "N", "C", "F" or "D"
+};
+using Entradas = QVector<Entrada>;
+
+QString ArmaInsert(const QString& tabla, const Entradas& entradas, int ultimo);
+QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entradas& condiciones, int ultimaColumna,
+                   int ultimaCondicion);
+// MAX(key) + 1, or 1 on an empty table.
+std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave);
+
+// Quoted date literal 'yyyy-mm-dd'; empty while TipoBase is unset.
+QString FechaSQL(const QVariant& fecha);
+// 'yyyy-mm-dd' without quotes; empty while TipoBase is unset. Text is read by the
+// workstation's date order.
+QString FormatoFecha(const QVariant& fecha);
+// On a comma workstation every '.' is removed and ',' becomes '.'.
+QString NumeroSQL(const QVariant& valor);
+QString FormatoUnDecimal(double valor);
+QString FormatoDosDecimales(double valor);
+QString FormatoTresDecimales(double valor);
+// Hours as a decimal number; no value for Null.
+std::optional<double> PasaHoraDecimal(const QVariant& hora);
+// Whole years; 0 for Null. 'hoy' defaults to the current date.
+std::int16_t CalculaEdad(const QVariant& nacimiento, const QDate& hoy = QDate());
+
+// The safe quoted literal of a text: apostrophes become blanks, and on MariaDB
+// backslashes are doubled.
+QString LiteralTexto(const QString& texto);
+// A bare numeric literal; raises ErrorTavelo when the text is not a plain number.
+QString LiteralNumero(const QString& texto);
+
+// Dialect helpers for SQL that runs on both engines.
+QString SqlConcatena(const QStringList& partes);
+QString SqlLimite(const QString& select, int filas);
+
+} // namespace ModZelt

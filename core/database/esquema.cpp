@@ -1,0 +1,145 @@
+#include "esquema.h"
+#include "claves.h"
+#include "error.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace Esquema {
+
+namespace {
+QStringList Lista(const QString& carpeta) {
+    QDir d(carpeta);
+    QStringList r;
+    for (const QString& f : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) r << d.filePath(f);
+    return r;
+}
+
+QString Lee(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) throw ErrorTavelo(QStringLiteral("No se puede leer %1").arg(ruta));
+    return QString::fromUtf8(f.readAll());
+}
+
+void EjecutaEn(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        QString t = q.lastError().databaseText();
+        if (t.isEmpty()) t = q.lastError().text();
+        throw ErrorTavelo(QStringLiteral("%1\n%2").arg(t, sql.left(200)), ErrorTavelo::BaseDeDatos);
+    }
+}
+
+bool EsMysql(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QMYSQL"); }
+} // namespace
+
+QStringList Archivos() { return Lista(QStringLiteral(":/database")); }
+QStringList ArchivosCentrales() { return Lista(QStringLiteral(":/database/central")); }
+
+QString Traduce(const QString& texto, bool mysql) {
+    QString t = texto;
+    static const QRegularExpression texto_n(QStringLiteral("\\{TEXTO\\((\\d+)\\)\\}"));
+    t.replace(texto_n, mysql ? QStringLiteral("VARCHAR(\\1)") : QStringLiteral("TEXT COLLATE NOCASE"));
+    t.replace(QLatin1String("{ENTERO}"), mysql ? QLatin1String("INT") : QLatin1String("INTEGER"));
+    t.replace(QLatin1String("{LARGO}"), mysql ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
+    t.replace(QLatin1String("{REAL}"), mysql ? QLatin1String("DOUBLE") : QLatin1String("REAL"));
+    t.replace(QLatin1String("{MEMO}"), mysql ? QLatin1String("LONGTEXT") : QLatin1String("TEXT COLLATE NOCASE"));
+    t.replace(QLatin1String("{FECHA}"), mysql ? QLatin1String("DATE") : QLatin1String("TEXT"));
+    t.replace(QLatin1String("{BLOB}"), mysql ? QLatin1String("LONGBLOB") : QLatin1String("BLOB"));
+    return t;
+}
+
+QStringList Sentencias(const QString& texto) {
+    QStringList r;
+    QString actual;
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+        const QString l = linea.trimmed();
+        if (l.startsWith(QLatin1String("--")) || (l.isEmpty() && actual.isEmpty())) continue;
+        actual += linea + QLatin1Char('\n');
+        if (l.endsWith(QLatin1Char(';'))) {
+            QString s = actual.trimmed();
+            s.chop(1);
+            if (!s.trimmed().isEmpty()) r << s;
+            actual.clear();
+        }
+    }
+    if (!actual.trimmed().isEmpty()) r << actual.trimmed();
+    return r;
+}
+
+void Aplica(const QSqlDatabase& db, const QStringList& archivos) {
+    const bool mysql = EsMysql(db);
+    for (const QString& a : archivos)
+        for (const QString& s : Sentencias(Traduce(Lee(a), mysql))) EjecutaEn(db, s);
+}
+
+void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos) {
+    const bool mysql = EsMysql(db);
+    for (const QString& a : archivos)
+        for (const QString& s : Sentencias(Traduce(Lee(a), mysql)))
+            if (s.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive)) EjecutaEn(db, s);
+}
+
+QStringList Tablas(const QStringList& archivos) {
+    static const QRegularExpression crea(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (const QString& a : archivos)
+        for (const QString& s : Sentencias(Lee(a))) {
+            const auto m = crea.match(s);
+            if (m.hasMatch()) r << m.captured(1);
+        }
+    return r;
+}
+
+void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave) {
+    if (nombre.trimmed().isEmpty() || clave.trimmed().isEmpty())
+        throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."));
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
+                             "VALUES (?, ?, ?, ?, ?)"));
+    q.addBindValue(1);
+    q.addBindValue(nombre.trimmed());
+    q.addBindValue(QStringLiteral("Profesionales"));
+    q.addBindValue(1);
+    q.addBindValue(ModZelt::ClaveGuardada(clave, nombre));
+    if (!q.exec()) throw ErrorTavelo(q.lastError().text(), ErrorTavelo::BaseDeDatos);
+    QSqlQuery p(db);
+    if (!p.exec(QStringLiteral("INSERT INTO nUsuariosPermisos (IdUsuario, IdModulo, Guardar, Editar, Eliminar, "
+                               "Imprimir, Ver) SELECT 1, IdModulo, MuestraGuardar, MuestraEditar, MuestraEliminar, "
+                               "MuestraImprimir, 1 FROM nUsuariosModulos")))
+        throw ErrorTavelo(p.lastError().text(), ErrorTavelo::BaseDeDatos);
+}
+
+void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString& clave) {
+    if (QFile::exists(archivo)) throw ErrorTavelo(QStringLiteral("La base %1 ya existe.").arg(archivo));
+    const QString temporal = archivo + QStringLiteral(".nuevo");
+    QFile::remove(temporal);
+    const QString nombre = QStringLiteral("crea-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(temporal);
+        if (!db.open()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
+        try {
+            db.transaction();
+            Aplica(db, Archivos());
+            CreaPrimerUsuario(db, usuario, clave);
+            if (!db.commit()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
+        } catch (...) {
+            db.rollback();
+            db.close();
+            QSqlDatabase::removeDatabase(nombre);
+            QFile::remove(temporal);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    QFile::setPermissions(temporal, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    if (!QFile::rename(temporal, archivo)) throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
+}
+
+} // namespace Esquema

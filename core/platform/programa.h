@@ -1,0 +1,25 @@
+#pragma once
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+// The program folder: where the executable, Tavelo.db, Tavelo.conf, Informes, Imagenes
+// and Copias live. Tests point it at a temporary folder.
+QString CarpetaPrograma();
+void EstableceCarpetaPrograma(const QString& carpeta);
+// A path inside the program folder.
+QString RutaPrograma(const QString& relativa);
+
+// Tavelo.conf of the program folder (created 0600 when written).
+std::unique_ptr<QSettings> Configuracion();
+// A setting's value; never logged or shown.
+QString LeeConfiguracion(const QString& clave, const QString& porDefecto = QString());
+
+// The workstation: first non-loopback IPv4 address, and the host name.
+QString DireccionIpLocal();
+QString NombreEquipo();
+
+// The regional settings: the system locale when it is Spanish, else es_AR; the key
+// Regional of Tavelo.conf names another. Set as Qt's default at start.
+QLocale LocaleRegional();
+void AplicaLocaleRegional();

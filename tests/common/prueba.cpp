@@ -1,0 +1,235 @@
+#include "prueba.h"
+#include "database/claves.h"
+#include "database/conexion.h"
+#include "database/error.h"
+#include "database/esquema.h"
+#include "database/modzelt.h"
+#include "platform/programa.h"
+#include "screens/mensajes.h"
+#include "screens/ventanas.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+namespace Prueba {
+
+namespace {
+const char* kAdmin = "prueba-admin";
+
+QString PlantillaSqlite() {
+    static QTemporaryDir dir;
+    static QString ruta;
+    if (!ruta.isEmpty()) return ruta;
+    ruta = dir.filePath(QStringLiteral("plantilla.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prueba-plantilla"));
+        db.setDatabaseName(ruta);
+        if (!db.open()) qFatal("plantilla sqlite: %s", qPrintable(db.lastError().text()));
+        db.transaction();
+        Esquema::Aplica(db, Esquema::Archivos());
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("prueba-plantilla"));
+    return ruta;
+}
+
+int PuertoMariaDB() { return qEnvironmentVariableIntValue("TAVELO_PRUEBA_PUERTO") ?: 33306; }
+
+QString& BaseMaria() {
+    static QString nombre;
+    return nombre;
+}
+
+void ConfiguraMysql(QSqlDatabase& db, const QString& base) {
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(PuertoMariaDB());
+    db.setUserName(QStringLiteral("root"));
+    db.setPassword(QString());
+    if (!base.isEmpty()) db.setDatabaseName(base);
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
+}
+
+void Exec(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+void BorraBaseMaria() {
+    if (BaseMaria().isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(kAdmin), false);
+        if (db.isValid() && (db.isOpen() || db.open()))
+            QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(BaseMaria()));
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(kAdmin));
+    BaseMaria().clear();
+}
+
+void PreparaMariaDB() {
+    if (!BaseMaria().isEmpty()) return;
+    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kAdmin));
+    ConfiguraMysql(admin, QString());
+    if (!admin.open())
+        qFatal("MariaDB de pruebas no disponible en 127.0.0.1:%d: %s", PuertoMariaDB(),
+               qPrintable(admin.lastError().text()));
+    const QString nombre = QStringLiteral("tavelo_p%1").arg(QCoreApplication::applicationPid());
+    Exec(admin, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nombre));
+    Exec(admin, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nombre));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("prueba-esquema"));
+        ConfiguraMysql(db, nombre);
+        if (!db.open()) qFatal("%s", qPrintable(db.lastError().text()));
+        Esquema::Aplica(db, Esquema::Archivos());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("prueba-esquema"));
+    BaseMaria() = nombre;
+    qAddPostRoutine(&BorraBaseMaria);
+}
+
+void CopiaPlantillas(const QString& destino) {
+    QDir().mkpath(destino);
+    QDir fuente(QStringLiteral(TAVELO_FUENTE_DIR "/core/reports/plantillas"));
+    for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+        QFile::copy(fuente.filePath(f), QDir(destino).filePath(f));
+}
+} // namespace
+
+bool EnMariaDB() { return qEnvironmentVariable("TAVELO_MOTOR") == QLatin1String("mariadb"); }
+
+Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
+    Ventanas::DescargaTodas();
+    ModZelt::LiberaConexion();
+    ModZelt::ReiniciaEstado();
+    EstableceCarpetaPrograma(dir_->path());
+    QDir d(dir_->path());
+    d.mkpath(QStringLiteral("Imagenes"));
+    d.mkpath(QStringLiteral("Copias"));
+    CopiaPlantillas(d.filePath(QStringLiteral("Informes")));
+    if (EnMariaDB()) {
+        const bool nueva = BaseMaria().isEmpty();
+        PreparaMariaDB();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(ModZelt::NombreConexion));
+        ConfiguraMysql(db, BaseMaria());
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
+        if (!db.open()) qFatal("%s", qPrintable(db.lastError().text()));
+        QSqlQuery(db).exec(QStringLiteral("SET NAMES utf8mb4"));
+        ModZelt::TipoBase = QStringLiteral("TaveloWeb");
+        ModZelt::ConectadoA = QStringLiteral("Tavelo - Web");
+        if (!nueva) Reinicia();
+    } else {
+        const QString archivo = d.filePath(QStringLiteral("Tavelo.db"));
+        QFile::copy(PlantillaSqlite(), archivo);
+        QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ModZelt::AbreConexionLocal(archivo);
+    }
+}
+
+Entorno::~Entorno() {
+    Ventanas::DescargaTodas();
+    ModZelt::LiberaConexion();
+    ModZelt::ReiniciaEstado();
+    EstableceCarpetaPrograma(QString());
+}
+
+QString Entorno::Carpeta() const { return dir_->path(); }
+QString Entorno::BaseMariaDB() const { return EnMariaDB() ? BaseMaria() : QString(); }
+
+void Entorno::Reinicia() {
+    QSqlDatabase db = ModZelt::Conexion();
+    for (const QString& t : Esquema::Tablas(Esquema::Archivos())) Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
+    Esquema::AplicaFilasFijas(db, Esquema::Archivos());
+}
+
+void Entorno::AgregaUsuario(int id, const QString& nombre, const QString& clave, const QString& categoria) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
+                                    "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
+                     {id, nombre, categoria, categoria == QLatin1String("Profesionales") ? 1 : 2,
+                      clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
+}
+
+void EstableceLocale(const QString& nombre) {
+    const QLocale l(nombre);
+    QLocale::setDefault(l);
+    ModZelt::ComaDecimal = l.decimalPoint() == QLatin1String(",");
+}
+
+GrabadorMensajes::GrabadorMensajes() {
+    EstableceManejadorMensajes([this](const QString& texto, int estilo, const QString& titulo) {
+        vistos.append({texto, estilo, titulo});
+        if (!respuestas_.isEmpty()) return respuestas_.takeFirst();
+        return (estilo & 0x7) == Msg::vbYesNo ? Msg::vbYes : Msg::vbOK;
+    });
+}
+
+GrabadorMensajes::~GrabadorMensajes() { EstableceManejadorMensajes(nullptr); }
+void GrabadorMensajes::Responde(int respuesta) { respuestas_.append(respuesta); }
+
+const MensajeVisto& GrabadorMensajes::Ultimo() const {
+    static const MensajeVisto vacio;
+    return vistos.isEmpty() ? vacio : vistos.last();
+}
+
+QStringList GrabadorMensajes::Textos() const {
+    QStringList r;
+    for (const auto& m : vistos) r << m.texto;
+    return r;
+}
+
+void ContestaModal(std::function<void(QWidget*)> accion, int espera) {
+    auto* t = new QTimer(qApp);
+    auto restante = std::make_shared<int>(espera);
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, t, [t, accion, restante]() {
+        *restante -= 10;
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            t->stop();
+            t->deleteLater();
+            accion(m);
+        } else if (*restante <= 0) {
+            t->stop();
+            t->deleteLater();
+        }
+    });
+    t->start();
+}
+
+void Teclea(QWidget* w, const QString& texto) {
+    for (const QChar c : texto) {
+        int tecla = 0;
+        if (c.isDigit() || (c.unicode() >= 'A' && c.unicode() <= 'Z')) tecla = c.unicode();
+        else if (c.unicode() >= 'a' && c.unicode() <= 'z') tecla = c.toUpper().unicode();
+        else if (c == QLatin1Char(' ')) tecla = Qt::Key_Space;
+        QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key(tecla), QString(c), Qt::NoModifier);
+    }
+}
+
+void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w, Qt::Key(tecla), mod); }
+
+void Pulsa(QWidget* ventana, const QString& nombre) {
+    auto* b = ventana->findChild<QAbstractButton*>(nombre);
+    if (!b) {
+        QTest::qFail(qPrintable(QStringLiteral("no existe el botón %1").arg(nombre)), __FILE__, __LINE__);
+        return;
+    }
+    b->click();
+}
+
+QString TextoPdf(const QString& archivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace Prueba

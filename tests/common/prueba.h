@@ -1,0 +1,78 @@
+#pragma once
+// Shared test helpers: a temporary program folder with a fresh database on the engine
+// the run asks for, a message recorder, a modal answerer and typing helpers.
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace Prueba {
+
+// TAVELO_MOTOR=mariadb runs the database tests on the private MariaDB server
+// (127.0.0.1, port TAVELO_PRUEBA_PUERTO or 33306, user root without password).
+bool EnMariaDB();
+
+// A temporary program folder (with the templates in Informes) and a fresh database with
+// the shipped tables and fixed rows, open as the shared connection. The shared state is
+// reset; TipoBase is "Tavelo" on SQLite and "TaveloWeb" on MariaDB.
+class Entorno {
+public:
+    Entorno();
+    ~Entorno();
+    QString Carpeta() const;
+    // Empties every table and puts the fixed rows back (faster than a new Entorno).
+    void Reinicia();
+    // Adds a user with a password (stored form) and, optionally, permission rows.
+    void AgregaUsuario(int id, const QString& nombre, const QString& clave,
+                       const QString& categoria = QStringLiteral("Profesionales"));
+    // Name of the MariaDB database in use (empty on SQLite).
+    QString BaseMariaDB() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// Sets Qt's default locale and ComaDecimal ("es_AR" is a comma workstation, "es_MX" and
+// "en_US" point ones).
+void EstableceLocale(const QString& nombre);
+
+struct MensajeVisto {
+    QString texto;
+    int estilo = 0;
+    QString titulo;
+};
+
+// Replaces the message boxes while it lives. Answers come from the queue (Responde),
+// otherwise vbYes for Yes/No questions and vbOK for the rest.
+class GrabadorMensajes {
+public:
+    GrabadorMensajes();
+    ~GrabadorMensajes();
+    void Responde(int respuesta);
+    QList<MensajeVisto> vistos;
+    const MensajeVisto& Ultimo() const;
+    QStringList Textos() const;
+    void Limpia() { vistos.clear(); }
+
+private:
+    QList<int> respuestas_;
+};
+
+// Runs the action on the next modal widget that appears (polling, up to 'espera' ms);
+// for a dialog opened with exec() after this call.
+void ContestaModal(std::function<void(QWidget*)> accion, int espera = 5000);
+
+// Types text into a widget one character at a time (non-ASCII safe).
+void Teclea(QWidget* w, const QString& texto);
+void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier);
+// Clicks a button found by object name under a window; fails the test if absent.
+void Pulsa(QWidget* ventana, const QString& nombre);
+// A child widget by object name, of the given type.
+template <class T> T* Hijo(QWidget* ventana, const QString& nombre) { return ventana->findChild<T*>(nombre); }
+
+// Text of a PDF (pdftotext -layout).
+QString TextoPdf(const QString& archivo);
+
+} // namespace Prueba

@@ -1,0 +1,129 @@
+#include "database/conexion.h"
+#include "database/error.h"
+#include "database/esquema.h"
+#include "database/modzelt.h"
+#include "platform/programa.h"
+#include "prueba.h"
+#include "screens/mensajes.h"
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+int salidas = 0;
+void RegistraSalida(int) { ++salidas; }
+} // namespace
+
+class TestConexion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        salidas = 0;
+        ModZelt::EstableceSalidaPrograma(&RegistraSalida);
+    }
+    void cleanup() { ModZelt::EstableceSalidaPrograma(nullptr); }
+
+    void faltaLaBaseMuestraElErrorYTermina() {
+        QTemporaryDir dir;
+        ModZelt::ReiniciaEstado();
+        ModZelt::LiberaConexion();
+        EstableceCarpetaPrograma(dir.path());
+        Prueba::GrabadorMensajes m;
+        ModZelt::AbreConexion();
+        QCOMPARE(salidas, 1);
+        QCOMPARE(m.vistos.size(), 1);
+        QCOMPARE(m.Ultimo().estilo, 16);
+        QCOMPARE(m.Ultimo().titulo, QString()); // TituloMensajes is still empty
+        QVERIFY(!m.Ultimo().texto.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Tavelo.db")))); // never created
+        EstableceCarpetaPrograma(QString());
+    }
+
+    void archivoQueNoEsBase() {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("Tavelo.db")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, ModZelt::AbreConexionLocal(f.fileName()));
+        ModZelt::LiberaConexion();
+    }
+
+    void conexionLiberadaSeRecreaCerrada() {
+        ModZelt::LiberaConexion();
+        QSqlDatabase db = ModZelt::Conexion();
+        QVERIFY(db.isValid());
+        QVERIFY(!db.isOpen());
+        ModZelt::LiberaConexion();
+    }
+
+    void erroresYTransacciones() {
+        Prueba::Entorno e;
+        try {
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO TablaQueNoExiste VALUES (1)"));
+            QFAIL("no error");
+        } catch (const ErrorTavelo& err) {
+            QVERIFY(err.Descripcion().contains(QStringLiteral("TablaQueNoExiste"), Qt::CaseInsensitive));
+        }
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tx (Id INTEGER)"));
+        {
+            ModZelt::Transaccion t;
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tx VALUES (1)"));
+        } // not confirmed: rolled back
+        QCOMPARE(ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM tx")).toInt(), 0);
+        {
+            ModZelt::Transaccion t;
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tx VALUES (?)"), {2});
+            t.Confirma();
+        }
+        QCOMPARE(ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM tx")).toInt(), 1);
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tx"));
+    }
+
+    void cierraProgramaSinVentanasNiConexion() {
+        ModZelt::LiberaConexion();
+        ModZelt::CierraPrograma();
+        QCOMPARE(salidas, 1);
+    }
+
+    void traduccionDeTipos_data() {
+        QTest::addColumn<QString>("fuente");
+        QTest::addColumn<QString>("sqlite");
+        QTest::addColumn<QString>("mysql");
+        QTest::newRow("texto") << "{TEXTO(40)}" << "TEXT COLLATE NOCASE" << "VARCHAR(40)";
+        QTest::newRow("fecha") << "{FECHA}" << "TEXT" << "DATE";
+        QTest::newRow("real") << "{REAL}" << "REAL" << "DOUBLE";
+        QTest::newRow("blob") << "{BLOB}" << "BLOB" << "LONGBLOB";
+    }
+    void traduccionDeTipos() {
+        QFETCH(QString, fuente);
+        QFETCH(QString, sqlite);
+        QFETCH(QString, mysql);
+        QCOMPARE(Esquema::Traduce(fuente, false), sqlite);
+        QCOMPARE(Esquema::Traduce(fuente, true), mysql);
+    }
+
+    void sentencias() {
+        const QString t = QStringLiteral("-- comentario\nCREATE TABLE a (\n  x {ENTERO}\n);\n\nINSERT INTO a (x) "
+                                         "VALUES (1);\n");
+        QCOMPARE(Esquema::Sentencias(t).size(), 2);
+    }
+
+    void creaBaseLocalNoReemplaza() {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath(QStringLiteral("Tavelo.db"));
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("algo");
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo,
+                                 Esquema::CreaBaseLocal(archivo, QStringLiteral("ADMIN"), QStringLiteral("x")));
+        QFile g(archivo);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), QByteArray("algo"));
+    }
+};
+
+QTEST_MAIN(TestConexion)
+#include "test_conexion.moc"
