@@ -34,15 +34,18 @@ QChar Caracter(int codigo) {
 // Trim of blanks only, as the login name was always trimmed.
 QString SinBlancos(const QString& s) {
     int i = 0, j = s.size();
-    while (i < j && s.at(i) == QLatin1Char(' ')) ++i;
-    while (j > i && s.at(j - 1) == QLatin1Char(' ')) --j;
+    while (i < j && s.at(i) == QLatin1Char(' '))
+        ++i;
+    while (j > i && s.at(j - 1) == QLatin1Char(' '))
+        --j;
     return s.mid(i, j - i);
 }
 
 // Upper case one character at a time, so the length never changes.
 QString Mayusculas(const QString& s) {
     QString r = s;
-    for (QChar& c : r) c = c.toUpper();
+    for (QChar& c : r)
+        c = c.toUpper();
     return r;
 }
 
@@ -71,8 +74,9 @@ void Borra(QString& s) {
 QString Encripta(const QString& texto, const QString& clave) {
     if (texto.isEmpty()) return {};
     if (clave.isEmpty())
-        throw ErrorTavelo(QStringLiteral("Llamada a procedimiento o argumento no válido: la clave está vacía"),
-                          ErrorTavelo::ValorInvalido);
+        throw ErrorTavelo(
+            QStringLiteral("Llamada a procedimiento o argumento no válido: la clave está vacía"),
+            ErrorTavelo::ValorInvalido);
     QString r;
     r.reserve(texto.size());
     for (int i = 0; i < texto.size(); ++i)
@@ -83,7 +87,8 @@ QString Encripta(const QString& texto, const QString& clave) {
 QString PasaCodigos(const QString& texto) {
     QString r;
     r.reserve(texto.size() * 3);
-    for (QChar c : texto) r += QStringLiteral("%1").arg(Codigo(c), 3, 10, QLatin1Char('0'));
+    for (QChar c : texto)
+        r += QStringLiteral("%1").arg(Codigo(c), 3, 10, QLatin1Char('0'));
     return r;
 }
 
@@ -98,8 +103,9 @@ QString ClaveGuardada(const QString& clave, const QString& usuario) {
     IniciaSodium();
     QByteArray secreto = Secreto(clave, usuario);
     char hash[crypto_pwhash_STRBYTES];
-    const int r = crypto_pwhash_str(hash, secreto.constData(), static_cast<unsigned long long>(secreto.size()),
-                                    crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int r =
+        crypto_pwhash_str(hash, secreto.constData(), static_cast<unsigned long long>(secreto.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
     Borra(secreto);
     if (r != 0) throw ErrorTavelo(QStringLiteral("No hay memoria suficiente para guardar la contraseña"));
     const QString guardada = QString::fromLatin1(hash);
@@ -121,7 +127,8 @@ bool ClaveCorrecta(const QString& guardada, const QString& clave, const QString&
         QString calculada = ClaveCodificada(clave, usuario);
         const QByteArray a = calculada.toLatin1(), b = guardada.toLatin1();
         Borra(calculada);
-        return a.size() == b.size() && sodium_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
+        return a.size() == b.size() &&
+               sodium_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
     }
     IniciaSodium();
     const QByteArray hash = guardada.toLatin1();

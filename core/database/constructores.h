@@ -9,7 +9,10 @@
 // SQL text builders and literals. Values typed by users enter SQL only through these.
 namespace ModZelt {
 
-// One column entry: used only when both column and value are set.
+// One column entry: used only when both column and value are set (an invalid QVariant
+// counts as unset). Letter N values must be plain numbers (-digits[.digits], trimmed);
+// anything else raises ErrorTavelo (ValorInvalido), as does an unknown letter. With no
+// used column entry, or (UPDATE) no used condition entry, the builders raise too.
 struct Entrada {
     std::optional<QString> columna;
     std::optional<QVariant> valor;
@@ -18,17 +21,18 @@ struct Entrada {
 using Entradas = QVector<Entrada>;
 
 QString ArmaInsert(const QString& tabla, const Entradas& entradas, int ultimo);
-QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entradas& condiciones, int ultimaColumna,
-                   int ultimaCondicion);
+QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entradas& condiciones,
+                   int ultimaColumna, int ultimaCondicion);
 // MAX(key) + 1, or 1 on an empty table.
 std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave);
 
 // Quoted date literal 'yyyy-mm-dd'; empty while TipoBase is unset.
 QString FechaSQL(const QVariant& fecha);
 // 'yyyy-mm-dd' without quotes; empty while TipoBase is unset. Text is read by the
-// workstation's date order.
+// workstation's date order; a text that is no date raises ErrorTavelo (TipoIncompatible).
 QString FormatoFecha(const QVariant& fecha);
-// On a comma workstation every '.' is removed and ',' becomes '.'.
+// On a comma workstation every '.' is removed and ',' becomes '.'. A number held as a
+// number gives its plain form with a point.
 QString NumeroSQL(const QVariant& valor);
 QString FormatoUnDecimal(double valor);
 QString FormatoDosDecimales(double valor);

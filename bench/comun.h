@@ -1,0 +1,46 @@
+#pragma once
+// A temporary SQLite database with a foods table of n rows, for the benchmarks.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Banco {
+
+inline const char* kConexion = "banco";
+
+inline QSqlDatabase BaseTemporal(QTemporaryDir& dir, int filas) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConexion));
+    db.setDatabaseName(dir.filePath(QStringLiteral("banco.db")));
+    if (!db.open()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
+        std::exit(1);
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral(
+        "CREATE TABLE nAlimentos (IdAlimento INTEGER PRIMARY KEY, Descripcion TEXT COLLATE NOCASE, "
+        "IdGrupo INTEGER, PorcionDesde INTEGER, PorcionHasta INTEGER, Equivalencia TEXT, Fecha TEXT)"));
+    static const char* raices[] = {"Pan",     "Panceta", "Empanada", "Leche",  "Queso", "Manzana",
+                                   "Ñoquis",  "Arroz",   "Pollo",    "Carne",  "Yogur", "Batata",
+                                   "Zapallo", "Acelga",  "Lenteja",  "Durazno"};
+    db.transaction();
+    q.prepare(QStringLiteral("INSERT INTO nAlimentos VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 1; i <= filas; ++i) {
+        q.addBindValue(i);
+        q.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(raices[i % 16])).arg(i * 7919 % 100000));
+        q.addBindValue(i % 12);
+        q.addBindValue(100);
+        q.addBindValue(200);
+        q.addBindValue(QStringLiteral("taza"));
+        q.addBindValue(QStringLiteral("2018-03-15"));
+        q.exec();
+    }
+    db.commit();
+    return db;
+}
+
+} // namespace Banco

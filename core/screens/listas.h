@@ -1,0 +1,42 @@
+#pragma once
+#include "../database/recordset.h"
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class FlexGrid;
+
+namespace ModZelt {
+
+// Key filters, called first in a box's key-press handler with the key's character code
+// (0 swallows the key). They judge the one key, never the box's text.
+// Digits and control keys pass; any other printable key is refused with a message.
+void SoloNumeros(int& tecla);
+// As SoloNumeros, and "." or "," becomes the workstation's decimal separator.
+void SoloDecimales(int& tecla);
+// Enter becomes 0 and the focus moves to the next control in the window's tab order.
+void PasaCampo(int& tecla);
+
+// Selects the whole text of a box.
+void SeleccionaTexto(QLineEdit* caja);
+
+// Stripe colour of the lists and the colour of a closed appointment slot.
+inline const QColor ColorFranja(228, 228, 231);
+inline const QColor ColorTurnoCerrado(224, 224, 224);
+// The system colour of window backgrounds (the background of lists and boxes).
+QColor ColorFondoVentana();
+
+// Colours the grid's current row from the first column to the last: the window
+// background for an odd row number, the stripe colour for an even one.
+void PintaFila(int fila, int primeraColumna, FlexGrid* grilla);
+// Makes the row current and colours its columns 1 to 10: window background for state 1,
+// the closed-slot colour otherwise.
+void PintaFilaTurno(int estado, FlexGrid* grilla, int fila);
+
+// The incremental filter of a list: rows whose column begins with (mode 0) or contains
+// (other modes) the box's text; an empty box clears the filter and reads the rows again.
+// The box turns red when no row is left; the label shows the row count.
+void FiltraGrilla(const RsPtr& rs, QLineEdit* caja, const QString& campo, QLabel* total, int modo);
+
+} // namespace ModZelt
