@@ -1,6 +1,29 @@
-// Placeholder until the shell lands.
+// The program: tavelo (local database) or, built with TAVELO_EDICION=3, tavelo-web.
+#include "platform/programa.h"
+#include "shell/arranque.h"
+
 #include <QApplication>
+
+#ifndef TAVELO_EDICION
+#define TAVELO_EDICION 0
+#endif
+#ifndef TAVELO_VERSION
+#define TAVELO_VERSION "0.0.0"
+#endif
+
+// The screens of the subsystems built into this program (generated at configure time).
+void RegistraTodasLasPantallas();
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName(TAVELO_EDICION == 3 ? QStringLiteral("tavelo-web") : QStringLiteral("tavelo"));
+    app.setApplicationDisplayName(QStringLiteral("Tavelo"));
+    app.setApplicationVersion(QStringLiteral(TAVELO_VERSION));
+    // The program ends only through CierraPrograma, never because a window closed (the
+    // splash goes before the main window shows).
+    app.setQuitOnLastWindowClosed(false);
+    AplicaLocaleRegional();
+    RegistraTodasLasPantallas();
+    ModZelt::IniciaPrograma(TAVELO_EDICION);
+    return app.exec();
 }

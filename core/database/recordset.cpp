@@ -170,8 +170,6 @@ const QVector<QString>& Recordset::ColumnaPlegada(int columna) const {
 void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia modo) {
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
-    const QVector<QString>& col = ColumnaPlegada(c);
-    const QString buscado = texto.toCaseFolded();
     QVector<int> orden(filas_.size());
     for (int i = 0; i < filas_.size(); ++i) orden[i] = i;
     if (columnaOrden_ >= 0) {
@@ -181,12 +179,16 @@ void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia 
         Ordena(campos_[columnaOrden_], ascendente_);
         orden = visibles_;
     }
+    // Compared in place (no folded copy): the first keystroke after a re-read stays fast.
+    const bool empieza = modo == Coincidencia::Empieza;
     QVector<int> quedan;
     quedan.reserve(orden.size());
     for (int i : orden) {
-        const QString& s = col[i];
-        if (s.isNull()) continue;
-        if (modo == Coincidencia::Empieza ? s.startsWith(buscado) : s.contains(buscado)) quedan.append(i);
+        const QVariant& v = filas_[i][c];
+        if (v.isNull()) continue;
+        const QString s = v.typeId() == QMetaType::QString ? v.toString() : ComoTexto(v);
+        if (empieza ? s.startsWith(texto, Qt::CaseInsensitive) : s.contains(texto, Qt::CaseInsensitive))
+            quedan.append(i);
     }
     visibles_ = std::move(quedan);
     filtrado_ = true;

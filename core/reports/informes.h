@@ -44,9 +44,9 @@ QList<QWidget*> VistasPrevias();
 
 // Tests: what each runner sent to the PDF folder, in call order.
 struct SalidaPrueba {
-    QString pdf;       // the file written
-    QString plantilla; // the template's path
-    QString titulo;    // the window caption
+    QString pdf;            // the file written
+    QString plantilla;      // the template's path
+    QString titulo;         // the window caption
     bool impresora = false; // print mode rather than preview
     Informes::Documento documento;
 };

@@ -92,7 +92,7 @@ void FlexGrid::Rows(int n) {
                           ErrorTavelo::ValorInvalido);
     const int antes = rowCount();
     setRowCount(n - (Encabezado() ? 1 : 0));
-    if (rowCount() > antes) AplicaFijas();
+    if (rowCount() > antes) AplicaFijas(antes);
     if (fila_ >= n) fila_ = std::max(n - 1, 0);
     Desordenado();
 }
@@ -170,7 +170,8 @@ const QTableWidgetItem* FlexGrid::CeldaSiExiste(int fila, int columna) const {
 
 void FlexGrid::PreparaCelda(QTableWidgetItem* item, int fila, int columna) const {
     const bool fija = fila < fijasFilas_ || columna < fijasColumnas_;
-    item->setFlags(fija ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    const Qt::ItemFlags banderas = fija ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (item->flags() != banderas) item->setFlags(banderas);
 }
 
 QTableWidgetItem* FlexGrid::Celda(int fila, int columna) {
@@ -186,8 +187,8 @@ QTableWidgetItem* FlexGrid::Celda(int fila, int columna) {
     return it;
 }
 
-void FlexGrid::AplicaFijas() {
-    for (int fq = 0; fq < rowCount(); ++fq) {
+void FlexGrid::AplicaFijas(int desde) {
+    for (int fq = desde; fq < rowCount(); ++fq) {
         const int fila = FilaFlex(fq);
         for (int c = 0; c < columnCount(); ++c) {
             const bool fija = fila < fijasFilas_ || c < fijasColumnas_;

@@ -125,7 +125,8 @@ class FlexGrid : public QTableWidget {
     QTableWidgetItem* Celda(int fila, int columna);
     const QTableWidgetItem* CeldaSiExiste(int fila, int columna) const;
     void PreparaCelda(QTableWidgetItem* item, int fila, int columna) const;
-    void AplicaFijas();
+    // Flags and fixed cells of the rows from a Qt row on.
+    void AplicaFijas(int desde = 0);
     void MueveA(int fila, int columna);
     void CambioActual(int filaQt, int columnaQt, int, int);
     void Desordenado();

@@ -18,7 +18,8 @@ using MapaBotones = QList<BotonDerecho>;
 MapaBotones MapaEstandar();
 
 // Once, when the main window loads: each menu item named in the user's rows takes its
-// enabled flag from Ver.
+// enabled flag from Ver. Only declared items take part (the main window declares every
+// item of its menus with EstableceFlagMenu first); a Null Ver counts as refused.
 void HabilitaMenues();
 // The main window's flag for a menu item; when off, shows "Función deshabilitada para
 // este Usuario" and returns false.

@@ -39,7 +39,8 @@ class TestHistorial : public QObject {
   private slots:
     void initTestCase() { entorno = std::make_unique<Prueba::Entorno>(); }
     void init() {
-        for (const QString& t : TablasHistorial()) Ejecuta(QStringLiteral("DELETE FROM ") + t);
+        for (const QString& t : TablasHistorial())
+            Ejecuta(QStringLiteral("DELETE FROM ") + t);
     }
     void cleanupTestCase() { entorno.reset(); }
 

@@ -1,0 +1,54 @@
+#pragma once
+#include "composicion.h"
+#include <QMainWindow>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+class QAction;
+
+// The preview of one report: a modeless top-level window with page navigation, zoom,
+// print, print setup and save as PDF. It owns the laid-out pages, so the data it came
+// from may go at once.
+class VistaPrevia : public QMainWindow {
+    Q_OBJECT
+  public:
+    VistaPrevia(Informes::Documento documento, const QString& titulo, QWidget* parent = nullptr);
+    ~VistaPrevia() override;
+
+    int PaginaActual() const { return pagina_; }
+    int CantidadPaginas() const { return documento_.paginas.size(); }
+    const Informes::Documento& Documento() const { return documento_; }
+    void IrAPagina(int pagina); // 0-based
+    // Zoom as a factor of the real size; 0 fits the page width, -1 the whole page.
+    void EstableceZoom(double zoom);
+
+    void cmdImprimir_Click();
+    void cmdConfigurar_Click();
+    void cmdGuardarPdf_Click();
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void cboZoom_Change(int indice);
+    void txtPagina_Change(int valor);
+    void Dibuja();
+    QPrinter& Impresora();
+
+    Informes::Documento documento_;
+    QString titulo_;
+    int pagina_ = 0;
+    double zoom_ = 0;
+    std::unique_ptr<QPrinter> impresora_;
+    QScrollArea* area_ = nullptr;
+    QLabel* hoja_ = nullptr;
+    QSpinBox* txtPagina_ = nullptr;
+    QLabel* lblPaginas_ = nullptr;
+    QComboBox* cboZoom_ = nullptr;
+    QAction *primera_ = nullptr, *anterior_ = nullptr, *siguiente_ = nullptr, *ultima_ = nullptr;
+};

@@ -1,0 +1,880 @@
+#include "formularioabm.h"
+
+#include "database/conexion.h"
+#include "database/constructores.h"
+#include "database/error.h"
+#include "database/modzelt.h"
+#include "database/recordsetmodel.h"
+#include "reports/informes.h"
+#include "screens/escala.h"
+#include "screens/listas.h"
+#include "screens/mensajes.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+
+using namespace ModZelt;
+
+namespace {
+
+const QColor GrisFondo(0xC0, 0xC0, 0xC0);      // &HC0C0C0
+const QColor AmarilloPalido(0xFF, 0xFF, 0xC0); // &HC0FFFF, blue-green-red
+const QColor GrisPanel(0x80, 0x80, 0x80);      // &H808080
+
+void Colorea(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(rol, c);
+    w->setPalette(p);
+}
+
+// Escapes LIKE's wildcards so the typed text matches literally ('!' is the escape).
+QString PatronContiene(const QString& texto) {
+    QString t = texto;
+    t.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    t.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+} // namespace
+
+FormularioABM::FormularioABM(DefinicionABM definicion, QWidget* parent)
+    : QWidget(parent), def_(std::move(definicion)) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setObjectName(def_.nombre);
+    setWindowTitle(def_.titulo);
+    Arma();
+}
+
+FormularioABM::~FormularioABM() = default;
+
+// Every event catches: an error is shown and never leaves the handler.
+template <class F> void FormularioABM::Protege(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void FormularioABM::Arma() {
+    const int ancho = Px(def_.ancho);
+    const int alto = Px(def_.alto);
+    resize(ancho, alto);
+    setAutoFillBackground(true);
+    Colorea(this, QPalette::Window, GrisFondo);
+    const int m = 8;
+    QFont negrita = font();
+    negrita.setBold(true);
+
+    lblCodigo = new QLabel(QStringLiteral("Código:"), this);
+    lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
+    lblCodigo->setFont(negrita);
+    lblCodigo->setAutoFillBackground(true);
+    Colorea(lblCodigo, QPalette::Window, AmarilloPalido);
+    lblCodigo->setGeometry(m, m, 56, 21);
+    txtCodigo = new QLineEdit(this);
+    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
+    txtCodigo->setFont(negrita);
+    txtCodigo->setToolTip(QStringLiteral("Ingrese el Código"));
+    Colorea(txtCodigo, QPalette::Base, AmarilloPalido);
+    txtCodigo->setGeometry(m + 60, m, 90, 21);
+    txtCodigo->installEventFilter(this);
+
+    // The data frame: rows of caption and box, left to right.
+    Frame1 = new QGroupBox(def_.tituloMarco, this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1::title { color: #0000FF; }"));
+    const QFontMetrics fm(font());
+    int y = 20, fila = -1, x = m, altoFila = 0;
+    for (int i = 0; i < def_.cajas.size(); ++i) {
+        const CajaABM& c = def_.cajas[i];
+        if (c.fila != fila) {
+            if (fila >= 0) y += altoFila + 6;
+            fila = c.fila;
+            x = m;
+            altoFila = 0;
+        }
+        auto* lbl = new QLabel(c.etiqueta, Frame1);
+        lbl->setObjectName(QStringLiteral("lblLabels_%1").arg(i));
+        const int anchoEtiqueta = fm.horizontalAdvance(c.etiqueta) + 6;
+        lbl->setGeometry(x, y, anchoEtiqueta, 21);
+        QWidget* caja;
+        if (c.multilinea) {
+            auto* t = new QPlainTextEdit(Frame1);
+            t->setTabChangesFocus(true);
+            caja = t;
+        } else {
+            caja = new QLineEdit(Frame1);
+        }
+        caja->setObjectName(QStringLiteral("txtFields_%1").arg(i));
+        caja->setProperty("columna", c.columna);
+        caja->setProperty("letra", c.letra);
+        const int altoCaja = c.alto > 0 ? Px(c.alto) : 21;
+        caja->setGeometry(x + anchoEtiqueta, y, Px(c.ancho), altoCaja);
+        if (c.negrita) {
+            QFont f = caja->font();
+            f.setBold(true);
+            caja->setFont(f);
+        }
+        if (c.azul) Colorea(caja, QPalette::Text, Qt::blue);
+        if (c.oculta) caja->hide();
+        altoFila = std::max(altoFila, altoCaja);
+        x += anchoEtiqueta + Px(c.ancho) + 12;
+        txtFields.append(caja);
+        lblLabels.append(lbl);
+    }
+    const int altoMarco = def_.cajas.isEmpty() ? 40 : y + altoFila + 10;
+    Frame1->setGeometry(m, m + 30, ancho - 2 * m, altoMarco);
+
+    // Bottom up: the button bar, the filter frame with the count, the list.
+    PanelBotones = new QFrame(this);
+    PanelBotones->setObjectName(QStringLiteral("PanelBotones"));
+    PanelBotones->setAutoFillBackground(true);
+    Colorea(PanelBotones, QPalette::Window, GrisPanel);
+    PanelBotones->setGeometry(0, alto - 37, ancho, 37);
+    const struct {
+        QPushButton** boton;
+        const char* nombre;
+        const char* texto;
+    } botones[] = {
+        {&cmdAgregar, "cmdAgregar", "&Nuevo"},      {&cmdAceptar, "cmdAceptar", "&Aceptar"},
+        {&cmdCancelar, "cmdCancelar", "&Cancelar"}, {&cmdModificar, "cmdModificar", "&Editar"},
+        {&cmdEliminar, "cmdEliminar", "&Eliminar"}, {&cmdImprimir, "cmdImprimir", "&Imprimir"},
+        {&cmdSalir, "cmdSalir", "&Salir"},          {&cmdVisualiza, "cmdVisualiza", "&Visualizar"}};
+    int bx = m;
+    for (const auto& b : botones) {
+        *b.boton = new QPushButton(QString::fromUtf8(b.texto), PanelBotones);
+        (*b.boton)->setObjectName(QString::fromLatin1(b.nombre));
+        (*b.boton)->setGeometry(bx, 6, Px(1095), Px(375));
+        bx += Px(1095) + 4;
+    }
+    cmdVisualiza->hide();
+
+    const int yFiltro = alto - 37 - 6 - 46;
+    MarcoFiltro = new QGroupBox(QStringLiteral("Filtro"), this);
+    MarcoFiltro->setObjectName(def_.nombreMarcoFiltro);
+    MarcoFiltro->setGeometry(m, yFiltro, ancho * 3 / 5, 46);
+    Label4 = new QLabel(QStringLiteral("Que el campo Descripción contenga:"), MarcoFiltro);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    const int anchoLabel4 = fm.horizontalAdvance(Label4->text()) + 6;
+    Label4->setGeometry(m, 18, anchoLabel4, 21);
+    txtfiltro = new QLineEdit(MarcoFiltro);
+    txtfiltro->setObjectName(QStringLiteral("txtfiltro"));
+    txtfiltro->setGeometry(m + anchoLabel4, 18, std::max(60, ancho * 3 / 5 - anchoLabel4 - 2 * m), 21);
+    Label1 = new QLabel(QStringLiteral("Total de Registros:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    const int xTotal = m + ancho * 3 / 5 + 12;
+    const int anchoLabel1 = fm.horizontalAdvance(Label1->text()) + 6;
+    Label1->setGeometry(xTotal, yFiltro + 18, anchoLabel1, 21);
+    lbltotal = new QLabel(this);
+    lbltotal->setObjectName(QStringLiteral("lbltotal"));
+    lbltotal->setTextFormat(Qt::PlainText);
+    lbltotal->setGeometry(xTotal + anchoLabel1, yFiltro + 18, 80, 21);
+
+    Grilla = new QTableView(this);
+    Grilla->setObjectName(def_.nombreLista);
+    Grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grilla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grilla->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
+    Grilla->horizontalHeader()->setSectionsMovable(false);
+    ModeloLista = new RecordsetModel(Grilla);
+    Grilla->setModel(ModeloLista);
+    const int yLista = m + 30 + altoMarco + 6;
+    Grilla->setGeometry(m, yLista, ancho - 2 * m, std::max(60, yFiltro - 6 - yLista));
+
+    connect(cmdAgregar, &QPushButton::clicked, this, [this] { cmdAgregar_Click(); });
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(cmdModificar, &QPushButton::clicked, this, [this] { cmdModificar_Click(); });
+    connect(cmdEliminar, &QPushButton::clicked, this, [this] { cmdEliminar_Click(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
+    connect(Grilla, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        // The grid's current row is the list's current row, as in a bound grid.
+        if (RsLista && RsLista->Abierto()) RsLista->MueveA(i.row());
+        Grilla_Click();
+    });
+    connect(txtfiltro, &QLineEdit::textChanged, this, [this] { txtfiltro_Change(); });
+}
+
+void FormularioABM::Carga() {
+    if (cargado_) return;
+    cargado_ = true;
+    Form_Load();
+}
+
+double FormularioABM::ValorNumerico(const QString& texto) {
+    QString t;
+    int i = 0;
+    const int n = texto.size();
+    auto saltaBlancos = [&] {
+        while (i < n && (texto[i] == QLatin1Char(' ') || texto[i] == QLatin1Char('\t') ||
+                         texto[i] == QLatin1Char('\n') || texto[i] == QLatin1Char('\r')))
+            ++i;
+    };
+    saltaBlancos();
+    if (i < n && (texto[i] == QLatin1Char('-') || texto[i] == QLatin1Char('+'))) t += texto[i++];
+    bool punto = false, digitos = false;
+    for (; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
+            continue;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            t += c;
+            digitos = true;
+        } else if (c == QLatin1Char('.') && !punto) {
+            t += c;
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!digitos) return 0;
+    return t.toDouble();
+}
+
+QVariant FormularioABM::ValorClave(const QString& texto) const {
+    if (def_.cajas.value(0).letra != QLatin1String("N")) return texto;
+    const double v = ValorNumerico(texto);
+    if (v == std::floor(v) && std::abs(v) < 9e15)
+        return QVariant::fromValue<qlonglong>(static_cast<qlonglong>(v));
+    return v;
+}
+
+QString FormularioABM::Caja(int i) const {
+    QWidget* w = txtFields.value(i);
+    if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+    return {};
+}
+
+void FormularioABM::PoneCaja(int i, const QString& texto) {
+    QWidget* w = txtFields.value(i);
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->setText(texto);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        t->setPlainText(texto);
+}
+
+QString FormularioABM::EtiquetaCorta(int i) const {
+    const QString e = lblLabels.value(i) ? lblLabels[i]->text() : QString();
+    return e.left(e.size() - 1);
+}
+
+void FormularioABM::ReemplazaCaja(int i, QWidget* w) {
+    QWidget* caja = txtFields.value(i);
+    if (!caja || !w) return;
+    w->setParent(Frame1);
+    w->setGeometry(caja->geometry());
+    w->show();
+    caja->hide();
+}
+
+void FormularioABM::RefrescaLista() {
+    if (RsLista && RsLista->Abierto()) {
+        RsLista->Requery();
+        lbltotal->setText(QString::number(RsLista->RecordCount()));
+    }
+}
+
+void FormularioABM::AplicaColumnas() {
+    if (!RsLista) return;
+    QStringList titulos;
+    for (int c = 0; c < RsLista->CantidadCampos(); ++c)
+        titulos << QString();
+    QVector<int> orden;
+    for (const ColumnaListaABM& col : def_.columnas) {
+        const int c = RsLista->IndiceCampo(col.campo);
+        if (c < 0) continue;
+        titulos[c] = col.titulo;
+        orden.append(c);
+    }
+    ModeloLista->EstableceTitulos(titulos);
+    QHeaderView* h = Grilla->horizontalHeader();
+    for (int c = 0; c < RsLista->CantidadCampos(); ++c)
+        Grilla->setColumnHidden(c, !orden.contains(c));
+    for (int k = 0; k < orden.size(); ++k) {
+        h->moveSection(h->visualIndex(orden[k]), k);
+        Grilla->setColumnWidth(orden[k], Px(def_.columnas[k].ancho));
+    }
+}
+
+// ---- Procedures ----
+
+void FormularioABM::LimpiaCajas() {
+    C1_VaciaCajas();
+    C2_VaciaCodigo();
+    C3_HabilitaClave();
+}
+
+bool FormularioABM::ValidaDatos() {
+    if (!V1_ClaveDuplicada()) return false;
+    if (!V2_Requeridas()) return false;
+    return V3_Resultado();
+}
+
+void FormularioABM::GrabaRegistro() {
+    try {
+        GrabaPasos();
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void FormularioABM::GrabaPasos() {
+    // Adding and editing exclude each other: the buttons that would mix them are off
+    // while either runs, and adding wins should both ever be set.
+    QString sentencia;
+    if (Agregando)
+        sentencia = G1_SentenciaAlta();
+    else if (Modificando)
+        sentencia = G2_SentenciaCambio();
+    if (sentencia.isEmpty()) return;
+    G3_Ejecuta(sentencia);
+    G4_Informa();
+    G5_LimpiaCajas();
+}
+
+void FormularioABM::BorraRegistro() {
+    try {
+        B1_Borra();
+        B2_Informa();
+        B3_LimpiaCajas();
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void FormularioABM::ModoEdicion(bool modo) {
+    M1_HabilitaMarcos(modo);
+    M2_AplicaPermisos(modo);
+    M3_HabilitaControles(modo);
+    M4_TerminaEdicion(modo);
+}
+
+void FormularioABM::SeleccionaCodigo() {
+    try {
+        if (!S1_HayCodigo()) return;
+        const RsPtr rs = S2_LeeRegistro();
+        if (rs && rs->Abierto() && rs->RecordCount() > 0) {
+            rs->MoveFirst();
+            S3_MuestraRegistro(rs);
+        } else {
+            S4_NoEncontrado();
+        }
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+// ---- Events ----
+
+void FormularioABM::Form_Load() {
+    Protege([this] {
+        L1_EstableceTabla();
+        L2_ModoNavegacion();
+        L3_LimpiaCajas();
+        L4_AbreLista();
+        L5_MuestraTotal();
+        L6_ReiniciaTamano();
+    });
+}
+
+void FormularioABM::Form_Resize() {
+    Protege([this] { Z1_Redimensiona(); });
+}
+
+void FormularioABM::Form_Unload() {
+    Protege([this] { U1_LiberaLista(); });
+}
+
+void FormularioABM::cmdAgregar_Click() {
+    Protege([this] {
+        N1_ModoEdicion();
+        N2_Agregando();
+        N3_LimpiaCajas();
+        N4_ProponeClave();
+        N5_Foco();
+    });
+}
+
+void FormularioABM::cmdModificar_Click() {
+    Protege([this] {
+        if (!E1_HayRegistro()) return;
+        E2_ModoEdicion();
+        E3_Modificando();
+        E4_BloqueaClave();
+    });
+}
+
+void FormularioABM::cmdEliminar_Click() {
+    Protege([this] {
+        if (!D1_HayRegistro()) return;
+        if (!D2_Confirma()) return;
+        D3_Borra();
+        D4_RefrescaLista();
+    });
+}
+
+void FormularioABM::cmdAceptar_Click() {
+    try {
+        if (!A1_Valida()) return;
+        A2_Graba();
+        A3_RefrescaLista();
+        A4_ModoNavegacion();
+    } catch (const std::exception& e) {
+        MuestraError(e);
+        Protege([this] {
+            ModoEdicion(false);
+            LimpiaCajas();
+        });
+    }
+}
+
+void FormularioABM::cmdCancelar_Click() {
+    Protege([this] {
+        Q1_ModoNavegacion();
+        Q2_LimpiaCajas();
+    });
+}
+
+void FormularioABM::cmdImprimir_Click() {
+    Protege([this] {
+        P1_AbreInforme();
+        P2_Imprime();
+        P3_CierraInforme();
+    });
+}
+
+void FormularioABM::cmdSalir_Click() {
+    X1_Descarga();
+}
+
+void FormularioABM::Grilla_Click() {
+    Protege([this] { R1_CargaFila(); });
+}
+
+void FormularioABM::txtfiltro_Change() {
+    Protege([this] { F1_Filtra(); });
+}
+
+void FormularioABM::txtCodigo_GotFocus() {
+    K1_SeleccionaTexto();
+}
+
+void FormularioABM::txtCodigo_KeyPress(int& KeyAscii) {
+    Protege([&] { K2_Enter(KeyAscii); });
+}
+
+// ---- Load ----
+
+void FormularioABM::L1_EstableceTabla() {
+    NombreTabla = def_.tabla;
+    CampoClave = def_.campoClave;
+    UltimoCampo = static_cast<int>(def_.cajas.size()) - 1;
+}
+
+void FormularioABM::L2_ModoNavegacion() {
+    ModoEdicion(false);
+}
+
+void FormularioABM::L3_LimpiaCajas() {
+    LimpiaCajas();
+}
+
+void FormularioABM::L4_AbreLista() {
+    if (RsLista) RsLista->Cierra();
+    ModeloLista->EstableceRecordset(nullptr);
+    RsLista = AbreRecordset(def_.consultaLista);
+    ModeloLista->EstableceRecordset(RsLista);
+    AplicaColumnas();
+}
+
+void FormularioABM::L5_MuestraTotal() {
+    lbltotal->setText(QString::number(RsLista ? RsLista->RecordCount() : 0));
+}
+
+void FormularioABM::L6_ReiniciaTamano() {
+    if (!def_.redimensiona) return;
+    AnchoFormaAnterior = 0;
+    AltoFormaAnterior = 0;
+}
+
+// ---- ModoEdicion ----
+
+void FormularioABM::M1_HabilitaMarcos(bool modo) {
+    Frame1->setEnabled(modo);
+    MarcoFiltro->setEnabled(!modo);
+}
+
+void FormularioABM::M2_AplicaPermisos(bool modo) {
+    const Permisos::MapaBotones mapa = MapaPermisos();
+    auto pone = [&](bool habilitado) {
+        for (const auto& e : mapa)
+            if (auto* b = findChild<QWidget*>(e.boton)) b->setEnabled(habilitado);
+    };
+    // Browse mode starts from the design state (enabled), which the rights then narrow;
+    // edit mode turns the mapped buttons off whatever the rights, so adding and editing
+    // can never be started over one another.
+    if (!modo) pone(true);
+    Permisos::AplicaPermisos(this, modo, mapa);
+    if (modo) pone(false);
+}
+
+void FormularioABM::M3_HabilitaControles(bool modo) {
+    cmdAceptar->setEnabled(modo);
+    cmdCancelar->setEnabled(modo);
+    cmdSalir->setEnabled(!modo);
+    txtCodigo->setEnabled(!modo);
+    Grilla->setEnabled(!modo);
+}
+
+void FormularioABM::M4_TerminaEdicion(bool modo) {
+    if (modo) return;
+    Agregando = false;
+    Modificando = false;
+}
+
+// ---- LimpiaCajas ----
+
+void FormularioABM::C1_VaciaCajas() {
+    for (int i = 0; i <= UltimoCampo && i < txtFields.size(); ++i)
+        PoneCaja(i, QString());
+}
+
+void FormularioABM::C2_VaciaCodigo() {
+    txtCodigo->clear();
+}
+
+void FormularioABM::C3_HabilitaClave() {
+    if (!txtFields.isEmpty()) txtFields[0]->setEnabled(true);
+}
+
+// ---- Nuevo ----
+
+void FormularioABM::N1_ModoEdicion() {
+    ModoEdicion(true);
+}
+void FormularioABM::N2_Agregando() {
+    Agregando = true;
+}
+void FormularioABM::N3_LimpiaCajas() {
+    LimpiaCajas();
+}
+
+void FormularioABM::N4_ProponeClave() {
+    PoneCaja(0, QString::number(TraeProximoId(NombreTabla, CampoClave)));
+}
+
+void FormularioABM::N5_Foco() {
+    if (txtFields.size() > 1) txtFields[1]->setFocus();
+}
+
+// ---- Editar ----
+
+bool FormularioABM::E1_HayRegistro() {
+    if (!Caja(0).isEmpty()) return true;
+    Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
+    txtCodigo->setFocus();
+    return false;
+}
+
+void FormularioABM::E2_ModoEdicion() {
+    ModoEdicion(true);
+}
+void FormularioABM::E3_Modificando() {
+    Modificando = true;
+}
+void FormularioABM::E4_BloqueaClave() {
+    txtFields[0]->setEnabled(false);
+}
+
+// ---- Eliminar ----
+
+bool FormularioABM::D1_HayRegistro() {
+    return E1_HayRegistro();
+}
+
+bool FormularioABM::D2_Confirma() {
+    return Mensaje(def_.preguntaBorrar + Caja(1) + QStringLiteral("?"), Msg::vbYesNo + Msg::vbQuestion,
+                   TituloMensajes) == Msg::vbYes;
+}
+
+void FormularioABM::D3_Borra() {
+    BorraRegistro();
+}
+void FormularioABM::D4_RefrescaLista() {
+    RefrescaLista();
+}
+
+// ---- BorraRegistro ----
+
+void FormularioABM::B1_Borra() {
+    Ejecuta(QStringLiteral("DELETE FROM ") + NombreTabla + QStringLiteral(" WHERE ") + CampoClave +
+                QStringLiteral(" = ?"),
+            {ValorClave(Caja(0))});
+}
+
+void FormularioABM::B2_Informa() {
+    Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
+}
+void FormularioABM::B3_LimpiaCajas() {
+    LimpiaCajas();
+}
+
+// ---- Aceptar ----
+
+bool FormularioABM::A1_Valida() {
+    return ValidaDatos();
+}
+void FormularioABM::A2_Graba() {
+    GrabaRegistro();
+}
+void FormularioABM::A3_RefrescaLista() {
+    RefrescaLista();
+}
+void FormularioABM::A4_ModoNavegacion() {
+    ModoEdicion(false);
+}
+
+// ---- Cancelar ----
+
+void FormularioABM::Q1_ModoNavegacion() {
+    ModoEdicion(false);
+}
+void FormularioABM::Q2_LimpiaCajas() {
+    LimpiaCajas();
+}
+
+// ---- ValidaDatos ----
+
+bool FormularioABM::V1_ClaveDuplicada() {
+    if (!Agregando || Caja(0).trimmed().isEmpty()) return true;
+    // A numeric key enters the query only as a plain number; anything else raises.
+    const bool numerica = def_.cajas.value(0).letra == QLatin1String("N");
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + NombreTabla + QStringLiteral(" WHERE ") +
+                        CampoClave +
+                        (numerica ? QStringLiteral(" = ") + LiteralNumero(Caja(0)) : QStringLiteral(" = ?"));
+    const QVariant n = numerica ? ValorUnico(sql) : ValorUnico(sql, {Caja(0)});
+    if (n.toLongLong() == 0) return true;
+    Mensaje(QStringLiteral("El ") + EtiquetaCorta(0) + QStringLiteral(" ") + Caja(0) +
+                QStringLiteral(" ya existe."),
+            Msg::vbCritical, QStringLiteral("Error"));
+    txtFields[0]->setFocus();
+    return false;
+}
+
+bool FormularioABM::V2_Requeridas() {
+    for (int i : def_.requeridas) {
+        if (!Caja(i).trimmed().isEmpty()) continue;
+        Mensaje(QStringLiteral("Ingrese ") + EtiquetaCorta(i) + QStringLiteral(". "), Msg::vbCritical,
+                QStringLiteral("Error"));
+        // A hidden box is fed by a pick list: the focus stays where it is.
+        if (!txtFields[i]->isHidden()) txtFields[i]->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool FormularioABM::V3_Resultado() {
+    return true;
+}
+
+// ---- GrabaRegistro ----
+
+QString FormularioABM::G1_SentenciaAlta() {
+    Entradas entradas(UltimoCampo + 1);
+    for (int i = 0; i <= UltimoCampo; ++i) {
+        entradas[i].letra = def_.cajas[i].letra;
+        if (Caja(i).isEmpty()) continue; // an empty box gives no entry
+        entradas[i].columna = def_.cajas[i].columna;
+        entradas[i].valor = Caja(i);
+    }
+    return ArmaInsert(NombreTabla, entradas, UltimoCampo);
+}
+
+QString FormularioABM::G2_SentenciaCambio() {
+    Entradas entradas(UltimoCampo + 1);
+    for (int i = 1; i <= UltimoCampo; ++i) {
+        entradas[i].letra = def_.cajas[i].letra;
+        if (Caja(i).isEmpty()) continue; // so an emptied box never blanks its column
+        entradas[i].columna = def_.cajas[i].columna;
+        entradas[i].valor = Caja(i);
+    }
+    Entradas condicion(1);
+    condicion[0].columna = CampoClave;
+    condicion[0].valor = Caja(0);
+    condicion[0].letra = def_.cajas[0].letra;
+    return ArmaUpdate(NombreTabla, entradas, condicion, UltimoCampo, 1);
+}
+
+void FormularioABM::G3_Ejecuta(const QString& sentencia) {
+    Ejecuta(sentencia);
+}
+
+void FormularioABM::G4_Informa() {
+    Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
+}
+
+void FormularioABM::G5_LimpiaCajas() {
+    LimpiaCajas();
+}
+
+// ---- SeleccionaCodigo ----
+
+bool FormularioABM::S1_HayCodigo() {
+    if (!txtCodigo->text().trimmed().isEmpty()) return true;
+    Mensaje(QStringLiteral("Ingrese Código"), Msg::vbExclamation, TituloMensajes);
+    txtCodigo->setFocus();
+    return false;
+}
+
+RsPtr FormularioABM::S2_LeeRegistro() {
+    const QString sql = def_.consultaRegistro.isEmpty()
+                            ? QStringLiteral("SELECT * FROM ") + NombreTabla + QStringLiteral(" WHERE ") +
+                                  CampoClave + QStringLiteral(" = ?")
+                            : def_.consultaRegistro;
+    return AbreRecordset(sql, {ValorClave(txtCodigo->text())});
+}
+
+void FormularioABM::S3_MuestraRegistro(const RsPtr& rs) {
+    for (int i = 0; i <= UltimoCampo && i < def_.cajas.size(); ++i) {
+        const CajaABM& c = def_.cajas[i];
+        QString t = rs->Texto(c.columna);
+        if (c.letra == QLatin1String("F") && !t.isEmpty()) {
+            const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+            if (d.isValid()) t = d.toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        PoneCaja(i, t);
+    }
+}
+
+void FormularioABM::S4_NoEncontrado() {
+    Mensaje(QStringLiteral("Código no se encuentra"), Msg::vbExclamation, TituloMensajes);
+    LimpiaCajas();
+}
+
+// ---- Code box ----
+
+void FormularioABM::K1_SeleccionaTexto() {
+    // After the focus change settles, so a mouse click does not undo the selection.
+    QTimer::singleShot(0, txtCodigo, [c = txtCodigo] { c->selectAll(); });
+    txtCodigo->selectAll();
+}
+
+void FormularioABM::K2_Enter(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    SeleccionaCodigo();
+}
+
+// ---- List, filter, print, exit, resize, unload ----
+
+void FormularioABM::R1_CargaFila() {
+    if (!RsLista || !RsLista->Abierto() || RsLista->Eof() || RsLista->Bof()) return;
+    if (!cmdModificar->isEnabled()) return;
+    txtCodigo->setText(RsLista->Texto(CampoClave));
+    SeleccionaCodigo();
+    txtCodigo->setFocus();
+}
+
+void FormularioABM::F1_Filtra() {
+    FiltraGrilla(RsLista, txtfiltro, def_.campoFiltro, lbltotal, 0);
+}
+
+void FormularioABM::P1_AbreInforme() {
+    QString sql = def_.informe.consulta;
+    QVariantList valores;
+    // The filter text is a value of the query, matched literally.
+    if (!txtfiltro->text().isEmpty()) {
+        sql += QStringLiteral(" AND ") + def_.informe.campoFiltro + QStringLiteral(" LIKE ? ESCAPE '!'");
+        valores << PatronContiene(txtfiltro->text());
+    }
+    if (!def_.informe.orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + def_.informe.orden;
+    RsInforme = AbreRecordset(sql, valores);
+}
+
+void FormularioABM::P2_Imprime() {
+    ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(def_.informe.plantilla),
+                               def_.informe.titulo, def_.informe.titulo, TituloInformes);
+}
+
+void FormularioABM::P3_CierraInforme() {
+    if (RsInforme) RsInforme->Cierra();
+    RsInforme.reset();
+}
+
+void FormularioABM::X1_Descarga() {
+    close();
+}
+
+void FormularioABM::Z1_Redimensiona() {
+    if (def_.redimensiona) RedimensionaForm(this);
+}
+
+void FormularioABM::U1_LiberaLista() {
+    ModeloLista->EstableceRecordset(nullptr);
+    if (RsLista) RsLista->Cierra();
+    RsLista.reset();
+}
+
+// ---- Window events ----
+
+void FormularioABM::showEvent(QShowEvent* e) {
+    if (!cargado_) {
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect r = s->availableGeometry();
+            move(r.center() - QPoint(width() / 2, height() / 2));
+        }
+        Carga();
+    }
+    QWidget::showEvent(e);
+}
+
+void FormularioABM::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Before the load there is nothing recorded to compare with.
+    if (cargado_ && !descargado_) Form_Resize();
+}
+
+void FormularioABM::closeEvent(QCloseEvent* e) {
+    if (!descargado_) {
+        descargado_ = true;
+        Form_Unload();
+    }
+    QWidget::closeEvent(e);
+}
+
+bool FormularioABM::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo) {
+        if (e->type() == QEvent::FocusIn) {
+            txtCodigo_GotFocus();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            int KeyAscii = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
+                           : k->text().isEmpty()                                     ? -1
+                                                 : k->text().at(0).unicode();
+            if (KeyAscii < 0) return false;
+            txtCodigo_KeyPress(KeyAscii);
+            return KeyAscii == 0;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

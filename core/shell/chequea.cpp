@@ -1,0 +1,104 @@
+#include "chequea.h"
+
+#include "../database/claves.h"
+#include "../database/conexion.h"
+#include "../database/error.h"
+#include "../database/modzelt.h"
+#include "../database/recordset.h"
+#include "../platform/programa.h"
+
+namespace ModZelt {
+
+QString ConsultaPermisos() {
+    return QStringLiteral("SELECT nUsuariosPermisos.*, nUsuariosModulos.IdModulo, nUsuariosModulos.Nombre, "
+                          "nUsuariosModulos.NroOrden, nUsuariosModulos.Origen, nUsuariosModulos.Menues "
+                          "FROM nUsuariosPermisos, nUsuariosModulos "
+                          "WHERE nUsuariosPermisos.IdModulo = nUsuariosModulos.IdModulo "
+                          "AND nUsuariosPermisos.IdUsuario = ?");
+}
+
+bool EsVerdadero(const QString& guardado) {
+    return guardado.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+void LeeDatosEmpresa(bool conProfesional) {
+    if (RsEmpresa) RsEmpresa->Cierra();
+    RsEmpresa = AbreRecordset(QStringLiteral("SELECT * FROM DatosEmpresa"));
+    if (RsEmpresa->RecordCount() == 0) {
+        RsEmpresa->Cierra();
+        throw ErrorTavelo(QStringLiteral("La tabla DatosEmpresa no tiene registros"), 3021);
+    }
+    RsEmpresa->MoveFirst();
+    TituloPantallaPrincipal = RsEmpresa->Texto(QStringLiteral("PantallaPrincipal"));
+    TituloInformes = RsEmpresa->Texto(QStringLiteral("TituloInforme"));
+    AgrandaFuente = EsVerdadero(RsEmpresa->Texto(QStringLiteral("AgrandaFuente")));
+    if (conProfesional)
+        NombreProfesional = RsEmpresa->Texto(QStringLiteral("Apellido")) + QLatin1Char(' ') +
+                            RsEmpresa->Texto(QStringLiteral("Nombre"));
+    RsEmpresa->Cierra();
+}
+
+void IngresoCorrecto(const Recordset& usuario) {
+    IdUsuarioActual = static_cast<std::int16_t>(usuario.Valor(QStringLiteral("IdUsuario")).toInt());
+    NombreUsuarioActual = usuario.Texto(QStringLiteral("NombreUsuario"));
+    if (usuario.EsNulo(QStringLiteral("Categoria")))
+        throw ErrorTavelo(QStringLiteral("Uso no válido de Null"), 94);
+    CategoriaUsuario = usuario.Texto(QStringLiteral("Categoria"));
+    IngresoValido = true;
+
+    if (RsPermisos) RsPermisos->Cierra();
+    RsPermisos = AbreRecordset(ConsultaPermisos(), {int(IdUsuarioActual)});
+
+    LeeDatosEmpresa(true);
+    TituloMensajes = QStringLiteral("Ordavia");
+}
+
+void Chequea(const QString& usuario, const QString& clave) {
+    if (!Conexion().isOpen()) AbreConexion();
+
+    IpLocal = DireccionIpLocal();
+    NombrePc = NombreEquipo().leftJustified(256, QLatin1Char(' '), true);
+
+    if (RsGeneral) RsGeneral->Cierra();
+    // The user's row carries the stored password: it lives only as long as the check.
+    struct CierraGeneral {
+        ~CierraGeneral() {
+            if (RsGeneral) RsGeneral->Cierra();
+        }
+    } cierraGeneral;
+    RsGeneral = AbreRecordset(
+        QStringLiteral(
+            "SELECT IdUsuario, NombreUsuario, ClaveAcceso, Categoria FROM nUsuarios WHERE NombreUsuario = ?"),
+        {usuario});
+    // The database compares without regard to case; MariaDB also ignores trailing blanks,
+    // which the name as typed must not.
+    int filas = 0;
+    int fila = -1;
+    for (int i = 0; i < RsGeneral->RecordCount(); ++i) {
+        const QString nombre =
+            RsGeneral->ValorEn(i, RsGeneral->IndiceCampo(QStringLiteral("NombreUsuario"))).toString();
+        if (nombre.compare(usuario, Qt::CaseInsensitive) == 0) {
+            ++filas;
+            fila = i;
+        }
+    }
+
+    bool aceptado = false;
+    if (filas == 1) {
+        RsGeneral->MueveA(fila);
+        const QString guardada = RsGeneral->Texto(QStringLiteral("ClaveAcceso"));
+        aceptado = !guardada.trimmed().isEmpty() && ClaveCorrecta(guardada, clave, usuario);
+        if (aceptado && EsClaveAntigua(guardada)) {
+            Ejecuta(QStringLiteral("UPDATE nUsuarios SET ClaveAcceso = ? WHERE IdUsuario = ?"),
+                    {ClaveGuardada(clave, usuario), RsGeneral->Valor(QStringLiteral("IdUsuario"))});
+        }
+    }
+    if (aceptado) {
+        IngresoCorrecto(*RsGeneral);
+    } else {
+        IdUsuarioActual = 0;
+        IngresoValido = false;
+    }
+}
+
+} // namespace ModZelt

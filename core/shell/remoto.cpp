@@ -1,0 +1,417 @@
+#include "remoto.h"
+
+#include "../database/conexion.h"
+#include "../database/error.h"
+#include "../database/esquema.h"
+#include "../database/modzelt.h"
+#include "../database/recordset.h"
+#include "../platform/programa.h"
+#include "../screens/mensajes.h"
+#include "chequea.h"
+#include "frmacercaversiones.h"
+#include "frmmensaje.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+using namespace ModZelt;
+
+namespace {
+
+// What the run's checks keep for the access log.
+QString usuarioTecleado; // the name typed at the last check
+QString usuarioEntrada;  // the name of the successful entry row, for the exit row
+bool salidaEscrita = false;
+
+constexpr const char* ConexionLogin = "TaveloCentralLogin";
+constexpr const char* ConexionIngresos = "TaveloCentralIngresos";
+
+// The database's own text of an error, else the driver's.
+QString TextoError(const QSqlError& e) {
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty()) t = e.driverText().trimmed();
+    if (t.isEmpty()) t = e.text().trimmed();
+    return t;
+}
+
+QString TextoCampo(const QSqlQuery& q, const char* campo) {
+    const QVariant v = q.value(QString::fromLatin1(campo));
+    return v.isNull() ? QString() : v.toString();
+}
+
+QSqlQuery Consulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec()) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    return q;
+}
+
+} // namespace
+
+QString NombreBaseCentral() {
+    return LeeConfiguracion(QString::fromLatin1(ClaveBaseCentral), QStringLiteral("nCentral"));
+}
+
+QString NombreBaseIngresos() {
+    return LeeConfiguracion(QString::fromLatin1(ClaveBaseIngresos), QStringLiteral("nIngresos"));
+}
+
+ConexionCentral::ConexionCentral(const QString& base, const QString& nombreConexion)
+    : nombre_(nombreConexion) {
+    if (QSqlDatabase::contains(nombre_)) QSqlDatabase::removeDatabase(nombre_);
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
+        bool puertoValido = false;
+        int puerto = LeeConfiguracion(QString::fromLatin1(ClavePuertoCentral)).trimmed().toInt(&puertoValido);
+        if (!puertoValido || puerto <= 0) puerto = PuertoCentralPorDefecto;
+        db.setHostName(LeeConfiguracion(QString::fromLatin1(ClaveServidorCentral)));
+        db.setPort(puerto);
+        db.setDatabaseName(base);
+        db.setUserName(LeeConfiguracion(QString::fromLatin1(ClaveUsuarioCentral)));
+        db.setPassword(LeeConfiguracion(QString::fromLatin1(ClaveClaveCentral)));
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+        if (db.open()) {
+            // The account's password is not kept once the connection is made.
+            db.setPassword(QString());
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SET NAMES utf8mb4"));
+            return;
+        }
+        error = TextoError(db.lastError());
+    }
+    QSqlDatabase::removeDatabase(nombre_);
+    throw ErrorTavelo(error, ErrorTavelo::BaseDeDatos);
+}
+
+ConexionCentral::~ConexionCentral() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(nombre_, false);
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre_);
+}
+
+QSqlDatabase ConexionCentral::Base() const {
+    return QSqlDatabase::database(nombre_, false);
+}
+
+qint64 NumeroVersion(int version, int releas, int revision) {
+    const auto dos = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return (dos(version) + dos(releas) + dos(revision)).toLongLong();
+}
+
+QString VersionPrograma() {
+    const QString app = QCoreApplication::applicationVersion();
+    if (!app.isEmpty()) return app;
+#ifdef TAVELO_VERSION
+    return QStringLiteral(TAVELO_VERSION);
+#else
+    return QString();
+#endif
+}
+
+bool HayVersionNueva(const QString& programa, int version, int releas, int revision) {
+    const QStringList partes = programa.split(QLatin1Char('.'));
+    const auto parte = [&](int i) { return i < partes.size() ? partes.at(i).toInt() : 0; };
+    return NumeroVersion(parte(0), parte(1), parte(2)) < NumeroVersion(version, releas, revision);
+}
+
+bool AbreConexionWeb(const QString& usuario, const QString& clave) {
+    TipoBase = QStringLiteral("TaveloWeb");
+
+    QString servidor, base;
+    int puerto = 0;
+    {
+        ConexionCentral central(NombreBaseCentral(), QString::fromLatin1(ConexionLogin));
+        bool encontrado = false;
+        {
+            QSqlQuery version = Consulta(central.Base(), QStringLiteral("SELECT * FROM nVersion"));
+            if (version.next()) {
+                if (HayVersionNueva(VersionPrograma(), version.value(QStringLiteral("Version")).toInt(),
+                                    version.value(QStringLiteral("Releas")).toInt(),
+                                    version.value(QStringLiteral("Revision")).toInt()))
+                    Mensaje(QStringLiteral(
+                                "Existe una nueva versión. Puede descargarla desde el sitio del Sistema."),
+                            Msg::vbCritical, QStringLiteral("Tavelo"));
+            }
+        }
+        {
+            QSqlQuery cuenta = Consulta(
+                central.Base(),
+                QStringLiteral("SELECT nClientes.MySqlServer, nClientes.MySqlDriver, nClientes.MySqlPort, "
+                               "nClientes.MySqlBase, nUsuarios.mensaje "
+                               "FROM nUsuarios, nClientes, nClientesUsuarios "
+                               "WHERE nUsuarios.IdUsuario = nClientesUsuarios.IdUsuario "
+                               "AND nClientesUsuarios.IdCliente = nClientes.IdCliente "
+                               "AND nUsuarios.NombreUsuario = ?"),
+                {usuario});
+            if (cuenta.next()) {
+                encontrado = true;
+                servidor = TextoCampo(cuenta, "MySqlServer");
+                // The driver named by the service is read and not used: the driver is fixed.
+                (void)TextoCampo(cuenta, "MySqlDriver");
+                puerto = cuenta.value(QStringLiteral("MySqlPort")).toInt();
+                base = TextoCampo(cuenta, "MySqlBase");
+                BaseDeDatosWeb = base;
+                MensajeServidor = TextoCampo(cuenta, "mensaje");
+                MostrarNovedades = true;
+            }
+        }
+        if (!encontrado) {
+            IngresoValido = false;
+            LiberaConexion();
+            ConectadoA = QStringLiteral("Tavelo - Web");
+            return false;
+        }
+    }
+
+    LiberaConexion();
+    QString error;
+    bool abierta = false;
+    {
+        // The driver is fixed: whatever the service names, this is a MySQL/MariaDB database.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(NombreConexion));
+        db.setHostName(servidor);
+        if (puerto > 0) db.setPort(puerto);
+        db.setDatabaseName(base);
+        db.setUserName(usuario);
+        db.setPassword(clave);
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+        abierta = db.open();
+        // The typed password is not kept in the shared connection.
+        db.setPassword(QString());
+        if (abierta) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SET NAMES utf8mb4"));
+        } else {
+            error = TextoError(db.lastError());
+        }
+    }
+    if (!abierta) {
+        LiberaConexion();
+        throw ErrorTavelo(error, ErrorTavelo::BaseDeDatos);
+    }
+
+    IngresoValido = true;
+    ConectadoA = QStringLiteral("Tavelo - Web");
+    return true;
+}
+
+bool ChequeaMySQL(const QString& usuario, const QString& clave) {
+    IpLocal = DireccionIpLocal();
+    NombrePc = NombreEquipo().leftJustified(256, QLatin1Char(' '));
+    usuarioTecleado = usuario;
+
+    if (!Conexion().isOpen()) AbreConexionWeb(usuario, clave);
+    if (!IngresoValido) return false;
+
+    if (RsGeneral) RsGeneral->Cierra();
+    RsGeneral = AbreRecordset(
+        QStringLiteral("SELECT IdUsuario, NombreUsuario, Categoria FROM nUsuarios WHERE NombreUsuario = ?"),
+        {usuario});
+    // MariaDB ignores trailing blanks when it compares; the name as typed must not.
+    int filas = 0, fila = -1;
+    const int columna = RsGeneral->IndiceCampo(QStringLiteral("NombreUsuario"));
+    for (int i = 0; i < RsGeneral->RecordCount(); ++i)
+        if (RsGeneral->ValorEn(i, columna).toString().compare(usuario, Qt::CaseInsensitive) == 0) {
+            ++filas;
+            fila = i;
+        }
+    if (filas == 1) {
+        RsGeneral->MueveA(fila);
+        IngresoCorrecto(*RsGeneral);
+        return IngresoValido;
+    }
+
+    IdUsuarioActual = 0;
+    IngresoValido = false;
+    // The database accepted the name and password but has no single user row for it:
+    // close it, so the next attempt goes through the central service again.
+    RsGeneral->Cierra();
+    LiberaConexion();
+    return false;
+}
+
+void RegistraAcceso(const QString& tipo, const QString& observacion) {
+    const bool entrada = tipo == QLatin1String("Entrada");
+    QString nombre;
+    QString nota = observacion;
+    if (entrada) {
+        nombre = usuarioTecleado;
+        if (IngresoValido)
+            usuarioEntrada = usuarioTecleado;
+        else if (nota.isEmpty())
+            nota = QStringLiteral("INTENTO INGRESAR Us. ") + usuarioTecleado;
+    } else {
+        nombre = usuarioEntrada;
+    }
+
+    try {
+        ConexionCentral ingresos(NombreBaseIngresos(), QString::fromLatin1(ConexionIngresos));
+        QVariant ultimo;
+        {
+            QSqlQuery q =
+                Consulta(ingresos.Base(), QStringLiteral("SELECT MAX(Id) AS ULTIMO FROM nUsuariosAccesos"));
+            if (q.next()) ultimo = q.value(0);
+        }
+        const qint64 id = ultimo.isNull() ? 1 : ultimo.toLongLong() + 1;
+        Consulta(ingresos.Base(),
+                 QStringLiteral("INSERT INTO nUsuariosAccesos (Id, IdUsuario, NombreUsuario, TipoAcceso, Ip, "
+                                "NombrePc, Observaciones, BaseDeDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {id, static_cast<int>(IdUsuarioActual), nombre, tipo, IpLocal, NombrePc.trimmed(), nota,
+                  BaseDeDatosWeb});
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void RegistraSalidaWeb() {
+    if (CodigoEdicion != 3 || salidaEscrita) return;
+    salidaEscrita = true;
+    RegistraAcceso(QStringLiteral("Salida"));
+}
+
+void PrimeraActivacionWeb(QWidget* principal) {
+    if (CodigoEdicion != 3 || !MostrarNovedades) return;
+    MostrarNovedades = false;
+    if (!MensajeServidor.trimmed().isEmpty()) {
+        frmMensaje mensaje(principal);
+        mensaje.exec();
+    }
+    MuestraActualizaciones(principal);
+}
+
+void MuestraActualizaciones(QWidget* padre) {
+    frmAcercaVersiones versiones(padre);
+    if (versiones.Form_Load()) versiones.exec();
+}
+
+namespace Central {
+namespace {
+
+QString Identificador(const QString& nombre) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    if (!valido.match(nombre).hasMatch())
+        throw ErrorTavelo(QStringLiteral("Nombre de base de datos no válido: %1").arg(nombre),
+                          ErrorTavelo::ValorInvalido);
+    return QLatin1Char('`') + nombre + QLatin1Char('`');
+}
+
+// A text as the server's own escaped literal (account names, passwords, host patterns).
+QString Literal(const QSqlDatabase& db, const QString& texto) {
+    QSqlField campo(QStringLiteral("v"), QMetaType(QMetaType::QString));
+    campo.setValue(texto);
+    return db.driver()->formatValue(campo);
+}
+
+void Ejecuta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
+    Consulta(db, sql, valores);
+}
+
+void EjecutaDirecto(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+}
+
+QStringList ArchivoCentral(const QString& nombre) {
+    for (const QString& a : Esquema::ArchivosCentrales())
+        if (a.endsWith(QLatin1Char('/') + nombre)) return {a};
+    throw ErrorTavelo(QStringLiteral("Falta el esquema %1").arg(nombre), ErrorTavelo::ArchivoNoEncontrado);
+}
+
+QString Cuenta(const QSqlDatabase& db, const QString& usuario, const QString& equipos) {
+    return Literal(db, usuario) + QLatin1Char('@') + Literal(db, equipos);
+}
+
+void CreaCuentaMySql(const QSqlDatabase& admin, const QString& usuario, const QString& clave,
+                     const QString& equipos) {
+    if (usuario.isEmpty() || clave.isEmpty())
+        throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."),
+                          ErrorTavelo::ValorInvalido);
+    const QString cuenta = Cuenta(admin, usuario, equipos);
+    EjecutaDirecto(
+        admin,
+        QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY %2").arg(cuenta, Literal(admin, clave)));
+    EjecutaDirecto(admin,
+                   QStringLiteral("ALTER USER %1 IDENTIFIED BY %2").arg(cuenta, Literal(admin, clave)));
+}
+
+} // namespace
+
+void CreaBasesCentrales(const QSqlDatabase& admin, const QString& cuenta, const QString& clave,
+                        const QString& equipos) {
+    const QString central = Identificador(NombreBaseCentral());
+    const QString ingresos = Identificador(NombreBaseIngresos());
+    for (const QString& base : {central, ingresos})
+        EjecutaDirecto(
+            admin,
+            QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(base));
+    EjecutaDirecto(admin, QStringLiteral("USE %1").arg(central));
+    Esquema::Aplica(admin, ArchivoCentral(QStringLiteral("nCentral.sql")));
+    EjecutaDirecto(admin, QStringLiteral("USE %1").arg(ingresos));
+    Esquema::Aplica(admin, ArchivoCentral(QStringLiteral("nIngresos.sql")));
+
+    CreaCuentaMySql(admin, cuenta, clave, equipos);
+    const QString quien = Cuenta(admin, cuenta, equipos);
+    EjecutaDirecto(admin, QStringLiteral("GRANT SELECT ON %1.* TO %2").arg(central, quien));
+    EjecutaDirecto(admin, QStringLiteral("GRANT SELECT, INSERT ON %1.* TO %2").arg(ingresos, quien));
+}
+
+void CreaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente) {
+    const QString base = Identificador(cliente.base);
+    Ejecuta(
+        admin,
+        QStringLiteral(
+            "INSERT INTO %1.nClientes (IdCliente, Nombre, MySqlServer, MySqlDriver, MySqlPort, MySqlBase) "
+            "VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(Identificador(NombreBaseCentral())),
+        {cliente.idCliente, cliente.nombre, cliente.servidor, QStringLiteral("{MySQL ODBC 5.2 ANSI Driver}"),
+         cliente.puerto, cliente.base});
+    EjecutaDirecto(
+        admin,
+        QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(base));
+    EjecutaDirecto(admin, QStringLiteral("USE %1").arg(base));
+    Esquema::Aplica(admin, Esquema::Archivos());
+}
+
+void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuario, const QString& usuario,
+                  const QString& clave, const QString& equipos, bool primerUsuario, const QString& mensaje) {
+    const QString base = Identificador(cliente.base);
+    const QString central = Identificador(NombreBaseCentral());
+    CreaCuentaMySql(admin, usuario, clave, equipos);
+    EjecutaDirecto(
+        admin, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES, LOCK TABLES "
+                              "ON %1.* TO %2")
+                   .arg(base, Cuenta(admin, usuario, equipos)));
+    Ejecuta(
+        admin,
+        QStringLiteral("INSERT INTO %1.nUsuarios (IdUsuario, NombreUsuario, mensaje) VALUES (?, ?, ?)")
+            .arg(central),
+        {idUsuario, usuario, mensaje.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(mensaje)});
+    Ejecuta(
+        admin,
+        QStringLiteral("INSERT INTO %1.nClientesUsuarios (IdUsuario, IdCliente) VALUES (?, ?)").arg(central),
+        {idUsuario, cliente.idCliente});
+    if (primerUsuario) {
+        EjecutaDirecto(admin, QStringLiteral("USE %1").arg(base));
+        Esquema::CreaPrimerUsuario(admin, usuario, clave);
+    }
+}
+
+} // namespace Central
+
+void ReiniciaRemoto() {
+    usuarioTecleado.clear();
+    usuarioEntrada.clear();
+    salidaEscrita = false;
+}

@@ -1,0 +1,815 @@
+#include "frmalimentos.h"
+
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/listas.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "filtros.h"
+#include "frmalimentosgrupo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <tuple>
+
+using namespace ModZelt;
+
+// A pick list that says when its list is about to drop down.
+class ComboDesplegable : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    std::function<void()> alDesplegar;
+    void showPopup() override {
+        if (alDesplegar) alDesplegar();
+        QComboBox::showPopup();
+    }
+};
+
+namespace {
+
+enum Caja {
+    kCodigo = 0,
+    kDescripcion,
+    kGrupo,
+    kOrden,
+    kFactor,
+    kUnidad,
+    kObservaciones,
+    kProtector,
+    kLarga,
+    kDesde,
+    kHasta,
+    kEquivalencia,
+    kCantidad
+};
+
+const QColor AmarilloPalido(0xFF, 0xFF, 0xC0); // &H00C0FFFF
+constexpr int kAltoFila = 255;                 // twips of a shown grid row
+
+const QString kConsultaAlimento = QStringLiteral(
+    "SELECT nAlimentos.*, nAlimentosGrupos.Descripcion AS Grupo FROM nAlimentos, nAlimentosGrupos "
+    "WHERE nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo AND nAlimentos.IdAlimento = ?");
+
+DefinicionABM DefinicionAlimentos() {
+    DefinicionABM d;
+    d.nombre = QStringLiteral("frmAlimentos");
+    d.titulo = QStringLiteral(" Alimentos");
+    d.ancho = 11535;
+    d.alto = 7335;
+    d.tabla = QStringLiteral("nAlimentos");
+    d.campoClave = QStringLiteral("IdAlimento");
+    d.tituloMarco = QStringLiteral("Alimento");
+    d.nombreMarcoFiltro = QStringLiteral("Frame3");
+    d.nombreLista = QStringLiteral("DG1");
+    auto caja = [](const char* etiqueta, const char* columna, const char* letra, bool oculta = false) {
+        CajaABM c{QString::fromUtf8(etiqueta), QString::fromLatin1(columna), QString::fromLatin1(letra)};
+        c.oculta = oculta;
+        return c;
+    };
+    d.cajas = {caja("Codigo :", "IdAlimento", "N"),
+               caja("Descripción:", "Descripcion", "C"),
+               caja("Grupo :", "IdGrupo", "C", true),
+               caja("Orden:", "Orden", "N"),
+               caja("F.C.:", "FactorCorreccion", "D"),
+               caja("Unidad:", "Unidad", "C", true),
+               caja("Observac..:", "Observaciones", "C", true),
+               caja("Alimento Protector:", "Protector", "C", true),
+               caja("Descr. Larga:", "DescripcionLarga", "C"),
+               caja("desde:", "PorcionDesde", "N"),
+               caja("hasta:", "PorcionHasta", "N"),
+               caja("Equivalencia:", "Equivalencia", "C"),
+               caja("Cantidad:", "Cantidad", "N")};
+    d.consultaLista = QStringLiteral("SELECT nAlimentos.*, nAlimentosGrupos.IdGrupo, "
+                                     "nAlimentosGrupos.Descripcion as Grupo FROM nAlimentos, "
+                                     "nAlimentosGrupos WHERE nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
+                                     "ORDER BY nAlimentosGrupos.IdGrupo, "
+                                     "nAlimentos.Orden ");
+    d.consultaRegistro = kConsultaAlimento;
+    d.columnas = {{QStringLiteral("Código"), QStringLiteral("IdAlimento"), 690},
+                  {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1800},
+                  {QStringLiteral("Descripcion"), QStringLiteral("Descripcion"), 3000},
+                  {QStringLiteral("Unidad"), QStringLiteral("Unidad"), 690},
+                  {QStringLiteral("Orden"), QStringLiteral("Orden"), 600},
+                  {QStringLiteral("F.C. "), QStringLiteral("FactorCorreccion"), 540},
+                  {QStringLiteral("Prot."), QStringLiteral("Protector"), 540},
+                  {QStringLiteral("Equivalencia"), QStringLiteral("Equivalencia"), 1400},
+                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 750},
+                  {QStringLiteral("Porc. Desde"), QStringLiteral("PorcionDesde"), 900},
+                  {QStringLiteral("Porc. Hasta"), QStringLiteral("PorcionHasta"), 900}};
+    d.campoFiltro = QStringLiteral("Descripcion");
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar ");
+    d.informe.plantilla = QStringLiteral("Alimentos.rpt");
+    d.informe.titulo = QStringLiteral("Listado de Alimentos");
+    d.redimensiona = false;
+    return d;
+}
+
+} // namespace
+
+frmAlimentos::frmAlimentos(QWidget* parent) : FormularioABM(DefinicionAlimentos(), parent) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    Arma();
+}
+
+// The screen's own controls and its layout, which differs from the pattern's.
+void frmAlimentos::Arma() {
+    const int m = 8;
+    const QFontMetrics fm(font());
+    auto etiqueta = [&](QWidget* padre, const QString& texto, const char* nombre = nullptr) {
+        auto* l = new QLabel(texto, padre);
+        if (nombre) l->setObjectName(QString::fromLatin1(nombre));
+        return l;
+    };
+    // Places a caption and its control on a line of the data frame; returns the next x.
+    auto coloca = [&](QWidget* lbl, QWidget* caja, int x, int y, int ancho) {
+        const int a = lbl ? fm.horizontalAdvance(static_cast<QLabel*>(lbl)->text()) + 6 : 0;
+        if (lbl) lbl->setGeometry(x, y, a, 21);
+        caja->setGeometry(x + a, y, ancho, 21);
+        return x + a + ancho + 6;
+    };
+
+    // The pick lists take the places of the hidden boxes 2, 5 and 7.
+    cboGrupo = new ComboDesplegable(Frame1);
+    cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
+    cboGrupo->setEditable(true);
+    cboGrupo->setInsertPolicy(QComboBox::NoInsert);
+    cboGrupo->setCompleter(nullptr);
+    cboGrupo->alDesplegar = [this] { cboGrupo_DropDown(); };
+    ReemplazaCaja(kGrupo, cboGrupo);
+    cboUnidad = new QComboBox(Frame1);
+    cboUnidad->setObjectName(QStringLiteral("cboUnidad"));
+    cboUnidad->setEditable(true);
+    cboUnidad->setInsertPolicy(QComboBox::NoInsert);
+    cboUnidad->setCompleter(nullptr);
+    cboUnidad->addItems({QStringLiteral("grs."), QStringLiteral("ml."), QStringLiteral("mlgrs."),
+                         QStringLiteral("mcgrs."), QStringLiteral("lts."), QStringLiteral("U.I.")});
+    cboUnidad->setCurrentIndex(-1);
+    ReemplazaCaja(kUnidad, cboUnidad);
+    cboPro = new QComboBox(Frame1);
+    cboPro->setObjectName(QStringLiteral("cboPro"));
+    cboPro->addItems({QStringLiteral("SI"), QStringLiteral("NO")});
+    cboPro->setCurrentIndex(-1);
+    ReemplazaCaja(kProtector, cboPro);
+    lblLabels[kObservaciones]->hide();
+    cmdBuscar = new QPushButton(QStringLiteral("..."), Frame1);
+    cmdBuscar->setObjectName(QStringLiteral("cmdBuscar"));
+    cmdBuscar->setToolTip(QStringLiteral("Nuevo Grupo"));
+
+    // Data frame, five lines.
+    int y = 20;
+    int x = coloca(lblLabels[kCodigo], txtFields[kCodigo], m, y, 60);
+    x = coloca(lblLabels[kGrupo], cboGrupo, x, y, 200);
+    cmdBuscar->setGeometry(x - 8, y, 24, 21);
+    coloca(lblLabels[kOrden], txtFields[kOrden], x + 26, y, 50);
+    y += 28;
+    coloca(lblLabels[kDescripcion], txtFields[kDescripcion], m, y, 420);
+    y += 28;
+    coloca(lblLabels[kLarga], txtFields[kLarga], m, y, 420);
+    y += 28;
+    x = coloca(lblLabels[kUnidad], cboUnidad, m, y, 90);
+    x = coloca(lblLabels[kFactor], txtFields[kFactor], x, y, 60);
+    coloca(lblLabels[kProtector], cboPro, x, y, 60);
+    y += 28;
+    x = coloca(lblLabels[kEquivalencia], txtFields[kEquivalencia], m, y, 90);
+    x = coloca(lblLabels[kCantidad], txtFields[kCantidad], x, y, 30);
+    auto* porcion = etiqueta(Frame1, QStringLiteral("Porción:"), "lblPorcion");
+    porcion->setGeometry(x, y, fm.horizontalAdvance(porcion->text()) + 6, 21);
+    x += porcion->width() + 4;
+    x = coloca(lblLabels[kDesde], txtFields[kDesde], x, y, 38);
+    coloca(lblLabels[kHasta], txtFields[kHasta], x, y, 38);
+    const int anchoMarco = 525;
+    Frame1->setGeometry(m, m + 30, anchoMarco, y + 32);
+    const int abajoMarco = Frame1->geometry().bottom();
+
+    // The copy link beside the code box, shown only while adding or modifying.
+    lblComp = etiqueta(this, QStringLiteral("< Traer datos de un Alimento cargado >"), "lblComp");
+    lblComp->setGeometry(txtCodigo->geometry().right() + 20, m, 260, 21);
+    lblComp->setCursor(Qt::PointingHandCursor);
+    lblComp->setMouseTracking(true);
+    lblComp->installEventFilter(this);
+    lblComp->hide();
+
+    // The nutrient grid to the right of the frame, its check boxes under it.
+    FlexCom = new FlexGrid(this);
+    FlexCom->setObjectName(QStringLiteral("FlexCom"));
+    const int xGrilla = m + anchoMarco + 8;
+    FlexCom->setGeometry(xGrilla, m, width() - xGrilla - m, abajoMarco - m - 24);
+    Ch1 = new QCheckBox(QStringLiteral("MacroNut."), this);
+    Ch2 = new QCheckBox(QStringLiteral("Min."), this);
+    Ch3 = new QCheckBox(QStringLiteral("Vit."), this);
+    int xc = xGrilla;
+    const std::initializer_list<std::tuple<QCheckBox*, const char*, const char*>> cajas = {
+        {Ch1, "Ch1", "1"}, {Ch2, "Ch2", "2"}, {Ch3, "Ch3", "3"}};
+    for (auto [c, nombre, tag] : cajas) {
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->setProperty("Tag", QString::fromLatin1(tag));
+        c->setChecked(true);
+        c->setGeometry(xc, abajoMarco - 20, fm.horizontalAdvance(c->text()) + 28, 21);
+        xc += c->width() + 6;
+        connect(c, &QCheckBox::clicked, this, [this, c] { MuestraGrupoIngesta(c); });
+    }
+    txt = new QLineEdit(this);
+    txt->setObjectName(QStringLiteral("txt"));
+    QPalette p = txt->palette();
+    p.setColor(QPalette::Base, AmarilloPalido);
+    txt->setPalette(p);
+    txt->setFrame(false);
+    txt->hide();
+    txt->installEventFilter(this);
+
+    // The list, then the filter frame with the column choice and the count.
+    MarcoFiltro->setGeometry(m, height() - 37 - 6 - 50, width() - 2 * m, 50);
+    Label4->hide();
+    txtfiltro->setGeometry(m, 20, 150, 21);
+    lblSegun = etiqueta(MarcoFiltro, QStringLiteral(" Según : "), "Label2");
+    int xf = coloca(lblSegun, (cboFiltro = new QComboBox(MarcoFiltro)), m + 154, 20, 95);
+    cboFiltro->setObjectName(QStringLiteral("cboFiltro"));
+    cboFiltro->addItems({QStringLiteral("Descripcion"), QStringLiteral("Grupo")});
+    Option1 = new QRadioButton(QStringLiteral("Buscar al principio"), MarcoFiltro);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setChecked(true);
+    Option1->setGeometry(xf, 20, fm.horizontalAdvance(Option1->text()) + 24, 21);
+    xf += Option1->width() + 4;
+    Option2 = new QRadioButton(QStringLiteral("En cualquier parte"), MarcoFiltro);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(xf, 20, fm.horizontalAdvance(Option2->text()) + 24, 21);
+    xf += Option2->width() + 6;
+    Label1->setParent(MarcoFiltro);
+    Label1->setGeometry(xf, 20, fm.horizontalAdvance(Label1->text()) + 6, 21);
+    lbltotal->setParent(MarcoFiltro);
+    lbltotal->setGeometry(xf + Label1->width(), 20, MarcoFiltro->width() - xf - Label1->width() - 4, 21);
+    Label1->show();
+    lbltotal->show();
+    const int yLista = abajoMarco + 8;
+    Grilla->setGeometry(m, yLista, width() - 2 * m, MarcoFiltro->y() - 6 - yLista);
+
+    for (int i : {kCodigo, kOrden, kFactor, kDesde, kHasta, kCantidad})
+        txtFields[i]->installEventFilter(this);
+    cboGrupo->installEventFilter(this);
+    if (cboGrupo->lineEdit()) cboGrupo->lineEdit()->installEventFilter(this);
+    cboPro->installEventFilter(this);
+
+    connect(cboGrupo, &QComboBox::activated, this, [this] {
+        try {
+            cboGrupo_Click();
+        } catch (const std::exception& e) {
+            MuestraError(e);
+        }
+    });
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmAlimentos::cmdBuscar_Click);
+    connect(FlexCom, &FlexGrid::MouseDown, this, &frmAlimentos::FlexCom_MouseDown);
+    connect(FlexCom, &FlexGrid::SelChange, this, &frmAlimentos::FlexCom_SelChange);
+    connect(FlexCom, &FlexGrid::LeaveCell, this, &frmAlimentos::FlexCom_LeaveCell);
+    connect(FlexCom, &FlexGrid::Scroll, this, &frmAlimentos::FlexCom_Scroll);
+}
+
+// ---- Pattern steps ----
+
+void frmAlimentos::L1_EstableceTabla() {
+    FormularioABM::L1_EstableceTabla(); // nAlimentos, IdAlimento, 12
+}
+
+void frmAlimentos::L3_LimpiaCajas() {
+    FormularioABM::L3_LimpiaCajas();
+    CargaGrupos();
+    FormaGrillaComponentes();
+    cboFiltro->setCurrentIndex(0);
+}
+
+void frmAlimentos::M4_TerminaEdicion(bool modo) {
+    FormularioABM::M4_TerminaEdicion(modo);
+    lblComp->setVisible(modo);
+}
+
+void frmAlimentos::C1_VaciaCajas() {
+    FormularioABM::C1_VaciaCajas();
+    OcultaEditor();
+    cboGrupo->setCurrentIndex(-1);
+    cboGrupo->setEditText(QString());
+    cboUnidad->setCurrentIndex(-1);
+    cboUnidad->setEditText(QString());
+    cboPro->setCurrentIndex(-1);
+    grupoElegido_.clear();
+    textoElegido_.clear();
+}
+
+void frmAlimentos::N4_ProponeClave() {
+    FormularioABM::N4_ProponeClave();
+    PoneCaja(kCantidad, QStringLiteral("1"));
+    FormaGrillaComponentes();
+}
+
+bool frmAlimentos::E1_HayRegistro() {
+    if (Caja(kCodigo) != txtCodigo->text()) {
+        Mensaje(QStringLiteral("Los Códigos para Modificar no coinciden."), Msg::vbInformation,
+                TituloMensajes);
+        txtCodigo->setFocus();
+        return false;
+    }
+    return FormularioABM::E1_HayRegistro();
+}
+
+// Deleting acts on the food shown, whatever the code box holds.
+bool frmAlimentos::D1_HayRegistro() {
+    return FormularioABM::E1_HayRegistro();
+}
+
+bool frmAlimentos::D2_Confirma() {
+    return Mensaje(QStringLiteral("¿Desea eliminar ") + Caja(kDescripcion) + QStringLiteral(" ?"),
+                   Msg::vbYesNo + Msg::vbQuestion, TituloMensajes) == Msg::vbYes;
+}
+
+// The food's values and its row go together or not at all.
+void frmAlimentos::B1_Borra() {
+    Alimentos::BorraAlimento(Caja(kCodigo));
+}
+
+bool frmAlimentos::A1_Valida() {
+    if (!GrupoValido()) return false;
+    // The boxes the pick lists feed, the factor's default and the long name's copy; they
+    // stay in the boxes when a check then fails.
+    PoneCaja(kGrupo, grupoElegido_);
+    PoneCaja(kFactor, Alimentos::FactorCorreccion(Caja(kFactor)));
+    PoneCaja(kUnidad, cboUnidad->currentText());
+    PoneCaja(kProtector, cboPro->currentText());
+    if (Caja(kLarga).trimmed().isEmpty()) PoneCaja(kLarga, Caja(kDescripcion));
+    return ValidaDatos();
+}
+
+// The food row and its value rows in one transaction; an error goes to Aceptar's error
+// path with the food as it was.
+void frmAlimentos::GrabaRegistro() {
+    QString sentencia;
+    if (Agregando)
+        sentencia = G1_SentenciaAlta();
+    else if (Modificando)
+        sentencia = G2_SentenciaCambio();
+    if (sentencia.isEmpty()) return;
+    Alimentos::GrabaAlimento(sentencia, Caja(kCodigo), ValoresGrilla());
+    G4_Informa();
+    G5_LimpiaCajas();
+}
+
+void frmAlimentos::A3_RefrescaLista() {
+    if (!RsLista || !RsLista->Abierto()) return;
+    const bool habiaFila = !RsLista->Eof() && !RsLista->Bof();
+    const QString clave = habiaFila ? RsLista->Texto(CampoClave) : QString();
+    RsLista->Requery();
+    if (Modificando && habiaFila)
+        RsLista->Busca(CampoClave, clave);
+    else if (Agregando && RsLista->RecordCount() > 0)
+        RsLista->MoveLast();
+    if (RsLista->Posicion() >= 0 && !RsLista->Eof()) Grilla->selectRow(RsLista->Posicion());
+    lbltotal->setText(QString::number(RsLista->RecordCount()));
+}
+
+bool frmAlimentos::V2_Requeridas() {
+    struct Requerida {
+        QString texto;
+        QString etiqueta;
+        QWidget* foco;
+    };
+    const Requerida requeridas[] = {
+        {Caja(kCodigo).trimmed(), EtiquetaCorta(kCodigo), txtFields[kCodigo]},
+        {cboGrupo->currentText(), EtiquetaCorta(kGrupo), cboGrupo},
+        {Caja(kOrden).trimmed(), EtiquetaCorta(kOrden), txtFields[kOrden]},
+        {Caja(kDescripcion).trimmed(), EtiquetaCorta(kDescripcion), txtFields[kDescripcion]},
+        {cboUnidad->currentText(), EtiquetaCorta(kUnidad), cboUnidad},
+        {cboPro->currentText(), EtiquetaCorta(kProtector), cboPro},
+    };
+    for (const Requerida& r : requeridas) {
+        if (!r.texto.isEmpty()) continue;
+        Mensaje(QStringLiteral("Ingrese ") + r.etiqueta + QStringLiteral(". "), Msg::vbCritical,
+                QStringLiteral("Error"));
+        r.foco->setFocus();
+        return false;
+    }
+    return true;
+}
+
+RsPtr frmAlimentos::LeeAlimento(const QString& codigo) {
+    return AbreRecordset(kConsultaAlimento, {ValorClave(codigo)});
+}
+
+// Boxes 'desde' to 12 and the pick lists from a food read with its group.
+void frmAlimentos::MuestraAlimento(const RsPtr& rs, int desde) {
+    for (int i = desde; i <= UltimoCampo; ++i) {
+        const QString columna = Definicion().cajas[i].columna;
+        PoneCaja(i, i == kFactor ? Alimentos::TextoDecimal(rs->Valor(columna)) : rs->Texto(columna));
+    }
+    EligeGrupo(rs->Texto(QStringLiteral("IdGrupo")), rs->Texto(QStringLiteral("Grupo")));
+    cboUnidad->setEditText(rs->Texto(QStringLiteral("Unidad")));
+    cboPro->setCurrentIndex(cboPro->findText(Caja(kProtector)));
+}
+
+void frmAlimentos::S3_MuestraRegistro(const RsPtr& rs) {
+    MuestraAlimento(rs, 0);
+}
+
+void frmAlimentos::K2_Enter(int& KeyAscii) {
+    if (KeyAscii != 13) {
+        SoloNumeros(KeyAscii);
+        return;
+    }
+    KeyAscii = 0;
+    SeleccionaCodigo();
+    CargaValoresComponentes(txtCodigo->text());
+}
+
+void frmAlimentos::R1_CargaFila() {
+    if (!RsLista || !RsLista->Abierto() || RsLista->Eof() || RsLista->Bof()) return;
+    if (!cmdModificar->isEnabled()) return;
+    const QString codigo = RsLista->Texto(CampoClave);
+    txtCodigo->setText(codigo);
+    SeleccionaCodigo();
+    CargaValoresComponentes(codigo);
+    txtCodigo->setFocus();
+}
+
+void frmAlimentos::F1_Filtra() {
+    FiltraGrilla(RsLista, txtfiltro, cboFiltro->currentText(), lbltotal, Option1->isChecked() ? 0 : 1);
+}
+
+void frmAlimentos::P1_AbreInforme() {
+    QString sql = QStringLiteral(
+        "SELECT nAlimentos.IdAlimento, nAlimentos.Orden, nAlimentos.Protector, nAlimentos.Descripcion, "
+        "nAlimentos.Unidad, nAlimentos.FactorCorreccion, nAlimentos.PorcionDesde, nAlimentos.PorcionHasta, "
+        "nAlimentos.Cantidad, nAlimentos.Equivalencia, nAlimentosGrupos.IdGrupo, "
+        "nAlimentosGrupos.Descripcion AS "
+        "Grupo FROM nAlimentos, nAlimentosGrupos WHERE nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo");
+    QVariantList valores;
+    if (!txtfiltro->text().isEmpty()) {
+        sql += cboFiltro->currentIndex() == 1
+                   ? QStringLiteral(" AND nAlimentosGrupos.Descripcion LIKE ? ESCAPE '!'")
+                   : QStringLiteral(" AND nAlimentos.Descripcion LIKE ? ESCAPE '!'");
+        valores << (Option1->isChecked() ? Filtros::PatronEmpieza(txtfiltro->text())
+                                         : Filtros::PatronContiene(txtfiltro->text()));
+    }
+    sql += QStringLiteral(" ORDER BY nAlimentosGrupos.IdGrupo, nAlimentos.Orden");
+    RsInforme = AbreRecordset(sql, valores);
+}
+
+void frmAlimentos::U1_LiberaLista() {
+    FormularioABM::U1_LiberaLista();
+    rsGrupos_.reset();
+    rsValores_.reset();
+}
+
+// ---- Group pick list ----
+
+void frmAlimentos::CargaGrupos() {
+    cboGrupo->clear();
+    rsGrupos_ = AbreRecordset(
+        QStringLiteral("SELECT * FROM nAlimentosGrupos WHERE IdGrupo <> 0 ORDER BY Descripcion"));
+    for (rsGrupos_->MoveFirst(); !rsGrupos_->Eof(); rsGrupos_->MoveNext())
+        cboGrupo->addItem(rsGrupos_->Texto(QStringLiteral("Descripcion")),
+                          rsGrupos_->Texto(QStringLiteral("IdGrupo")));
+    cboGrupo->setCurrentIndex(-1);
+    cboGrupo->setEditText(QString());
+}
+
+void frmAlimentos::EligeGrupo(const QString& id, const QString& texto) {
+    grupoElegido_ = id;
+    textoElegido_ = texto;
+    const int i = cboGrupo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboGrupo->setCurrentIndex(i);
+    cboGrupo->setEditText(texto);
+}
+
+// Groups added meanwhile appear; what the box showed stays.
+void frmAlimentos::cboGrupo_DropDown() {
+    try {
+        const QString id = grupoElegido_, texto = cboGrupo->currentText(), elegido = textoElegido_;
+        CargaGrupos();
+        cboGrupo->setEditText(texto);
+        grupoElegido_ = id;
+        textoElegido_ = elegido;
+        const int i = cboGrupo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0 && cboGrupo->itemData(i).toString() == id) cboGrupo->setCurrentIndex(i);
+        cboGrupo->setEditText(texto);
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void frmAlimentos::cboGrupo_Click() {
+    const int i = cboGrupo->currentIndex();
+    if (i < 0) return;
+    EligeGrupo(cboGrupo->itemData(i).toString(), cboGrupo->itemText(i));
+    PoneCaja(kOrden, Alimentos::ProximoOrden(grupoElegido_));
+}
+
+bool frmAlimentos::GrupoValido() {
+    const QString texto = cboGrupo->currentText();
+    if (texto.trimmed().isEmpty()) {
+        grupoElegido_.clear();
+        textoElegido_.clear();
+        return true;
+    }
+    if (!grupoElegido_.isEmpty() && texto == textoElegido_) return true;
+    const int i = cboGrupo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) {
+        EligeGrupo(cboGrupo->itemData(i).toString(), cboGrupo->itemText(i));
+        return true;
+    }
+    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation, TituloMensajes);
+    cboGrupo->setFocus();
+    return false;
+}
+
+void frmAlimentos::cboGrupo_Validate(bool& Cancel) {
+    Cancel = !GrupoValido();
+}
+
+void frmAlimentos::cboPro_KeyPress(int& KeyAscii) {
+    KeyAscii = 0;
+}
+
+void frmAlimentos::txtFields_KeyPress(int Index, int& KeyAscii) {
+    if (Index == kFactor)
+        SoloDecimales(KeyAscii);
+    else
+        SoloNumeros(KeyAscii);
+}
+
+void frmAlimentos::cmdBuscar_Click() {
+    try {
+        if (Permisos::MenuHabilitado(QStringLiteral("MnuGruposAlimentos")))
+            Ventanas::Abre<frmAlimentosGrupo>();
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+// ---- Nutrient grid ----
+
+void frmAlimentos::FormaGrillaComponentes() {
+    OcultaEditor();
+    const RsPtr rs = Alimentos::ComponentesActivos();
+    armando_ = true;
+    FlexCom->Redraw(false);
+    FlexCom->Clear();
+    FlexCom->FixedCols(0);
+    FlexCom->Rows(1);
+    FlexCom->FixedRows(1);
+    FlexCom->FormatString(QStringLiteral("Id|<Compo. Nutricional|>Total|IdGrupoIngesta"));
+    FlexCom->ColWidth(0, 0);
+    FlexCom->ColWidth(1, 2160);
+    FlexCom->ColWidth(2, 800);
+    FlexCom->ColWidth(3, 0);
+    FlexCom->Rows(1 + rs->RecordCount());
+    filaDeComponente_.clear();
+    int fila = 1;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext(), ++fila) {
+        const QString id = rs->Texto(QStringLiteral("IdComponente"));
+        FlexCom->TextMatrix(fila, 0, id);
+        FlexCom->TextMatrix(fila, 1,
+                            rs->Texto(QStringLiteral("Descripcion")) + QStringLiteral(" (") +
+                                rs->Texto(QStringLiteral("Unidad")) + QStringLiteral(")"));
+        FlexCom->TextMatrix(fila, 2, QStringLiteral("0"));
+        FlexCom->TextMatrix(fila, 3, rs->Texto(QStringLiteral("IdGrupoIngesta")));
+        const QColor color = (fila % 2 != 0) ? ColorFondoVentana() : ColorFranja;
+        for (int c = 0; c < 4; ++c)
+            FlexCom->EstableceFondo(fila, c, color);
+        FlexCom->RowHeight(fila, kAltoFila);
+        filaDeComponente_.insert(id, fila);
+    }
+    FlexCom->Redraw(true);
+    armando_ = false;
+}
+
+void frmAlimentos::CargaValoresComponentes(const QString& codigo) {
+    MuestraValores(Alimentos::ValoresAlimento(codigo));
+}
+
+void frmAlimentos::MuestraValores(const RsPtr& valores) {
+    rsValores_ = valores;
+    if (valores->RecordCount() == 0) {
+        FormaGrillaComponentes();
+        return;
+    }
+    // The editor would otherwise carry the previous food's text into this one.
+    OcultaEditor();
+    armando_ = true;
+    FlexCom->Redraw(false);
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        FlexCom->TextMatrix(f, 2, QStringLiteral("0"));
+    for (valores->MoveFirst(); !valores->Eof(); valores->MoveNext()) {
+        const auto it = filaDeComponente_.constFind(valores->Texto(QStringLiteral("IdComponente")));
+        if (it != filaDeComponente_.constEnd())
+            FlexCom->TextMatrix(*it, 2, Alimentos::FormatoValor(valores->Valor(QStringLiteral("Valor"))));
+    }
+    FlexCom->Redraw(true);
+    armando_ = false;
+}
+
+void frmAlimentos::MuestraGrupoIngesta(QCheckBox* caja) {
+    const QString tag = caja->property("Tag").toString();
+    const int alto = caja->isChecked() ? kAltoFila : 0;
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        if (FlexCom->TextMatrix(f, 3) == tag) FlexCom->RowHeight(f, alto);
+}
+
+// Every grid row, hidden ones included; an open editor is committed first, so the save
+// holds what the grid shows.
+QVector<Alimentos::ValorComponente> frmAlimentos::ValoresGrilla() {
+    ConfirmaEditor();
+    QVector<Alimentos::ValorComponente> r;
+    r.reserve(FlexCom->Rows() - 1);
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        r.append({FlexCom->TextMatrix(f, 0), FlexCom->TextMatrix(f, 2)});
+    return r;
+}
+
+void frmAlimentos::TraeDatosAlimento(const QString& codigo) {
+    // Both reads come first, so a failure leaves the boxes and the grid as they were.
+    const RsPtr rs = LeeAlimento(codigo);
+    if (rs->RecordCount() == 0) return;
+    const RsPtr valores = Alimentos::ValoresAlimento(codigo);
+    rs->MoveFirst();
+    MuestraAlimento(rs, 1);
+    MuestraValores(valores);
+}
+
+void frmAlimentos::lblComp_Click() {
+    try {
+        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
+                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden ASC ");
+        TituloBusqueda = QStringLiteral("Alimentos");
+        CampoBusqueda = QStringLiteral("Descripcion");
+        AnchoColumnasFijo = true;
+        CodigoElegido = QStringLiteral("0");
+        {
+            frmBuscarVariable buscar(this);
+            buscar.exec();
+        }
+        if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
+        TraeDatosAlimento(CodigoElegido);
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void frmAlimentos::ResaltaEnlace(bool resaltado) {
+    QFont f = lblComp->font();
+    f.setBold(resaltado);
+    f.setUnderline(resaltado);
+    lblComp->setFont(f);
+    QPalette p = lblComp->palette();
+    p.setColor(QPalette::WindowText, resaltado ? QColor(Qt::blue) : QColor(Qt::black));
+    lblComp->setPalette(p);
+}
+
+// ---- The in-cell editor ----
+
+void frmAlimentos::AbreEditor() {
+    const int fila = FlexCom->Row(), col = FlexCom->Col();
+    if (col != 2 || fila < 1 || fila >= FlexCom->Rows() || FlexCom->TextMatrix(fila, 1).isEmpty()) {
+        OcultaEditor();
+        return;
+    }
+    const QRect celda = FlexCom->CellRect();
+    txt->setGeometry(QRect(FlexCom->geometry().topLeft() + celda.topLeft(), celda.size()));
+    filaEditor_ = fila;
+    txt->setText(FlexCom->TextMatrix(fila, 2));
+    txt->show();
+    txt->raise();
+    txt->setFocus();
+    txt->selectAll();
+}
+
+void frmAlimentos::ConfirmaEditor() {
+    if (filaEditor_ < 1 || filaEditor_ >= FlexCom->Rows() || txt->isHidden()) return;
+    const QString t = txt->text().trimmed().isEmpty() ? QStringLiteral("0") : txt->text();
+    FlexCom->TextMatrix(filaEditor_, 2, t);
+}
+
+void frmAlimentos::OcultaEditor() {
+    filaEditor_ = -1;
+    if (txt) txt->hide();
+}
+
+void frmAlimentos::FlexCom_MouseDown() {
+    if (!armando_) AbreEditor();
+}
+
+void frmAlimentos::FlexCom_SelChange() {
+    if (!armando_) AbreEditor();
+}
+
+void frmAlimentos::FlexCom_LeaveCell() {
+    if (armando_) return;
+    try {
+        ConfirmaEditor();
+    } catch (const std::exception& e) {
+        Mensaje(DescripcionError(e), Msg::vbCritical, QStringLiteral("Error"));
+    }
+}
+
+void frmAlimentos::FlexCom_Scroll() {
+    OcultaEditor();
+}
+
+void frmAlimentos::txt_KeyDown(int KeyCode) {
+    const int fila = FlexCom->Row();
+    const int ultima = FlexCom->Rows() - 1;
+    const int cuerpo = FlexCom->Rows() - 1;
+    ConfirmaEditor();
+    if (KeyCode == Qt::Key_Up) {
+        if (fila > 1) FlexCom->Row(fila - 1);
+    } else if (KeyCode == Qt::Key_Down) {
+        if (fila < ultima) FlexCom->Row(fila + 1);
+    } else {
+        if (fila < ultima)
+            FlexCom->Row(fila + 1);
+        else if (cuerpo >= 2)
+            FlexCom->Row(fila - 1);
+    }
+    AbreEditor();
+}
+
+void frmAlimentos::txt_KeyPress(int& KeyAscii) {
+    SoloDecimales(KeyAscii);
+}
+
+void frmAlimentos::txt_LostFocus() {
+    ConfirmaEditor();
+}
+
+void frmAlimentos::txt_GotFocus() {
+    txt->selectAll();
+}
+
+// ---- Events routed by control ----
+
+bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type tipo = e->type();
+    if (o == txt) {
+        if (tipo == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int tecla = k->key();
+            if (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_Return ||
+                tecla == Qt::Key_Enter) {
+                txt_KeyDown(tecla == Qt::Key_Enter ? Qt::Key_Return : tecla);
+                return true;
+            }
+            return Filtros::FiltraTecla(txt, k, [this](int& KeyAscii) { txt_KeyPress(KeyAscii); });
+        }
+        if (tipo == QEvent::FocusOut) txt_LostFocus();
+        if (tipo == QEvent::FocusIn) QTimer::singleShot(0, txt, [this] { txt_GotFocus(); });
+        return false;
+    }
+    if (o == lblComp) {
+        if (tipo == QEvent::MouseButtonRelease)
+            lblComp_Click();
+        else if (tipo == QEvent::Enter)
+            ResaltaEnlace(true);
+        else if (tipo == QEvent::Leave)
+            ResaltaEnlace(false);
+        return false;
+    }
+    if (o == cboPro && tipo == QEvent::KeyPress) {
+        int KeyAscii = Filtros::CodigoTecla(static_cast<QKeyEvent*>(e));
+        if (KeyAscii < 0) return false;
+        cboPro_KeyPress(KeyAscii);
+        return KeyAscii == 0;
+    }
+    if ((o == cboGrupo || o == cboGrupo->lineEdit()) && tipo == QEvent::FocusOut) {
+        const auto razon = static_cast<QFocusEvent*>(e)->reason();
+        // The list dropping down and a change of window do not leave the box.
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason && !validandoGrupo_) {
+            validandoGrupo_ = true;
+            bool Cancel = false;
+            try {
+                cboGrupo_Validate(Cancel);
+            } catch (const std::exception& ex) {
+                MuestraError(ex);
+            }
+            if (Cancel) QTimer::singleShot(0, cboGrupo, [this] { cboGrupo->setFocus(); });
+            validandoGrupo_ = false;
+        }
+        return false;
+    }
+    if (tipo == QEvent::KeyPress) {
+        for (int i : {kCodigo, kOrden, kFactor, kDesde, kHasta, kCantidad}) {
+            if (o != txtFields[i]) continue;
+            return Filtros::FiltraTecla(qobject_cast<QLineEdit*>(txtFields[i]), static_cast<QKeyEvent*>(e),
+                                        [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
+        }
+    }
+    return FormularioABM::eventFilter(o, e);
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include "alimentos.h"
+#include "core/screens/formularioabm.h"
+
+#include <QHash>
+
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ComboDesplegable;
+
+// The food catalogue: each food's boxes, and beside them the grid of its nutrient values
+// per 100 units with its in-cell editor, the group check boxes and the copy of a food.
+class frmAlimentos : public FormularioABM {
+    Q_OBJECT
+  public:
+    explicit frmAlimentos(QWidget* parent = nullptr);
+
+  protected:
+    // Pick lists and the grid.
+    ComboDesplegable* cboGrupo = nullptr;
+    QComboBox* cboUnidad = nullptr;
+    QComboBox* cboPro = nullptr;
+    QPushButton* cmdBuscar = nullptr;
+    QLabel* lblComp = nullptr;
+    QComboBox* cboFiltro = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QLabel* lblSegun = nullptr;
+    FlexGrid* FlexCom = nullptr;
+    QLineEdit* txt = nullptr;
+    QCheckBox* Ch1 = nullptr;
+    QCheckBox* Ch2 = nullptr;
+    QCheckBox* Ch3 = nullptr;
+
+    // The pattern's steps this screen changes.
+    void L1_EstableceTabla() override;
+    void L3_LimpiaCajas() override;
+    void M4_TerminaEdicion(bool modo) override;
+    void C1_VaciaCajas() override;
+    void N4_ProponeClave() override;
+    bool E1_HayRegistro() override;
+    bool D1_HayRegistro() override;
+    bool D2_Confirma() override;
+    void B1_Borra() override;
+    bool A1_Valida() override;
+    void GrabaRegistro() override;
+    void A3_RefrescaLista() override;
+    bool V2_Requeridas() override;
+    void S3_MuestraRegistro(const RsPtr& rs) override;
+    void K2_Enter(int& KeyAscii) override;
+    void R1_CargaFila() override;
+    void F1_Filtra() override;
+    void P1_AbreInforme() override;
+    void U1_LiberaLista() override;
+
+    // The group pick list.
+    void CargaGrupos();
+    void cboGrupo_DropDown();
+    void cboGrupo_Click();
+    void cboGrupo_Validate(bool& Cancel);
+    void cboPro_KeyPress(int& KeyAscii);
+    void txtFields_KeyPress(int Index, int& KeyAscii);
+    void cmdBuscar_Click();
+
+    // The nutrient grid.
+    void FormaGrillaComponentes();
+    void CargaValoresComponentes(const QString& codigo);
+    void MuestraGrupoIngesta(QCheckBox* caja);
+    void TraeDatosAlimento(const QString& codigo);
+    QVector<Alimentos::ValorComponente> ValoresGrilla();
+    void lblComp_Click();
+    void FlexCom_MouseDown();
+    void FlexCom_SelChange();
+    void FlexCom_LeaveCell();
+    void FlexCom_Scroll();
+    void txt_KeyDown(int KeyCode);
+    void txt_KeyPress(int& KeyAscii);
+    void txt_LostFocus();
+    void txt_GotFocus();
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    // The food read for the boxes, joined with its group.
+    RsPtr LeeAlimento(const QString& codigo);
+    void MuestraAlimento(const RsPtr& rs, int desde);
+    void MuestraValores(const RsPtr& valores);
+    void AbreEditor();
+    void ConfirmaEditor();
+    void OcultaEditor();
+    void EligeGrupo(const QString& id, const QString& texto);
+    // The group text left in the pick list: true when it is empty or an entry of the list.
+    bool GrupoValido();
+    void ResaltaEnlace(bool resaltado);
+    void Arma();
+
+    QString grupoElegido_; // IdGrupo of the chosen group; empty = none
+    QString textoElegido_; // the text the chosen group showed
+    RsPtr rsGrupos_;
+    RsPtr rsValores_;
+    QHash<QString, int> filaDeComponente_;
+    int filaEditor_ = -1; // grid row the editor stands over; -1 when it is not open
+    bool armando_ = false;
+    bool validandoGrupo_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "core/screens/formularioabm.h"
+
+// The catalogue of the system's household measures. Modal: Muestra() opens it and
+// returns when it closes.
+class frmEquivalencias : public FormularioABM {
+    Q_OBJECT
+  public:
+    explicit frmEquivalencias(QWidget* parent = nullptr);
+
+    // Opens the single instance modally and waits until it is closed.
+    static void Muestra();
+
+  protected:
+    void BorraRegistro() override;
+    void L6_ReiniciaTamano() override;
+    void M1_HabilitaMarcos(bool modo) override;
+    bool E1_HayRegistro() override;
+    bool D2_Confirma() override;
+    void R1_CargaFila() override;
+    void S3_MuestraRegistro(const RsPtr& rs) override;
+};

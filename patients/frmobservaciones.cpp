@@ -1,0 +1,49 @@
+#include "frmobservaciones.h"
+
+namespace {
+
+CajaABM C(const char* etiqueta, const char* columna, const char* letra, int fila, bool oculta) {
+    CajaABM c;
+    c.etiqueta = QString::fromUtf8(etiqueta);
+    c.columna = QString::fromLatin1(columna);
+    c.letra = QString::fromLatin1(letra);
+    c.fila = fila;
+    c.oculta = oculta;
+    return c;
+}
+
+DefinicionABMPaciente DefinicionObservaciones() {
+    DefinicionABMPaciente d;
+    d.nombre = QStringLiteral("frmObservaciones");
+    d.titulo = QStringLiteral(" Observaciones Generales");
+    d.ancho = 9975;
+    d.tabla = QStringLiteral("nObservaciones");
+    d.campoClave = QStringLiteral("IdRegistro");
+    d.tituloMarco = QStringLiteral("Observación");
+    d.nombreLista = QStringLiteral("DG1");
+    // Box 0 shares the first row with the date picker; the hidden ones take no room.
+    d.cajas = {C("", "IdRegistro", "N", 0, true), C("Observaciones:", "Observaciones", "C", 1, false),
+               C("", "Fecha", "F", 1, true), C("", "IdPadron", "N", 1, true),
+               C("", "IdUsuario", "N", 1, true)};
+    d.cajas[1].multilinea = true;
+    d.cajas[1].ancho = 8200;
+    d.cajas[1].alto = 1800;
+    d.requeridas = {1};
+    d.consultaLista = QStringLiteral("SELECT * FROM nObservaciones WHERE IdPadron = ? ORDER BY Fecha DESC");
+    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1100},
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4200}};
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar las observaciones del día ");
+    d.informe.consulta = QStringLiteral(
+        "SELECT nObservaciones.Fecha, nObservaciones.Observaciones, Padron.IdPadron, Padron.Apellido "
+        "FROM nObservaciones INNER JOIN Padron ON nObservaciones.IdPadron = Padron.IdPadron "
+        "WHERE nObservaciones.IdRegistro = ?");
+    d.informe.orden = QStringLiteral("nObservaciones.Fecha");
+    d.informe.plantilla = QStringLiteral("Observaciones.rpt");
+    d.informe.titulo = QStringLiteral("Observaciones.");
+    return d;
+}
+
+} // namespace
+
+frmObservaciones::frmObservaciones(QWidget* parent)
+    : FormularioABMPaciente(DefinicionObservaciones(), parent) {}

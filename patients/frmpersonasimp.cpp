@@ -1,0 +1,102 @@
+#include "frmpersonasimp.h"
+
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/historial.h"
+#include "core/database/modzelt.h"
+#include "core/reports/informes.h"
+#include "core/screens/mensajes.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace ModZelt;
+
+frmPersonasImp::frmPersonasImp(const QString& codigo, QWidget* parent) : QDialog(parent), codigo_(codigo) {
+    setObjectName(QStringLiteral("frmPersonasImp"));
+    setWindowTitle(QStringLiteral(" Imprimir"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(300, 150);
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(8, 8, 284, 96);
+    Label1 = new QLabel(QStringLiteral(" Tipo de Informe:"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 8, 200, 20);
+    Opt1 = new QRadioButton(QStringLiteral("Listado de Pacientes"), Frame1);
+    Opt1->setObjectName(QStringLiteral("Opt1"));
+    Opt1->setGeometry(24, 32, 240, 22);
+    Opt1->setChecked(true);
+    Opt2 = new QRadioButton(QStringLiteral("Detalle de Paciente"), Frame1);
+    Opt2->setObjectName(QStringLiteral("Opt2"));
+    Opt2->setGeometry(24, 58, 240, 22);
+    cmdImprimir = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdImprimir->setGeometry(100, 114, 90, 26);
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setGeometry(200, 114, 90, 26);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmPersonasImp::cmdImprimir_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmPersonasImp::cmdCancelar_Click);
+}
+
+void frmPersonasImp::LlenaInfoPaciente(std::int32_t idPadron) {
+    const RsPtr rs = AbreRecordset(ArmaHistorial(idPadron));
+    Ejecuta(QStringLiteral("DELETE FROM nInfoPaciente WHERE IP = ?"), {IpLocal});
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        const QString tabla = rs->Texto(QStringLiteral("Tabla"));
+        const QVariant fecha = rs->Valor(QStringLiteral("Fecha"));
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nInfoPaciente (IdRegistro, Fecha, Tabla, Observaciones, IdPadron, Evento, "
+                    "IP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {rs->Valor(QStringLiteral("IdRegistro")),
+                 fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)), tabla,
+                 rs->Texto(QStringLiteral("Observaciones")), idPadron, TraeNombreTabla(tabla), IpLocal});
+    }
+}
+
+void frmPersonasImp::cmdImprimir_Click() {
+    try {
+        if (Opt1->isChecked()) {
+            RsInforme = AbreRecordset(QStringLiteral(
+                "SELECT Padron.IdPadron, Padron.Apellido, Padron.Telefono, Padron.Celular, Padron.Domicilio, "
+                "Localidades.Descripcion FROM Padron INNER JOIN Localidades ON Padron.IdLocalidad = "
+                "Localidades.IdLocalidad ORDER BY Padron.Apellido"));
+            ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("Pacientes.rpt")),
+                                       QStringLiteral("Listado de Pacientes."),
+                                       QStringLiteral("Listado de Pacientes."), TituloInformes);
+            return;
+        }
+        if (codigo_.isEmpty()) {
+            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
+            return;
+        }
+        // The number enters the query as plain digits; anything else is refused here.
+        const std::int32_t id = LiteralNumero(codigo_.trimmed()).toInt();
+        LlenaInfoPaciente(id);
+        RsInforme = AbreRecordset(
+            QStringLiteral(
+                "SELECT Padron.IdPadron, Padron.Apellido, Padron.Telefono, Padron.Domicilio, "
+                "Padron.CodPostal, Padron.Fecha_Nacimiento AS Fecha_nacimiento, Padron.Email, "
+                "Padron.EstadoCivil, Padron.Sexo, Padron.Ocupacion, nInfoPaciente.Fecha, "
+                "nInfoPaciente.Observaciones, nInfoPaciente.Evento, ObraSocial.Descripcion, "
+                "Localidades.Descripcion FROM ((Padron INNER JOIN ObraSocial ON Padron.IdObra = "
+                "ObraSocial.IdObra) INNER JOIN Localidades ON Padron.IdLocalidad = Localidades.IdLocalidad) "
+                "INNER JOIN nInfoPaciente ON Padron.IdPadron = nInfoPaciente.IdPadron "
+                "WHERE nInfoPaciente.IP = ? ORDER BY nInfoPaciente.Fecha DESC"),
+            {IpLocal});
+        ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("PacientesInfo.rpt")),
+                                   QStringLiteral("Informe del Paciente."),
+                                   QStringLiteral("Informe del Paciente."), TituloInformes);
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void frmPersonasImp::cmdCancelar_Click() {
+    reject();
+}

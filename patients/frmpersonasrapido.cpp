@@ -1,0 +1,343 @@
+#include "frmpersonasrapido.h"
+
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/modzelt.h"
+#include "core/screens/escala.h"
+#include "core/screens/listas.h"
+#include "core/screens/mensajes.h"
+#include "frmpersonas.h"
+
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace ModZelt;
+
+namespace {
+
+const char* const Letras[] = {"N", "C", "C", "N", "C", "F", "C", "C", "N", "N", "N", "F", "C"};
+const char* const Columnas[] = {"IdPadron",         "TipoDoc",       "Apellido",  "IdHistoria",  "Telefono",
+                                "Fecha_Nacimiento", "Sexo",          "Domicilio", "IdLocalidad", "IdObra",
+                                "IdCategoria",      "Fecha_Ingreso", "IdEstado"};
+
+// The id at the entry whose text is exactly the list's; an empty text means none.
+bool Resuelve(QComboBox* lista, QComboBox* ids, QString& id) {
+    id.clear();
+    const QString t = lista->currentText();
+    if (t.trimmed().isEmpty()) return true;
+    const int i = lista->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return false;
+    id = ids->itemText(i);
+    return true;
+}
+
+} // namespace
+
+frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPersonasRapido"));
+    setWindowTitle(QStringLiteral(" Agregar Persona"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    const int ancho = Px(5055), alto = Px(4455);
+    setFixedSize(ancho, alto);
+
+    for (int i = 0; i <= 12; ++i) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("txtFields_%1").arg(i));
+        t->hide();
+        t->installEventFilter(this);
+        txtFields.append(t);
+    }
+    const int xe = 8, xc = 126, ac = ancho - xc - 8;
+    int y = 8;
+    auto etiqueta = [&](const char* texto, const char* nombre) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setGeometry(xe, y, xc - xe, 21);
+    };
+    auto fila = [&](QWidget* w, int anchoW) {
+        w->setGeometry(xc, y, anchoW, 21);
+        w->show();
+        y += 25;
+    };
+    QPalette azul = txtFields[0]->palette();
+    azul.setColor(QPalette::Text, Qt::blue);
+    etiqueta(" Nº Documento:", "lblLabels_0");
+    txtFields[0]->setPalette(azul);
+    fila(txtFields[0], 110);
+    etiqueta(" Tipo Doc.", "lblLabels_1");
+    cboTipo = new QComboBox(this);
+    cboTipo->setObjectName(QStringLiteral("cboTipo"));
+    fila(cboTipo, 110);
+    etiqueta(" Apellido y Nombre:", "lblLabels_2");
+    txtFields[2]->setPalette(azul);
+    fila(txtFields[2], ac);
+    etiqueta(" Fecha Nacimiento:", "lblLabels_5");
+    DT1 = new QDateEdit(QDate::currentDate(), this);
+    DT1->setObjectName(QStringLiteral("DT1"));
+    DT1->setCalendarPopup(true);
+    DT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* lEdad = new QLabel(QStringLiteral("Edad:"), this);
+    lEdad->setObjectName(QStringLiteral("Label1"));
+    lEdad->setGeometry(xc + 116, y, 34, 21);
+    lblEdad = new QLabel(this);
+    lblEdad->setObjectName(QStringLiteral("lblEdad"));
+    lblEdad->setGeometry(xc + 150, y, 24, 21);
+    auto* lAnios = new QLabel(QStringLiteral("años"), this);
+    lAnios->setObjectName(QStringLiteral("Label2"));
+    lAnios->setGeometry(xc + 176, y, 30, 21);
+    fila(DT1, 110);
+    etiqueta(" Sexo", "lblLabels_6");
+    cboSexo = new QComboBox(this);
+    cboSexo->setObjectName(QStringLiteral("cboSexo"));
+    cboSexo->addItems({QStringLiteral("VARON"), QStringLiteral("MUJER")});
+    cboSexo->setCurrentIndex(-1);
+    fila(cboSexo, 110);
+    etiqueta(" Teléfono:", "lblLabels_4");
+    fila(txtFields[4], ac);
+    etiqueta(" Domicilio:", "lblLabels_7");
+    fila(txtFields[7], ac);
+    etiqueta(" Localidad:", "lblLabels_8");
+    DcboLocalidad = new ListaDesplegable(this);
+    DcboLocalidad->setObjectName(QStringLiteral("DcboLocalidad"));
+    fila(DcboLocalidad, ac);
+    etiqueta(" Obra Social", "lblLabels_9");
+    DcObra = new ListaDesplegable(this);
+    DcObra->setObjectName(QStringLiteral("DcObra"));
+    fila(DcObra, ac);
+    cboIdLocalidad = new QComboBox(this);
+    cboIdLocalidad->setObjectName(QStringLiteral("cboIdLocalidad"));
+    cboIdObra = new QComboBox(this);
+    cboIdObra->setObjectName(QStringLiteral("cboIdObra"));
+    for (QComboBox* c : {cboTipo, static_cast<QComboBox*>(DcboLocalidad), static_cast<QComboBox*>(DcObra)}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->installEventFilter(this);
+    }
+    cboIdLocalidad->hide();
+    cboIdObra->hide();
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Frame1"));
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    panel->setPalette(p);
+    panel->setGeometry(0, alto - 40, ancho, 40);
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), panel);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setGeometry(ancho - 2 * (Px(1095) + 8), 7, Px(1095), Px(375));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), panel);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setGeometry(ancho - (Px(1095) + 8), 7, Px(1095), Px(375));
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmPersonasRapido::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmPersonasRapido::cmdCancelar_Click);
+    connect(DT1, &QDateEdit::dateChanged, this, &frmPersonasRapido::DT1_Change);
+    connect(DcboLocalidad, &ListaDesplegable::Desplegando, this, &frmPersonasRapido::DcboLocalidad_DropDown);
+    connect(DcObra, &ListaDesplegable::Desplegando, this, &frmPersonasRapido::DcObra_DropDown);
+    connect(DcboLocalidad, &QComboBox::activated, cboIdLocalidad, &QComboBox::setCurrentIndex);
+    connect(DcObra, &QComboBox::activated, cboIdObra, &QComboBox::setCurrentIndex);
+
+    Form_Load();
+}
+
+int frmPersonasRapido::TraeNumeroHistoria(const QString& tabla, const QString& campo) {
+    const QVariant v = ValorUnico(QStringLiteral("SELECT MAX(") + campo + QStringLiteral(") FROM ") + tabla);
+    return v.isNull() || !v.isValid() ? 1 : v.toInt() + 1;
+}
+
+void frmPersonasRapido::CargaTiposDoc() {
+    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT Descripcion FROM Tipo_Doc WHERE IdTipo <> 0"));
+    cboTipo->clear();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        cboTipo->addItem(rs->Texto(QStringLiteral("Descripcion")));
+    cboTipo->setCurrentIndex(-1);
+}
+
+void frmPersonasRapido::CargaLocalidades() {
+    const RsPtr rs = AbreRecordset(
+        QStringLiteral("SELECT * FROM Localidades WHERE IdLocalidad <> 0 ORDER BY Descripcion"));
+    DcboLocalidad->clear();
+    cboIdLocalidad->clear();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        DcboLocalidad->addItem(rs->Texto(QStringLiteral("Descripcion")));
+        cboIdLocalidad->addItem(rs->Texto(QStringLiteral("IdLocalidad")));
+    }
+    DcboLocalidad->setCurrentIndex(-1);
+}
+
+void frmPersonasRapido::CargaObras() {
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT IdObra, Descripcion FROM ObraSocial ORDER BY Descripcion"));
+    DcObra->clear();
+    cboIdObra->clear();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        DcObra->addItem(rs->Texto(QStringLiteral("Descripcion")));
+        cboIdObra->addItem(rs->Texto(QStringLiteral("IdObra")));
+    }
+    DcObra->setCurrentIndex(-1);
+}
+
+void frmPersonasRapido::Form_Load() {
+    try {
+        NombreTabla = QStringLiteral("Padron");
+        CampoClave = QStringLiteral("IdPadron");
+        CampoHistoria = QStringLiteral("IdHistoria");
+        UltimoCampo = 12;
+        CargaTiposDoc();
+        CargaLocalidades();
+        CargaObras();
+        txtFields[0]->setText(QString::number(TraeProximoId(NombreTabla, CampoClave)));
+        DT1->setDate(QDate::currentDate());
+        DT1_Change();
+        Agregando = true;
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void frmPersonasRapido::DT1_Change() {
+    lblEdad->setText(QString::number(CalculaEdad(DT1->date())));
+}
+
+void frmPersonasRapido::DcboLocalidad_DropDown() {
+    try {
+        const QString t = DcboLocalidad->currentText();
+        CargaLocalidades();
+        DcboLocalidad->setEditText(t);
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+void frmPersonasRapido::DcObra_DropDown() {
+    try {
+        const QString t = DcObra->currentText();
+        CargaObras();
+        DcObra->setEditText(t);
+    } catch (const std::exception& e) {
+        MuestraError(e);
+    }
+}
+
+bool frmPersonasRapido::ValidaLista(QComboBox* lista) {
+    const QString t = lista->currentText();
+    if (t.trimmed().isEmpty() || lista->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return true;
+    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation);
+    QTimer::singleShot(0, lista, [lista] { lista->setFocus(); });
+    return false;
+}
+
+bool frmPersonasRapido::ValidaDatos() {
+    auto falta = [this](const char* etiqueta, QWidget* foco) {
+        Mensaje(QStringLiteral("Ingrese ") + QString::fromUtf8(etiqueta) + QStringLiteral(". "),
+                Msg::vbCritical, QStringLiteral("Error"));
+        if (foco) foco->setFocus();
+        return false;
+    };
+    const QString doc = txtFields[0]->text().trimmed();
+    if (!doc.isEmpty()) {
+        const QVariant v = ValorUnico(QStringLiteral("SELECT IdPadron FROM Padron WHERE IdPadron = ?"),
+                                      {LiteralNumero(doc).toLongLong()});
+        if (v.isValid()) {
+            Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(v.toLongLong()) +
+                        QStringLiteral(" ya existe."),
+                    Msg::vbCritical, QStringLiteral("Error"));
+            txtFields[0]->setFocus();
+            return false;
+        }
+    }
+    if (doc.isEmpty()) return falta(" Nº Documento:", txtFields[0]);
+    if (txtFields[1]->text().trimmed().isEmpty()) return falta(" Tipo Doc.", cboTipo);
+    if (txtFields[2]->text().trimmed().isEmpty()) return falta(" Apellido y Nombre:", txtFields[2]);
+    if (txtFields[6]->text().trimmed().isEmpty()) return falta(" Sexo", cboSexo);
+    for (QComboBox* c : {cboTipo, static_cast<QComboBox*>(DcboLocalidad), static_cast<QComboBox*>(DcObra)})
+        if (!ValidaLista(c)) return false;
+    return true;
+}
+
+void frmPersonasRapido::GrabaRegistro() {
+    Entradas entradas(UltimoCampo + 1);
+    for (int i = 0; i <= UltimoCampo; ++i) {
+        entradas[i].letra = QString::fromLatin1(Letras[i]);
+        const QString t = txtFields[i]->text();
+        if (t.isEmpty()) continue;
+        entradas[i].columna = QString::fromLatin1(Columnas[i]);
+        if (entradas[i].letra == QLatin1String("F")) {
+            const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+            entradas[i].valor = d.isValid() ? QVariant(d) : QVariant(t);
+        } else {
+            entradas[i].valor = t;
+        }
+    }
+    Ejecuta(ArmaInsert(NombreTabla, entradas, UltimoCampo));
+}
+
+void frmPersonasRapido::cmdAceptar_Click() {
+    try {
+        txtFields[1]->setText(cboTipo->currentText());
+        txtFields[5]->setText(DT1->date().toString(QStringLiteral("dd/MM/yyyy")));
+        txtFields[6]->setText(cboSexo->currentText());
+        // The locality and the insurer are the entries their texts name; an empty text, none.
+        QString id;
+        if (Resuelve(DcboLocalidad, cboIdLocalidad, id)) txtFields[8]->setText(id);
+        if (Resuelve(DcObra, cboIdObra, id)) txtFields[9]->setText(id);
+        txtFields[10]->setText(QStringLiteral("1"));
+        txtFields[11]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        txtFields[12]->setText(QStringLiteral("1"));
+        if (!ValidaDatos()) return;
+        {
+            Transaccion t;
+            TransaccionAbierta = true;
+            // Computed here, so a number taken meanwhile by another workstation is not reused.
+            txtFields[3]->setText(QString::number(TraeNumeroHistoria(NombreTabla, CampoHistoria)));
+            GrabaRegistro();
+            t.Confirma();
+            TransaccionAbierta = false;
+        }
+        guardado_ = true;
+        Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
+        CodigoElegido = txtFields[0]->text();
+        accept();
+    } catch (const std::exception& e) {
+        TransaccionAbierta = false;
+        MuestraError(e);
+    }
+}
+
+void frmPersonasRapido::cmdCancelar_Click() {
+    reject();
+}
+
+void frmPersonasRapido::done(int r) {
+    // Any way out but a save leaves "0", the window's close button included.
+    if (!guardado_) CodigoElegido = QStringLiteral("0");
+    QDialog::done(r);
+}
+
+bool frmPersonasRapido::eventFilter(QObject* o, QEvent* e) {
+    if (auto* caja = qobject_cast<QLineEdit*>(o); caja && txtFields.contains(caja)) {
+        if (e->type() == QEvent::FocusIn) {
+            SeleccionaTexto(caja);
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                int tecla = 13;
+                PasaCampo(tecla);
+                return true;
+            }
+        }
+    }
+    if ((o == cboTipo || o == DcboLocalidad || o == DcObra) && e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        ValidaLista(static_cast<QComboBox*>(o));
+    return QDialog::eventFilter(o, e);
+}

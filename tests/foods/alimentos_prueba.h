@@ -1,0 +1,102 @@
+#pragma once
+// Helpers of the food catalogue's tests: rows, forced failures and the pick lists.
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
+#include "prueba.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QWidget>
+
+namespace AlimentosPrueba {
+
+inline void Grupo(int id, const QString& descripcion) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nAlimentosGrupos (IdGrupo, Descripcion) VALUES (?, ?)"),
+                     {id, descripcion});
+}
+
+inline void Alimento(int id, const QString& descripcion, int grupo, int orden, const QString& unidad = "grs.",
+                     const QVariant& desde = QVariant(), const QVariant& hasta = QVariant(),
+                     const QVariant& cantidad = QVariant(), const QVariant& equivalencia = QVariant()) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, DescripcionLarga, IdGrupo, "
+                       "Orden, FactorCorreccion, Unidad, Observaciones, Protector, PorcionDesde, "
+                       "PorcionHasta, Cantidad, Equivalencia) VALUES (?, ?, ?, ?, ?, 1, ?, ?, 'NO', ?, ?, "
+                       "?, ?)"),
+        {id, descripcion, descripcion, grupo, orden, unidad, QStringLiteral("nota de ") + descripcion, desde,
+         hasta, cantidad, equivalencia});
+}
+
+inline void Valor(int alimento, int componente, double valor) {
+    ModZelt::Ejecuta(
+        QStringLiteral(
+            "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"),
+        {alimento, componente, valor});
+}
+
+inline QVariant Columna(const QString& tabla, const QString& clave, int id, const QString& columna) {
+    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave),
+                               {id});
+}
+
+// A statement run as it is (trigger bodies hold semicolons).
+inline void Directo(const QString& sql) {
+    QSqlQuery q(ModZelt::Conexion());
+    if (!q.exec(sql)) QFAIL(qPrintable(sql + ": " + q.lastError().text()));
+}
+
+// A trigger that refuses the event on the table when the condition (on NEW or OLD) holds.
+inline void Falla(const QString& tabla, const QString& evento, const QString& condicion) {
+    if (Prueba::EnMariaDB())
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
+                           "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
+                .arg(evento, tabla, condicion));
+    else
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
+                           "'fallo forzado'); END")
+                .arg(evento, tabla, condicion));
+}
+
+inline void QuitaFalla() {
+    QSqlQuery q(ModZelt::Conexion());
+    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS falla_prueba"));
+}
+
+inline QString Caja(QWidget* f, int i) {
+    QWidget* w = f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i));
+    if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+    return QStringLiteral("<sin caja>");
+}
+
+inline QLineEdit* Linea(QWidget* f, int i) {
+    return f->findChild<QLineEdit*>(QStringLiteral("txtFields_%1").arg(i));
+}
+
+inline void Escribe(QWidget* f, int i, const QString& texto) {
+    Linea(f, i)->setText(texto);
+}
+
+// Picks an entry of a pick list as the user does with the mouse.
+inline void Elige(QComboBox* c, const QString& texto) {
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// Types a key into the code box and presses Enter.
+inline void CargaCodigo(QWidget* f, const QString& codigo) {
+    auto* c = f->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
+    c->setText(codigo);
+    QTest::keyClick(c, Qt::Key_Return);
+}
+
+} // namespace AlimentosPrueba

@@ -1,0 +1,214 @@
+// The household-measure catalogue: a modal member of the record-maintenance pattern whose
+// code is never shown.
+#include "alimentos_prueba.h"
+#include "foods/frmequivalencias.h"
+
+#include "core/reports/informes.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace AlimentosPrueba;
+using namespace ModZelt;
+
+namespace {
+void Medida(int id, const QString& nombre, double real, const QVariant& desde, const QVariant& hasta,
+            const QVariant& cantidad) {
+    Ejecuta(
+        QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia, ValorReal, Desde, Hasta, "
+                       "Cantidad) VALUES (?, ?, ?, ?, ?, ?)"),
+        {id, nombre, real, desde, hasta, cantidad});
+}
+QVariant Col(int id, const QString& c) {
+    return Columna("nEquivalencias", "IdEquivalencia", id, c);
+}
+} // namespace
+
+class TestFrmEquivalencias : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Prueba::Entorno> entorno;
+    std::unique_ptr<Prueba::GrabadorMensajes> msg;
+    QPointer<frmEquivalencias> f;
+
+    void Abre() {
+        f = new frmEquivalencias;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+    }
+    QString Total() { return f->findChild<QLabel*>("lbltotal")->text(); }
+    QTableView* Lista() { return f->findChild<QTableView*>("DG1"); }
+    void ClicFila(int fila) {
+        const QRect r =
+            Lista()->visualRect(Lista()->model()->index(fila, Lista()->horizontalHeader()->logicalIndex(0)));
+        QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+  private slots:
+    void initTestCase() {
+        entorno = std::make_unique<Prueba::Entorno>();
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+    }
+    void init() {
+        entorno->Reinicia();
+        ReiniciaEstado();
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        TituloMensajes = QStringLiteral("Ordavia");
+        TituloInformes = QStringLiteral("Consultorio Central");
+        msg = std::make_unique<Prueba::GrabadorMensajes>();
+    }
+    void cleanup() {
+        if (f) delete f.data();
+        msg.reset();
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+        ModCrystal::LimpiaSalidasPruebas();
+    }
+
+    // Opened modally; the caller goes on when it is closed.
+    void seAbreModalYNoMuestraElCodigo() {
+        QString titulo;
+        bool codigoVisible = true;
+        Prueba::ContestaModal([&](QWidget* w) {
+            titulo = w->windowTitle();
+            codigoVisible = w->findChild<QLineEdit*>("txtCodigo")->isVisible() ||
+                            w->findChild<QWidget*>("txtFields_0")->isVisible() ||
+                            w->findChild<QLabel*>("lblCodigo")->isVisible() ||
+                            w->findChild<QLabel*>("lblLabels_0")->isVisible();
+            Prueba::Pulsa(w, "cmdSalir");
+        });
+        frmEquivalencias::Muestra();
+        QCOMPARE(titulo, QStringLiteral(" Tabla de Equivalencias."));
+        QVERIFY(!codigoVisible);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Ventanas::Busca("frmEquivalencias"));
+    }
+
+    void nuevoSinOpcionalesGuardaCeros() {
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("1"));
+        Escribe(f, 1, QStringLiteral("taza"));
+        Escribe(f, 2, QStringLiteral("250"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Col(1, "Equivalencia").toString(), QStringLiteral("taza"));
+        for (const char* c : {"Desde", "Hasta", "Cantidad"})
+            QCOMPARE(Col(1, c).toDouble(), 0.0);
+        QCOMPARE(Total(), QStringLiteral("1"));
+        QCOMPARE(Lista()->model()->rowCount(), 1);
+    }
+
+    void requeridas_data() {
+        QTest::addColumn<QString>("descripcion");
+        QTest::addColumn<QString>("real");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("descripción") << " "
+                                     << "5"
+                                     << "Ingrese Descripción. ";
+        QTest::newRow("valor real") << "cucharada"
+                                    << ""
+                                    << "Ingrese Valor Real. ";
+    }
+    void requeridas() {
+        QFETCH(QString, descripcion);
+        QFETCH(QString, real);
+        QFETCH(QString, mensaje);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, descripcion);
+        Escribe(f, 2, real);
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{mensaje});
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        QVERIFY(f->EstaAgregando());
+    }
+
+    // Another workstation took the proposed code meanwhile.
+    void codigoTomadoMientrasTanto() {
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Medida(1, QStringLiteral("vaso"), 200, 1, 2, 1);
+        Escribe(f, 1, QStringLiteral("taza"));
+        Escribe(f, 2, QStringLiteral("250"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"El Código  1 ya existe."});
+        QVERIFY(f->EstaAgregando());
+        QCOMPARE(Caja(f, 1), QStringLiteral("taza"));
+    }
+
+    void modificarConOpcionalVacioLoConserva() {
+        Medida(4, QStringLiteral("cucharada"), 15, 10, 20, 1.5);
+        Abre();
+        ClicFila(0);
+        QCOMPARE(Caja(f, 1), QStringLiteral("cucharada"));
+        QCOMPARE(Caja(f, 5), QStringLiteral("1,5"));
+        Prueba::Pulsa(f, "cmdModificar");
+        QVERIFY(f->EstaModificando());
+        Escribe(f, 3, QString());
+        Escribe(f, 2, QStringLiteral("16"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Col(4, "Desde").toDouble(), 10.0);
+        QCOMPARE(Col(4, "ValorReal").toDouble(), 16.0);
+        QCOMPARE(Col(4, "Cantidad").toDouble(), 1.5); // the decimal survives the comma box
+    }
+
+    void sinRegistroSeleccioneUnaVez_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("editar") << "cmdModificar";
+        QTest::newRow("eliminar") << "cmdEliminar";
+    }
+    void sinRegistroSeleccioneUnaVez() {
+        QFETCH(QString, boton);
+        Abre();
+        Prueba::Pulsa(f, boton);
+        QCOMPARE(msg->Textos(), QStringList{"Seleccione registro"});
+        QCOMPARE(msg->Ultimo().estilo, 64);
+        QVERIFY(!f->EstaModificando());
+    }
+
+    void eliminarPreguntaConBlanco() {
+        Medida(2, QStringLiteral("plato"), 300, 1, 2, 1);
+        Medida(3, QStringLiteral("vaso"), 200, 3, 4, 1);
+        Abre();
+        ClicFila(0);
+        msg->Responde(Msg::vbNo);
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"¿Desea eliminar plato ?"});
+        QVERIFY(Col(2, "Equivalencia").isValid());
+        Prueba::Pulsa(f, "cmdEliminar");
+        QVERIFY(!Col(2, "Equivalencia").isValid());
+        QCOMPARE(Total(), QStringLiteral("1"));
+        QCOMPARE(Lista()->model()->rowCount(), 1);
+    }
+
+    // The filter stays usable while editing; the list matches the start, the print any part.
+    void filtroListaYListado() {
+        Medida(1, QStringLiteral("taza grande"), 300, 1, 2, 1);
+        Medida(2, QStringLiteral("media taza"), 125, 3, 4, 1);
+        QTemporaryDir pdfs;
+        ModCrystal::EstableceCarpetaPdfPruebas(pdfs.path());
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        QVERIFY(f->findChild<QWidget*>("Frame2")->isEnabled());
+        Prueba::Pulsa(f, "cmdCancelar");
+        Prueba::Teclea(f->findChild<QLineEdit*>("txtfiltro"), QStringLiteral("taza"));
+        QCOMPARE(Total(), QStringLiteral("1"));
+        Prueba::Pulsa(f, "cmdImprimir");
+        const auto salidas = ModCrystal::SalidasPruebas();
+        QCOMPARE(salidas.size(), 1);
+        QCOMPARE(salidas[0].titulo, QStringLiteral("Listado de Equivalencias."));
+        QCOMPARE(QFileInfo(salidas[0].plantilla).fileName(), QStringLiteral("Equivalencias.rpt"));
+        const QString texto = Prueba::TextoPdf(salidas[0].pdf);
+        QVERIFY2(texto.contains("taza grande") && texto.contains("media taza"), qPrintable(texto));
+    }
+};
+
+QTEST_MAIN(TestFrmEquivalencias)
+#include "tst_frmequivalencias.moc"

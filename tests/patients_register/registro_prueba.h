@@ -1,0 +1,117 @@
+#pragma once
+// Helpers of the patient register's tests.
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "core/screens/mensajes.h"
+#include "prueba.h"
+
+#include <functional>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QWidget>
+
+namespace RegistroPrueba {
+
+inline QString Caja(QWidget* f, int i) {
+    QWidget* w = f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i));
+    if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+    return QStringLiteral("<sin caja>");
+}
+
+inline void Escribe(QWidget* f, int i, const QString& texto) {
+    QWidget* w = f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i));
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->setText(texto);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        t->setPlainText(texto);
+}
+
+inline void Lista(QWidget* f, const char* nombre, const QString& texto) {
+    auto* c = f->findChild<QComboBox*>(QString::fromLatin1(nombre));
+    QVERIFY2(c, nombre);
+    if (c->isEditable()) {
+        c->setEditText(texto);
+    } else {
+        c->setCurrentIndex(c->findText(texto));
+    }
+}
+
+inline void Paciente(qlonglong id, const QString& apellido, int localidad = 0, int obra = 0,
+                     const QVariant& nacimiento = QVariant(), const QString& foto = QStringLiteral(" ")) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, Sexo, "
+                       "Telefono, IdLocalidad, IdObra, IdCategoria, ImagenRuta) VALUES "
+                       "(?, 'DNI', ?, '', ?, 'VARON', '4455-6677', ?, ?, 1, ?)"),
+        {id, apellido, nacimiento, localidad, obra, foto});
+}
+
+inline qlonglong Cuenta(const QString& sql, const QVariantList& valores = {}) {
+    return ModZelt::ValorUnico(sql, valores).toLongLong();
+}
+
+// What another workstation sees: a second connection, so only committed rows count.
+inline qlonglong CuentaDesdeOtraConexion(const Prueba::Entorno& e, const QString& sql) {
+    const QString nombre = QStringLiteral("otra-estacion");
+    qlonglong n = -1;
+    {
+        QSqlDatabase db;
+        if (Prueba::EnMariaDB()) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(qEnvironmentVariableIntValue("TAVELO_PRUEBA_PUERTO") ?: 33306);
+            db.setUserName(QStringLiteral("root"));
+            db.setDatabaseName(e.BaseMariaDB());
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        }
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                n = q.value(0).toLongLong();
+            else
+                qWarning("otra conexión: %s", qPrintable(q.lastError().text()));
+        } else {
+            qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return n;
+}
+
+// Records the message boxes and scripts their answers, like Prueba::GrabadorMensajes, and
+// runs a check at the moment a box appears.
+class Mensajes {
+  public:
+    Mensajes() {
+        EstableceManejadorMensajes([this](const QString& texto, int estilo, const QString& titulo) {
+            vistos.append({texto, estilo, titulo});
+            if (alVer) alVer(texto);
+            if (!respuestas.isEmpty()) return respuestas.takeFirst();
+            return (estilo & 0x7) == Msg::vbYesNo ? Msg::vbYes : Msg::vbOK;
+        });
+    }
+    ~Mensajes() { EstableceManejadorMensajes(nullptr); }
+    QStringList Textos() const {
+        QStringList r;
+        for (const auto& m : vistos)
+            r << m.texto;
+        return r;
+    }
+    Prueba::MensajeVisto Ultimo() const { return vistos.isEmpty() ? Prueba::MensajeVisto{} : vistos.last(); }
+    QList<Prueba::MensajeVisto> vistos;
+    QList<int> respuestas;
+    std::function<void(const QString&)> alVer;
+};
+
+} // namespace RegistroPrueba

@@ -1,0 +1,638 @@
+// The patient register: finding, adding, editing, renumbering and deleting patients, the
+// event list and the launcher.
+#include "registro_prueba.h"
+
+#include "core/database/constructores.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ventanas.h"
+#include "patients/frmpersonas.h"
+
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace RegistroPrueba;
+using namespace ModZelt;
+
+namespace {
+
+QString Columna(qlonglong id, const QString& columna) {
+    return ValorUnico(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM Padron WHERE IdPadron = ?"),
+                      {id})
+        .toString();
+}
+
+// Tables with a record number take one; the rest only the patient.
+void FilaPaciente(const QString& tabla, qlonglong id, int registro) {
+    if (tabla == QLatin1String("nHistoriaAnteDescri"))
+        Ejecuta(QStringLiteral("INSERT INTO nHistoriaAnteDescri (IdPadron, IdPatologia) VALUES (?, 1)"),
+                {id});
+    else if (tabla == QLatin1String("nInfoPaciente"))
+        Ejecuta(QStringLiteral("INSERT INTO nInfoPaciente (IdRegistro, IdPadron, IP) VALUES (?, ?, 'x')"),
+                {registro, id});
+    else
+        Ejecuta(QStringLiteral("INSERT INTO ") + tabla +
+                    QStringLiteral(" (IdRegistro, IdPadron) VALUES (?, ?)"),
+                {registro, id});
+}
+
+qlonglong FilasDe(const QString& tabla, qlonglong id) {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE IdPadron = ?"),
+                  {id});
+}
+
+} // namespace
+
+class TestFrmPersonas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Prueba::Entorno> entorno;
+    std::unique_ptr<Mensajes> msg;
+    QPointer<frmPersonas> f;
+
+    frmPersonas* Abre() {
+        f = new frmPersonas;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        return f;
+    }
+    QLineEdit* Codigo() { return f->findChild<QLineEdit*>(QStringLiteral("txtCodigo")); }
+    void Lee(const QString& codigo) {
+        Codigo()->setText(codigo);
+        QTest::keyClick(Codigo(), Qt::Key_Return);
+    }
+    FlexGrid* Flex() { return f->findChild<FlexGrid*>(QStringLiteral("Flex")); }
+    QDateEdit* Fecha(const char* n) { return f->findChild<QDateEdit*>(QString::fromLatin1(n)); }
+    QComboBox* Combo(const char* n) { return f->findChild<QComboBox*>(QString::fromLatin1(n)); }
+    void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
+    bool Editando() { return f->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled(); }
+    void Lanza(int item) {
+        auto* lv = f->findChild<QListWidget*>(QStringLiteral("ListView"));
+        emit lv->itemClicked(lv->item(item));
+    }
+    // A new patient with every required entry.
+    void NuevoCompleto(const QString& documento) {
+        Pulsa("cmdAgregar");
+        Escribe(f, 0, documento);
+        Lista(f, "cboTipo1", QStringLiteral("DNI"));
+        Escribe(f, 2, QStringLiteral("GÓMEZ ANA"));
+        Lista(f, "cboSexo", QStringLiteral("MUJER"));
+        Fecha("DT1")->setDate(QDate(1990, 5, 10));
+    }
+
+  private slots:
+    void init() {
+        entorno = std::make_unique<Prueba::Entorno>();
+        msg = std::make_unique<Mensajes>();
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        TituloMensajes = QStringLiteral("Consultorio");
+        IdUsuarioActual = 3;
+        IpLocal = QStringLiteral("10.0.0.1");
+        Permisos::LimpiaFlags();
+        Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal) VALUES "
+                               "(5, 'San Isidro', 1642)"));
+        Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal) VALUES "
+                               "(6, 'San Isidro Norte', 1643)"));
+        Ejecuta(QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion, IdTipo, IdLocalidad) VALUES "
+                               "(7, 'OSDE', 1, 5)"));
+        Paciente(40, QStringLiteral("PEREZ JUAN"), 5, 7, QDate(1980, 1, 15));
+        Paciente(50, QStringLiteral("LOPEZ EVA"));
+    }
+    void cleanup() {
+        if (f) f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        msg.reset();
+        entorno.reset();
+    }
+
+    void lee_paciente() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(Caja(f, 2), QStringLiteral("PEREZ JUAN"));
+        QCOMPARE(Combo("cboLocalidad")->currentText(), QStringLiteral("San Isidro"));
+        QCOMPARE(Combo("cboIdLocalidad")->currentText(), QStringLiteral("5"));
+        QCOMPARE(Combo("cboObra")->currentText(), QStringLiteral("OSDE"));
+        QCOMPARE(Fecha("DT1")->date(), QDate(1980, 1, 15));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(),
+                 QString::number(CalculaEdad(QDate(1980, 1, 15))));
+    }
+
+    void lee_errores_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("estilo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("vacío") << "  "
+                               << "Ingrese Código" << 16 << "Error";
+        QTest::newRow("no existe") << "77"
+                                   << "Código no se encuentra" << 48 << "Consultorio";
+        QTest::newRow("obra inexistente") << "60"
+                                          << "Código no se encuentra" << 48 << "Consultorio";
+    }
+    void lee_errores() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, texto);
+        QFETCH(int, estilo);
+        QFETCH(QString, titulo);
+        Paciente(60, QStringLiteral("SIN OBRA"), 5, 99);
+        Abre();
+        Lee(QStringLiteral("40"));
+        Lee(codigo);
+        QCOMPARE(msg->vistos.size(), 1);
+        QCOMPARE(msg->Ultimo().texto, texto);
+        QCOMPARE(msg->Ultimo().estilo, estilo);
+        QCOMPARE(msg->Ultimo().titulo, titulo);
+        QCOMPARE(Caja(f, 2), codigo.trimmed().isEmpty() ? QStringLiteral("PEREZ JUAN") : QString());
+    }
+
+    void codigo_solo_digitos() {
+        Abre();
+        Codigo()->clear();
+        Prueba::Teclea(Codigo(), QStringLiteral("4a0"));
+        QCOMPARE(Codigo()->text(), QStringLiteral("40"));
+    }
+
+    // A stored path that is no picture: no photo, and the age and the events still come.
+    void foto_que_no_es_imagen() {
+        const QString noImagen = QDir(entorno->Carpeta()).filePath(QStringLiteral("Imagenes/foto.jpg"));
+        QFile a(noImagen);
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("no soy una imagen");
+        a.close();
+        const QString imagen = QDir(entorno->Carpeta()).filePath(QStringLiteral("Imagenes/bien.png"));
+        QImage im(8, 8, QImage::Format_RGB32);
+        im.fill(Qt::red);
+        QVERIFY(im.save(imagen));
+        Paciente(61, QStringLiteral("CON FOTO ROTA"), 5, 7, QDate(2000, 2, 2), noImagen);
+        Paciente(62, QStringLiteral("CON FOTO"), 5, 7, QDate(2000, 2, 2), imagen);
+        Ejecuta(
+            QStringLiteral("INSERT INTO nObservaciones (IdRegistro, IdPadron, Fecha, Observaciones) VALUES "
+                           "(1, 61, '2024-01-01', 'control')"));
+        Abre();
+        auto* foto = f->findChild<QLabel*>(QStringLiteral("Image1"));
+        Lee(QStringLiteral("62"));
+        QVERIFY(!foto->pixmap().isNull());
+        Lee(QStringLiteral("61"));
+        QVERIFY(msg->vistos.isEmpty());
+        QVERIFY(foto->pixmap().isNull());
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(),
+                 QString::number(CalculaEdad(QDate(2000, 2, 2))));
+        QCOMPARE(Flex()->TextMatrix(1, 3), QStringLiteral("control"));
+    }
+
+    void nuevo_valida_data() {
+        QTest::addColumn<int>("falta");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("documento") << 0 << "Ingrese Nº Documento. ";
+        QTest::newRow("tipo") << 1 << "Ingrese Tipo Doc.. ";
+        QTest::newRow("nombre") << 2 << "Ingrese Apellido y Nombre. ";
+        QTest::newRow("sexo") << 3 << "Ingrese Sexo. ";
+        QTest::newRow("nacimiento") << 4 << "Ingrese F. Nacimiento. ";
+        QTest::newRow("duplicado") << 5 << "El Nº de Documento 40 ya existe.";
+        QTest::newRow("lista") << 6 << "Ingrese un valor de la lista";
+    }
+    void nuevo_valida() {
+        QFETCH(int, falta);
+        QFETCH(QString, texto);
+        Abre();
+        Lee(QStringLiteral("40"));
+        NuevoCompleto(QStringLiteral("1234"));
+        switch (falta) {
+        case 0:
+            Escribe(f, 0, QStringLiteral("  "));
+            break;
+        case 1:
+            Combo("cboTipo1")->setCurrentIndex(-1);
+            break;
+        case 2:
+            Escribe(f, 2, QString());
+            break;
+        case 3:
+            Combo("cboSexo")->setEditText(QString());
+            break;
+        case 4:
+            Fecha("DT1")->setDate(Fecha("DT1")->minimumDate());
+            break;
+        case 5:
+            Escribe(f, 0, QStringLiteral("40"));
+            break;
+        case 6:
+            Combo("cboECivil")->setEditText(QStringLiteral("Casado"));
+            break;
+        }
+        msg->vistos.clear();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{texto});
+        QCOMPARE(msg->Ultimo().estilo, falta == 6 ? 64 : 16);
+        QVERIFY(Editando());
+        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM Padron")), 3);
+    }
+
+    // "&Nuevo" after a patient was shown starts from nothing, birth date included.
+    void nuevo_limpia() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("51"));
+        QCOMPARE(Codigo()->text(), QString());
+        QCOMPARE(Caja(f, 2), QString());
+        QCOMPARE(Combo("cboLocalidad")->currentText(), QString());
+        QCOMPARE(Fecha("DT1")->date(), Fecha("DT1")->minimumDate());
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(), QString());
+        QCOMPARE(Fecha("DT2")->date(), QDate::currentDate());
+        QCOMPARE(Flex()->Rows(), 2);
+    }
+
+    void alta() {
+        Abre();
+        NuevoCompleto(QStringLiteral("1234"));
+        Lista(f, "cboLocalidad", QStringLiteral("San Isidro"));
+        qlonglong visto = -1;
+        msg->alVer = [&](const QString& t) {
+            if (t == QStringLiteral("Operación realizada"))
+                visto = CuentaDesdeOtraConexion(*entorno, QStringLiteral("SELECT COUNT(*) FROM Padron WHERE "
+                                                                         "IdPadron = 1234"));
+        };
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
+        QCOMPARE(msg->Ultimo().estilo, 64);
+        QCOMPARE(visto, 1); // the box came after the commit
+        QVERIFY(!Editando());
+        QCOMPARE(Columna(1234, QStringLiteral("Apellido")), QStringLiteral("GÓMEZ ANA"));
+        QCOMPARE(Columna(1234, QStringLiteral("IdLocalidad")), QStringLiteral("5"));
+        QCOMPARE(Columna(1234, QStringLiteral("IdObra")), QStringLiteral("0"));
+        QCOMPARE(Columna(1234, QStringLiteral("IdCategoria")), QStringLiteral("1"));
+        QCOMPARE(FormatoFecha(
+                     ValorUnico(QStringLiteral("SELECT Fecha_Nacimiento FROM Padron WHERE IdPadron = 1234"))),
+                 QStringLiteral("1990-05-10"));
+        QCOMPARE(FormatoFecha(
+                     ValorUnico(QStringLiteral("SELECT Fecha_Ingreso FROM Padron WHERE IdPadron = 1234"))),
+                 QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(Caja(f, 2), QString());
+    }
+
+    void edita_conserva_y_resuelve_listas() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        Escribe(f, 9, QString()); // an emptied telephone stays stored
+        Escribe(f, 2, QStringLiteral("PEREZ JUAN CARLOS"));
+        Combo("cboIdLocalidad")->setEditText(QStringLiteral("6")); // an older pick must not count
+        Lista(f, "cboLocalidad", QStringLiteral("San Isidro"));
+        Lista(f, "cboObra", QString()); // emptied: no insurer
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
+        QCOMPARE(Columna(40, QStringLiteral("Apellido")), QStringLiteral("PEREZ JUAN CARLOS"));
+        QCOMPARE(Columna(40, QStringLiteral("Telefono")), QStringLiteral("4455-6677"));
+        QCOMPARE(Columna(40, QStringLiteral("IdLocalidad")), QStringLiteral("5"));
+        QCOMPARE(Columna(40, QStringLiteral("IdObra")), QStringLiteral("0"));
+        QCOMPARE(Codigo()->text(), QStringLiteral("40"));
+        QCOMPARE(Caja(f, 2), QString());
+    }
+
+    void renumera() {
+        const QStringList tablas = frmPersonas::TablasPaciente();
+        QCOMPARE(tablas.size(), 16);
+        for (int i = 0; i < tablas.size(); ++i)
+            FilaPaciente(tablas[i], 40, 100 + i);
+        FilaPaciente(QStringLiteral("nObservaciones"), 50, 1);
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        Escribe(f, 0, QStringLiteral("41"));
+        qlonglong visto = -1;
+        msg->alVer = [&](const QString&) {
+            visto = CuentaDesdeOtraConexion(
+                *entorno, QStringLiteral("SELECT COUNT(*) FROM nPlatos WHERE IdPadron = 41"));
+        };
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
+        QCOMPARE(visto, 1);
+        for (const QString& t : tablas) {
+            QVERIFY2(FilasDe(t, 40) == 0, qPrintable(t));
+            QVERIFY2(FilasDe(t, 41) == 1, qPrintable(t));
+        }
+        QCOMPARE(FilasDe(QStringLiteral("nObservaciones"), 50), 1);
+        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM Padron WHERE IdPadron = 40")), 0);
+        QCOMPARE(Columna(41, QStringLiteral("Apellido")), QStringLiteral("PEREZ JUAN"));
+        QCOMPARE(Codigo()->text(), QStringLiteral("41"));
+        Lee(Codigo()->text());
+        QCOMPARE(Caja(f, 2), QStringLiteral("PEREZ JUAN"));
+    }
+
+    // A failure half-way leaves every table and the patient as they were.
+    void renumera_falla() {
+        const QStringList tablas = frmPersonas::TablasPaciente();
+        for (int i = 0; i < tablas.size(); ++i)
+            FilaPaciente(tablas[i], 40, 100 + i);
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        Escribe(f, 0, QStringLiteral("41"));
+        // The last table renumbered is out of reach, so the statements before it ran.
+        Ejecuta(QStringLiteral("ALTER TABLE nInfoPaciente RENAME TO nInfoPacienteX"));
+        Pulsa("cmdAceptar");
+        Ejecuta(QStringLiteral("ALTER TABLE nInfoPacienteX RENAME TO nInfoPaciente"));
+        QCOMPARE(msg->vistos.size(), 1);
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        QVERIFY(!msg->Textos().contains(QStringLiteral("Operación realizada")));
+        QVERIFY(!Editando());
+        for (const QString& t : tablas) {
+            QVERIFY2(FilasDe(t, 40) == 1, qPrintable(t));
+            QVERIFY2(FilasDe(t, 41) == 0, qPrintable(t));
+        }
+        QCOMPARE(Columna(40, QStringLiteral("Apellido")), QStringLiteral("PEREZ JUAN"));
+        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM Padron WHERE IdPadron = 41")), 0);
+    }
+
+    void renumera_a_numero_ocupado_data() {
+        QTest::addColumn<QString>("nuevo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("otro paciente") << "50"
+                                       << "El Nº de Documento 50 ya existe.";
+        QTest::newRow("cero a la izquierda") << "040"
+                                             << "El Nº de Documento 40 ya existe.";
+    }
+    void renumera_a_numero_ocupado() {
+        QFETCH(QString, nuevo);
+        QFETCH(QString, texto);
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        Escribe(f, 0, nuevo);
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{texto});
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        QVERIFY(Editando());
+        QCOMPARE(Columna(40, QStringLiteral("Apellido")), QStringLiteral("PEREZ JUAN"));
+    }
+
+    void elimina_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("no") << int(Msg::vbNo);
+        QTest::newRow("sí") << int(Msg::vbYes);
+    }
+    void elimina() {
+        QFETCH(int, respuesta);
+        Ejecuta(QStringLiteral(
+            "INSERT INTO nObservaciones (IdRegistro, IdPadron, Fecha) VALUES (1, 40, '2024-01-01')"));
+        Abre();
+        Pulsa("cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Seleccione registro")});
+        msg->vistos.clear();
+        Lee(QStringLiteral("40"));
+        msg->respuestas << respuesta;
+        Pulsa("cmdEliminar");
+        QCOMPARE(msg->vistos.value(0).texto, QStringLiteral("¿Desea eliminar a PEREZ JUAN ?"));
+        QCOMPARE(msg->vistos.value(0).estilo, 36);
+        const bool si = respuesta == Msg::vbYes;
+        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM Padron WHERE IdPadron = 40")), si ? 0 : 1);
+        QCOMPARE(msg->vistos.size(), si ? 2 : 1);
+        if (si) QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+        QCOMPARE(FilasDe(QStringLiteral("nObservaciones"), 40), 1);
+        QCOMPARE(Codigo()->text(), QStringLiteral("40"));
+    }
+
+    // Newest first, a caption and a picture per kind, rows as high as their text.
+    void eventos() {
+        Ejecuta(
+            QStringLiteral("INSERT INTO nObservaciones (IdRegistro, IdPadron, Fecha, Observaciones) VALUES "
+                           "(1, 40, '2024-03-01', 'uno\ndos\ntres')"));
+        Ejecuta(
+            QStringLiteral("INSERT INTO nTurnos (IdRegistro, IdPadron, Fecha) VALUES (1, 40, '2024-05-01')"));
+        Ejecuta(QStringLiteral(
+            "INSERT INTO nCalorias (IdRegistro, IdPadron, Fecha) VALUES (1, 40, '2023-01-01')"));
+        Ejecuta(QStringLiteral("INSERT INTO nHistoria (IdRegistro, IdPadron, Fecha, Tabla) VALUES "
+                               "(1, 40, '2024-04-01', 'nHist')"));
+        Ejecuta(QStringLiteral("INSERT INTO nPlatos (IdRegistro, IdPadron, Fecha, Tabla) VALUES "
+                               "(1, 40, '2022-01-01', 'otra')"));
+        QString largo;
+        for (int i = 0; i < 300; ++i)
+            largo += QStringLiteral("línea %1\n").arg(i);
+        Ejecuta(
+            QStringLiteral("INSERT INTO nAntropometria (IdRegistro, IdPadron, Fecha, Observaciones) VALUES "
+                           "(1, 40, '2021-01-01', ?)"),
+            {largo});
+        Ejecuta(
+            QStringLiteral("INSERT INTO nTurnos (IdRegistro, IdPadron, Fecha) VALUES (2, 50, '2024-06-01')"));
+        Abre();
+        Lee(QStringLiteral("40"));
+        QVERIFY(msg->vistos.isEmpty());
+        FlexGrid* g = Flex();
+        QCOMPARE(g->Rows(), 7);
+        const QStringList codigos{"nTurn", "nHist", "nObse", "nCalo", "otra", "nAntr"};
+        const QStringList fechas{"01/05/2024", "01/04/2024", "01/03/2024",
+                                 "01/01/2023", "01/01/2022", "01/01/2021"};
+        const QStringList titulos{"Turno Otorgado",
+                                  "Historia Clínica",
+                                  "Observaciones Generales",
+                                  "Distribución Calórica",
+                                  "",
+                                  "Datos Antropometricos"};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(g->TextMatrix(i + 1, 4), codigos[i]);
+            QCOMPARE(g->TextMatrix(i + 1, 1), fechas[i]);
+            QCOMPARE(g->TextMatrix(i + 1, 2), titulos[i]);
+            g->Row(i + 1);
+            g->Col(0);
+            QCOMPARE(g->CellPicture().isNull(), codigos[i] == QLatin1String("otra"));
+        }
+        QVERIFY(qAbs(g->RowHeight(3) - 645) <= 15);   // three lines
+        QVERIFY(qAbs(g->RowHeight(1) - 300) <= 15);   // empty: the 20-pixel minimum
+        QVERIFY(qAbs(g->RowHeight(6) - 32680) <= 15); // held to what a row can take
+        QCOMPARE(g->TextMatrix(6, 3), largo);
+        QVERIFY(qAbs(g->ColWidth(3) - 5500) <= 15);
+        QCOMPARE(g->TextMatrix(0, 3), QStringLiteral("Descripción del Especialista"));
+
+        Lee(QStringLiteral("50"));
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->TextMatrix(1, 4), QStringLiteral("nTurn"));
+        Paciente(70, QStringLiteral("SIN EVENTOS"));
+        Lee(QStringLiteral("70"));
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->TextMatrix(1, 2), QString());
+    }
+
+    void alto_de_fila_data() {
+        QTest::addColumn<int>("lineas");
+        QTest::addColumn<int>("alto");
+        QTest::newRow("una") << 1 << 215;
+        QTest::newRow("tres") << 3 << 645;
+        QTest::newRow("152") << 152 << 32680;
+        QTest::newRow("153") << 153 << 32680;
+        QTest::newRow("miles") << 5000 << 32680;
+    }
+    void alto_de_fila() {
+        QFETCH(int, lineas);
+        QFETCH(int, alto);
+        QCOMPARE(frmPersonas::AltoFilaEvento(lineas), alto);
+    }
+
+    // Activation reads the patient again, but never while adding or editing.
+    void activacion() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        Ejecuta(
+            QStringLiteral("INSERT INTO nObservaciones (IdRegistro, IdPadron, Fecha, Observaciones) VALUES "
+                           "(1, 40, '2024-03-01', 'nueva')"));
+        f->Form_Activate();
+        QCOMPARE(Flex()->TextMatrix(1, 3), QStringLiteral("nueva"));
+        Pulsa("cmdModificar");
+        Escribe(f, 2, QStringLiteral("TIPEADO"));
+        f->Form_Activate();
+        QCOMPARE(Caja(f, 2), QStringLiteral("TIPEADO"));
+        QVERIFY(Editando());
+        Pulsa("cmdCancelar");
+        Pulsa("cmdAgregar");
+        Escribe(f, 2, QStringLiteral("NUEVO"));
+        f->Form_Activate();
+        QCOMPARE(Caja(f, 2), QStringLiteral("NUEVO"));
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    void lista_tipeada_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("acepta");
+        QTest::newRow("sin /a") << "Casado" << false;
+        QTest::newRow("otra letra") << "casado /a" << false;
+        QTest::newRow("exacto") << "Casado /a" << true;
+        QTest::newRow("vacío") << "" << true;
+    }
+    void lista_tipeada() {
+        QFETCH(QString, texto);
+        QFETCH(bool, acepta);
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        QComboBox* c = Combo("cboECivil");
+        c->setEditText(texto);
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(c, &salida);
+        if (acepta) {
+            QVERIFY(msg->vistos.isEmpty());
+        } else {
+            QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Ingrese un valor de la lista")});
+            QCOMPARE(msg->Ultimo().estilo, 64);
+        }
+    }
+
+    void lanzador_sin_paciente() {
+        Abre();
+        Lanza(2);
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Seleccione registro")});
+        Lee(QStringLiteral("40"));
+        Codigo()->setText(QStringLiteral("50"));
+        msg->vistos.clear();
+        Lanza(2);
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Verifique Nº Documento")});
+        QCOMPARE(IdPadronActual, QString());
+    }
+
+    void lanzador_puertas_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("menu");
+        const auto& items = frmPersonas::ItemsLanzador();
+        QCOMPARE(items.size(), 12);
+        for (int i = 0; i < items.size(); ++i)
+            QTest::newRow(qPrintable(items[i].menu)) << i << items[i].menu;
+        QTest::newRow("Dietas") << -1 << "MnuImprimirDietas";
+    }
+    void lanzador_puertas() {
+        QFETCH(int, item);
+        QFETCH(QString, menu);
+        Permisos::EstableceFlagMenu(menu, false);
+        Abre();
+        Lee(QStringLiteral("40"));
+        const int ventanas = Ventanas::Cargadas().size();
+        if (item < 0)
+            Pulsa("XpBs3");
+        else
+            Lanza(item);
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Función deshabilitada para este Usuario")});
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        QCOMPARE(IdPadronActual, QStringLiteral("40"));
+        QCOMPARE(Ventanas::Cargadas().size(), ventanas);
+        // The habits gate is tested before the habits record is made.
+        QCOMPARE(FilasDe(QStringLiteral("nHabitos"), 40), 0);
+    }
+
+    void lanzador_habitos_y_observaciones() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        Lanza(1);
+        Lanza(1);
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(FilasDe(QStringLiteral("nHabitos"), 40), 1);
+        QCOMPARE(Cuenta(QStringLiteral("SELECT IdUsuario FROM nHabitos WHERE IdPadron = 40")), 3);
+        QCOMPARE(FormatoFecha(ValorUnico(QStringLiteral("SELECT Fecha FROM nHabitos WHERE IdPadron = 40"))),
+                 QDate::currentDate().toString(Qt::ISODate));
+        f->Form_Activate();
+        QCOMPARE(Flex()->TextMatrix(1, 2), QStringLiteral("Hábitos Alimentarios"));
+        Lanza(2);
+        QWidget* obs = Ventanas::Busca(QStringLiteral("frmObservaciones"));
+        QVERIFY(obs);
+        QCOMPARE(obs->findChild<QLineEdit*>(QStringLiteral("txtConsulta_3"))->text(),
+                 QStringLiteral("PEREZ JUAN"));
+    }
+
+    // "&Dietas" works from the code box alone, even with the boxes cleared.
+    void dietas() {
+        Abre();
+        Pulsa("XpBs3");
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Seleccione registro")});
+        msg->vistos.clear();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        Pulsa("cmdAceptar");
+        msg->vistos.clear();
+        Pulsa("XpBs3");
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(IdPadronActual, QStringLiteral("40"));
+    }
+
+    // Dropping a list down reads it again and keeps what it showed.
+    void lista_se_relee() {
+        Abre();
+        Pulsa("cmdAgregar");
+        QComboBox* c = Combo("cboLocalidad");
+        c->setEditText(QStringLiteral("San Isidro"));
+        Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal) VALUES "
+                               "(8, 'Acassuso', 1641)"));
+        c->showPopup();
+        c->hidePopup();
+        QCOMPARE(c->count(), 3);
+        QCOMPARE(c->itemText(0), QStringLiteral("Acassuso"));
+        QCOMPARE(Combo("cboIdLocalidad")->itemText(0), QStringLiteral("8"));
+        QCOMPARE(c->currentText(), QStringLiteral("San Isidro"));
+    }
+
+    // Removing the photo stores a single blank over the path.
+    void quita_foto() {
+        Ejecuta(QStringLiteral("UPDATE Padron SET ImagenRuta = '/no/existe.png' WHERE IdPadron = 40"));
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        Pulsa("Command4");
+        QCOMPARE(Caja(f, 28), QStringLiteral(" "));
+        Pulsa("cmdAceptar");
+        QCOMPARE(Columna(40, QStringLiteral("ImagenRuta")), QStringLiteral(" "));
+    }
+
+    void derechos_en_edicion() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        for (const char* b :
+             {"cmdAgregar", "cmdModificar", "cmdEliminar", "cmdImprimir", "cmdBuscar", "cmdSalir"})
+            QVERIFY2(!f->findChild<QPushButton*>(QString::fromLatin1(b))->isEnabled(), b);
+        QVERIFY(f->findChild<QPushButton*>(QStringLiteral("XpBs3"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFrmPersonas)
+#include "tst_frmpersonas.moc"

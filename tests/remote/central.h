@@ -1,0 +1,49 @@
+#pragma once
+// A central account service on the private MariaDB server: the two central databases,
+// the service account and one customer database with the practice's tables, all with
+// names of this test run, dropped at the end.
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+struct FilaAcceso {
+    int id = 0;
+    int idUsuario = 0;
+    QString nombreUsuario, tipoAcceso, ip, nombrePc, observaciones, baseDeDatos;
+};
+
+class ServicioCentral {
+  public:
+    ServicioCentral();
+    ~ServicioCentral();
+
+    // Writes the settings of the program folder in use (host, port, account, names).
+    void EscribeConfiguracion() const;
+    // Empties the access log and the version history; the published version 2.4.0.
+    void Reinicia();
+    void EstableceVersion(int version, int releas, int revision);
+    void QuitaVersion();
+    void AgregaHistorial(int orden, const QString& menu, int ordenSub, const QString& subMenu, int tipo);
+    void EstableceMensaje(const QString& usuario, const QVariant& mensaje);
+    QVector<FilaAcceso> Accesos() const;
+    // Every text of every access-log row, joined (to look for what must never be there).
+    QString TextoAccesos() const;
+    // Runs a statement as the administrator.
+    void Admin(const QString& sql, const QVariantList& valores = {}) const;
+
+    QString BaseCentral() const { return central_; }
+    QString BaseIngresos() const { return ingresos_; }
+    QString BaseCliente() const { return cliente_; }
+    int Puerto() const;
+
+    // Accounts: both are central accounts with a MySQL account on the customer's
+    // database; only 'usuario' has a row in the customer's nUsuarios.
+    QString usuario, clave;        // IdUsuario 1 in the customer's database
+    QString sinFila, claveSinFila; // no nUsuarios row
+    QString cuentaServicio, claveServicio;
+
+  private:
+    QSqlDatabase Conexion() const;
+    QString central_, ingresos_, cliente_;
+};
