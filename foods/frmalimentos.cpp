@@ -12,6 +12,7 @@
 #include "filtros.h"
 #include "frmalimentosgrupo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -790,8 +791,10 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
     }
     if ((o == cboGrupo || o == cboGrupo->lineEdit()) && tipo == QEvent::FocusOut) {
         const auto razon = static_cast<QFocusEvent*>(e)->reason();
-        // The list dropping down and a change of window do not leave the box.
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason && !validandoGrupo_) {
+        // The list dropping down and a change of window do not leave the box; "&Aceptar"
+        // checks the group itself, so its click does not show the message twice.
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason && !validandoGrupo_ &&
+            QApplication::focusWidget() != cmdAceptar) {
             validandoGrupo_ = true;
             bool Cancel = false;
             try {

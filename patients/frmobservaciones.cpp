@@ -30,7 +30,7 @@ DefinicionABMPaciente DefinicionObservaciones() {
     d.cajas[1].alto = 1800;
     d.requeridas = {1};
     d.consultaLista = QStringLiteral("SELECT * FROM nObservaciones WHERE IdPadron = ? ORDER BY Fecha DESC");
-    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1100},
+    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1300},
                   {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4200}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar las observaciones del día ");
     d.informe.consulta = QStringLiteral(

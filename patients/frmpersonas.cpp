@@ -246,13 +246,13 @@ void frmPersonas::Arma() {
 
     // The code box and the search button; no list and no filter.
     lblCodigo->setText(QStringLiteral("Nº Documento:"));
-    lblCodigo->setGeometry(m, m, 96, 21);
+    lblCodigo->setGeometry(m, m, 112, 21);
     txtCodigo->setToolTip(QStringLiteral("Ingrese el Nº de Documento"));
-    txtCodigo->setGeometry(m + 100, m, 110, 21);
+    txtCodigo->setGeometry(m + 114, m, 110, 21);
     cmdBuscar = new QPushButton(QStringLiteral("..."), this);
     cmdBuscar->setObjectName(QStringLiteral("cmdBuscar"));
     cmdBuscar->setToolTip(QStringLiteral("Buscar Paciente"));
-    cmdBuscar->setGeometry(m + 214, m - 1, 30, 23);
+    cmdBuscar->setGeometry(m + 228, m - 1, 30, 23);
     Grilla->hide();
     MarcoFiltro->hide();
     Label1->hide();
@@ -261,34 +261,40 @@ void frmPersonas::Arma() {
         lblLabels[i]->hide();
 
     // The data frame.
-    Frame1->setGeometry(m, m + 30, 610, 272);
+    Frame1->setGeometry(m, m + 30, 610, 310);
+    // Captions stay readable while the frame is disabled (grey on grey otherwise).
+    QPalette legible = Frame1->palette();
+    legible.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    Frame1->setPalette(legible);
     auto ubica = [&](int i, int x, int y, int anchoEtiqueta, int ancho, int alto = 21) {
         lblLabels[i]->setGeometry(x, y, anchoEtiqueta, 21);
         lblLabels[i]->show();
         txtFields[i]->setGeometry(x + anchoEtiqueta, y, ancho, alto);
     };
+    // Two columns of caption and element; the photo takes the frame's right.
+    const int x1 = m + 112, x2 = 318, x2e = 398;
     int y = 20;
-    ubica(0, m, y, 90, 100);
-    etiqueta(QStringLiteral("Tipo Doc."), QStringLiteral("lblTipo"), 210, y, 60);
+    ubica(0, m, y, 112, 100);
+    etiqueta(QStringLiteral("Tipo Doc."), QStringLiteral("lblTipo"), x2, y, 80);
     cboTipo1 = nuevaLista("cboTipo1", true);
-    cboTipo1->setGeometry(272, y, 110, 21);
+    cboTipo1->setGeometry(x2e, y, 100, 21);
     y += 26;
-    ubica(2, m, y, 90, 374);
+    ubica(2, m, y, 112, 378);
     y += 26;
-    etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento"), m, y, 90);
+    etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento"), m, y, 104);
     DT1 = new QDateEdit(Frame1);
     DT1->setObjectName(QStringLiteral("DT1"));
-    etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo"), 214, y, 36);
+    DT1->setGeometry(x1, y, 104, 21);
+    etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo"), 234, y, 34);
     lblEdad = new QLabel(Frame1);
     lblEdad->setObjectName(QStringLiteral("lblEdad"));
     lblEdad->setTextFormat(Qt::PlainText);
-    lblEdad->setGeometry(250, y, 28, 21);
-    etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios"), 280, y, 30);
-    etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso"), 316, y, 66);
+    lblEdad->setGeometry(266, y, 22, 21);
+    etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios"), 288, y, 28);
+    etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso"), x2, y, 80);
     DT2 = new QDateEdit(Frame1);
     DT2->setObjectName(QStringLiteral("DT2"));
-    DT1->setGeometry(m + 90, y, 110, 21);
-    DT2->setGeometry(382, y, 110, 21);
+    DT2->setGeometry(x2e, y, 100, 21);
     for (QDateEdit* d : {DT1, DT2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -297,46 +303,47 @@ void frmPersonas::Arma() {
         d->setDate(QDate::currentDate());
     }
     y += 26;
-    etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo"), m, y, 90);
+    etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo"), m, y, 104);
     cboSexo = nuevaLista("cboSexo", true);
     cboSexo->addItems({QStringLiteral("VARON"), QStringLiteral("MUJER")});
-    cboSexo->setGeometry(m + 90, y, 100, 21);
-    etiqueta(QStringLiteral("G. Sanguineo"), QStringLiteral("lblGSan"), 206, y, 76);
+    cboSexo->setGeometry(x1, y, 100, 21);
+    etiqueta(QStringLiteral("G. Sanguineo"), QStringLiteral("lblGSan"), x2, y, 80);
     cboGSan = nuevaLista("cboGSan", true);
     cboGSan->addItems({QStringLiteral("A +"), QStringLiteral("B +"), QStringLiteral("AB +"),
                        QStringLiteral("0 +"), QStringLiteral("A -"), QStringLiteral("B -"),
                        QStringLiteral("AB -"), QStringLiteral("0 -")});
-    cboGSan->setGeometry(282, y, 60, 21);
-    etiqueta(QStringLiteral("Estado Civil"), QStringLiteral("lblECivil"), 350, y, 70);
+    cboGSan->setGeometry(x2e, y, 64, 21);
+    y += 26;
+    etiqueta(QStringLiteral("Estado Civil"), QStringLiteral("lblECivil"), m, y, 104);
     cboECivil = nuevaLista("cboECivil", true);
     cboECivil->addItems({QStringLiteral("Soltero /a"), QStringLiteral("Casado /a"),
                          QStringLiteral("Divorciado /a"), QStringLiteral("Viudo /a"),
                          QStringLiteral("Pareja Estable"), QStringLiteral("Otras ...")});
-    cboECivil->setGeometry(420, y, 120, 21);
+    cboECivil->setGeometry(x1, y, 140, 21);
+    ubica(16, x2, y, 80, 100);
     y += 26;
-    ubica(9, m, y, 90, 150);
-    ubica(10, 260, y, 60, 150);
+    ubica(9, m, y, 112, 180);
+    ubica(10, x2, y, 80, 100);
     y += 26;
-    ubica(11, m, y, 90, 300);
-    ubica(13, 410, y, 30, 80);
+    ubica(11, m, y, 112, 200);
+    ubica(13, x2, y, 80, 100);
     y += 26;
-    ubica(12, m, y, 90, 200);
-    ubica(16, 310, y, 70, 180);
+    ubica(12, m, y, 112, 378);
     y += 26;
-    etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad"), m, y, 90);
+    etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad"), m, y, 104);
     cboLocalidad = nuevaLista("cboLocalidad", true);
-    cboLocalidad->setGeometry(m + 90, y, 150, 21);
+    cboLocalidad->setGeometry(x1, y, 150, 21);
     XpBs1 = new QPushButton(QStringLiteral("+"), Frame1);
     XpBs1->setObjectName(QStringLiteral("XpBs1"));
     XpBs1->setToolTip(QStringLiteral("Nueva Localidad"));
-    XpBs1->setGeometry(m + 242, y, 22, 21);
-    etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra"), 280, y, 70);
+    XpBs1->setGeometry(x1 + 152, y, 22, 21);
+    etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra"), 300, y, 70);
     cboObra = nuevaLista("cboObra", true);
-    cboObra->setGeometry(350, y, 150, 21);
+    cboObra->setGeometry(370, y, 104, 21);
     XpBs2 = new QPushButton(QStringLiteral("+"), Frame1);
     XpBs2->setObjectName(QStringLiteral("XpBs2"));
     XpBs2->setToolTip(QStringLiteral("Nueva Obra Social"));
-    XpBs2->setGeometry(502, y, 22, 21);
+    XpBs2->setGeometry(476, y, 22, 21);
     cboIdLocalidad = new QComboBox(Frame1);
     cboIdLocalidad->setObjectName(QStringLiteral("cboIdLocalidad"));
     cboIdObra = new QComboBox(Frame1);
@@ -346,23 +353,22 @@ void frmPersonas::Arma() {
         c->hide();
     }
     y += 26;
-    ubica(19, m, y, 90, 500, 40);
-
+    ubica(19, m, y, 112, 478, 40);
     // The photo, at the frame's right.
-    auto* lblFoto = etiqueta(QStringLiteral("Fotografía:"), QStringLiteral("lblFoto"), 500, 20, 100);
-    lblFoto->setGeometry(500, 20, 100, 18);
+    auto* lblFoto = etiqueta(QStringLiteral("Fotografía:"), QStringLiteral("lblFoto"), 502, 20, 100);
+    lblFoto->setGeometry(502, 20, 100, 18);
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true); // stretched to the box, as the original photo box
-    Image1->setGeometry(500, 40, 100, 96);
+    Image1->setGeometry(502, 40, 98, 110);
     Command2 = new QPushButton(QStringLiteral("..."), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Fotografía"));
-    Command2->setGeometry(500, 138, 49, 22);
+    Command2->setGeometry(502, 152, 48, 22);
     Command4 = new QPushButton(QStringLiteral("X"), Frame1);
     Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setGeometry(551, 138, 49, 22);
+    Command4->setGeometry(552, 152, 48, 22);
 
     // The launcher at the right.
     lblOpciones = new QLabel(QStringLiteral("Opciones"), this);
@@ -383,14 +389,14 @@ void frmPersonas::Arma() {
     ListView->setResizeMode(QListView::Adjust);
     ListView->setWordWrap(true);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->setGeometry(626, m + 22, width() - 626 - m, 272 + 30 - 22);
+    ListView->setGeometry(626, m + 22, width() - 626 - m, 310 + 30 - 22);
 
     // The event list below the frame, and the hidden box that measures its texts.
     Flex = new FlexGrid(this);
     Flex->setObjectName(QStringLiteral("Flex"));
     Flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Flex->WordWrap(true);
-    const int yFlex = m + 30 + 272 + 6;
+    const int yFlex = m + 30 + 310 + 6;
     Flex->setGeometry(m, yFlex, width() - 2 * m, PanelBotones->y() - 6 - yFlex);
     txt = new QPlainTextEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
@@ -583,6 +589,7 @@ void frmPersonas::CargaEventos() {
         Flex->Col(0);
         Flex->CellPicture(icono);
     }
+    Flex->clearSelection();
     Flex->Redraw(true);
 }
 

@@ -52,6 +52,11 @@ void FormularioABMPaciente::Ubica() {
     for (int i = 0; i < lblLabels.size(); ++i)
         if (lblLabels[i]->text().isEmpty()) lblLabels[i]->hide();
 
+    // Captions stay readable while the frame is disabled (grey on grey otherwise).
+    QPalette legible = Frame1->palette();
+    legible.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    Frame1->setPalette(legible);
+
     const int m = 8;
     const int ancho = width();
     const int altoArriba = Px(defp_.altoLista);

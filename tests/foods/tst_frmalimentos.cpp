@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -371,6 +372,20 @@ class TestFrmAlimentos : public QObject {
             QCOMPARE(msg->Ultimo().texto, QStringLiteral("Ingrese un valor de la lista"));
             QVERIFY(!Col(21, "IdGrupo").isValid());
         }
+    }
+
+    // Clicking "&Aceptar" from a group not in the list tells it once and saves nothing.
+    void aceptarConGrupoFueraDeLaLista() {
+        Abre();
+        NuevoCompleto(QStringLiteral("Pollo"));
+        QComboBox* c = Combo("cboGrupo");
+        c->setFocus();
+        c->setEditText(QStringLiteral("Aves"));
+        QTest::mouseClick(f->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(msg->Textos(), QStringList{"Ingrese un valor de la lista"});
+        QVERIFY(f->EstaAgregando());
+        QVERIFY(!Col(21, "IdGrupo").isValid());
     }
 
     // Groups added meanwhile appear when the list drops down; the shown group stays.

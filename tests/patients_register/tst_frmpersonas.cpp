@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace RegistroPrueba;
@@ -593,6 +594,73 @@ class TestFrmPersonas : public QObject {
         Pulsa("XpBs3");
         QVERIFY(msg->vistos.isEmpty());
         QCOMPARE(IdPadronActual, QStringLiteral("40"));
+    }
+
+    void busca() {
+        Abre();
+        Prueba::ContestaModal([](QWidget* w) {
+            auto* g = w->findChild<QTableView*>(QStringLiteral("DG2"));
+            QVERIFY(g);
+            QCOMPARE(g->model()->rowCount(), 2); // row 0 left out
+            const QRect r = g->visualRect(g->model()->index(0, 0));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        });
+        Pulsa("cmdBuscar");
+        QCOMPARE(Codigo()->text(), QStringLiteral("50"));
+        QCOMPARE(Caja(f, 2), QStringLiteral("LOPEZ EVA"));
+        QCOMPARE(TituloBusqueda, QStringLiteral("Personas"));
+        Prueba::ContestaModal([](QWidget* w) { w->close(); });
+        Pulsa("cmdBuscar");
+        QCOMPARE(Codigo()->text(), QStringLiteral("50"));
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    void nueva_localidad_y_obra_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<bool>("habilitado");
+        QTest::newRow("localidad") << "XpBs1"
+                                   << "MnuLocalidades"
+                                   << "frmlocalidades" << true;
+        QTest::newRow("localidad sin permiso") << "XpBs1"
+                                               << "MnuLocalidades"
+                                               << "frmlocalidades" << false;
+        QTest::newRow("obra") << "XpBs2"
+                              << "MnuObras"
+                              << "frmobra" << true;
+        QTest::newRow("obra sin permiso") << "XpBs2"
+                                          << "MnuObras"
+                                          << "frmobra" << false;
+    }
+    void nueva_localidad_y_obra() {
+        QFETCH(QString, boton);
+        QFETCH(QString, menu);
+        QFETCH(QString, pantalla);
+        QFETCH(bool, habilitado);
+        Permisos::EstableceFlagMenu(menu, habilitado);
+        Abre();
+        Pulsa("cmdAgregar");
+        Prueba::Pulsa(f, boton);
+        QCOMPARE(Ventanas::Busca(pantalla) != nullptr, habilitado);
+        QCOMPARE(msg->Textos(), habilitado
+                                    ? QStringList()
+                                    : QStringList{QStringLiteral("Función deshabilitada para este Usuario")});
+        QVERIFY(Editando());
+    }
+
+    // "&Imprimir" opens the print dialog modally, for the patient in the code box.
+    void imprime() {
+        Abre();
+        Lee(QStringLiteral("40"));
+        QString titulo;
+        Prueba::ContestaModal([&titulo](QWidget* w) {
+            titulo = w->windowTitle();
+            Prueba::Pulsa(w, QStringLiteral("cmdCancelar"));
+        });
+        Pulsa("cmdImprimir");
+        QCOMPARE(titulo, QStringLiteral(" Imprimir"));
     }
 
     // Dropping a list down reads it again and keeps what it showed.

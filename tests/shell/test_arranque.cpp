@@ -117,7 +117,13 @@ class TestArranque : public QObject {
             QVERIFY(login);
             QCOMPARE(login->windowTitle(), QStringLiteral("Inicio de Sesión ..."));
             for (int i = 0; i < 3; ++i) {
-                Intenta(login, QStringLiteral("Ana"), QStringLiteral("mala"));
+                if (i == 1) {
+                    // Enter anywhere in the dialog accepts, as the button does.
+                    login->txtclave->setText(QStringLiteral("mala"));
+                    Prueba::PulsaTecla(login->txtclave, Qt::Key_Return);
+                } else {
+                    Intenta(login, QStringLiteral("Ana"), QStringLiteral("mala"));
+                }
                 QCOMPARE(frmLogin::Intentos(), i + 1);
                 QCOMPARE(login->txtusuario->selectedText(), QStringLiteral("Ana"));
             }

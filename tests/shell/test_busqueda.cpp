@@ -9,6 +9,7 @@
 #include "shell/frmbuscarregistro.h"
 #include "shell/frmbuscarvariable.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,35 @@ class TestBusqueda : public QObject {
         d.DG2->setCurrentIndex(i);
         emit d.DG2->doubleClicked(i);
         QCOMPARE(CodigoElegido, QStringLiteral("1")); // the third by name: Bahía Blanca
+    }
+
+    void enlaceDeComposicion() {
+        EntradasVariable();
+        int abiertas = 0;
+        Ventanas::DefinePantalla(QStringLiteral("frmAlimentosComponentes"), [&] {
+            ++abiertas;
+            return new QDialog;
+        });
+        MuestraComposicion = true;
+        frmBuscarVariable d;
+        QVERIFY(d.lblComp->isVisibleTo(&d));
+        d.txtFields_1->setText(QStringLiteral("c"));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("1"));
+        Prueba::ContestaModal([](QWidget* w) { w->close(); });
+        d.lblComp_Click();
+        QCOMPARE(abiertas, 1);
+        QCOMPARE(CodigoAlimento, QStringLiteral("4")); // Cabana
+        // The lookup is as it was: filter, list and current row.
+        QCOMPARE(d.txtFields_1->text(), QStringLiteral("c"));
+        QCOMPARE(Columna(d.DG2, 1), QStringList{QStringLiteral("Cabana")});
+        // With nothing listed there is no food to show.
+        d.txtFields_1->setText(QStringLiteral("zz"));
+        CodigoAlimento.clear();
+        d.lblComp_Click();
+        QCOMPARE(abiertas, 1);
+        QVERIFY(CodigoAlimento.isEmpty());
+        d.cmdAceptar_Click();
+        QVERIFY(!MuestraComposicion);
     }
 
     void anchosLibresSinAnchoFijo() {
