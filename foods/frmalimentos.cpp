@@ -280,10 +280,6 @@ void frmAlimentos::Arma() {
 
 // ---- Pattern steps ----
 
-void frmAlimentos::L1_EstableceTabla() {
-    FormularioABM::L1_EstableceTabla(); // nAlimentos, IdAlimento, 12
-}
-
 void frmAlimentos::L3_LimpiaCajas() {
     FormularioABM::L3_LimpiaCajas();
     CargaGrupos();

@@ -38,7 +38,6 @@ class frmAlimentos : public FormularioABM {
     QCheckBox* Ch3 = nullptr;
 
     // The pattern's steps this screen changes.
-    void L1_EstableceTabla() override;
     void L3_LimpiaCajas() override;
     void M4_TerminaEdicion(bool modo) override;
     void C1_VaciaCajas() override;

@@ -263,9 +263,7 @@ void frmPersonas::Arma() {
     // The data frame.
     Frame1->setGeometry(m, m + 30, 610, 310);
     // Captions stay readable while the frame is disabled (grey on grey otherwise).
-    QPalette legible = Frame1->palette();
-    legible.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    Frame1->setPalette(legible);
+    Frame1->setStyleSheet(Frame1->styleSheet() + QStringLiteral(" QLabel:disabled { color: #404040; }"));
     auto ubica = [&](int i, int x, int y, int anchoEtiqueta, int ancho, int alto = 21) {
         lblLabels[i]->setGeometry(x, y, anchoEtiqueta, 21);
         lblLabels[i]->show();
@@ -325,7 +323,7 @@ void frmPersonas::Arma() {
     ubica(9, m, y, 112, 180);
     ubica(10, x2, y, 80, 100);
     y += 26;
-    ubica(11, m, y, 112, 200);
+    ubica(11, m, y, 112, 180);
     ubica(13, x2, y, 80, 100);
     y += 26;
     ubica(12, m, y, 112, 378);

@@ -72,7 +72,12 @@ void AbreConexionLocal(const QString& archivo) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(NombreConexion));
     }
     // mode=rw: a missing file is an error, never a new empty database.
-    db.setDatabaseName(QStringLiteral("file:%1?mode=rw").arg(archivo));
+    // In a URI '?' and '#' end the path and '%' starts an escape: a folder name may hold them.
+    QString ruta = archivo;
+    ruta.replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char('?'), QLatin1String("%3f"))
+        .replace(QLatin1Char('#'), QLatin1String("%23"));
+    db.setDatabaseName(QStringLiteral("file:%1?mode=rw").arg(ruta));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         QString t = TextoError(db.lastError());

@@ -104,6 +104,11 @@ bool EsNulo(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
 
+// The date routines know only the two kinds of database; any other gives the empty text.
+bool TipoBaseConocido() {
+    return TipoBase == QLatin1String("Tavelo") || TipoBase == QLatin1String("TaveloWeb");
+}
+
 QDate FechaDe(const QVariant& v) {
     QDate d;
     if (v.typeId() == QMetaType::QDate)
@@ -262,12 +267,12 @@ std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave) {
 }
 
 QString FormatoFecha(const QVariant& fecha) {
-    if (TipoBase.isEmpty()) return {};
+    if (!TipoBaseConocido()) return {};
     return FechaDe(fecha).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString FechaSQL(const QVariant& fecha) {
-    if (TipoBase.isEmpty()) return {};
+    if (!TipoBaseConocido()) return {};
     return QLatin1Char('\'') + FormatoFecha(fecha) + QLatin1Char('\'');
 }
 

@@ -26,9 +26,9 @@ QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entrada
 // MAX(key) + 1, or 1 on an empty table.
 std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave);
 
-// Quoted date literal 'yyyy-mm-dd'; empty while TipoBase is unset.
+// Quoted date literal 'yyyy-mm-dd'; empty while TipoBase is neither "Tavelo" nor "TaveloWeb".
 QString FechaSQL(const QVariant& fecha);
-// 'yyyy-mm-dd' without quotes; empty while TipoBase is unset. Text is read by the
+// 'yyyy-mm-dd' without quotes; empty while TipoBase is neither "Tavelo" nor "TaveloWeb". Text is read by the
 // workstation's date order; a text that is no date raises ErrorTavelo (TipoIncompatible).
 QString FormatoFecha(const QVariant& fecha);
 // On a comma workstation every '.' is removed and ',' becomes '.'. A number held as a

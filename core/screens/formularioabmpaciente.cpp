@@ -53,9 +53,7 @@ void FormularioABMPaciente::Ubica() {
         if (lblLabels[i]->text().isEmpty()) lblLabels[i]->hide();
 
     // Captions stay readable while the frame is disabled (grey on grey otherwise).
-    QPalette legible = Frame1->palette();
-    legible.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    Frame1->setPalette(legible);
+    Frame1->setStyleSheet(Frame1->styleSheet() + QStringLiteral(" QLabel:disabled { color: #404040; }"));
 
     const int m = 8;
     const int ancho = width();

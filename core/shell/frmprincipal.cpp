@@ -141,7 +141,7 @@ QAction* frmPrincipal::Opcion(QMenu* menu, const QString& nombre, const QString&
 QAction* frmPrincipal::Linea(QMenu* menu, const QString& nombre) {
     QAction* a = menu->addSeparator();
     a->setObjectName(nombre);
-    a->setText(QStringLiteral("-"));
+    // No text: a separator with a text is drawn as a section heading, the "-" showing.
     items_.insert(nombre, a);
     orden_.append(a);
     return a;

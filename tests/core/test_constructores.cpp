@@ -210,6 +210,10 @@ class TestConstructores : public QObject {
                                   << "es_AR" << QVariant(QDate(2018, 3, 15)) << "";
         QTest::newRow("sin base, texto malo") << ""
                                               << "es_AR" << QVariant("xx") << "";
+        QTest::newRow("otra base") << "Access"
+                                   << "es_AR" << QVariant(QDate(2018, 3, 15)) << "";
+        QTest::newRow("otra base, mayúsculas") << "TAVELO"
+                                               << "es_AR" << QVariant(QDate(2018, 3, 15)) << "";
         QTest::newRow("local") << "Tavelo"
                                << "es_AR" << QVariant(QDate(2018, 3, 15)) << "2018-03-15";
         QTest::newRow("remota") << "TaveloWeb"

@@ -5,7 +5,9 @@
 #include "platform/programa.h"
 #include "prueba.h"
 #include "screens/mensajes.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +52,51 @@ private slots:
         ModZelt::LiberaConexion();
     }
 
+    // The program folder may hold characters that mean something in a URI.
+    void carpetaConCaracteresDeUri_data() {
+        QTest::addColumn<QString>("carpeta");
+        QTest::newRow("numeral") << "Consultorio #2";
+        QTest::newRow("pregunta") << "¿Tavelo?";
+        QTest::newRow("por ciento") << "100% dietas";
+        QTest::newRow("escape") << "a%3fb";
+    }
+    void carpetaConCaracteresDeUri() {
+        QFETCH(QString, carpeta);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(carpeta));
+        const QString archivo = QDir(dir.filePath(carpeta)).filePath(QStringLiteral("Tavelo.db"));
+        ModZelt::LiberaConexion();
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, ModZelt::AbreConexionLocal(archivo));
+        ModZelt::LiberaConexion();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(dir.filePath(carpeta)).entryList(QDir::Files), QStringList{});
+
+        Esquema::CreaBaseLocal(archivo, QStringLiteral("ADMIN"), QStringLiteral("x"));
+        ModZelt::AbreConexionLocal(archivo);
+        QCOMPARE(ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM DatosEmpresa")).toInt(), 1);
+        ModZelt::LiberaConexion();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    }
+
+    // Settings hold passwords: Tavelo.conf stays readable by its owner only.
+    void configuracionSoloDelDuenio() {
+        QTemporaryDir dir;
+        EstableceCarpetaPrograma(dir.path());
+        {
+            auto s = Configuracion();
+            s->setValue(QStringLiteral("Central/Clave"), QStringLiteral("x"));
+        }
+        {
+            auto s = Configuracion();
+            s->setValue(QStringLiteral("Central/Usuario"), QStringLiteral("y"));
+        }
+        const QFileInfo info(dir.filePath(QStringLiteral("Tavelo.conf")));
+        QCOMPARE(info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(LeeConfiguracion(QStringLiteral("Central/Clave")), QStringLiteral("x"));
+        EstableceCarpetaPrograma(QString());
+    }
+
     void conexionLiberadaSeRecreaCerrada() {
         ModZelt::LiberaConexion();
         QSqlDatabase db = ModZelt::Conexion();
@@ -85,6 +132,22 @@ private slots:
         ModZelt::LiberaConexion();
         ModZelt::CierraPrograma();
         QCOMPARE(salidas, 1);
+    }
+
+    // The shared result sets and the connection are closed and released.
+    void cierraProgramaCierraTodo() {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath(QStringLiteral("Tavelo.db"));
+        Esquema::CreaBaseLocal(archivo, QStringLiteral("ADMIN"), QStringLiteral("x"));
+        ModZelt::LiberaConexion();
+        ModZelt::AbreConexionLocal(archivo);
+        ModZelt::RsGeneral = AbreRecordset(QStringLiteral("SELECT * FROM nUsuarios"));
+        ModZelt::RsEmpresa = AbreRecordset(QStringLiteral("SELECT * FROM DatosEmpresa"));
+        ModZelt::RsPermisos.reset();
+        ModZelt::CierraPrograma();
+        QCOMPARE(salidas, 1);
+        QVERIFY(!ModZelt::RsGeneral && !ModZelt::RsEmpresa && !ModZelt::RsPermisos);
+        QVERIFY(!QSqlDatabase::contains(QLatin1String(ModZelt::NombreConexion)));
     }
 
     void traduccionDeTipos_data() {

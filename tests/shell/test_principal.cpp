@@ -194,10 +194,12 @@ class TestPrincipal : public QObject {
         QCOMPARE(ocultos, 27);
         QCOMPARE(w->windowTitle(), QStringLiteral(" Ordavia."));
         QCOMPARE(w->objectName(), QStringLiteral("frmPrincipal"));
-        // No item has a shortcut or a check mark.
+        // No item has a shortcut or a check mark; a separator is a bare line, no text
+        // drawn beside it.
         for (QAction* a : w->Items()) {
             QVERIFY(a->shortcut().isEmpty());
             QVERIFY(!a->isCheckable());
+            if (a->isSeparator()) QVERIFY2(a->text().isEmpty(), qPrintable(a->objectName()));
         }
     }
 
