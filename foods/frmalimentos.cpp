@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <tuple>
 
@@ -101,8 +102,8 @@ DefinicionABM DefinicionAlimentos() {
                                      "nAlimentos.Orden ");
     d.consultaRegistro = kConsultaAlimento;
     d.columnas = {{QStringLiteral("Código"), QStringLiteral("IdAlimento"), 690},
-                  {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1800},
-                  {QStringLiteral("Descripcion"), QStringLiteral("Descripcion"), 3000},
+                  {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1500},
+                  {QStringLiteral("Descripcion"), QStringLiteral("Descripcion"), 2400},
                   {QStringLiteral("Unidad"), QStringLiteral("Unidad"), 690},
                   {QStringLiteral("Orden"), QStringLiteral("Orden"), 600},
                   {QStringLiteral("F.C. "), QStringLiteral("FactorCorreccion"), 540},
@@ -174,7 +175,7 @@ void frmAlimentos::Arma() {
     int y = 20;
     int x = coloca(lblLabels[kCodigo], txtFields[kCodigo], m, y, 60);
     x = coloca(lblLabels[kGrupo], cboGrupo, x, y, 200);
-    cmdBuscar->setGeometry(x - 8, y, 24, 21);
+    cmdBuscar->setGeometry(x - 4, y, 24, 21);
     coloca(lblLabels[kOrden], txtFields[kOrden], x + 26, y, 50);
     y += 28;
     coloca(lblLabels[kDescripcion], txtFields[kDescripcion], m, y, 420);
@@ -188,6 +189,10 @@ void frmAlimentos::Arma() {
     x = coloca(lblLabels[kEquivalencia], txtFields[kEquivalencia], m, y, 90);
     x = coloca(lblLabels[kCantidad], txtFields[kCantidad], x, y, 30);
     auto* porcion = etiqueta(Frame1, QStringLiteral("Porción:"), "lblPorcion");
+    // A disabled frame would grey it into the background, as the pattern's captions.
+    QPalette pp = porcion->palette();
+    pp.setColor(QPalette::Disabled, QPalette::WindowText, pp.color(QPalette::Active, QPalette::WindowText));
+    porcion->setPalette(pp);
     porcion->setGeometry(x, y, fm.horizontalAdvance(porcion->text()) + 6, 21);
     x += porcion->width() + 4;
     x = coloca(lblLabels[kDesde], txtFields[kDesde], x, y, 38);
@@ -223,6 +228,7 @@ void frmAlimentos::Arma() {
         xc += c->width() + 6;
         connect(c, &QCheckBox::clicked, this, [this, c] { MuestraGrupoIngesta(c); });
     }
+    FlexCom->viewport()->installEventFilter(this);
     txt = new QLineEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
     QPalette p = txt->palette();
@@ -237,9 +243,10 @@ void frmAlimentos::Arma() {
     Label4->hide();
     txtfiltro->setGeometry(m, 20, 150, 21);
     lblSegun = etiqueta(MarcoFiltro, QStringLiteral(" Según : "), "Label2");
-    int xf = coloca(lblSegun, (cboFiltro = new QComboBox(MarcoFiltro)), m + 154, 20, 95);
+    cboFiltro = new QComboBox(MarcoFiltro);
     cboFiltro->setObjectName(QStringLiteral("cboFiltro"));
     cboFiltro->addItems({QStringLiteral("Descripcion"), QStringLiteral("Grupo")});
+    int xf = coloca(lblSegun, cboFiltro, m + 154, 20, std::max(95, cboFiltro->sizeHint().width()));
     Option1 = new QRadioButton(QStringLiteral("Buscar al principio"), MarcoFiltro);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setChecked(true);
@@ -285,6 +292,14 @@ void frmAlimentos::L3_LimpiaCajas() {
     CargaGrupos();
     FormaGrillaComponentes();
     cboFiltro->setCurrentIndex(0);
+}
+
+// Every header of the list readable: a column is at least as wide as its caption.
+void frmAlimentos::L4_AbreLista() {
+    FormularioABM::L4_AbreLista();
+    QHeaderView* h = Grilla->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        if (!Grilla->isColumnHidden(c)) Grilla->setColumnWidth(c, std::max(Grilla->columnWidth(c), h->sectionSizeHint(c)));
 }
 
 void frmAlimentos::M4_TerminaEdicion(bool modo) {
@@ -769,6 +784,16 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
         if (tipo == QEvent::FocusOut) txt_LostFocus();
         if (tipo == QEvent::FocusIn) QTimer::singleShot(0, txt, [this] { txt_GotFocus(); });
         return false;
+    }
+    // Long nutrient names do not fit their column: the pointer shows them whole.
+    if (FlexCom && o == FlexCom->viewport() && tipo == QEvent::ToolTip) {
+        auto* ayuda = static_cast<QHelpEvent*>(e);
+        const int fila = FlexCom->rowAt(ayuda->pos().y()) + FlexCom->FixedRows();
+        if (FlexCom->rowAt(ayuda->pos().y()) >= 0 && fila < FlexCom->Rows())
+            QToolTip::showText(ayuda->globalPos(), FlexCom->TextMatrix(fila, 1), FlexCom->viewport());
+        else
+            QToolTip::hideText();
+        return true;
     }
     if (o == lblComp) {
         if (tipo == QEvent::MouseButtonRelease)

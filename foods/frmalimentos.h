@@ -39,6 +39,7 @@ class frmAlimentos : public FormularioABM {
 
     // The pattern's steps this screen changes.
     void L3_LimpiaCajas() override;
+    void L4_AbreLista() override;
     void M4_TerminaEdicion(bool modo) override;
     void C1_VaciaCajas() override;
     void N4_ProponeClave() override;

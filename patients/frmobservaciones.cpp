@@ -26,12 +26,12 @@ DefinicionABMPaciente DefinicionObservaciones() {
                C("", "Fecha", "F", 1, true), C("", "IdPadron", "N", 1, true),
                C("", "IdUsuario", "N", 1, true)};
     d.cajas[1].multilinea = true;
-    d.cajas[1].ancho = 8200;
+    d.cajas[1].ancho = 8000;
     d.cajas[1].alto = 1800;
     d.requeridas = {1};
     d.consultaLista = QStringLiteral("SELECT * FROM nObservaciones WHERE IdPadron = ? ORDER BY Fecha DESC");
     d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1300},
-                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4200}};
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 3600}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar las observaciones del día ");
     d.informe.consulta = QStringLiteral(
         "SELECT nObservaciones.Fecha, nObservaciones.Observaciones, Padron.IdPadron, Padron.Apellido "

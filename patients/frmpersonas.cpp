@@ -19,6 +19,7 @@
 #include "frmpersonasimp.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFrame>
@@ -282,13 +283,14 @@ void frmPersonas::Arma() {
     etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento"), m, y, 104);
     DT1 = new QDateEdit(Frame1);
     DT1->setObjectName(QStringLiteral("DT1"));
-    DT1->setGeometry(x1, y, 104, 21);
-    etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo"), 234, y, 34);
+    DT1->setGeometry(x1, y, 100, 21);
+    etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo"), 223, y, 35);
     lblEdad = new QLabel(Frame1);
     lblEdad->setObjectName(QStringLiteral("lblEdad"));
     lblEdad->setTextFormat(Qt::PlainText);
-    lblEdad->setGeometry(266, y, 22, 21);
-    etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios"), 288, y, 28);
+    lblEdad->setAlignment(Qt::AlignCenter);
+    lblEdad->setGeometry(258, y, 24, 21);
+    etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios"), 282, y, 32);
     etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso"), x2, y, 80);
     DT2 = new QDateEdit(Frame1);
     DT2->setObjectName(QStringLiteral("DT2"));
@@ -299,6 +301,9 @@ void frmPersonas::Arma() {
         d->setMinimumDate(FechaNinguna);
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(QDate::currentDate());
+        // An empty picker must still take a date typed or picked: see eventFilter.
+        d->installEventFilter(this);
+        d->calendarWidget()->installEventFilter(this);
     }
     y += 26;
     etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo"), m, y, 104);
@@ -382,12 +387,16 @@ void frmPersonas::Arma() {
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->setViewMode(QListView::IconMode);
     ListView->setIconSize(QSize(32, 32));
-    ListView->setGridSize(QSize(72, 66));
     ListView->setMovement(QListView::Static);
     ListView->setResizeMode(QListView::Adjust);
     ListView->setWordWrap(true);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setGeometry(626, m + 22, width() - 626 - m, 310 + 30 - 22);
+    // One item a row, as wide as the list, so no caption is cut short.
+    ListView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListView->setGridSize(QSize(ListView->width() - 2 * ListView->frameWidth() -
+                                    ListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                ListView->iconSize().height() + 2 * ListView->fontMetrics().height() + 8));
 
     // The event list below the frame, and the hidden box that measures its texts.
     Flex = new FlexGrid(this);
@@ -1033,6 +1042,20 @@ void frmPersonas::XpBs2_Click() {
 }
 
 bool frmPersonas::eventFilter(QObject* o, QEvent* e) {
+    for (QDateEdit* d : {DT1, DT2}) {
+        if (!d || !FechaVacia(d)) continue;
+        // The empty picker's calendar opens on today's month, not on the "no date" one.
+        if (o == d->calendarWidget() && e->type() == QEvent::Show)
+            d->calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+        // A digit typed into the empty picker starts a date from today's, day first.
+        if (o == d && e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (!t.isEmpty() && t.at(0).isDigit()) {
+                d->setDate(QDate::currentDate());
+                d->setSelectedSection(QDateTimeEdit::DaySection);
+            }
+        }
+    }
     auto* lista = qobject_cast<QComboBox*>(o);
     if (lista && (lista == cboTipo1 || lista == cboSexo || lista == cboGSan || lista == cboECivil ||
                   lista == cboLocalidad || lista == cboObra)) {

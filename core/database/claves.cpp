@@ -41,11 +41,14 @@ QString SinBlancos(const QString& s) {
     return s.mid(i, j - i);
 }
 
-// Upper case one character at a time, so the length never changes.
+// Upper case one character at a time, so the length never changes. A letter whose
+// capital lies outside Windows-1252 (µ, ƒ) stays as it is, as it did in that code page.
 QString Mayusculas(const QString& s) {
     QString r = s;
-    for (QChar& c : r)
-        c = c.toUpper();
+    for (QChar& c : r) {
+        const QChar m = c.toUpper();
+        if (Codigo(m) != '?' || m == QLatin1Char('?') || Codigo(c) == '?') c = m;
+    }
     return r;
 }
 

@@ -186,8 +186,13 @@ void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia 
     for (int i : orden) {
         const QVariant& v = filas_[i][c];
         if (v.isNull()) continue;
-        const QString s = v.typeId() == QMetaType::QString ? v.toString() : ComoTexto(v);
-        if (empieza ? s.startsWith(texto, Qt::CaseInsensitive) : s.contains(texto, Qt::CaseInsensitive))
+        QString otro;
+        const QString* s = v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
+        if (!s) {
+            otro = ComoTexto(v);
+            s = &otro;
+        }
+        if (empieza ? s->startsWith(texto, Qt::CaseInsensitive) : s->contains(texto, Qt::CaseInsensitive))
             quedan.append(i);
     }
     visibles_ = std::move(quedan);

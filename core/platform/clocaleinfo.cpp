@@ -100,7 +100,13 @@ QString CLocaleInfo::LocaleInfo(std::int32_t codigo) const {
     // The platform answer was cut at its first NUL and trimmed.
     const int nul = texto.indexOf(QChar(0));
     if (nul >= 0) texto.truncate(nul);
-    return texto.trimmed();
+    // Only blanks go: a no-break space is a locale's real thousands separator.
+    int i = 0, j = texto.size();
+    while (i < j && texto.at(i) == QLatin1Char(' '))
+        ++i;
+    while (j > i && texto.at(j - 1) == QLatin1Char(' '))
+        --j;
+    return texto.mid(i, j - i);
 }
 
 QString CLocaleInfo::sDecimal() const {

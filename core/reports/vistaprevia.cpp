@@ -89,6 +89,9 @@ VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, Q
     area_->setWidget(hoja_);
     area_->setWidgetResizable(false);
     setCentralWidget(area_);
+    // The fitted zooms follow the visible area, which gets its real size only once the
+    // window is laid out on the screen.
+    area_->viewport()->installEventFilter(this);
 
     connect(txtPagina_, &QSpinBox::valueChanged, this, &VistaPrevia::txtPagina_Change);
     connect(cboZoom_, &QComboBox::currentIndexChanged, this, &VistaPrevia::cboZoom_Change);
@@ -158,6 +161,11 @@ void VistaPrevia::Dibuja() {
 void VistaPrevia::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (zoom_ <= 0) Dibuja();
+}
+
+bool VistaPrevia::eventFilter(QObject* o, QEvent* e) {
+    if (o == area_->viewport() && e->type() == QEvent::Resize && zoom_ <= 0) Dibuja();
+    return QMainWindow::eventFilter(o, e);
 }
 
 void VistaPrevia::keyPressEvent(QKeyEvent* e) {

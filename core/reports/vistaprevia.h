@@ -33,6 +33,7 @@ class VistaPrevia : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void cboZoom_Change(int indice);

@@ -39,6 +39,14 @@ void Colorea(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
     w->setPalette(p);
 }
 
+// A disabled frame greys its captions and box texts to the colour of the window's grey,
+// so they vanish; they keep their own colours, as the boxes only stop taking typing.
+void LegibleDeshabilitado(QWidget* w, QPalette::ColorRole rol) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
+    w->setPalette(p);
+}
+
 // Escapes LIKE's wildcards so the typed text matches literally ('!' is the escape).
 QString PatronContiene(const QString& texto) {
     QString t = texto;
@@ -131,6 +139,8 @@ void FormularioABM::Arma() {
             caja->setFont(f);
         }
         if (c.azul) Colorea(caja, QPalette::Text, Qt::blue);
+        LegibleDeshabilitado(lbl, QPalette::WindowText);
+        LegibleDeshabilitado(caja, QPalette::Text);
         if (c.oculta) caja->hide();
         altoFila = std::max(altoFila, altoCaja);
         x += anchoEtiqueta + Px(c.ancho) + 12;
@@ -167,9 +177,11 @@ void FormularioABM::Arma() {
     const int yFiltro = alto - 37 - 6 - 46;
     MarcoFiltro = new QGroupBox(QStringLiteral("Filtro"), this);
     MarcoFiltro->setObjectName(def_.nombreMarcoFiltro);
+    LegibleDeshabilitado(MarcoFiltro, QPalette::WindowText);
     MarcoFiltro->setGeometry(m, yFiltro, ancho * 3 / 5, 46);
     Label4 = new QLabel(QStringLiteral("Que el campo Descripción contenga:"), MarcoFiltro);
     Label4->setObjectName(QStringLiteral("Label4"));
+    LegibleDeshabilitado(Label4, QPalette::WindowText);
     const int anchoLabel4 = fm.horizontalAdvance(Label4->text()) + 6;
     Label4->setGeometry(m, 18, anchoLabel4, 21);
     txtfiltro = new QLineEdit(MarcoFiltro);
@@ -283,6 +295,8 @@ void FormularioABM::ReemplazaCaja(int i, QWidget* w) {
     if (!caja || !w) return;
     w->setParent(Frame1);
     w->setGeometry(caja->geometry());
+    LegibleDeshabilitado(w, QPalette::ButtonText);
+    LegibleDeshabilitado(w, QPalette::Text);
     w->show();
     caja->hide();
 }

@@ -123,8 +123,11 @@ void frmAcercaVersiones::ConstruyeArbol() {
     QSqlQuery q(conexion_->Base());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM nVersionHistorial "
-                               "ORDER BY OrdenMenu desc, OrdenSubMenu asc, TipoActualizacion Desc")))
-        throw ErrorTavelo(q.lastError().text(), ErrorTavelo::BaseDeDatos);
+                               "ORDER BY OrdenMenu desc, OrdenSubMenu asc, TipoActualizacion Desc"))) {
+        QString t = q.lastError().databaseText().trimmed();
+        if (t.isEmpty()) t = q.lastError().text().trimmed();
+        throw ErrorTavelo(t, ErrorTavelo::BaseDeDatos);
+    }
 
     QTreeWidgetItem* raiz = AgregaNodo(nullptr, QStringLiteral("Historial de versiones."), QString());
     QTreeWidgetItem* version = nullptr;

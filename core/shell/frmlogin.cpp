@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +29,15 @@ using namespace ModZelt;
 namespace {
 int edicionCompilada = 0;
 int intentosFallidos = 0;
+
+// The password box shows "*" for each character, whatever the style's own mask.
+class Asteriscos : public QProxyStyle {
+  public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        if (h == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+};
 
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, const QRect& r) {
     auto* l = new QLabel(texto, padre);
@@ -99,6 +109,9 @@ frmLogin::frmLogin(QWidget* parent)
     txtusuario = Caja(this, QStringLiteral("txtusuario"), QRect(xCaja, Px(300), Px(1575), Px(315)));
     txtclave = Caja(this, QStringLiteral("txtclave"), QRect(xCaja, Px(780), Px(1575), Px(315)));
     txtclave->setEchoMode(QLineEdit::Password);
+    auto* asteriscos = new Asteriscos;
+    asteriscos->setParent(this);
+    txtclave->setStyle(asteriscos);
     cmdAceptar = Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"),
                        QRect(Px(2400), Px(1500), Px(1215), Px(375)));
     cmdCancelar = Boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"),

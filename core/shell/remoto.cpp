@@ -209,28 +209,39 @@ bool AbreConexionWeb(const QString& usuario, const QString& clave) {
 
 bool ChequeaMySQL(const QString& usuario, const QString& clave) {
     IpLocal = DireccionIpLocal();
-    NombrePc = NombreEquipo().leftJustified(256, QLatin1Char(' '));
+    NombrePc = NombreEquipo().leftJustified(256, QLatin1Char(' '), true);
     usuarioTecleado = usuario;
 
     if (!Conexion().isOpen()) AbreConexionWeb(usuario, clave);
     if (!IngresoValido) return false;
 
-    if (RsGeneral) RsGeneral->Cierra();
-    RsGeneral = AbreRecordset(
-        QStringLiteral("SELECT IdUsuario, NombreUsuario, Categoria FROM nUsuarios WHERE NombreUsuario = ?"),
-        {usuario});
-    // MariaDB ignores trailing blanks when it compares; the name as typed must not.
     int filas = 0, fila = -1;
-    const int columna = RsGeneral->IndiceCampo(QStringLiteral("NombreUsuario"));
-    for (int i = 0; i < RsGeneral->RecordCount(); ++i)
-        if (RsGeneral->ValorEn(i, columna).toString().compare(usuario, Qt::CaseInsensitive) == 0) {
-            ++filas;
-            fila = i;
+    try {
+        if (RsGeneral) RsGeneral->Cierra();
+        RsGeneral = AbreRecordset(
+            QStringLiteral(
+                "SELECT IdUsuario, NombreUsuario, Categoria FROM nUsuarios WHERE NombreUsuario = ?"),
+            {usuario});
+        // MariaDB ignores trailing blanks when it compares; the name as typed must not.
+        const int columna = RsGeneral->IndiceCampo(QStringLiteral("NombreUsuario"));
+        for (int i = 0; i < RsGeneral->RecordCount(); ++i)
+            if (RsGeneral->ValorEn(i, columna).toString().compare(usuario, Qt::CaseInsensitive) == 0) {
+                ++filas;
+                fila = i;
+            }
+        if (filas == 1) {
+            RsGeneral->MueveA(fila);
+            IngresoCorrecto(*RsGeneral);
+            return IngresoValido;
         }
-    if (filas == 1) {
-        RsGeneral->MueveA(fila);
-        IngresoCorrecto(*RsGeneral);
-        return IngresoValido;
+    } catch (...) {
+        // Left open, the next attempt would reuse this user's connection for any typed
+        // name without its password being checked.
+        IdUsuarioActual = 0;
+        IngresoValido = false;
+        if (RsGeneral) RsGeneral->Cierra();
+        LiberaConexion();
+        throw;
     }
 
     IdUsuarioActual = 0;

@@ -95,6 +95,11 @@ class TestClaves : public QObject {
         QCOMPARE(ClaveCodificada(QStringLiteral("ñá"), QStringLiteral("x")),
                  ClaveCodificada(QStringLiteral("ÑÁ"), QStringLiteral("x")));
         QCOMPARE(ClaveCodificada(QString(), QStringLiteral("Juan")), QString());
+        // Letters without a capital in Windows-1252 keep their own code: µ 181 ^ 'A' 65 = 244,
+        // ƒ 131 ^ 'A' = 194; ÿ becomes Ÿ 159 ^ 'A' = 222.
+        QCOMPARE(ClaveCodificada(QStringLiteral("µ"), QStringLiteral("A")), QStringLiteral("244"));
+        QCOMPARE(ClaveCodificada(QStringLiteral("ƒ"), QStringLiteral("A")), QStringLiteral("194"));
+        QCOMPARE(ClaveCodificada(QStringLiteral("ÿ"), QStringLiteral("A")), QStringLiteral("222"));
     }
 
     void guardada() {

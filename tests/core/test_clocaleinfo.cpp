@@ -39,7 +39,7 @@ class TestCLocaleInfo : public QObject {
                                << "MDY"
                                << "United States";
         QTest::newRow("sv_SE") << "sv_SE"
-                               << "," << QString(QChar(0xA0)).trimmed() << "YMD"
+                               << "," << QString(QChar(0xA0)) << "YMD"
                                << "DMY"
                                << "Sweden";
     }
@@ -54,7 +54,7 @@ class TestCLocaleInfo : public QObject {
         CLocaleInfo info;
         QCOMPARE(info.sDecimal(), decimal);
         QCOMPARE(info.sSeparadorMiles(), decimal);
-        if (!miles.isEmpty()) QCOMPARE(info.Thousands(), miles);
+        QCOMPARE(info.Thousands(), miles);
         QCOMPARE(info.DateFormatOrder(), orden);
         QCOMPARE(info.LongDateFormatOrder(), ordenLargo);
         QCOMPARE(info.CountryName(), pais);

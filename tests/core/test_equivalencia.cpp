@@ -31,6 +31,7 @@ class TestEquivalencia : public QObject {
         Alimento(6, QVariant(QMetaType::fromType<int>()), 200, 1, QStringLiteral("taza"));
         Alimento(7, 100, 200, 1, QVariant(QMetaType::fromType<QString>()));
         Alimento(8, 100, 200, QVariant(QMetaType::fromType<int>()), QStringLiteral("vaso"));
+        Alimento(9, 12, 13, 3, QStringLiteral("cucharadas"));
     }
     void cleanupTestCase() { entorno.reset(); }
 
@@ -78,6 +79,9 @@ class TestEquivalencia : public QObject {
         QTest::newRow("desde nulo") << 6 << 50.0 << "";
         QTest::newRow("cantidad nula cuenta una") << 8 << 75.0 << "1/2 vaso";
         QTest::newRow("cantidad nula en rango") << 8 << 150.0 << " vaso";
+        // An amount with decimals is looked up in the range the same on either workstation.
+        QTest::newRow("12,5 en rango") << 9 << 12.5 << "3 cucharadas";
+        QTest::newRow("13,0001 fuera") << 9 << 13.0001 << "3 1/4 cucharadas";
         QTest::newRow("sin alimento") << 99 << 150.0 << "";
     }
     void texto() {

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace AlimentosPrueba;
@@ -660,6 +662,42 @@ class TestFrmAlimentos : public QObject {
         QCOMPARE(TraeEquivalencia(150, 21), QStringLiteral("1 taza"));
         QCOMPARE(TraeEquivalencia(225, 21), QStringLiteral("1 1/2 taza"));
         QCOMPARE(TraeEquivalencia(300, 21), QStringLiteral("2  taza"));
+    }
+
+    // Nothing of the data frame overlaps or greys away in browse mode, every list header
+    // fits its column, and a nutrient name too long for its column shows whole under the
+    // pointer.
+    void disposicionLegible() {
+        Abre();
+        auto* marco = f->findChild<QWidget*>("Frame1");
+        QVERIFY(!marco->isEnabled());
+        const QList<QWidget*> hijos = marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : hijos) {
+            if (!a->isVisibleTo(f)) continue;
+            if (auto* l = qobject_cast<QLabel*>(a))
+                QVERIFY2(l->palette().color(QPalette::Disabled, QPalette::WindowText) ==
+                             l->palette().color(QPalette::Active, QPalette::WindowText),
+                         qPrintable(l->text()));
+            for (QWidget* b : hijos)
+                if (a != b && b->isVisibleTo(f))
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " / " + b->objectName()));
+        }
+        QHeaderView* h = Lista()->horizontalHeader();
+        for (int c = 0; c < h->count(); ++c)
+            if (!Lista()->isColumnHidden(c))
+                QVERIFY2(Lista()->columnWidth(c) >= h->sectionSizeHint(c),
+                         qPrintable(Lista()->model()->headerData(c, Qt::Horizontal).toString()));
+        QVERIFY(Combo("cboFiltro")->width() >= Combo("cboFiltro")->sizeHint().width());
+
+        FlexGrid* g = Grilla();
+        const int fila = Fila(6);
+        QVERIFY(fila > 0);
+        const QRect celda = g->visualItemRect(g->item(fila - 1, 1));
+        QHelpEvent ayuda(QEvent::ToolTip, celda.center(), g->viewport()->mapToGlobal(celda.center()));
+        QApplication::sendEvent(g->viewport(), &ayuda);
+        QCOMPARE(QToolTip::text(), g->TextMatrix(fila, 1));
+        QToolTip::hideText();
     }
 
     void filtroYListadoSegunLaColumna() {

@@ -73,6 +73,23 @@ private slots:
         QVERIFY(!rs->IrAMarcador(m));
     }
 
+    // A filter keeps the sort of the set, and numbers filter by their text.
+    void filtroConOrdenYNumeros() {
+        auto rs = Alimentos();
+        rs->Ordena(QStringLiteral("Id"), false);
+        rs->Filtra(QStringLiteral("Descripcion"), QStringLiteral("PAN"), Recordset::Coincidencia::Contiene);
+        QList<int> ids;
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ids << rs->Valor(0).toInt();
+        QCOMPARE(ids, (QList<int>{10, 3, 1}));
+        rs->Filtra(QStringLiteral("Id"), QStringLiteral("1"));
+        ids.clear();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ids << rs->Valor(0).toInt();
+        QCOMPARE(ids, (QList<int>{10, 1}));
+        rs->QuitaFiltro();
+        QCOMPARE(rs->RecordCount(), 5);
+        QCOMPARE(rs->Valor(0).toInt(), 10);
+    }
+
     void requeryLeeLoNuevo() {
         Prueba::Entorno e;
         ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));

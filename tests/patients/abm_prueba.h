@@ -4,6 +4,7 @@
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -36,6 +37,17 @@ inline bool Habilitado(QWidget* f, const QString& nombre) {
 inline bool Usable(QWidget* f, const QString& nombre) {
     QWidget* w = f->findChild<QWidget*>(nombre);
     return w && w->isEnabledTo(f) && f->isEnabled();
+}
+
+// Whether a widget, as drawn (its children included), shows dark text: a caption or
+// a box text that a disabled frame greyed into the grey window would show none.
+inline bool TextoOscuro(QWidget* w, const QRect& zona = QRect()) {
+    if (!w) return false;
+    const QImage img = w->grab(zona.isNull() ? QRect(QPoint(0, 0), w->size()) : zona).toImage();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 110) return true;
+    return false;
 }
 
 // Types a key into the code box and presses Enter.

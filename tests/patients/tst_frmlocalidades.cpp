@@ -161,6 +161,26 @@ class TestFrmLocalidades : public QObject {
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // A disabled frame leaves its captions and the loaded row readable: browse mode shows
+    // the row in a disabled data frame, edit mode disables the filter frame.
+    void textosLegiblesConLosMarcosDeshabilitados() {
+        Abre();
+        CargaCodigo(f, QStringLiteral("5"));
+        QVERIFY(!Habilitado(f, "Frame1"));
+        for (int i = 0; i <= 3; ++i) {
+            QVERIFY2(TextoOscuro(f->findChild<QWidget*>(QStringLiteral("lblLabels_%1").arg(i))),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(TextoOscuro(f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i))),
+                     qPrintable(QString::number(i)));
+        }
+        Prueba::Pulsa(f, "cmdAgregar");
+        auto* filtro = f->findChild<QGroupBox*>("Frame2");
+        QVERIFY(!filtro->isEnabled());
+        QVERIFY(TextoOscuro(f->findChild<QWidget*>("Label4")));
+        // The frame's own caption, above its label.
+        QVERIFY(TextoOscuro(filtro, QRect(0, 0, filtro->width(), f->findChild<QWidget*>("Label4")->y())));
+    }
+
     void nuevoProponeLaClave_data() {
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("total");

@@ -230,6 +230,20 @@ class TestFrmObra : public QObject {
         QCOMPARE(msg->Textos(), (QStringList{"Operación realizada", "Operación realizada"}));
     }
 
+    // The loaded insurer is readable in the disabled data frame: captions, boxes and the
+    // pick lists' choices.
+    void registroLegibleEnNavegacion() {
+        Abre();
+        CargaCodigo(f, "1");
+        QVERIFY(!Habilitado(f, "Frame1"));
+        for (int i : {0, 1, 2, 3, 9, 12})
+            QVERIFY2(TextoOscuro(f->findChild<QWidget*>(QStringLiteral("lblLabels_%1").arg(i))),
+                     qPrintable(QString::number(i)));
+        QVERIFY(TextoOscuro(f->findChild<QWidget*>("txtFields_1")));
+        QVERIFY(TextoOscuro(Tipo()));
+        QVERIFY(TextoOscuro(Localidad()));
+    }
+
     void noSeCargaSinTipoOLocalidad_data() {
         QTest::addColumn<QString>("codigo");
         QTest::newRow("sin localidad") << "3";

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +53,35 @@ inline void Paciente(qlonglong id, const QString& apellido, int localidad = 0, i
                        "Telefono, IdLocalidad, IdObra, IdCategoria, ImagenRuta) VALUES "
                        "(?, 'DNI', ?, '', ?, 'VARON', '4455-6677', ?, ?, 1, ?)"),
         {id, apellido, nacimiento, localidad, obra, foto});
+}
+
+// The visible elements directly inside 'marco' lie within it and do not overlap, and each
+// caption is shown whole. Empty when all is well, else what is wrong.
+inline QString FallaDisposicion(QWidget* marco) {
+    QList<QWidget*> visibles;
+    for (QWidget* w : marco->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(marco) && !w->isWindow()) visibles << w;
+    for (QWidget* w : visibles) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull())
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                return QStringLiteral("cortado: ") + l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+            if (b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8 > b->width())
+                return QStringLiteral("cortado: ") + b->text();
+        if (!marco->rect().contains(w->geometry()))
+            return QStringLiteral("fuera: %1 (%2,%3 %4x%5 en %6x%7)")
+                .arg(w->objectName())
+                .arg(w->x())
+                .arg(w->y())
+                .arg(w->width())
+                .arg(w->height())
+                .arg(marco->width())
+                .arg(marco->height());
+        for (QWidget* o : visibles)
+            if (o != w && !(o->geometry() & w->geometry()).isEmpty())
+                return QStringLiteral("encima: ") + w->objectName() + QStringLiteral(" / ") + o->objectName();
+    }
+    return {};
 }
 
 inline qlonglong Cuenta(const QString& sql, const QVariantList& valores = {}) {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,6 +102,23 @@ class TestFrmObservaciones : public QObject {
         ClicFila(1);
         QCOMPARE(Caja(f, 1), QStringLiteral("marzo"));
         QCOMPARE(f->findChild<QDateEdit*>(QStringLiteral("DT1"))->date(), QDate(2024, 3, 1));
+    }
+
+    // Captions whole, nothing overlapping, in the header, the data frame and the buttons.
+    void disposicion() {
+        for (int i = 10; i < 30; ++i)
+            Observacion(i, 40, "2023-01-01", QStringLiteral("vieja"));
+        Abre();
+        QCOMPARE(Lista()->model()->rowCount(), 22);
+        QVERIFY(Lista()->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(Lista()->horizontalScrollBar()->maximum(), 0); // both columns in sight
+        for (QWidget* marco : {static_cast<QWidget*>(f), f->findChild<QWidget*>(QStringLiteral("Frame4")),
+                               f->findChild<QWidget*>(QStringLiteral("Frame1")),
+                               f->findChild<QWidget*>(QStringLiteral("PanelBotones"))}) {
+            QVERIFY(marco);
+            const QString falla = FallaDisposicion(marco);
+            QVERIFY2(falla.isEmpty(), qPrintable(marco->objectName() + QStringLiteral(": ") + falla));
+        }
     }
 
     void sin_paciente() {

@@ -8,6 +8,7 @@
 #include "core/screens/ventanas.h"
 #include "patients/frmpersonas.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QImage>
@@ -247,6 +248,26 @@ class TestFrmPersonas : public QObject {
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(), QString());
         QCOMPARE(Fecha("DT2")->date(), QDate::currentDate());
         QCOMPARE(Flex()->Rows(), 2);
+    }
+
+    // The empty birth date of a new patient can be typed, and its calendar opens on today.
+    void nacimiento_vacio_se_ingresa() {
+        Abre();
+        Pulsa("cmdAgregar");
+        QDateEdit* d = Fecha("DT1");
+        QVERIFY(d->date() == d->minimumDate());
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2)); // the arrow
+        QTRY_VERIFY(d->calendarWidget()->isVisible());
+        QCOMPARE(d->calendarWidget()->yearShown(), QDate::currentDate().year());
+        QCOMPARE(d->calendarWidget()->monthShown(), QDate::currentDate().month());
+        QTest::keyClick(d->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!d->calendarWidget()->isVisible());
+        QCOMPARE(d->date(), d->minimumDate());
+        d->setFocus();
+        QTest::keyClicks(d, QStringLiteral("15031985"));
+        QCOMPARE(d->date(), QDate(1985, 3, 15));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(),
+                 QString::number(CalculaEdad(QDate(1985, 3, 15))));
     }
 
     void alta() {
@@ -689,6 +710,25 @@ class TestFrmPersonas : public QObject {
         QCOMPARE(Caja(f, 28), QStringLiteral(" "));
         Pulsa("cmdAceptar");
         QCOMPARE(Columna(40, QStringLiteral("ImagenRuta")), QStringLiteral(" "));
+    }
+
+    // Every caption of the data frame is shown whole and no two elements overlap; the
+    // launcher shows every caption whole under its icon.
+    void disposicion() {
+        Abre();
+        for (const char* marco : {"Frame1", "PanelBotones"}) {
+            const QString falla = FallaDisposicion(f->findChild<QWidget*>(QString::fromLatin1(marco)));
+            QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        }
+        auto* lv = f->findChild<QListWidget*>(QStringLiteral("ListView"));
+        const QSize celda = lv->gridSize();
+        QVERIFY(celda.width() <= lv->viewport()->width());
+        for (int i = 0; i < lv->count(); ++i) {
+            const QStringList lineas = lv->item(i)->text().split(QLatin1Char('\n'));
+            for (const QString& l : lineas)
+                QVERIFY2(lv->fontMetrics().horizontalAdvance(l) + 8 <= celda.width(), qPrintable(l));
+            QVERIFY(lv->iconSize().height() + lineas.size() * lv->fontMetrics().height() + 6 <= celda.height());
+        }
     }
 
     void derechos_en_edicion() {

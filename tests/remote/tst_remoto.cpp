@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
@@ -79,6 +80,7 @@ class TestRemoto : public QObject {
     void claveDelClienteIncorrecta();
     void sinFilaEnUsuariosDelCliente();
     void servicioCentralInaccesible();
+    void errorTrasAbrirLaBaseDelCliente();
     void registroFallido();
     void salidaUnaVez();
     void mensaje();
@@ -322,6 +324,33 @@ void TestRemoto::servicioCentralInaccesible() {
     QVERIFY(g.vistos.isEmpty());
     QVERIFY(!Conexion().isOpen());
     QVERIFY(central_->Accesos().isEmpty());
+}
+
+// The customer's database accepted the name and password, but the success steps fail
+// (a user row without Categoria): the error rises, and the connection is not left open
+// for a next attempt to get in under another name without its password.
+void TestRemoto::errorTrasAbrirLaBaseDelCliente() {
+    const QString base = central_->BaseCliente();
+    const QString intruso = QStringLiteral("intruso_") + base;
+    central_->Admin(QStringLiteral("UPDATE %1.nUsuarios SET Categoria = NULL WHERE IdUsuario = 1").arg(base));
+    central_->Admin(
+        QStringLiteral("INSERT INTO %1.nUsuarios (IdUsuario, NombreUsuario, Categoria) VALUES (77, ?, ?)")
+            .arg(base),
+        {intruso, QStringLiteral("Profesionales")});
+    // The rows go back as they were, whatever the outcome.
+    const auto restaura = qScopeGuard([&] {
+        central_->Admin(QStringLiteral("DELETE FROM %1.nUsuarios WHERE IdUsuario = 77").arg(base));
+        central_->Admin(
+            QStringLiteral("UPDATE %1.nUsuarios SET Categoria = 'Profesionales' WHERE IdUsuario = 1")
+                .arg(base));
+    });
+    Prueba::GrabadorMensajes g;
+    QVERIFY_THROWS_EXCEPTION(ErrorTavelo, ChequeaMySQL(central_->usuario, central_->clave));
+    QVERIFY(!IngresoValido);
+    QVERIFY(!Conexion().isOpen());
+    QVERIFY(!ChequeaMySQL(intruso, QStringLiteral("cualquiera")));
+    QVERIFY(!IngresoValido);
+    QCOMPARE(IdUsuarioActual, std::int16_t(0));
 }
 
 // A log that cannot be written shows the error and lets the login go on.

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollArea>
 #include <QtTest>
 
 namespace {
@@ -281,6 +282,12 @@ class TstEjecutoresInformes : public QObject {
         QCOMPARE(v->PaginaActual(), 0);
         auto* zoom = v->findChild<QComboBox*>("cboZoom");
         auto* hoja = v->findChild<QLabel*>("imgHoja");
+        // It opens fitted to the width of its visible area, as laid out on the screen.
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QCOMPARE(zoom->currentIndex(), 0);
+        const int visible = v->findChild<QScrollArea*>("areaHoja")->viewport()->width();
+        QVERIFY2(std::abs(hoja->width() - (visible - 24)) <= 2,
+                 qPrintable(QStringLiteral("%1 / %2").arg(hoja->width()).arg(visible)));
         const int ancho = hoja->width();
         zoom->setCurrentIndex(zoom->findText(QStringLiteral("200 %")));
         QVERIFY(hoja->width() > ancho);

@@ -297,12 +297,22 @@ class TstPlantillasInformes : public QObject {
         static const std::function<Caso()> casos[] = {Localidades,   ObrasSociales, Pacientes, PacientesInfo,
                                                       Observaciones, Alimentos,     Grupos,    Equivalencias};
         const Caso c = casos[caso]();
-        // Every column but the last is still not enough.
+        // The template prints every column: a set lacking any one of them is refused.
         auto rs = std::make_shared<Recordset>();
-        rs->AbreDesdeDatos(c.campos.mid(0, c.campos.size() - 1), {});
-        QVERIFY_THROWS_EXCEPTION(
-            ErrorTavelo, ModCrystal::ImprimeInforme(rs, ModCrystal::RutaInforme(archivo), QStringLiteral("T"),
-                                                    QStringLiteral("T"), QStringLiteral("E")));
+        for (int falta = 0; falta < c.campos.size(); ++falta) {
+            QStringList campos = c.campos;
+            campos.removeAt(falta);
+            rs->AbreDesdeDatos(campos, {});
+            bool rechazado = false;
+            try {
+                ModCrystal::ImprimeInforme(rs, ModCrystal::RutaInforme(archivo), QStringLiteral("T"),
+                                           QStringLiteral("T"), QStringLiteral("E"));
+            } catch (const ErrorTavelo&) {
+                rechazado = true;
+            }
+            QVERIFY2(rechazado, qPrintable(QStringLiteral("sin la columna %1 (%2)").arg(falta + 1).arg(c.campos[falta])));
+        }
+        ModCrystal::LimpiaSalidasPruebas();
         // With no rows the report still shows its headings.
         rs->AbreDesdeDatos(c.campos, {});
         ModCrystal::ImprimeInforme(rs, ModCrystal::RutaInforme(archivo), QStringLiteral("T"),

@@ -116,6 +116,9 @@ class TestArranque : public QObject {
             QPointer<frmLogin> login = qobject_cast<frmLogin*>(w);
             QVERIFY(login);
             QCOMPARE(login->windowTitle(), QStringLiteral("Inicio de Sesión ..."));
+            // The password shows one "*" per character.
+            login->txtclave->setText(QStringLiteral("clave"));
+            QCOMPARE(login->txtclave->displayText(), QStringLiteral("*****"));
             for (int i = 0; i < 3; ++i) {
                 if (i == 1) {
                     // Enter anywhere in the dialog accepts, as the button does.
