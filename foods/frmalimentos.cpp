@@ -299,7 +299,8 @@ void frmAlimentos::L4_AbreLista() {
     FormularioABM::L4_AbreLista();
     QHeaderView* h = Grilla->horizontalHeader();
     for (int c = 0; c < h->count(); ++c)
-        if (!Grilla->isColumnHidden(c)) Grilla->setColumnWidth(c, std::max(Grilla->columnWidth(c), h->sectionSizeHint(c)));
+        if (!Grilla->isColumnHidden(c))
+            Grilla->setColumnWidth(c, std::max(Grilla->columnWidth(c), h->sectionSizeHint(c)));
 }
 
 void frmAlimentos::M4_TerminaEdicion(bool modo) {
@@ -397,7 +398,8 @@ bool frmAlimentos::V2_Requeridas() {
     };
     const Requerida requeridas[] = {
         {Caja(kCodigo).trimmed(), EtiquetaCorta(kCodigo), txtFields[kCodigo]},
-        {cboGrupo->currentText(), EtiquetaCorta(kGrupo), cboGrupo},
+        // Blanks choose no group: saved so, the food would drop out of every list.
+        {cboGrupo->currentText().trimmed(), EtiquetaCorta(kGrupo), cboGrupo},
         {Caja(kOrden).trimmed(), EtiquetaCorta(kOrden), txtFields[kOrden]},
         {Caja(kDescripcion).trimmed(), EtiquetaCorta(kDescripcion), txtFields[kDescripcion]},
         {cboUnidad->currentText(), EtiquetaCorta(kUnidad), cboUnidad},

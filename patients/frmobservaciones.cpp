@@ -1,5 +1,7 @@
 #include "frmobservaciones.h"
 
+#include <QPlainTextEdit>
+
 namespace {
 
 CajaABM C(const char* etiqueta, const char* columna, const char* letra, int fila, bool oculta) {
@@ -46,4 +48,8 @@ DefinicionABMPaciente DefinicionObservaciones() {
 } // namespace
 
 frmObservaciones::frmObservaciones(QWidget* parent)
-    : FormularioABMPaciente(DefinicionObservaciones(), parent) {}
+    : FormularioABMPaciente(DefinicionObservaciones(), parent) {
+    // The observation box carries its vertical scroll bar.
+    if (auto* t = qobject_cast<QPlainTextEdit*>(txtFields.value(1)))
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}

@@ -47,13 +47,17 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     const int ancho = Px(5055), alto = Px(4455);
     setFixedSize(ancho, alto);
 
-    for (int i = 0; i <= 12; ++i) {
+    // Boxes are made as the dialog reads, top to bottom, so Tab and Enter follow it; the
+    // hidden ones come last.
+    txtFields.resize(13);
+    auto caja = [this](int i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("txtFields_%1").arg(i));
         t->hide();
         t->installEventFilter(this);
-        txtFields.append(t);
-    }
+        txtFields[i] = t;
+        return t;
+    };
     const int xe = 8, xc = 126, ac = ancho - xc - 8;
     int y = 8;
     auto etiqueta = [&](const char* texto, const char* nombre) {
@@ -66,17 +70,17 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
         w->show();
         y += 25;
     };
-    QPalette azul = txtFields[0]->palette();
+    QPalette azul = palette();
     azul.setColor(QPalette::Text, Qt::blue);
     etiqueta(" Nº Documento:", "lblLabels_0");
-    txtFields[0]->setPalette(azul);
+    caja(0)->setPalette(azul);
     fila(txtFields[0], 110);
     etiqueta(" Tipo Doc.", "lblLabels_1");
     cboTipo = new QComboBox(this);
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
     fila(cboTipo, 110);
     etiqueta(" Apellido y Nombre:", "lblLabels_2");
-    txtFields[2]->setPalette(azul);
+    caja(2)->setPalette(azul);
     fila(txtFields[2], ac);
     etiqueta(" Fecha Nacimiento:", "lblLabels_5");
     DT1 = new QDateEdit(QDate::currentDate(), this);
@@ -100,9 +104,9 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     cboSexo->setCurrentIndex(-1);
     fila(cboSexo, 110);
     etiqueta(" Teléfono:", "lblLabels_4");
-    fila(txtFields[4], ac);
+    fila(caja(4), ac);
     etiqueta(" Domicilio:", "lblLabels_7");
-    fila(txtFields[7], ac);
+    fila(caja(7), ac);
     etiqueta(" Localidad:", "lblLabels_8");
     DcboLocalidad = new ListaDesplegable(this);
     DcboLocalidad->setObjectName(QStringLiteral("DcboLocalidad"));
@@ -122,6 +126,8 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     }
     cboIdLocalidad->hide();
     cboIdObra->hide();
+    for (int i = 0; i <= 12; ++i)
+        if (!txtFields[i]) caja(i);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Frame1"));

@@ -14,13 +14,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QHeaderView>
 #include <QToolTip>
 #include <QtTest>
 
@@ -209,6 +209,9 @@ class TestFrmAlimentos : public QObject {
         QTest::newRow("grupo") << QStringList{"grupo"} << "40"
                                << "Ingrese Grupo . "
                                << "cboGrupo";
+        QTest::newRow("grupo en blanco") << QStringList{"grupo en blanco"} << "40"
+                                         << "Ingrese Grupo . "
+                                         << "cboGrupo";
         QTest::newRow("grupo antes que descripción") << QStringList{"descripcion", "grupo"} << "40"
                                                      << "Ingrese Grupo . "
                                                      << "cboGrupo";
@@ -234,6 +237,7 @@ class TestFrmAlimentos : public QObject {
         NuevoCompleto();
         Escribe(f, 0, codigo);
         if (vacias.contains("grupo")) Combo("cboGrupo")->setEditText(QString());
+        if (vacias.contains("grupo en blanco")) Combo("cboGrupo")->setEditText(QStringLiteral("  "));
         if (vacias.contains("orden")) Escribe(f, 3, QStringLiteral(" "));
         if (vacias.contains("descripcion")) Escribe(f, 1, QStringLiteral("  "));
         if (vacias.contains("unidad")) Combo("cboUnidad")->setEditText(QString());
@@ -459,6 +463,28 @@ class TestFrmAlimentos : public QObject {
         // The list returns to the modified food.
         QCOMPARE(f->Lista()->Texto("IdAlimento"), QStringLiteral("10"));
         QCOMPARE(Total(), QStringLiteral("5"));
+    }
+
+    // A nutrient active again shows "0" for a food saved while it was inactive, and a
+    // food shown after another keeps none of the other's values.
+    void valoresDeNutrientesReactivadosYDeOtroAlimento() {
+        Valor(3, 4, 7.5);
+        Abre();
+        CargaCodigo(f, "10");
+        Prueba::Pulsa(f, "cmdModificar");
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QVERIFY(!Valores(10).contains(2));
+        Ejecuta(QStringLiteral("UPDATE nComponentes SET Activo = 'S' WHERE IdComponente = 2"));
+        delete f.data();
+        Abre();
+        CargaCodigo(f, "10");
+        QVERIFY(Fila(2) > 0);
+        QCOMPARE(Grilla()->TextMatrix(Fila(2), 2), QStringLiteral("0"));
+        QCOMPARE(Grilla()->TextMatrix(Fila(1), 2), QStringLiteral("62,500"));
+        CargaCodigo(f, "3");
+        QCOMPARE(Grilla()->TextMatrix(Fila(1), 2), QStringLiteral("0"));
+        QCOMPARE(Grilla()->TextMatrix(Fila(4), 2), QStringLiteral("7,500"));
     }
 
     void nuevoGuardaCeroPorNutrienteYQuedaAlFinal() {

@@ -8,9 +8,10 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
@@ -66,7 +67,8 @@ inline QString FallaDisposicion(QWidget* marco) {
             if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
                 return QStringLiteral("cortado: ") + l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
-            if (b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8 > b->width())
+            if (b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8 >
+                b->width())
                 return QStringLiteral("cortado: ") + b->text();
         if (!marco->rect().contains(w->geometry()))
             return QStringLiteral("fuera: %1 (%2,%3 %4x%5 en %6x%7)")
@@ -82,6 +84,25 @@ inline QString FallaDisposicion(QWidget* marco) {
                 return QStringLiteral("encima: ") + w->objectName() + QStringLiteral(" / ") + o->objectName();
     }
     return {};
+}
+
+// The names of the elements that Tab visits from 'desde', in order (a list or a date picker
+// once, by its own name), up to 'cuantos'.
+inline QStringList OrdenTab(QWidget* desde, int cuantos) {
+    QStringList r;
+    QWidget* ventana = desde->window();
+    ventana->activateWindow();
+    if (!QTest::qWaitForWindowActive(ventana)) return {QStringLiteral("<ventana inactiva>")};
+    desde->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; r.size() < cuantos && i < 4 * cuantos; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return r << QStringLiteral("<sin foco>");
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            w = w->parentWidget();
+        if (r.isEmpty() || r.last() != w->objectName()) r << w->objectName(); // a date's sections
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return r;
 }
 
 inline qlonglong Cuenta(const QString& sql, const QVariantList& valores = {}) {

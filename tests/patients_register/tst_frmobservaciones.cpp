@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -110,8 +112,12 @@ class TestFrmObservaciones : public QObject {
             Observacion(i, 40, "2023-01-01", QStringLiteral("vieja"));
         Abre();
         QCOMPARE(Lista()->model()->rowCount(), 22);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTest::qWait(50);
         QVERIFY(Lista()->verticalScrollBar()->maximum() > 0);
         QCOMPARE(Lista()->horizontalScrollBar()->maximum(), 0); // both columns in sight
+        QCOMPARE(f->findChild<QPlainTextEdit*>(QStringLiteral("txtFields_1"))->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
         for (QWidget* marco : {static_cast<QWidget*>(f), f->findChild<QWidget*>(QStringLiteral("Frame4")),
                                f->findChild<QWidget*>(QStringLiteral("Frame1")),
                                f->findChild<QWidget*>(QStringLiteral("PanelBotones"))}) {
@@ -119,6 +125,35 @@ class TestFrmObservaciones : public QObject {
             const QString falla = FallaDisposicion(marco);
             QVERIFY2(falla.isEmpty(), qPrintable(marco->objectName() + QStringLiteral(": ") + falla));
         }
+    }
+
+    // The screen's own texts and its buttons, left to right.
+    void textos() {
+        Abre();
+        const QList<QPair<const char*, const char*>> etiquetas{
+            {"lblFecha", " Fecha:"},      {"lblLabels_1", "Observaciones:"}, {"lblConsulta_3", "Paciente:"},
+            {"lblConsulta_5", "Nº Doc:"}, {"lblConsulta_7", "Sexo:"},        {"lblConsulta_8", "Edad:"}};
+        for (const auto& e : etiquetas) {
+            auto* l = f->findChild<QLabel*>(QString::fromLatin1(e.first));
+            QVERIFY2(l && l->isVisibleTo(f), e.first);
+            QCOMPARE(l->text(), QString::fromUtf8(e.second));
+        }
+        for (int i : {0, 1, 2, 4, 6})
+            QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("txtConsulta_%1").arg(i))->isVisibleTo(f));
+        const QStringList nombres{"cmdAgregar",  "cmdAceptar",  "cmdCancelar", "cmdModificar",
+                                  "cmdEliminar", "cmdImprimir", "cmdSalir"};
+        const QStringList textos{"&Nuevo",    "&Aceptar",  "&Cancelar", "&Editar",
+                                 "&Eliminar", "&Imprimir", "&Salir"};
+        int x = -1;
+        for (int i = 0; i < nombres.size(); ++i) {
+            auto* b = f->findChild<QPushButton*>(nombres[i]);
+            QVERIFY2(b && b->isVisibleTo(f), qPrintable(nombres[i]));
+            QCOMPARE(b->text(), textos[i]);
+            QVERIFY(b->x() > x);
+            x = b->x();
+        }
+        QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("cmdVisualiza"))->isVisibleTo(f));
+        QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->isVisibleTo(f));
     }
 
     void sin_paciente() {

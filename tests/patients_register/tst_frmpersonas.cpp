@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -109,6 +110,104 @@ class TestFrmPersonas : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         msg.reset();
         entorno.reset();
+    }
+
+    // The screen's own texts, exactly, on the controls that carry them.
+    void textos_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("título") << "frmPersonas"
+                                << " Pacientes";
+        QTest::newRow("código") << "lblCodigo"
+                                << "Nº Documento:";
+        QTest::newRow("código, ayuda") << "txtCodigo:tip"
+                                       << "Ingrese el Nº de Documento";
+        QTest::newRow("buscar, ayuda") << "cmdBuscar:tip"
+                                       << "Buscar Paciente";
+        QTest::newRow("nueva localidad") << "XpBs1:tip"
+                                         << "Nueva Localidad";
+        QTest::newRow("nueva obra") << "XpBs2:tip"
+                                    << "Nueva Obra Social";
+        QTest::newRow("marco") << "Frame1"
+                               << "Datos Generales";
+        QTest::newRow("opciones") << "lblOpciones"
+                                  << "Opciones";
+        const char* cajas[][2] = {{"lblLabels_0", "Nº Documento"},
+                                  {"lblLabels_2", "Apellido y Nombre"},
+                                  {"lblLabels_9", "Teléfono"},
+                                  {"lblLabels_10", "Celular"},
+                                  {"lblLabels_11", "Domicilio"},
+                                  {"lblLabels_12", "E-Mail:"},
+                                  {"lblLabels_13", "CP"},
+                                  {"lblLabels_16", "Ocupación:"},
+                                  {"lblLabels_19", "Observaciones"},
+                                  {"lblTipo", "Tipo Doc."},
+                                  {"lblNacimiento", "F. Nacimiento"},
+                                  {"lblIngreso", "F. Ingreso"},
+                                  {"lblSexo", "Sexo"},
+                                  {"lblGSan", "G. Sanguineo"},
+                                  {"lblECivil", "Estado Civil"},
+                                  {"lblLocalidad", "Localidad"},
+                                  {"lblObra", "Obra Social"},
+                                  {"lblFoto", "Fotografía:"},
+                                  {"lblEdadTitulo", "Edad:"},
+                                  {"lblAnios", "años"}};
+        for (const auto& c : cajas)
+            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromUtf8(c[1]);
+    }
+    void textos() {
+        QFETCH(QString, control);
+        QFETCH(QString, texto);
+        Abre();
+        const bool tip = control.endsWith(QLatin1String(":tip"));
+        const QString nombre = tip ? control.chopped(4) : control;
+        QWidget* w = nombre == f->objectName() ? f.data() : f->findChild<QWidget*>(nombre);
+        QVERIFY2(w, qPrintable(nombre));
+        QString visto;
+        if (tip)
+            visto = w->toolTip();
+        else if (w == f)
+            visto = w->windowTitle();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            visto = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            visto = g->title();
+        QCOMPARE(visto, texto);
+        if (auto* l = qobject_cast<QLabel*>(w)) QVERIFY(l->isVisibleTo(f));
+    }
+
+    // The buttons, left to right, and the launcher's items in their order.
+    void botones_y_lanzador() {
+        Abre();
+        const QStringList nombres{"cmdAgregar",  "cmdAceptar",  "cmdCancelar", "cmdModificar",
+                                  "cmdEliminar", "cmdImprimir", "XpBs3",       "cmdSalir"};
+        const QStringList textos{"&Nuevo",    "&Aceptar",  "&Cancelar", "&Editar",
+                                 "&Eliminar", "&Imprimir", "&Dietas",   "&Salir"};
+        int x = -1;
+        for (int i = 0; i < nombres.size(); ++i) {
+            auto* b = f->findChild<QPushButton*>(nombres[i]);
+            QVERIFY2(b && b->isVisibleTo(f), qPrintable(nombres[i]));
+            QCOMPARE(b->text(), textos[i]);
+            QVERIFY2(b->x() > x, qPrintable(nombres[i]));
+            x = b->x();
+        }
+        QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("cmdVisualiza"))->isVisibleTo(f));
+        auto* lv = f->findChild<QListWidget*>(QStringLiteral("ListView"));
+        const QStringList items{"Historia Clínica", "Hábitos\n   Alimentarios",
+                                "Observaciones",    "Antropometría",
+                                "Calorías",         "Tablas",
+                                "Dist. Diaria",     "Sugerencias",
+                                "Reemplazos",       "Mosaico",
+                                "Platos",           "Anexo"};
+        QCOMPARE(lv->count(), items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(lv->item(i)->text(), items[i]);
+            QVERIFY(!(lv->item(i)->flags() & Qt::ItemIsEditable));
+            QVERIFY(!lv->item(i)->icon().isNull());
+        }
+        const QStringList cabeceras{"", "Fecha", "Evento", "Descripción del Especialista", "Tabla"};
+        for (int c = 0; c < cabeceras.size(); ++c)
+            QCOMPARE(Flex()->TextMatrix(0, c), cabeceras[c]);
     }
 
     void lee_paciente() {
@@ -543,6 +642,16 @@ class TestFrmPersonas : public QObject {
         }
     }
 
+    // The document type is picked, never typed.
+    void tipo_no_se_tipea() {
+        Abre();
+        Pulsa("cmdAgregar");
+        QComboBox* c = Combo("cboTipo1");
+        Prueba::Teclea(c, QStringLiteral("Dx"));
+        QCOMPARE(c->currentText(), QString());
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
     void lanzador_sin_paciente() {
         Abre();
         Lanza(2);
@@ -727,7 +836,8 @@ class TestFrmPersonas : public QObject {
             const QStringList lineas = lv->item(i)->text().split(QLatin1Char('\n'));
             for (const QString& l : lineas)
                 QVERIFY2(lv->fontMetrics().horizontalAdvance(l) + 8 <= celda.width(), qPrintable(l));
-            QVERIFY(lv->iconSize().height() + lineas.size() * lv->fontMetrics().height() + 6 <= celda.height());
+            QVERIFY(lv->iconSize().height() + lineas.size() * lv->fontMetrics().height() + 6 <=
+                    celda.height());
         }
     }
 

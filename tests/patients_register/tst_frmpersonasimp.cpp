@@ -6,6 +6,7 @@
 #include "core/reports/informes.h"
 #include "patients/frmpersonasimp.h"
 
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +63,16 @@ class TestFrmPersonasImp : public QObject {
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         msg.reset();
         entorno.reset();
+    }
+
+    void disposicion() {
+        frmPersonasImp d{QString()};
+        d.show();
+        for (QWidget* marco : {static_cast<QWidget*>(&d), static_cast<QWidget*>(d.Frame1)}) {
+            const QString falla = FallaDisposicion(marco);
+            QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        }
+        QVERIFY(d.Opt1->isChecked());
     }
 
     void listado() {

@@ -52,6 +52,26 @@ class TestFrmPersonasRapido : public QObject {
         entorno.reset();
     }
 
+    // Captions whole and nothing overlapping, in the dialog and on its button panel.
+    void disposicion() {
+        frmPersonasRapido d;
+        d.show();
+        for (QWidget* marco : {static_cast<QWidget*>(&d), d.findChild<QWidget*>(QStringLiteral("Frame1"))}) {
+            const QString falla = FallaDisposicion(marco);
+            QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        }
+    }
+
+    // Tab and Enter go down the dialog in the order it reads.
+    void orden_de_tabulacion() {
+        frmPersonasRapido d;
+        d.show();
+        const QStringList esperado{"txtFields_0", "cboTipo",     "txtFields_2", "DT1",
+                                   "cboSexo",     "txtFields_4", "txtFields_7", "DcboLocalidad",
+                                   "DcObra",      "cmdAceptar",  "cmdCancelar"};
+        QCOMPARE(OrdenTab(d.txtFields[0], esperado.size()), esperado);
+    }
+
     void propuestas() {
         {
             frmPersonasRapido d;

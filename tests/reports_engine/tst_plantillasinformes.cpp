@@ -310,7 +310,9 @@ class TstPlantillasInformes : public QObject {
             } catch (const ErrorTavelo&) {
                 rechazado = true;
             }
-            QVERIFY2(rechazado, qPrintable(QStringLiteral("sin la columna %1 (%2)").arg(falta + 1).arg(c.campos[falta])));
+            QVERIFY2(
+                rechazado,
+                qPrintable(QStringLiteral("sin la columna %1 (%2)").arg(falta + 1).arg(c.campos[falta])));
         }
         ModCrystal::LimpiaSalidasPruebas();
         // With no rows the report still shows its headings.
