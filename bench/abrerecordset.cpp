@@ -56,11 +56,9 @@ BENCHMARK(BM_AbreRecordsetEnVista)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     QSqlDatabase::removeDatabase(QLatin1String(Banco::kConexion));
     return 0;
 }

@@ -1,6 +1,7 @@
 // The foods screen over 5,000 foods and 40 active nutrients: showing a food (its row and
 // its value grid) and saving it (the food row and its 40 value rows in one transaction,
 // then the list read again).
+#include "comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/modzelt.h"
@@ -119,24 +120,18 @@ BENCHMARK(BM_GrabaAlimento)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
     ModZelt::ComaDecimal = true;
     QTemporaryDir carpeta;
-    EstableceCarpetaPrograma(carpeta.path());
-    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("Tavelo.db"));
-    Esquema::CreaBaseLocal(archivo, QStringLiteral("banco"), QStringLiteral("banco"));
-    ModZelt::AbreConexionLocal(archivo);
-    ModZelt::TipoBase = QStringLiteral("Tavelo");
+    Banco::BasePractica(carpeta);
     Llena();
     // "Operación realizada" and any error are kept, never shown.
     EstableceManejadorMensajes([](const QString& texto, int, const QString&) {
         ultimoMensaje = texto;
         return Msg::vbOK;
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     return 0;
 }

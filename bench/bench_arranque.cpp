@@ -1,6 +1,7 @@
 // The program's start as a user meets it: from the start to the login dialog on the
 // screen (the splash's fixed 700 ms wait left out), and from an accepted login to the
 // main window on the screen.
+#include "comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/modzelt.h"
@@ -102,7 +103,7 @@ BENCHMARK(BM_LoginHastaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(20)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QTemporaryDir dir;
@@ -111,9 +112,7 @@ int main(int argc, char** argv) {
     Esquema::CreaBaseLocal(dir.filePath(QStringLiteral("Tavelo.db")), QStringLiteral("Ana"),
                            QStringLiteral("clave de prueba"));
     ModZelt::EstableceSalidaPrograma(&SinSalida);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     Limpia();
     ModZelt::LiberaConexion();
     return 0;

@@ -1,5 +1,6 @@
 // A 1,000-row listing through the report engine: the whole runner call (template, data,
 // layout, PDF file) and its layout and PDF steps apart.
+#include "comun.h"
 #include "core/database/recordset.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
@@ -84,10 +85,8 @@ BENCHMARK(Composicion)->Unit(benchmark::kMillisecond);
 BENCHMARK(EscrituraPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     return 0;
 }

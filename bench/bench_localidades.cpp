@@ -1,4 +1,5 @@
 // The localities screen over 10,000 rows: opening it, and the filter at each keystroke.
+#include "comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/modzelt.h"
@@ -89,19 +90,13 @@ BENCHMARK(BM_FiltroVaciado)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
     // A fresh practice database in a temporary program folder.
     QTemporaryDir carpeta;
-    EstableceCarpetaPrograma(carpeta.path());
-    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("Tavelo.db"));
-    Esquema::CreaBaseLocal(archivo, QStringLiteral("banco"), QStringLiteral("banco"));
-    ModZelt::AbreConexionLocal(archivo);
-    ModZelt::TipoBase = QStringLiteral("Tavelo");
+    Banco::BasePractica(carpeta);
     LlenaLocalidades();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The patient register over 50,000 patients: finding one by document number, with his
 // register entry, locality, insurer and event list.
+#include "comun.h"
 #include "core/database/conexion.h"
 #include "core/database/historial.h"
 #include "core/database/modzelt.h"
@@ -82,13 +83,11 @@ BENCHMARK(BM_Historial)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
     Prueba::Entorno entorno;
     Prueba::EstableceLocale(QStringLiteral("es_AR"));
     LlenaPacientes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     return 0;
 }

@@ -1,15 +1,45 @@
 #pragma once
-// A temporary SQLite database with a foods table of n rows, for the benchmarks.
+// What the benchmarks share: the platform, the run, a fresh practice database, and a
+// temporary SQLite database with a foods table of n rows.
+#include "core/database/conexion.h"
+#include "core/database/esquema.h"
+#include "core/database/modzelt.h"
+#include "core/platform/programa.h"
+
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 
 namespace Banco {
+
+// Screens are drawn off screen unless the run asks for a platform.
+inline void PlataformaFueraDePantalla() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Runs the benchmarks the command line names.
+inline void Corre(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
+
+// A fresh practice database (user "banco") in the temporary program folder, open as the
+// shared connection.
+inline void BasePractica(const QTemporaryDir& carpeta) {
+    EstableceCarpetaPrograma(carpeta.path());
+    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("Tavelo.db"));
+    Esquema::CreaBaseLocal(archivo, QStringLiteral("banco"), QStringLiteral("banco"));
+    ModZelt::AbreConexionLocal(archivo);
+    ModZelt::TipoBase = QStringLiteral("Tavelo");
+}
 
 inline const char* kConexion = "banco";
 

@@ -83,11 +83,9 @@ BENCHMARK(BM_FiltraGrilla_Vaciar)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Banco::Corre(argc, argv);
     delete modelo;
     rs.reset();
     QSqlDatabase::removeDatabase(QLatin1String(Banco::kConexion));

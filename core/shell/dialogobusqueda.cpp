@@ -97,14 +97,8 @@ void DialogoBusqueda::ArmaControles() {
     lbltotal->setFont(negrita);
     lbltotal->setGeometry(margen + Px(1850), yTotal, Px(1200), Px(300));
 
-    auto* banda = new QWidget(this);
-    banda->setObjectName(QStringLiteral("Picture1"));
     const int yBanda = yTotal + Px(360);
-    banda->setGeometry(0, yBanda, width(), height() - yBanda);
-    banda->setAutoFillBackground(true);
-    QPalette pb = banda->palette();
-    pb.setColor(QPalette::Window, Dibujos::ColorVB(0x808080));
-    banda->setPalette(pb);
+    QWidget* banda = Dibujos::BandaBotones(this, QRect(0, yBanda, width(), height() - yBanda));
     cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), banda);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), banda);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QWidget>
 
 namespace Dibujos {
 
@@ -31,6 +32,17 @@ void Hoja(QPainter& p, const QPointF& centro, double largo, double angulo, const
 }
 
 } // namespace
+
+QWidget* BandaBotones(QWidget* padre, const QRect& zona) {
+    auto* banda = new QWidget(padre);
+    banda->setObjectName(QStringLiteral("Picture1"));
+    banda->setGeometry(zona);
+    banda->setAutoFillBackground(true);
+    QPalette pb = banda->palette();
+    pb.setColor(QPalette::Window, ColorVB(0x808080));
+    banda->setPalette(pb);
+    return banda;
+}
 
 QPixmap FondoSplash(const QSize& tamano) {
     QPixmap px(tamano);

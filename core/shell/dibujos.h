@@ -2,7 +2,10 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
+
+class QWidget;
 
 // The shell's pictures, drawn at run time so the program folder needs no picture files:
 // the splash and login backgrounds, the main window's background and logo, the icons.
@@ -10,6 +13,9 @@ namespace Dibujos {
 
 // &HBBGGRR colours as the windows give them.
 QColor ColorVB(unsigned int bgr);
+
+// The grey button band of the dialogs (Picture1), over 'zona' of 'padre'.
+QWidget* BandaBotones(QWidget* padre, const QRect& zona);
 
 QPixmap FondoSplash(const QSize& tamano);
 QPixmap FondoLogin(const QSize& tamano);

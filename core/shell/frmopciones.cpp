@@ -121,13 +121,7 @@ frmOpciones::frmOpciones(QWidget* parent)
     Combo2->addItems({QStringLiteral("SI"), QStringLiteral("NO")});
     Combo2->setVisible(false);
 
-    auto* banda = new QWidget(this);
-    banda->setObjectName(QStringLiteral("Picture1"));
-    banda->setGeometry(0, height() - Px(700), width(), Px(700));
-    banda->setAutoFillBackground(true);
-    QPalette pb = banda->palette();
-    pb.setColor(QPalette::Window, Dibujos::ColorVB(0x808080));
-    banda->setPalette(pb);
+    QWidget* banda = Dibujos::BandaBotones(this, QRect(0, height() - Px(700), width(), Px(700)));
     cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), banda);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(banda->width() - Px(2700), Px(160), Px(1215), Px(375));

@@ -30,28 +30,16 @@ void Inserta(int id, const QString& descripcion, const QVariant& cp, const QVari
 }
 
 QVariant Columna(int id, const QString& columna) {
-    return ValorUnico(QStringLiteral("SELECT ") + columna +
-                          QStringLiteral(" FROM Localidades WHERE IdLocalidad = ?"),
-                      {id});
+    return AbmPrueba::Columna(QStringLiteral("Localidades"), QStringLiteral("IdLocalidad"), id, columna);
 }
 
 int Cuenta() {
-    return ValorUnico(QStringLiteral("SELECT COUNT(*) FROM Localidades")).toInt();
+    return AbmPrueba::Cuenta(QStringLiteral("Localidades"));
 }
 } // namespace
 
-class TestFrmLocalidades : public QObject {
+class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmlocalidades> f;
-
-    frmlocalidades* Abre() {
-        f = new frmlocalidades;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        return f;
-    }
 
     // The enabled states of browse mode and of edit mode.
     void CompruebaNavegacion() {
@@ -85,29 +73,16 @@ class TestFrmLocalidades : public QObject {
             QCOMPARE(Caja(f, i), QString());
         QCOMPARE(f->findChild<QLineEdit*>("txtCodigo")->text(), QString());
     }
-    QString Total() { return f->findChild<QLabel*>("lbltotal")->text(); }
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        ReiniciaEstado();
-        TituloMensajes = QStringLiteral("Ordavia");
-        TituloInformes = QStringLiteral("Consultorio Central");
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
+        PreparaCaso();
         Inserta(5, QStringLiteral("San Martín"), 5000, QStringLiteral("centro"));
         Inserta(12, QStringLiteral("Villa Norte"), 300, QStringLiteral("nota guardada"));
         Inserta(7, QStringLiteral("Alta Gracia"), 5186);
     }
-    void cleanup() {
-        if (f) delete f.data();
-        msg.reset();
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        ModCrystal::LimpiaSalidasPruebas();
-    }
+    void cleanup() { CierraCaso(); }
 
     void cargaMuestraLaPantallaEnNavegacion() {
         Abre();
@@ -143,7 +118,7 @@ class TestFrmLocalidades : public QObject {
         QVERIFY(!f->findChild<QPushButton*>("cmdVisualiza")->isVisible());
 
         // The list: row 0 left out, ordered by description, the four columns and widths.
-        QCOMPARE(Total(), QStringLiteral("3"));
+        QCOMPARE(Total(f), QStringLiteral("3"));
         auto* g = f->findChild<QTableView*>(Lista);
         QCOMPARE(g->model()->rowCount(), 3);
         QCOMPARE(g->model()->index(0, 1).data().toString(), QStringLiteral("Alta Gracia"));
@@ -202,7 +177,7 @@ class TestFrmLocalidades : public QObject {
         if (tabla != "filas") Ejecuta(QStringLiteral("DELETE FROM Localidades WHERE IdLocalidad <> 0"));
         if (tabla == "vacia") Ejecuta(QStringLiteral("DELETE FROM Localidades"));
         Abre();
-        QCOMPARE(Total(), total);
+        QCOMPARE(Total(f), total);
         Prueba::Pulsa(f, "cmdAgregar");
         CompruebaEdicion(true);
         QCOMPARE(Caja(f, 0), propuesta);
@@ -225,7 +200,7 @@ class TestFrmLocalidades : public QObject {
         QCOMPARE(Columna(13, "Observaciones").toString(), QStringLiteral("   "));
         CompruebaNavegacion();
         CajasVacias();
-        QCOMPARE(Total(), QStringLiteral("4"));
+        QCOMPARE(Total(f), QStringLiteral("4"));
         QCOMPARE(FilasLista(f, Lista), 4);
     }
 
@@ -445,7 +420,7 @@ class TestFrmLocalidades : public QObject {
         QCOMPARE(Cuenta(), 4);
         // The list and the filter stay as they were.
         QCOMPARE(f->findChild<QLineEdit*>("txtfiltro")->text(), QStringLiteral("V"));
-        QCOMPARE(Total(), QStringLiteral("1"));
+        QCOMPARE(Total(f), QStringLiteral("1"));
     }
 
     void sinRegistroMostrado_data() {
@@ -490,7 +465,7 @@ class TestFrmLocalidades : public QObject {
             QVERIFY(!Columna(12, "Descripcion").isValid());
             QVERIFY(Columna(5, "Descripcion").isValid());
             CajasVacias();
-            QCOMPARE(Total(), QStringLiteral("2"));
+            QCOMPARE(Total(f), QStringLiteral("2"));
             QCOMPARE(FilasLista(f, Lista), 2);
             // Rows that use the locality keep its key.
             QCOMPARE(ValorUnico("SELECT IdLocalidad FROM Padron WHERE IdPadron = 0").toInt(), 12);
@@ -585,7 +560,7 @@ class TestFrmLocalidades : public QObject {
         Abre();
         auto* filtro = f->findChild<QLineEdit*>("txtfiltro");
         Prueba::Teclea(filtro, QStringLiteral("san"));
-        QCOMPARE(Total(), QStringLiteral("2"));
+        QCOMPARE(Total(f), QStringLiteral("2"));
         QCOMPARE(FilasLista(f, Lista), 2);
         auto* g = f->findChild<QTableView*>(Lista);
         QStringList vistas;
@@ -595,14 +570,14 @@ class TestFrmLocalidades : public QObject {
         QVERIFY(filtro->palette().color(QPalette::Base) != QColor(Qt::red));
 
         Prueba::Teclea(filtro, QStringLiteral("x"));
-        QCOMPARE(Total(), QStringLiteral("0"));
+        QCOMPARE(Total(f), QStringLiteral("0"));
         QCOMPARE(FilasLista(f, Lista), 0);
         QCOMPARE(filtro->palette().color(QPalette::Base), QColor(Qt::red));
 
         // Emptying the box reads the list again, with rows saved meanwhile.
         Inserta(22, QStringLiteral("Cosquín"), 5166);
         filtro->clear();
-        QCOMPARE(Total(), QStringLiteral("6"));
+        QCOMPARE(Total(f), QStringLiteral("6"));
         QCOMPARE(FilasLista(f, Lista), 6);
         QCOMPARE(filtro->palette().color(QPalette::Base), QColor(Qt::white));
     }

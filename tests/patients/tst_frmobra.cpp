@@ -33,12 +33,11 @@ void Inserta(int id, const QString& descripcion, int tipo, int localidad, const 
 }
 
 QVariant Columna(int id, const QString& columna) {
-    return ValorUnico(
-        QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ObraSocial WHERE IdObra = ?"), {id});
+    return AbmPrueba::Columna(QStringLiteral("ObraSocial"), QStringLiteral("IdObra"), id, columna);
 }
 
 int Cuenta() {
-    return ValorUnico(QStringLiteral("SELECT COUNT(*) FROM ObraSocial")).toInt();
+    return AbmPrueba::Cuenta(QStringLiteral("ObraSocial"));
 }
 
 // The user's choice of a pick-list row.
@@ -50,18 +49,8 @@ void Elige(QComboBox* c, const QString& texto) {
 }
 } // namespace
 
-class TestFrmObra : public QObject {
+class TestFrmObra : public QObject, public Escenario<frmobra> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmobra> f;
-
-    frmobra* Abre() {
-        f = new frmobra;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        return f;
-    }
     QComboBox* Tipo() { return f->findChild<QComboBox*>("DCboTipo"); }
     QComboBox* Localidad() { return f->findChild<QComboBox*>("DcboLocalidad"); }
     QStringList DescripcionesLista() {
@@ -74,16 +63,9 @@ class TestFrmObra : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        ReiniciaEstado();
-        TituloMensajes = QStringLiteral("Ordavia");
-        TituloInformes = QStringLiteral("Consultorio Central");
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
+        PreparaCaso();
         Ejecuta(
             "INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal) VALUES (5, 'San Martín', 5000)");
         Ejecuta(
@@ -94,12 +76,7 @@ class TestFrmObra : public QObject {
         Inserta(4, QStringLiteral("Sin Tipo"), 9, 5);
         Inserta(5, QStringLiteral("Mutual del Osde"), 3, 12);
     }
-    void cleanup() {
-        if (f) delete f.data();
-        msg.reset();
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        ModCrystal::LimpiaSalidasPruebas();
-    }
+    void cleanup() { CierraCaso(); }
 
     void cargaUneTipoYLocalidad() {
         Abre();

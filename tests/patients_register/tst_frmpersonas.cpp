@@ -113,26 +113,19 @@ class TestFrmPersonas : public QObject {
     }
 
     // The screen's own texts, exactly, on the controls that carry them.
-    void textos_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("título") << "frmPersonas"
-                                << " Pacientes";
-        QTest::newRow("código") << "lblCodigo"
-                                << "Nº Documento:";
-        QTest::newRow("código, ayuda") << "txtCodigo:tip"
-                                       << "Ingrese el Nº de Documento";
-        QTest::newRow("buscar, ayuda") << "cmdBuscar:tip"
-                                       << "Buscar Paciente";
-        QTest::newRow("nueva localidad") << "XpBs1:tip"
-                                         << "Nueva Localidad";
-        QTest::newRow("nueva obra") << "XpBs2:tip"
-                                    << "Nueva Obra Social";
-        QTest::newRow("marco") << "Frame1"
-                               << "Datos Generales";
-        QTest::newRow("opciones") << "lblOpciones"
-                                  << "Opciones";
-        const char* cajas[][2] = {{"lblLabels_0", "Nº Documento"},
+    // The screen's own texts, exactly, on the controls that carry them ("name:tip" is the
+    // control's tool tip).
+    void textos() {
+        Abre();
+        const char* tabla[][2] = {{"frmPersonas", " Pacientes"},
+                                  {"lblCodigo", "Nº Documento:"},
+                                  {"txtCodigo:tip", "Ingrese el Nº de Documento"},
+                                  {"cmdBuscar:tip", "Buscar Paciente"},
+                                  {"XpBs1:tip", "Nueva Localidad"},
+                                  {"XpBs2:tip", "Nueva Obra Social"},
+                                  {"Frame1", "Datos Generales"},
+                                  {"lblOpciones", "Opciones"},
+                                  {"lblLabels_0", "Nº Documento"},
                                   {"lblLabels_2", "Apellido y Nombre"},
                                   {"lblLabels_9", "Teléfono"},
                                   {"lblLabels_10", "Celular"},
@@ -152,28 +145,24 @@ class TestFrmPersonas : public QObject {
                                   {"lblFoto", "Fotografía:"},
                                   {"lblEdadTitulo", "Edad:"},
                                   {"lblAnios", "años"}};
-        for (const auto& c : cajas)
-            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromUtf8(c[1]);
-    }
-    void textos() {
-        QFETCH(QString, control);
-        QFETCH(QString, texto);
-        Abre();
-        const bool tip = control.endsWith(QLatin1String(":tip"));
-        const QString nombre = tip ? control.chopped(4) : control;
-        QWidget* w = nombre == f->objectName() ? f.data() : f->findChild<QWidget*>(nombre);
-        QVERIFY2(w, qPrintable(nombre));
-        QString visto;
-        if (tip)
-            visto = w->toolTip();
-        else if (w == f)
-            visto = w->windowTitle();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            visto = l->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            visto = g->title();
-        QCOMPARE(visto, texto);
-        if (auto* l = qobject_cast<QLabel*>(w)) QVERIFY(l->isVisibleTo(f));
+        for (const auto& fila : tabla) {
+            const QString control = QString::fromLatin1(fila[0]), texto = QString::fromUtf8(fila[1]);
+            const bool tip = control.endsWith(QLatin1String(":tip"));
+            const QString nombre = tip ? control.chopped(4) : control;
+            QWidget* w = nombre == f->objectName() ? f.data() : f->findChild<QWidget*>(nombre);
+            QVERIFY2(w, qPrintable(nombre));
+            QString visto;
+            if (tip)
+                visto = w->toolTip();
+            else if (w == f)
+                visto = w->windowTitle();
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                visto = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                visto = g->title();
+            QCOMPARE(visto, texto);
+            if (auto* l = qobject_cast<QLabel*>(w)) QVERIFY2(l->isVisibleTo(f), qPrintable(nombre));
+        }
     }
 
     // The buttons, left to right, and the launcher's items in their order.

@@ -1,6 +1,7 @@
 // The remote build's real login dialog and main window against a central service and a
 // customer database on the private MariaDB server.
 #include "central.h"
+#include "contestador.h"
 
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"
@@ -37,34 +38,6 @@ int salidas = 0;
 void SalidaDePrueba(int) {
     ++salidas;
 }
-
-// Answers the modal windows the main window opens: notes them and what they showed.
-struct Contestador {
-    QStringList vistas;
-    QString mensaje;
-    QStringList versiones;
-    QTimer timer;
-    Contestador() {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible()) return;
-            vistas << w->objectName();
-            if (auto* f = qobject_cast<frmMensaje*>(w)) {
-                mensaje = f->Text1->toPlainText();
-                f->cmdImprimir->click();
-            } else if (auto* v = qobject_cast<frmAcercaVersiones*>(w)) {
-                QTreeWidgetItem* raiz = v->tvTreeView->topLevelItem(0);
-                for (int i = 0; raiz && i < raiz->childCount(); ++i)
-                    versiones << raiz->child(i)->text(0);
-                v->close();
-            } else {
-                w->close();
-            }
-        });
-        timer.start();
-    }
-};
 
 // Notes, when a window opened after the main window is unloaded, how many exit rows
 // the log already holds.

@@ -1,6 +1,7 @@
 // The remote storage mode against a central service on the private MariaDB server: the
 // remote login, the access log, the version notice, the message and history windows.
 #include "central.h"
+#include "contestador.h"
 
 #include "core/database/conexion.h"
 #include "core/database/error.h"
@@ -34,32 +35,6 @@ int Avisos(const Prueba::GrabadorMensajes& g) {
     return g.Textos().count(kAviso);
 }
 
-// Answers every modal window of the remote mode while it lives: notes which opened and
-// what they showed, then closes them as the user would.
-struct Contestador {
-    QStringList vistas;
-    QString mensaje, version;
-    QTimer timer;
-    Contestador() {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible()) return;
-            vistas << w->objectName();
-            if (auto* f = qobject_cast<frmMensaje*>(w)) {
-                mensaje = f->Text1->toPlainText();
-                f->cmdImprimir->click();
-            } else if (auto* v = qobject_cast<frmAcercaVersiones*>(w)) {
-                QTreeWidgetItem* raiz = v->tvTreeView->topLevelItem(0);
-                if (raiz && raiz->childCount() > 0) version = raiz->child(0)->text(0);
-                v->close();
-            } else {
-                w->close();
-            }
-        });
-        timer.start();
-    }
-};
 } // namespace
 
 class TestRemoto : public QObject {
@@ -515,7 +490,7 @@ void TestRemoto::primeraActivacion() {
     PrimeraActivacionWeb(&principal);
     QCOMPARE(c.vistas, ventanas);
     if (ventanas.size() == 2) QCOMPARE(c.mensaje, mensaje.toString());
-    QCOMPARE(c.version, QStringLiteral("Versión 2.4.0"));
+    QCOMPARE(c.versiones.value(0), QStringLiteral("Versión 2.4.0"));
     QVERIFY(!MostrarNovedades);
 
     c.vistas.clear();

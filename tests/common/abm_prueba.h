@@ -1,15 +1,22 @@
 #pragma once
 // Helpers shared by the tests of the record-maintenance screens.
+#include "prueba.h"
+
+#include "core/database/conexion.h"
 #include "core/database/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
+#include "core/reports/informes.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace AbmPrueba {
 
@@ -83,5 +90,55 @@ inline void Derechos(const QString& origen, const QVariant& guardar, const QVari
                                          QStringLiteral("Ver")},
                                         {{origen, QString(), guardar, editar, eliminar, imprimir, 1}});
 }
+
+// The "Total de Registros" caption.
+inline QString Total(QWidget* f) {
+    return f->findChild<QLabel*>(QStringLiteral("lbltotal"))->text();
+}
+
+// One column of one stored row, looked up by its key.
+inline QVariant Columna(const QString& tabla, const QString& clave, const QVariant& id, const QString& columna) {
+    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave), {id});
+}
+
+inline int Cuenta(const QString& tabla) {
+    return ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toInt();
+}
+
+// What every test of one screen repeats: one database for the run, emptied for each case,
+// a message recorder per case, and the screen under test (closed after each case).
+// Mixed into the test class next to QObject; call the three steps from initTestCase(),
+// init() and cleanup().
+template <class T> class Escenario {
+  protected:
+    std::unique_ptr<Prueba::Entorno> entorno;
+    std::unique_ptr<Prueba::GrabadorMensajes> msg;
+    QPointer<T> f;
+
+    T* Abre() {
+        f = new T;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        return f;
+    }
+
+    void AbreEntorno() {
+        entorno = std::make_unique<Prueba::Entorno>();
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+    }
+    void PreparaCaso() {
+        entorno->Reinicia();
+        ModZelt::ReiniciaEstado();
+        ModZelt::TituloMensajes = QStringLiteral("Ordavia");
+        ModZelt::TituloInformes = QStringLiteral("Consultorio Central");
+        msg = std::make_unique<Prueba::GrabadorMensajes>();
+    }
+    void CierraCaso() {
+        if (f) delete f.data();
+        msg.reset();
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+        ModCrystal::LimpiaSalidasPruebas();
+    }
+};
 
 } // namespace AbmPrueba
