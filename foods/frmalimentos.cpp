@@ -78,7 +78,7 @@ DefinicionABM DefinicionAlimentos() {
     d.nombreMarcoFiltro = QStringLiteral("Frame3");
     d.nombreLista = QStringLiteral("DG1");
     auto caja = [](const char* etiqueta, const char* columna, const char* letra, bool oculta = false) {
-        CajaABM c{QString::fromUtf8(etiqueta), QString::fromLatin1(columna), QString::fromLatin1(letra)};
+        CajaABM c = CajaABM::De(etiqueta, columna, letra);
         c.oculta = oculta;
         return c;
     };
@@ -363,18 +363,14 @@ bool frmAlimentos::A1_Valida() {
     return ValidaDatos();
 }
 
-// The food row and its value rows in one transaction; an error goes to Aceptar's error
-// path with the food as it was.
+// An error goes to Aceptar's error path with the food as it was.
 void frmAlimentos::GrabaRegistro() {
-    QString sentencia;
-    if (Agregando)
-        sentencia = G1_SentenciaAlta();
-    else if (Modificando)
-        sentencia = G2_SentenciaCambio();
-    if (sentencia.isEmpty()) return;
+    GrabaPasos();
+}
+
+// The food row and its value rows in one transaction.
+void frmAlimentos::G3_Ejecuta(const QString& sentencia) {
     Alimentos::GrabaAlimento(sentencia, Caja(kCodigo), ValoresGrilla());
-    G4_Informa();
-    G5_LimpiaCajas();
 }
 
 void frmAlimentos::A3_RefrescaLista() {

@@ -49,6 +49,7 @@ class frmAlimentos : public FormularioABM {
     void B1_Borra() override;
     bool A1_Valida() override;
     void GrabaRegistro() override;
+    void G3_Ejecuta(const QString& sentencia) override;
     void A3_RefrescaLista() override;
     bool V2_Requeridas() override;
     void S3_MuestraRegistro(const RsPtr& rs) override;

@@ -8,14 +8,6 @@
 
 namespace {
 
-CajaABM C(const char* etiqueta, const char* columna, const char* letra, int fila, int ancho) {
-    return {.etiqueta = QString::fromUtf8(etiqueta),
-            .columna = QString::fromLatin1(columna),
-            .letra = QString::fromLatin1(letra),
-            .fila = fila,
-            .ancho = ancho};
-}
-
 DefinicionABM DefinicionObra() {
     DefinicionABM d;
     d.nombre = QStringLiteral("frmobra");
@@ -26,19 +18,19 @@ DefinicionABM DefinicionObra() {
     d.tituloMarco = QStringLiteral("Obra Social");
     d.nombreMarcoFiltro = QStringLiteral("Frame3");
     d.nombreLista = QStringLiteral("DgObra");
-    d.cajas = {C("Código:", "IdObra", "N", 0, 1000),
-               C("Descripción:", "Descripcion", "C", 0, 5600),
-               C("Tipo:", "IdTipo", "N", 1, 2600),
-               C("Teléfono:", "Telefono", "C", 1, 1800),
-               C("Fax:", "Fax", "C", 1, 1800),
-               C("Calle:", "Calle", "C", 2, 3300),
-               C("Nro:", "Numero", "C", 2, 800),
-               C("Piso:", "Piso", "C", 2, 600),
-               C("Depto:", "Depto", "C", 2, 600),
-               C("Localidad:", "IdLocalidad", "N", 3, 3000),
-               C("E-Mail:", "EMail", "C", 3, 3600),
-               C("Contacto:", "Contacto", "C", 4, 2500),
-               C("Observaciones:", "Observaciones", "C", 4, 3900)};
+    d.cajas = {CajaABM::De("Código:", "IdObra", "N", 0, 1000),
+               CajaABM::De("Descripción:", "Descripcion", "C", 0, 5600),
+               CajaABM::De("Tipo:", "IdTipo", "N", 1, 2600),
+               CajaABM::De("Teléfono:", "Telefono", "C", 1, 1800),
+               CajaABM::De("Fax:", "Fax", "C", 1, 1800),
+               CajaABM::De("Calle:", "Calle", "C", 2, 3300),
+               CajaABM::De("Nro:", "Numero", "C", 2, 800),
+               CajaABM::De("Piso:", "Piso", "C", 2, 600),
+               CajaABM::De("Depto:", "Depto", "C", 2, 600),
+               CajaABM::De("Localidad:", "IdLocalidad", "N", 3, 3000),
+               CajaABM::De("E-Mail:", "EMail", "C", 3, 3600),
+               CajaABM::De("Contacto:", "Contacto", "C", 4, 2500),
+               CajaABM::De("Observaciones:", "Observaciones", "C", 4, 3900)};
     d.cajas[0].azul = d.cajas[0].negrita = d.cajas[1].azul = true;
     d.cajas[2].oculta = d.cajas[9].oculta = true;
     d.cajas[12].multilinea = true;

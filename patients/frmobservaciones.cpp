@@ -4,16 +4,6 @@
 
 namespace {
 
-CajaABM C(const char* etiqueta, const char* columna, const char* letra, int fila, bool oculta) {
-    CajaABM c;
-    c.etiqueta = QString::fromUtf8(etiqueta);
-    c.columna = QString::fromLatin1(columna);
-    c.letra = QString::fromLatin1(letra);
-    c.fila = fila;
-    c.oculta = oculta;
-    return c;
-}
-
 DefinicionABMPaciente DefinicionObservaciones() {
     DefinicionABMPaciente d;
     d.nombre = QStringLiteral("frmObservaciones");
@@ -24,9 +14,10 @@ DefinicionABMPaciente DefinicionObservaciones() {
     d.tituloMarco = QStringLiteral("Observación");
     d.nombreLista = QStringLiteral("DG1");
     // Box 0 shares the first row with the date picker; the hidden ones take no room.
-    d.cajas = {C("", "IdRegistro", "N", 0, true), C("Observaciones:", "Observaciones", "C", 1, false),
-               C("", "Fecha", "F", 1, true), C("", "IdPadron", "N", 1, true),
-               C("", "IdUsuario", "N", 1, true)};
+    d.cajas = {CajaABM::De("", "IdRegistro", "N", 0), CajaABM::De("Observaciones:", "Observaciones", "C", 1),
+               CajaABM::De("", "Fecha", "F", 1), CajaABM::De("", "IdPadron", "N", 1),
+               CajaABM::De("", "IdUsuario", "N", 1)};
+    d.cajas[0].oculta = d.cajas[2].oculta = d.cajas[3].oculta = d.cajas[4].oculta = true;
     d.cajas[1].multilinea = true;
     d.cajas[1].ancho = 8000;
     d.cajas[1].alto = 1800;

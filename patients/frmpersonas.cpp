@@ -41,14 +41,6 @@ using namespace ModZelt;
 
 namespace {
 
-template <class F> void Atrapa(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
 const QDate FechaNinguna(1800, 1, 1); // the pickers' "no date"
 
 // Box index, caption, column, letter; the visible ones are placed by hand below.
@@ -99,10 +91,7 @@ DefinicionABM DefinicionPersonas() {
     d.tituloMarco = QStringLiteral("Datos Generales");
     d.nombreLista = QStringLiteral("DgPersonas");
     for (const CajaPadron& c : Cajas) {
-        CajaABM k;
-        k.etiqueta = QString::fromUtf8(c.etiqueta);
-        k.columna = QString::fromLatin1(c.columna);
-        k.letra = QString::fromLatin1(c.letra);
+        CajaABM k = CajaABM::De(c.etiqueta, c.columna, c.letra);
         k.oculta = !std::count(std::begin(Visibles), std::end(Visibles), int(&c - Cajas));
         d.cajas.append(k);
     }
@@ -127,12 +116,6 @@ QPixmap Dibujo(int lado, const QColor& color, const QString& letra) {
     g.setPen(Qt::white);
     g.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, letra);
     return p;
-}
-
-QDate FechaDeTexto(const QString& t) {
-    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-    if (!d.isValid()) d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d;
 }
 
 } // namespace
@@ -500,7 +483,7 @@ void frmPersonas::cboObra_Click(int indice) {
 }
 
 void frmPersonas::cboLocalidad_DropDown() {
-    Atrapa([this] {
+    Protege([this] {
         const QString texto = cboLocalidad->currentText(), id = cboIdLocalidad->currentText();
         CargaLocalidades();
         cboLocalidad->setEditText(texto);
@@ -509,7 +492,7 @@ void frmPersonas::cboLocalidad_DropDown() {
 }
 
 void frmPersonas::cboObra_DropDown() {
-    Atrapa([this] {
+    Protege([this] {
         const QString texto = cboObra->currentText(), id = cboIdObra->currentText();
         CargaObras();
         cboObra->setEditText(texto);
@@ -573,7 +556,7 @@ void frmPersonas::CargaEventos() {
     Flex->Redraw(false);
     int fila = 1;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        const QDate fecha = FechaDeTexto(rs->Texto(QStringLiteral("Fecha")));
+        const QDate fecha = ComoFecha(rs->Texto(QStringLiteral("Fecha")));
         Flex->TextMatrix(fila, 1, fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString());
         const QString tabla = rs->Texto(QStringLiteral("Tabla"));
         Flex->TextMatrix(fila, 2, TraeNombreTabla(tabla));
@@ -619,7 +602,7 @@ void frmPersonas::ArmaLanzador() {
 }
 
 void frmPersonas::ListView_ItemClick(QListWidgetItem* item) {
-    Atrapa([&] {
+    Protege([&] {
         if (txtCodigo->text().trimmed().isEmpty() || Caja(0).trimmed().isEmpty()) {
             Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
             return;
@@ -653,7 +636,7 @@ void frmPersonas::ListView_ItemClick(QListWidgetItem* item) {
 }
 
 void frmPersonas::XpBs3_Click() {
-    Atrapa([this] {
+    Protege([this] {
         IdPadronActual = txtCodigo->text();
         if (IdPadronActual.trimmed().isEmpty()) {
             Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
@@ -720,7 +703,7 @@ void frmPersonas::SeleccionaCodigo() {
         for (int i = 0; i <= 28; ++i) {
             QString t = rs->Texto(cajas[i].columna);
             if (cajas[i].letra == QLatin1String("F") && !t.isEmpty()) {
-                const QDate d = FechaDeTexto(t);
+                const QDate d = ComoFecha(t);
                 if (d.isValid()) t = d.toString(QStringLiteral("dd/MM/yyyy"));
             }
             PoneCaja(i, t);
@@ -728,7 +711,7 @@ void frmPersonas::SeleccionaCodigo() {
         // 4.
         cboTipo1->setEditText(Caja(1));
         txtCodigo->setText(rs->Texto(QStringLiteral("IdPadron")));
-        const QDate nacimiento = FechaDeTexto(Caja(4)), ingreso = FechaDeTexto(Caja(5));
+        const QDate nacimiento = ComoFecha(Caja(4)), ingreso = ComoFecha(Caja(5));
         nacimiento.isValid() ? DT1->setDate(nacimiento) : VaciaFecha(DT1);
         ingreso.isValid() ? DT2->setDate(ingreso) : VaciaFecha(DT2);
         cboSexo->setEditText(Caja(6));
@@ -803,19 +786,7 @@ bool frmPersonas::ValidaDatos() {
 
 void frmPersonas::GrabaRegistro() {
     // Only the statements: the caller holds the transaction and reports after the commit.
-    Entradas entradas(29);
-    const auto& cajas = Definicion().cajas;
-    for (int i = 0; i <= 28; ++i) {
-        entradas[i].letra = cajas[i].letra;
-        if (Caja(i).isEmpty()) continue;
-        entradas[i].columna = cajas[i].columna;
-        if (cajas[i].letra == QLatin1String("F")) {
-            const QDate d = QDate::fromString(Caja(i), QStringLiteral("dd/MM/yyyy"));
-            entradas[i].valor = d.isValid() ? QVariant(d) : QVariant(Caja(i));
-        } else {
-            entradas[i].valor = Caja(i);
-        }
-    }
+    const Entradas entradas = EntradasCajas(0);
     if (Agregando) {
         Ejecuta(ArmaInsert(NombreTabla, entradas, 28));
     } else if (Modificando) {
@@ -843,7 +814,7 @@ void frmPersonas::BorraRegistro() {
 // ---- Events ----
 
 void frmPersonas::Form_Load() {
-    Atrapa([this] {
+    Protege([this] {
         ArmaLanzador();
         L1_EstableceTabla();
         ModoEdicion(false);
@@ -880,7 +851,7 @@ void frmPersonas::changeEvent(QEvent* e) {
 }
 
 void frmPersonas::txtCodigo_KeyPress(int& KeyAscii) {
-    Atrapa([&] {
+    Protege([&] {
         SoloNumeros(KeyAscii);
         if (KeyAscii != 13) return;
         KeyAscii = 0;
@@ -894,7 +865,7 @@ void frmPersonas::txtCodigo_KeyPress(int& KeyAscii) {
 }
 
 void frmPersonas::cmdBuscar_Click() {
-    Atrapa([this] {
+    Protege([this] {
         ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido AS Nombre FROM Padron "
                                           "WHERE IdPadron <> 0 ORDER BY Apellido");
         TituloBusqueda = QStringLiteral("Personas");
@@ -912,7 +883,7 @@ void frmPersonas::cmdBuscar_Click() {
 }
 
 void frmPersonas::cmdAgregar_Click() {
-    Atrapa([this] {
+    Protege([this] {
         ModoEdicion(true);
         Agregando = true;
         LimpiaCajas();
@@ -927,7 +898,7 @@ void frmPersonas::cmdAgregar_Click() {
 }
 
 void frmPersonas::cmdModificar_Click() {
-    Atrapa([this] {
+    Protege([this] {
         if (Caja(0).isEmpty()) {
             Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
             txtCodigo->setFocus();
@@ -976,7 +947,7 @@ void frmPersonas::cmdAceptar_Click() {
     } catch (const std::exception& e) {
         // 5. The transaction has been rolled back.
         MuestraError(e);
-        Atrapa([this] {
+        Protege([this] {
             ModoEdicion(false);
             LimpiaCajas();
         });
@@ -984,14 +955,14 @@ void frmPersonas::cmdAceptar_Click() {
 }
 
 void frmPersonas::cmdCancelar_Click() {
-    Atrapa([this] {
+    Protege([this] {
         ModoEdicion(false);
         LimpiaCajas();
     });
 }
 
 void frmPersonas::cmdEliminar_Click() {
-    Atrapa([this] {
+    Protege([this] {
         if (Caja(0).isEmpty()) {
             Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
             txtCodigo->setFocus();
@@ -1006,14 +977,14 @@ void frmPersonas::cmdEliminar_Click() {
 }
 
 void frmPersonas::cmdImprimir_Click() {
-    Atrapa([this] {
+    Protege([this] {
         frmPersonasImp dialogo(txtCodigo->text(), this);
         dialogo.exec();
     });
 }
 
 void frmPersonas::Command2_Click() {
-    Atrapa([this] {
+    Protege([this] {
         const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Fotografía"),
                                                           RutaPrograma(QStringLiteral("Imagenes")),
                                                           QStringLiteral("Todos los archivos (*)"));
@@ -1030,13 +1001,13 @@ void frmPersonas::Command4_Click() {
 }
 
 void frmPersonas::XpBs1_Click() {
-    Atrapa([] {
+    Protege([] {
         if (Permisos::MenuHabilitado(QStringLiteral("MnuLocalidades"))) Ventanas::Abre<frmlocalidades>();
     });
 }
 
 void frmPersonas::XpBs2_Click() {
-    Atrapa([] {
+    Protege([] {
         if (Permisos::MenuHabilitado(QStringLiteral("MnuObras"))) Ventanas::Abre<frmobra>();
     });
 }

@@ -18,22 +18,6 @@ namespace ModZelt {
 
 namespace {
 
-bool EsNumero(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Shortest text that reads back as the same double, never in exponent form.
 QString TextoDouble(double d) {
     if (!std::isfinite(d))
@@ -194,6 +178,30 @@ QString Formato(double valor, int decimales, bool agrupa) {
 }
 
 } // namespace
+
+bool EsNumero(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QDate ComoFecha(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString t = v.toString().trimmed().left(10);
+    const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d : QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
 
 QString LiteralTexto(const QString& texto) {
     QString t = texto;

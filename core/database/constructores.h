@@ -26,6 +26,13 @@ QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entrada
 // MAX(key) + 1, or 1 on an empty table.
 std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave);
 
+// Whether a value is held as a number (not as a text that looks like one).
+bool EsNumero(const QVariant& v);
+// A stored or shown date: a date or date-time as it is, a text as stored (yyyy-mm-dd, a time
+// after it ignored) or as shown (dd/mm/yyyy) whatever the workstation's date order. Invalid
+// when it is neither.
+QDate ComoFecha(const QVariant& v);
+
 // Quoted date literal 'yyyy-mm-dd'; empty while TipoBase is neither "Tavelo" nor "TaveloWeb".
 QString FechaSQL(const QVariant& fecha);
 // 'yyyy-mm-dd' without quotes; empty while TipoBase is neither "Tavelo" nor "TaveloWeb". Text is read by the

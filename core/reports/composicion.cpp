@@ -1,4 +1,5 @@
 #include "composicion.h"
+#include "../database/constructores.h"
 #include "../database/error.h"
 #include "../database/recordset.h"
 #include "dibujo.h"
@@ -135,31 +136,6 @@ QLocale LocaleNumeros() {
     return l;
 }
 
-QDate ComoFecha(const QVariant& v) {
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    const QString s = v.toString().trimmed();
-    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-bool EsNumero(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString FormateaNumero(double v, const Objeto& o) {
     const QLocale l = LocaleNumeros();
     if (o.formato == u"entero") return l.toString(qRound64(v));
@@ -170,10 +146,10 @@ QString FormateaNumero(double v, const Objeto& o) {
 QString Formatea(const QVariant& v, const Objeto& o) {
     if (!v.isValid() || v.isNull()) return QString();
     if (o.formato == u"fecha" || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-        const QDate d = ComoFecha(v);
+        const QDate d = ModZelt::ComoFecha(v);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
     }
-    if (EsNumero(v)) {
+    if (ModZelt::EsNumero(v)) {
         if (o.formato.isEmpty() && o.decimales < 0 && v.typeId() != QMetaType::Double &&
             v.typeId() != QMetaType::Float)
             return v.toString();

@@ -69,15 +69,6 @@ FormularioABM::FormularioABM(DefinicionABM definicion, QWidget* parent)
 
 FormularioABM::~FormularioABM() = default;
 
-// Every event catches: an error is shown and never leaves the handler.
-template <class F> void FormularioABM::Protege(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
 void FormularioABM::Arma() {
     const int ancho = Px(def_.ancho);
     const int alto = Px(def_.alto);
@@ -713,25 +704,31 @@ bool FormularioABM::V3_Resultado() {
 
 // ---- GrabaRegistro ----
 
-QString FormularioABM::G1_SentenciaAlta() {
+Entradas FormularioABM::EntradasCajas(int desde) const {
     Entradas entradas(UltimoCampo + 1);
-    for (int i = 0; i <= UltimoCampo; ++i) {
-        entradas[i].letra = def_.cajas[i].letra;
-        if (Caja(i).isEmpty()) continue; // an empty box gives no entry
-        entradas[i].columna = def_.cajas[i].columna;
-        entradas[i].valor = Caja(i);
+    for (int i = 0; i <= UltimoCampo && i < Definicion().cajas.size(); ++i) {
+        const CajaABM& c = Definicion().cajas[i];
+        entradas[i].letra = c.letra;
+        if (i < desde || Caja(i).isEmpty()) continue;
+        entradas[i].columna = c.columna;
+        if (c.letra == QLatin1String("F")) {
+            // Shown dates are dd/mm/yyyy whatever the workstation's date order.
+            const QDate d = QDate::fromString(Caja(i).trimmed(), QStringLiteral("dd/MM/yyyy"));
+            entradas[i].valor = d.isValid() ? QVariant(d) : QVariant(Caja(i));
+        } else {
+            entradas[i].valor = Caja(i);
+        }
     }
-    return ArmaInsert(NombreTabla, entradas, UltimoCampo);
+    return entradas;
+}
+
+QString FormularioABM::G1_SentenciaAlta() {
+    return ArmaInsert(NombreTabla, EntradasCajas(0), UltimoCampo);
 }
 
 QString FormularioABM::G2_SentenciaCambio() {
-    Entradas entradas(UltimoCampo + 1);
-    for (int i = 1; i <= UltimoCampo; ++i) {
-        entradas[i].letra = def_.cajas[i].letra;
-        if (Caja(i).isEmpty()) continue; // so an emptied box never blanks its column
-        entradas[i].columna = def_.cajas[i].columna;
-        entradas[i].valor = Caja(i);
-    }
+    // An emptied box gives no entry, so it never blanks its column.
+    const Entradas entradas = EntradasCajas(1);
     Entradas condicion(1);
     condicion[0].columna = CampoClave;
     condicion[0].valor = Caja(0);

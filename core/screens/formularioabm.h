@@ -1,5 +1,7 @@
 #pragma once
+#include "database/constructores.h"
 #include "database/recordset.h"
+#include "screens/mensajes.h"
 #include "screens/permisos.h"
 
 #include <QString>
@@ -49,6 +51,18 @@ struct CajaABM {
     bool oculta = false;     // holds a key chosen elsewhere; its caption stays
     bool azul = false;       // blue text
     bool negrita = false;    // bold text
+
+    // A box from its caption (UTF-8), column and type letter, on a row with a width.
+    static CajaABM De(const char* etiqueta, const char* columna, const char* letra, int fila = 0,
+                      int ancho = 1500) {
+        CajaABM c;
+        c.etiqueta = QString::fromUtf8(etiqueta);
+        c.columna = QString::fromLatin1(columna);
+        c.letra = QString::fromLatin1(letra);
+        c.fila = fila;
+        c.ancho = ancho;
+        return c;
+    }
 };
 
 // One column of the list: header, field of the list query, width in twips.
@@ -145,10 +159,22 @@ class FormularioABM : public QWidget {
     QString EtiquetaCorta(int i) const;
     // Puts a widget (a pick list) where box i stands and hides the box.
     void ReemplazaCaja(int i, QWidget* w);
+    // Entries of the boxes from 'desde' to UltimoCampo that are not empty; a date box gives
+    // its date as shown (dd/mm/yyyy), read as such.
+    ModZelt::Entradas EntradasCajas(int desde) const;
     // Reads the list again and shows its count (after a save or a delete).
     void RefrescaLista();
     // The button map of the rights.
     virtual Permisos::MapaBotones MapaPermisos() const { return Permisos::MapaEstandar(); }
+
+    // Runs an event's work: every event catches, an error is shown and never leaves the handler.
+    template <class F> static void Protege(F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            MuestraError(e);
+        }
+    }
 
     // The shared procedures.
     virtual void LimpiaCajas();
@@ -259,7 +285,6 @@ class FormularioABM : public QWidget {
 
   private:
     void Arma();
-    template <class F> void Protege(F&& f);
 
     DefinicionABM def_;
     bool cargado_ = false;

@@ -20,14 +20,6 @@ using namespace ModZelt;
 
 namespace {
 
-template <class F> void Atrapa(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
 // A box's text as a key: digits only, else none.
 bool EsNumero(const QString& t) {
     bool ok = false;
@@ -158,7 +150,7 @@ void FormularioABMPaciente::CargaLista() {
 // ---- Load ----
 
 void FormularioABMPaciente::Form_Load() {
-    Atrapa([this] {
+    Protege([this] {
         // PL1.
         L1_EstableceTabla();
         // PL2.
@@ -240,7 +232,7 @@ void FormularioABMPaciente::cmdAceptar_Click() {
         // The transaction was rolled back when it went out of scope.
         TransaccionAbierta = false;
         MuestraError(e);
-        Atrapa([this] {
+        Protege([this] {
             ModoEdicion(false);
             LimpiaCajas();
         });
@@ -258,28 +250,6 @@ void FormularioABMPaciente::GrabaRegistro() {
     else if (Modificando)
         sentencia = G2_SentenciaCambio();
     if (!sentencia.isEmpty()) G3_Ejecuta(sentencia);
-}
-
-Entradas FormularioABMPaciente::EntradasCajas(int desde) const {
-    Entradas entradas(UltimoCampo + 1);
-    for (int i = 0; i <= UltimoCampo && i < Definicion().cajas.size(); ++i) {
-        const CajaABM& c = Definicion().cajas[i];
-        entradas[i].letra = c.letra;
-        if (i < desde || Caja(i).isEmpty()) continue;
-        entradas[i].columna = c.columna;
-        if (c.letra == QLatin1String("F")) {
-            // Shown dates are dd/mm/yyyy whatever the workstation's date order.
-            const QDate d = QDate::fromString(Caja(i).trimmed(), QStringLiteral("dd/MM/yyyy"));
-            entradas[i].valor = d.isValid() ? QVariant(d) : QVariant(Caja(i));
-        } else {
-            entradas[i].valor = Caja(i);
-        }
-    }
-    return entradas;
-}
-
-QString FormularioABMPaciente::G1_SentenciaAlta() {
-    return ArmaInsert(NombreTabla, EntradasCajas(0), UltimoCampo);
 }
 
 QString FormularioABMPaciente::G2_SentenciaCambio() {
@@ -328,7 +298,7 @@ void FormularioABMPaciente::R1_CargaFila() {
 }
 
 void FormularioABMPaciente::cmdImprimir_Click() {
-    Atrapa([this] {
+    Protege([this] {
         // PP1.
         if (!D1_HayRegistro()) return;
         // PP2 to PP4.

@@ -77,7 +77,6 @@ class FormularioABMPaciente : public FormularioABM {
     bool V1_ClaveDuplicada() override;
     // PG1 to PG3; the message and the clearing follow the commit.
     void GrabaRegistro() override;
-    QString G1_SentenciaAlta() override;
     QString G2_SentenciaCambio() override;
     // PS1 to PS4: the record to show comes from the list.
     void SeleccionaCodigo() override;
@@ -86,10 +85,6 @@ class FormularioABMPaciente : public FormularioABM {
     // PP1 to PP4.
     void cmdImprimir_Click() override;
     void P1_AbreInforme() override;
-
-    // Entries of the boxes from 'desde' to UltimoCampo that are not empty; a date box gives
-    // its date as shown (dd/mm/yyyy), read as such.
-    ModZelt::Entradas EntradasCajas(int desde) const;
 
   private:
     void Ubica();

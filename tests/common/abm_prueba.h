@@ -33,6 +33,8 @@ inline void Escribe(QWidget* f, int i, const QString& texto) {
         l->setText(texto);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
         t->setPlainText(texto);
+    else
+        QFAIL(qPrintable(QStringLiteral("no hay caja txtFields_%1").arg(i)));
 }
 
 inline bool Habilitado(QWidget* f, const QString& nombre) {

@@ -250,6 +250,29 @@ class TestConstructores : public QObject {
         }
     }
 
+    // Stored and shown dates are read in their own form, whatever the workstation's order.
+    void comoFecha_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QDate>("fecha");
+        QTest::newRow("guardada") << "en_US" << QVariant("2024-03-05") << QDate(2024, 3, 5);
+        QTest::newRow("guardada con hora")
+            << "es_AR" << QVariant(" 2024-03-05 10:30:00") << QDate(2024, 3, 5);
+        QTest::newRow("mostrada, mes primero") << "en_US" << QVariant("05/03/2024") << QDate(2024, 3, 5);
+        QTest::newRow("mostrada, día primero") << "es_AR" << QVariant("05/03/2024") << QDate(2024, 3, 5);
+        QTest::newRow("fecha y hora")
+            << "es_AR" << QVariant(QDateTime(QDate(2023, 12, 31), QTime(23, 59))) << QDate(2023, 12, 31);
+        QTest::newRow("ninguna") << "es_AR" << QVariant("31/02/2024") << QDate();
+        QTest::newRow("texto") << "es_AR" << QVariant("abc") << QDate();
+    }
+    void comoFecha() {
+        QFETCH(QString, locale);
+        QFETCH(QVariant, valor);
+        QFETCH(QDate, fecha);
+        Prueba::EstableceLocale(locale);
+        QCOMPARE(ComoFecha(valor), fecha);
+    }
+
     void formatos_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("valor");

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the food catalogue's tests: rows, forced failures and the pick lists.
+#include "abm_prueba.h"
 #include "core/database/conexion.h"
 #include "core/database/error.h"
 #include "core/database/modzelt.h"
@@ -7,13 +8,18 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QWidget>
 
 namespace AlimentosPrueba {
+
+using AbmPrueba::Caja;
+using AbmPrueba::CargaCodigo;
+using AbmPrueba::Columna;
+using AbmPrueba::Escenario;
+using AbmPrueba::Escribe;
 
 inline void Grupo(int id, const QString& descripcion) {
     ModZelt::Ejecuta(QStringLiteral("INSERT INTO nAlimentosGrupos (IdGrupo, Descripcion) VALUES (?, ?)"),
@@ -37,11 +43,6 @@ inline void Valor(int alimento, int componente, double valor) {
         QStringLiteral(
             "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"),
         {alimento, componente, valor});
-}
-
-inline QVariant Columna(const QString& tabla, const QString& clave, int id, const QString& columna) {
-    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave),
-                               {id});
 }
 
 // A statement run as it is (trigger bodies hold semicolons).
@@ -69,19 +70,8 @@ inline void QuitaFalla() {
     q.exec(QStringLiteral("DROP TRIGGER IF EXISTS falla_prueba"));
 }
 
-inline QString Caja(QWidget* f, int i) {
-    QWidget* w = f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i));
-    if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-    return QStringLiteral("<sin caja>");
-}
-
 inline QLineEdit* Linea(QWidget* f, int i) {
     return f->findChild<QLineEdit*>(QStringLiteral("txtFields_%1").arg(i));
-}
-
-inline void Escribe(QWidget* f, int i, const QString& texto) {
-    Linea(f, i)->setText(texto);
 }
 
 // Picks an entry of a pick list as the user does with the mouse.
@@ -90,13 +80,6 @@ inline void Elige(QComboBox* c, const QString& texto) {
     QVERIFY2(i >= 0, qPrintable(texto));
     c->setCurrentIndex(i);
     emit c->activated(i);
-}
-
-// Types a key into the code box and presses Enter.
-inline void CargaCodigo(QWidget* f, const QString& codigo) {
-    auto* c = f->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
-    c->setText(codigo);
-    QTest::keyClick(c, Qt::Key_Return);
 }
 
 } // namespace AlimentosPrueba

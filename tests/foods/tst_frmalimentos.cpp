@@ -53,16 +53,11 @@ QStringList Activos() {
 }
 } // namespace
 
-class TestFrmAlimentos : public QObject {
+class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmAlimentos> f;
 
     void Abre() {
-        f = new frmAlimentos;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
+        Escenario::Abre();
         QTest::qWaitForWindowActive(f);
     }
     FlexGrid* Grilla() { return f->findChild<FlexGrid*>("FlexCom"); }
@@ -94,18 +89,11 @@ class TestFrmAlimentos : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        ReiniciaEstado();
+        PreparaCaso();
         Permisos::LimpiaFlags();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        TituloMensajes = QStringLiteral("Ordavia");
-        TituloInformes = QStringLiteral("Consultorio Central");
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
         Grupo(1, QStringLiteral("Lácteos"));
         Grupo(2, QStringLiteral("Carnes"));
         Grupo(3, QStringLiteral("Frutas"));
@@ -120,11 +108,8 @@ class TestFrmAlimentos : public QObject {
         Ejecuta(QStringLiteral("UPDATE nComponentes SET Activo = 'N' WHERE IdComponente = 2"));
     }
     void cleanup() {
-        if (f) delete f.data();
+        CierraCaso();
         QuitaFalla();
-        msg.reset();
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        ModCrystal::LimpiaSalidasPruebas();
     }
 
     void seRegistraParaLaVentanaPrincipal() {

@@ -14,16 +14,11 @@
 using namespace AlimentosPrueba;
 using namespace ModZelt;
 
-class TestFrmAlimentosGrupo : public QObject {
+class TestFrmAlimentosGrupo : public QObject, public Escenario<frmAlimentosGrupo> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmAlimentosGrupo> f;
 
     void Abre() {
-        f = new frmAlimentosGrupo;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
+        Escenario::Abre();
         QTest::qWaitForWindowActive(f);
     }
     QLineEdit* Codigo() { return f->findChild<QLineEdit*>("txtCodigo"); }
@@ -34,27 +29,17 @@ class TestFrmAlimentosGrupo : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        ReiniciaEstado();
+        PreparaCaso();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        TituloMensajes = QStringLiteral("Ordavia");
-        TituloInformes = QStringLiteral("Consultorio Central");
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
         Grupo(3, QStringLiteral("Lácteos"));
         Grupo(1, QStringLiteral("Carnes"));
         Grupo(2, QStringLiteral("Cereales y derivados"));
     }
     void cleanup() {
-        if (f) delete f.data();
+        CierraCaso();
         QuitaFalla();
-        msg.reset();
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        ModCrystal::LimpiaSalidasPruebas();
     }
 
     void cargaLaListaSinLaFilaCero() {

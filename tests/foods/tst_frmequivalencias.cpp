@@ -31,17 +31,8 @@ QVariant Col(int id, const QString& c) {
 }
 } // namespace
 
-class TestFrmEquivalencias : public QObject {
+class TestFrmEquivalencias : public QObject, public Escenario<frmEquivalencias> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmEquivalencias> f;
-
-    void Abre() {
-        f = new frmEquivalencias;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-    }
     QString Total() { return f->findChild<QLabel*>("lbltotal")->text(); }
     QTableView* Lista() { return f->findChild<QTableView*>("DG1"); }
     void ClicFila(int fila) {
@@ -51,24 +42,12 @@ class TestFrmEquivalencias : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        ReiniciaEstado();
+        PreparaCaso();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        TituloMensajes = QStringLiteral("Ordavia");
-        TituloInformes = QStringLiteral("Consultorio Central");
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
     }
-    void cleanup() {
-        if (f) delete f.data();
-        msg.reset();
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        ModCrystal::LimpiaSalidasPruebas();
-    }
+    void cleanup() { CierraCaso(); }
 
     // Opened modally; the caller goes on when it is closed.
     void seAbreModalYNoMuestraElCodigo() {

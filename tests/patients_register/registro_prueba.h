@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the patient register's tests.
+#include "abm_prueba.h"
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"
 #include "core/screens/mensajes.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,20 +22,8 @@
 
 namespace RegistroPrueba {
 
-inline QString Caja(QWidget* f, int i) {
-    QWidget* w = f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i));
-    if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-    return QStringLiteral("<sin caja>");
-}
-
-inline void Escribe(QWidget* f, int i, const QString& texto) {
-    QWidget* w = f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(i));
-    if (auto* l = qobject_cast<QLineEdit*>(w))
-        l->setText(texto);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-        t->setPlainText(texto);
-}
+using AbmPrueba::Caja;
+using AbmPrueba::Escribe;
 
 inline void Lista(QWidget* f, const char* nombre, const QString& texto) {
     auto* c = f->findChild<QComboBox*>(QString::fromLatin1(nombre));
