@@ -5,6 +5,7 @@
 #include "database/esquema.h"
 #include "database/modzelt.h"
 #include "platform/programa.h"
+#include "reports/informes.h"
 #include "screens/mensajes.h"
 #include "screens/ventanas.h"
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
@@ -230,6 +232,16 @@ QString TextoPdf(const QString& archivo) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString TextoInformeUnico(const QString& plantilla, const QString& titulo) {
+    const auto salidas = ModCrystal::SalidasPruebas();
+    if (!QTest::qCompare(int(salidas.size()), 1, "informes impresos", "1", __FILE__, __LINE__)) return {};
+    if (!QTest::qCompare(QFileInfo(salidas[0].plantilla).fileName(), plantilla, "plantilla", "esperada", __FILE__,
+                         __LINE__))
+        return {};
+    if (!QTest::qCompare(salidas[0].titulo, titulo, "título", "esperado", __FILE__, __LINE__)) return {};
+    return TextoPdf(salidas[0].pdf);
 }
 
 } // namespace Prueba

@@ -74,5 +74,8 @@ template <class T> T* Hijo(QWidget* ventana, const QString& nombre) { return ven
 
 // Text of a PDF (pdftotext -layout).
 QString TextoPdf(const QString& archivo);
+// The one report the screen printed since the outputs were cleared: checks its template
+// file name and caption and returns its text (the empty text after a failed check).
+QString TextoInformeUnico(const QString& plantilla, const QString& titulo);
 
 } // namespace Prueba

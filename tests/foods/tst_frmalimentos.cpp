@@ -723,11 +723,7 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         QCOMPARE(Total(), QStringLiteral("3"));
         Prueba::Pulsa(f, "cmdImprimir");
         QCOMPARE(msg->Textos(), QStringList{});
-        const auto salidas = ModCrystal::SalidasPruebas();
-        QCOMPARE(salidas.size(), 1);
-        QCOMPARE(salidas[0].titulo, QStringLiteral("Listado de Alimentos"));
-        QCOMPARE(QFileInfo(salidas[0].plantilla).fileName(), QStringLiteral("Alimentos.rpt"));
-        const QString texto = Prueba::TextoPdf(salidas[0].pdf);
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Alimentos.rpt"), QStringLiteral("Listado de Alimentos"));
         QVERIFY2(texto.contains("Leche entera") && texto.contains("Yogur"), qPrintable(texto));
         QVERIFY(!texto.contains("Carne vacuna"));
     }

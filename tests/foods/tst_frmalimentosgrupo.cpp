@@ -182,11 +182,7 @@ class TestFrmAlimentosGrupo : public QObject, public Escenario<frmAlimentosGrupo
         QCOMPARE(Total(), QStringLiteral("2"));
         Prueba::Pulsa(f, "cmdImprimir");
         QCOMPARE(msg->Textos(), QStringList{});
-        const auto salidas = ModCrystal::SalidasPruebas();
-        QCOMPARE(salidas.size(), 1);
-        QCOMPARE(salidas[0].titulo, QStringLiteral("Grupos de Alimentos"));
-        QCOMPARE(QFileInfo(salidas[0].plantilla).fileName(), QStringLiteral("AlimentosGrupos.rpt"));
-        const QString texto = Prueba::TextoPdf(salidas[0].pdf);
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("AlimentosGrupos.rpt"), QStringLiteral("Grupos de Alimentos"));
         QVERIFY2(texto.contains("Carnes rojas") && texto.contains("Consultorio Central"), qPrintable(texto));
         QVERIFY(!texto.contains("Otras carnes"));
         QVERIFY(!texto.contains("Lácteos"));

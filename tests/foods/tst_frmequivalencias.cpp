@@ -180,11 +180,7 @@ class TestFrmEquivalencias : public QObject, public Escenario<frmEquivalencias> 
         Prueba::Teclea(f->findChild<QLineEdit*>("txtfiltro"), QStringLiteral("taza"));
         QCOMPARE(Total(), QStringLiteral("1"));
         Prueba::Pulsa(f, "cmdImprimir");
-        const auto salidas = ModCrystal::SalidasPruebas();
-        QCOMPARE(salidas.size(), 1);
-        QCOMPARE(salidas[0].titulo, QStringLiteral("Listado de Equivalencias."));
-        QCOMPARE(QFileInfo(salidas[0].plantilla).fileName(), QStringLiteral("Equivalencias.rpt"));
-        const QString texto = Prueba::TextoPdf(salidas[0].pdf);
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Equivalencias.rpt"), QStringLiteral("Listado de Equivalencias."));
         QVERIFY2(texto.contains("taza grande") && texto.contains("media taza"), qPrintable(texto));
     }
 };

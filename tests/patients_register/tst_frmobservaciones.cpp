@@ -294,11 +294,7 @@ class TestFrmObservaciones : public QObject {
         ClicFila(1);
         Pulsa("cmdImprimir");
         QVERIFY(msg->vistos.isEmpty());
-        const auto salidas = ModCrystal::SalidasPruebas();
-        QCOMPARE(salidas.size(), 1);
-        QVERIFY(salidas[0].plantilla.endsWith(QStringLiteral("Observaciones.rpt")));
-        QCOMPARE(salidas[0].titulo, QStringLiteral("Observaciones."));
-        const QString texto = Prueba::TextoPdf(salidas[0].pdf);
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Observaciones.rpt"), QStringLiteral("Observaciones."));
         QVERIFY2(texto.contains(QStringLiteral("marzo")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("PEREZ JUAN")));
         QVERIFY(!texto.contains(QStringLiteral("mayo")));

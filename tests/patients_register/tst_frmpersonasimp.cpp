@@ -80,11 +80,7 @@ class TestFrmPersonasImp : public QObject {
         QCOMPARE(d.windowTitle(), QStringLiteral(" Imprimir"));
         d.cmdImprimir_Click();
         QVERIFY(msg->vistos.isEmpty());
-        const auto s = ModCrystal::SalidasPruebas();
-        QCOMPARE(s.size(), 1);
-        QVERIFY(s[0].plantilla.endsWith(QStringLiteral("Pacientes.rpt")));
-        QCOMPARE(s[0].titulo, QStringLiteral("Listado de Pacientes."));
-        const QString texto = Prueba::TextoPdf(s[0].pdf);
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Pacientes.rpt"), QStringLiteral("Listado de Pacientes."));
         QVERIFY2(texto.contains(QStringLiteral("LOPEZ EVA")) && texto.contains(QStringLiteral("PEREZ JUAN")),
                  qPrintable(texto));
         QVERIFY(texto.indexOf(QStringLiteral("LOPEZ EVA")) < texto.indexOf(QStringLiteral("PEREZ JUAN")));
@@ -106,11 +102,7 @@ class TestFrmPersonasImp : public QObject {
         QCOMPARE(
             FormatoFecha(ValorUnico(QStringLiteral("SELECT Fecha FROM nInfoPaciente WHERE Tabla = 'nTurn'"))),
             QStringLiteral("2024-05-01"));
-        const auto s = ModCrystal::SalidasPruebas();
-        QCOMPARE(s.size(), 1);
-        QVERIFY(s[0].plantilla.endsWith(QStringLiteral("PacientesInfo.rpt")));
-        QCOMPARE(s[0].titulo, QStringLiteral("Informe del Paciente."));
-        const QString texto = Prueba::TextoPdf(s[0].pdf);
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("PacientesInfo.rpt"), QStringLiteral("Informe del Paciente."));
         QVERIFY2(texto.contains(QStringLiteral("PEREZ JUAN")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Turno Otorgado")));
         QVERIFY(!texto.contains(QStringLiteral("plan de eva")));
