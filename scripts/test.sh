@@ -13,4 +13,4 @@ else
   trap 'scripts/mariadb-pruebas.sh stop "$datos"; rm -rf "$datos"' EXIT
   PUERTO=$TAVELO_PRUEBA_PUERTO scripts/mariadb-pruebas.sh start "$datos"
 fi
-ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir build --output-on-failure -j "${TAVELO_JOBS:-$(nproc)}" "$@"
