@@ -1,6 +1,6 @@
 // The program: tavelo (local database) or, built with TAVELO_EDICION=3, tavelo-web.
-#include "platform/programa.h"
-#include "shell/arranque.h"
+#include "core/platform/programa.h"
+#include "core/shell/arranque.h"
 
 #include <QApplication>
 

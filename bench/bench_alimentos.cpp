@@ -1,7 +1,7 @@
 // The foods screen over 5,000 foods and 40 active nutrients: showing a food (its row and
 // its value grid) and saving it (the food row and its 40 value rows in one transaction,
 // then the list read again).
-#include "comun.h"
+#include "bench/comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/modzelt.h"

@@ -1,5 +1,5 @@
 // The localities screen over 10,000 rows: opening it, and the filter at each keystroke.
-#include "comun.h"
+#include "bench/comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/modzelt.h"

@@ -1,4 +1,4 @@
-#include "alimentos.h"
+#include "foods/alimentos.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"

@@ -1,4 +1,4 @@
-#include "frmalimentos.h"
+#include "foods/frmalimentos.h"
 
 #include "core/database/conexion.h"
 #include "core/database/error.h"
@@ -9,8 +9,8 @@
 #include "core/screens/permisos.h"
 #include "core/screens/ventanas.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "filtros.h"
-#include "frmalimentosgrupo.h"
+#include "foods/filtros.h"
+#include "foods/frmalimentosgrupo.h"
 
 #include <QApplication>
 #include <QCheckBox>

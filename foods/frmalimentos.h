@@ -1,5 +1,5 @@
 #pragma once
-#include "alimentos.h"
+#include "foods/alimentos.h"
 #include "core/screens/formularioabm.h"
 
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "frmalimentosgrupo.h"
+#include "foods/frmalimentosgrupo.h"
 
 #include "core/database/conexion.h"
 #include "core/database/error.h"
 #include "core/database/modzelt.h"
 #include "core/screens/listas.h"
 #include "core/screens/mensajes.h"
-#include "filtros.h"
+#include "foods/filtros.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "frmequivalencias.h"
+#include "foods/frmequivalencias.h"
 
-#include "alimentos.h"
+#include "foods/alimentos.h"
 #include "core/database/error.h"
 #include "core/database/modzelt.h"
 #include "core/screens/mensajes.h"

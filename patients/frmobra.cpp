@@ -1,4 +1,4 @@
-#include "frmobra.h"
+#include "patients/frmobra.h"
 
 #include "core/screens/mensajes.h"
 

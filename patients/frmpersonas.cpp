@@ -1,4 +1,4 @@
-#include "frmpersonas.h"
+#include "patients/frmpersonas.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
@@ -13,10 +13,10 @@
 #include "core/screens/permisos.h"
 #include "core/screens/ventanas.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "frmlocalidades.h"
-#include "frmobra.h"
-#include "frmobservaciones.h"
-#include "frmpersonasimp.h"
+#include "patients/frmlocalidades.h"
+#include "patients/frmobra.h"
+#include "patients/frmobservaciones.h"
+#include "patients/frmpersonasimp.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

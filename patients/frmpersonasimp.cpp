@@ -1,4 +1,4 @@
-#include "frmpersonasimp.h"
+#include "patients/frmpersonasimp.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"

@@ -1,4 +1,4 @@
-#include "frmpersonasrapido.h"
+#include "patients/frmpersonasrapido.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
@@ -6,7 +6,7 @@
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
 #include "core/screens/mensajes.h"
-#include "frmpersonas.h"
+#include "patients/frmpersonas.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>

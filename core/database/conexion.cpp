@@ -1,9 +1,9 @@
-#include "conexion.h"
-#include "error.h"
-#include "modzelt.h"
-#include "platform/programa.h"
-#include "screens/mensajes.h"
-#include "screens/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
+#include "core/platform/programa.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "esquema.h"
-#include "claves.h"
-#include "error.h"
+#include "core/database/esquema.h"
+#include "core/database/claves.h"
+#include "core/database/error.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "modzelt.h"
+#include "core/database/modzelt.h"
 
 namespace ModZelt {
 

@@ -1,6 +1,6 @@
-#include "recordset.h"
-#include "conexion.h"
-#include "error.h"
+#include "core/database/recordset.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "recordsetmodel.h"
+#include "core/database/recordsetmodel.h"
 #include <QDate>
 #include <QDateTime>
 

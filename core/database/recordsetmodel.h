@@ -1,5 +1,5 @@
 #pragma once
-#include "recordset.h"
+#include "core/database/recordset.h"
 #include <QAbstractTableModel>
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "programa.h"
+#include "core/platform/programa.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "escala.h"
+#include "core/screens/escala.h"
 
-#include "../database/modzelt.h"
+#include "core/database/modzelt.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

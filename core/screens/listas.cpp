@@ -1,8 +1,8 @@
-#include "listas.h"
+#include "core/screens/listas.h"
 
-#include "../database/modzelt.h"
-#include "flexgrid.h"
-#include "mensajes.h"
+#include "core/database/modzelt.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/mensajes.h"
 
 #include <QApplication>
 #include <QLabel>

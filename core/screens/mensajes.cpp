@@ -1,6 +1,6 @@
-#include "mensajes.h"
-#include "database/error.h"
-#include "database/modzelt.h"
+#include "core/screens/mensajes.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "permisos.h"
+#include "core/screens/permisos.h"
 
-#include "../database/modzelt.h"
-#include "mensajes.h"
+#include "core/database/modzelt.h"
+#include "core/screens/mensajes.h"
 
 #include <QAbstractButton>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "ventanas.h"
+#include "core/screens/ventanas.h"
 #include <QHash>
 #include <QPointer>
 

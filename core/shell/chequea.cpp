@@ -1,11 +1,11 @@
-#include "chequea.h"
+#include "core/shell/chequea.h"
 
-#include "../database/claves.h"
-#include "../database/conexion.h"
-#include "../database/error.h"
-#include "../database/modzelt.h"
-#include "../database/recordset.h"
-#include "../platform/programa.h"
+#include "core/database/claves.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
+#include "core/database/recordset.h"
+#include "core/platform/programa.h"
 
 namespace ModZelt {
 

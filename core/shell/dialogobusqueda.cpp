@@ -1,10 +1,10 @@
-#include "dialogobusqueda.h"
+#include "core/shell/dialogobusqueda.h"
 
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "dibujos.h"
-#include "listabusqueda.h"
+#include "core/database/modzelt.h"
+#include "core/screens/escala.h"
+#include "core/screens/mensajes.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/listabusqueda.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "frmbuscarregistro.h"
+#include "core/shell/frmbuscarregistro.h"
 
-#include "../database/modzelt.h"
+#include "core/database/modzelt.h"
 
 namespace {
 QString campoAnterior;

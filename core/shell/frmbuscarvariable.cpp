@@ -1,10 +1,10 @@
-#include "frmbuscarvariable.h"
+#include "core/shell/frmbuscarvariable.h"
 
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/ventanas.h"
-#include "listabusqueda.h"
+#include "core/database/modzelt.h"
+#include "core/screens/escala.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/listabusqueda.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "frmsplash.h"
+#include "core/shell/frmsplash.h"
 
-#include "../database/conexion.h"
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/ventanas.h"
-#include "dibujos.h"
-#include "frmlogin.h"
-#include "instancia.h"
-#include "salida.h"
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "core/screens/escala.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/frmlogin.h"
+#include "core/shell/instancia.h"
+#include "core/shell/salida.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "salida.h"
+#include "core/shell/salida.h"
 
-#include "../database/conexion.h"
+#include "core/database/conexion.h"
 
 namespace ModZelt {
 

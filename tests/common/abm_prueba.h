@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the tests of the record-maintenance screens.
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"

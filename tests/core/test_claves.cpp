@@ -1,5 +1,5 @@
-#include "database/claves.h"
-#include "database/error.h"
+#include "core/database/claves.h"
+#include "core/database/error.h"
 #include <QtTest>
 
 using namespace ModZelt;

@@ -1,4 +1,4 @@
-#include "platform/clocaleinfo.h"
+#include "core/platform/clocaleinfo.h"
 #include <QtTest>
 
 class TestCLocaleInfo : public QObject {

@@ -1,9 +1,9 @@
-#include "database/conexion.h"
-#include "database/constructores.h"
-#include "database/error.h"
-#include "database/modzelt.h"
-#include "database/recordset.h"
-#include "prueba.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
 #include <QtTest>
 #include <memory>
 

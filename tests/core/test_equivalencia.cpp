@@ -1,7 +1,7 @@
-#include "database/conexion.h"
-#include "database/equivalencia.h"
-#include "database/modzelt.h"
-#include "prueba.h"
+#include "core/database/conexion.h"
+#include "core/database/equivalencia.h"
+#include "core/database/modzelt.h"
+#include "tests/common/prueba.h"
 #include <QtTest>
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "database/error.h"
-#include "screens/flexgrid.h"
+#include "core/database/error.h"
+#include "core/screens/flexgrid.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>

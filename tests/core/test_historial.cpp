@@ -1,8 +1,8 @@
-#include "database/conexion.h"
-#include "database/historial.h"
-#include "database/modzelt.h"
-#include "database/recordset.h"
-#include "prueba.h"
+#include "core/database/conexion.h"
+#include "core/database/historial.h"
+#include "core/database/modzelt.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
 #include <QtTest>
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The shipped database on a fresh install: fixed rows, column defaults and keys, on the
 // engine the run asks for.
-#include "database/conexion.h"
-#include "database/error.h"
-#include "database/historial.h"
-#include "database/recordset.h"
-#include "prueba.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/historial.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
 #include <QSet>
 #include <QtTest>
 #include <memory>

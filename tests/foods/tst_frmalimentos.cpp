@@ -1,5 +1,5 @@
 // The foods screen with its nutrient value grid.
-#include "alimentos_prueba.h"
+#include "tests/foods/alimentos_prueba.h"
 #include "foods/frmalimentos.h"
 #include "foods/pantallas.h"
 

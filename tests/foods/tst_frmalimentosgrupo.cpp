@@ -1,5 +1,5 @@
 // The food groups screen: a member of the record-maintenance pattern.
-#include "alimentos_prueba.h"
+#include "tests/foods/alimentos_prueba.h"
 #include "foods/frmalimentosgrupo.h"
 
 #include "core/reports/informes.h"

@@ -1,6 +1,6 @@
 // The household-measure catalogue: a modal member of the record-maintenance pattern whose
 // code is never shown.
-#include "alimentos_prueba.h"
+#include "tests/foods/alimentos_prueba.h"
 #include "foods/frmequivalencias.h"
 
 #include "core/reports/informes.h"

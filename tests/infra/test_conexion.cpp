@@ -1,10 +1,10 @@
-#include "database/conexion.h"
-#include "database/error.h"
-#include "database/esquema.h"
-#include "database/modzelt.h"
-#include "platform/programa.h"
-#include "prueba.h"
-#include "screens/mensajes.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/esquema.h"
+#include "core/database/modzelt.h"
+#include "core/platform/programa.h"
+#include "tests/common/prueba.h"
+#include "core/screens/mensajes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "database/conexion.h"
-#include "database/error.h"
-#include "database/recordset.h"
-#include "database/recordsetmodel.h"
-#include "prueba.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/recordset.h"
+#include "core/database/recordsetmodel.h"
+#include "tests/common/prueba.h"
 #include <QtTest>
 
 class TestRecordset : public QObject {

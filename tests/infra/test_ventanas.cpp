@@ -1,6 +1,6 @@
-#include "prueba.h"
-#include "screens/mensajes.h"
-#include "screens/ventanas.h"
+#include "tests/common/prueba.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
 #include <QCloseEvent>
 #include <QtTest>
 

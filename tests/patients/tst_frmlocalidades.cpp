@@ -1,7 +1,7 @@
 // The localities screen, the defining member of the record-maintenance pattern.
-#include "abm_prueba.h"
+#include "tests/common/abm_prueba.h"
 #include "patients/frmlocalidades.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"

@@ -1,9 +1,9 @@
 // The health insurers screen: a member of the record-maintenance pattern with two pick
 // lists feeding hidden boxes, joined list and record load, and its own titles.
-#include "abm_prueba.h"
+#include "tests/common/abm_prueba.h"
 #include "patients/frmobra.h"
 #include "patients/pantallas.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"

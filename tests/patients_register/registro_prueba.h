@@ -1,10 +1,10 @@
 #pragma once
 // Helpers of the patient register's tests.
-#include "abm_prueba.h"
+#include "tests/common/abm_prueba.h"
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"
 #include "core/screens/mensajes.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <functional>
 

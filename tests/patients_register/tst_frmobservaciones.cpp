@@ -1,5 +1,5 @@
 // General observations, the defining member of the per-patient record pattern.
-#include "registro_prueba.h"
+#include "tests/patients_register/registro_prueba.h"
 
 #include "core/database/constructores.h"
 #include "core/reports/informes.h"

@@ -1,6 +1,6 @@
 // The patient register: finding, adding, editing, renumbering and deleting patients, the
 // event list and the launcher.
-#include "registro_prueba.h"
+#include "tests/patients_register/registro_prueba.h"
 
 #include "core/database/constructores.h"
 #include "core/screens/flexgrid.h"

@@ -1,6 +1,6 @@
 // Printing the patient list and one patient's history through the per-workstation
 // scratch rows of nInfoPaciente.
-#include "registro_prueba.h"
+#include "tests/patients_register/registro_prueba.h"
 
 #include "core/database/constructores.h"
 #include "core/reports/informes.h"

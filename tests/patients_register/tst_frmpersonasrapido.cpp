@@ -1,5 +1,5 @@
 // Quick add of a patient: the proposals, the checks, the result in CodigoElegido.
-#include "registro_prueba.h"
+#include "tests/patients_register/registro_prueba.h"
 
 #include "core/database/constructores.h"
 #include "patients/frmpersonas.h"

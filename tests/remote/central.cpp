@@ -1,4 +1,4 @@
-#include "central.h"
+#include "tests/remote/central.h"
 
 #include "core/database/error.h"
 #include "core/platform/programa.h"

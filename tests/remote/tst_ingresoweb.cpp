@@ -1,7 +1,7 @@
 // The remote build's real login dialog and main window against a central service and a
 // customer database on the private MariaDB server.
-#include "central.h"
-#include "contestador.h"
+#include "tests/remote/central.h"
+#include "tests/remote/contestador.h"
 
 #include "core/database/conexion.h"
 #include "core/database/modzelt.h"
@@ -13,7 +13,7 @@
 #include "core/shell/frmprincipal.h"
 #include "core/shell/remoto.h"
 #include "core/shell/salida.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The remote storage mode against a central service on the private MariaDB server: the
 // remote login, the access log, the version notice, the message and history windows.
-#include "central.h"
-#include "contestador.h"
+#include "tests/remote/central.h"
+#include "tests/remote/contestador.h"
 
 #include "core/database/conexion.h"
 #include "core/database/error.h"
@@ -11,7 +11,7 @@
 #include "core/shell/frmacercaversiones.h"
 #include "core/shell/frmmensaje.h"
 #include "core/shell/remoto.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The four report runners: data binding, parameters, subreports, modes, failures and
 // the preview windows.
-#include "database/conexion.h"
-#include "database/error.h"
-#include "database/modzelt.h"
-#include "database/recordset.h"
-#include "platform/programa.h"
-#include "prueba.h"
-#include "reports/informes.h"
-#include "reports/vistaprevia.h"
-#include "screens/mensajes.h"
+#include "core/database/conexion.h"
+#include "core/database/error.h"
+#include "core/database/modzelt.h"
+#include "core/database/recordset.h"
+#include "core/platform/programa.h"
+#include "tests/common/prueba.h"
+#include "core/reports/informes.h"
+#include "core/reports/vistaprevia.h"
+#include "core/screens/mensajes.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>

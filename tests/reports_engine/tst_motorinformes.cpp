@@ -1,8 +1,8 @@
 // Template parser and page layout, without windows or database.
-#include "database/error.h"
-#include "reports/composicion.h"
-#include "reports/dibujo.h"
-#include "reports/plantilla.h"
+#include "core/database/error.h"
+#include "core/reports/composicion.h"
+#include "core/reports/dibujo.h"
+#include "core/reports/plantilla.h"
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>

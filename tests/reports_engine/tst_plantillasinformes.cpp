@@ -1,9 +1,9 @@
 // The templates of the patient register and the foods catalogue, rendered to PDF from
 // fixture rows and read back.
-#include "database/error.h"
-#include "database/recordset.h"
-#include "prueba.h"
-#include "reports/informes.h"
+#include "core/database/error.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
+#include "core/reports/informes.h"
 #include <QtTest>
 
 namespace {

@@ -1,17 +1,17 @@
 // The program's start as a user meets it: the splash, the second-copy refusal, the login
 // and its failure count, and the main window after a success.
-#include "database/claves.h"
-#include "database/conexion.h"
-#include "database/modzelt.h"
-#include "prueba.h"
-#include "screens/mensajes.h"
-#include "screens/ventanas.h"
-#include "shell/arranque.h"
-#include "shell/chequea.h"
-#include "shell/frmlogin.h"
-#include "shell/frmprincipal.h"
-#include "shell/instancia.h"
-#include "shell/salida.h"
+#include "core/database/claves.h"
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "tests/common/prueba.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/arranque.h"
+#include "core/shell/chequea.h"
+#include "core/shell/frmlogin.h"
+#include "core/shell/frmprincipal.h"
+#include "core/shell/instancia.h"
+#include "core/shell/salida.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The lookup dialogs: sort sequence, filter, widths and the "0" results.
-#include "database/conexion.h"
-#include "database/modzelt.h"
-#include "database/recordset.h"
-#include "prueba.h"
-#include "screens/escala.h"
-#include "screens/mensajes.h"
-#include "screens/ventanas.h"
-#include "shell/frmbuscarregistro.h"
-#include "shell/frmbuscarvariable.h"
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
+#include "core/screens/escala.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/frmbuscarregistro.h"
+#include "core/shell/frmbuscarvariable.h"
 
 #include <QDialog>
 #include <QHeaderView>

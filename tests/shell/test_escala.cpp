@@ -1,7 +1,7 @@
 // Screen scaling: fitting a window to the screen against 800 x 600, the font rule and
 // the proportional resize.
-#include "database/modzelt.h"
-#include "screens/escala.h"
+#include "core/database/modzelt.h"
+#include "core/screens/escala.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Stored pictures drawn scaled and centred, and the printer text routines.
-#include "database/error.h"
-#include "platform/imagenes.h"
+#include "core/database/error.h"
+#include "core/platform/imagenes.h"
 
 #include <QBuffer>
 #include <QImage>

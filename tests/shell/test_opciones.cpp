@@ -1,10 +1,10 @@
 // The settings dialog: one UPDATE of DatosEmpresa row 1 with every box, and the refresh
 // of the shared state.
-#include "database/conexion.h"
-#include "database/modzelt.h"
-#include "prueba.h"
-#include "screens/mensajes.h"
-#include "shell/frmopciones.h"
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "tests/common/prueba.h"
+#include "core/screens/mensajes.h"
+#include "core/shell/frmopciones.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,15 +1,15 @@
 // The permission gates: menu flags at the main window's load, the gate test and each
 // screen's buttons at its change of edit mode.
-#include "database/conexion.h"
-#include "database/modzelt.h"
-#include "database/recordset.h"
-#include "prueba.h"
-#include "screens/mensajes.h"
-#include "screens/permisos.h"
-#include "screens/ventanas.h"
-#include "shell/chequea.h"
-#include "shell/frmprincipal.h"
-#include "shell/salida.h"
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/chequea.h"
+#include "core/shell/frmprincipal.h"
+#include "core/shell/salida.h"
 
 #include <QAction>
 #include <QPushButton>

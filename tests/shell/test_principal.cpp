@@ -1,15 +1,15 @@
 // The main window: every menu item with its caption and visibility, the toolbar, the
 // exit order, the documents, the About box and the remote-only menus.
-#include "database/conexion.h"
-#include "database/modzelt.h"
-#include "platform/programa.h"
-#include "prueba.h"
-#include "screens/mensajes.h"
-#include "screens/permisos.h"
-#include "screens/ventanas.h"
-#include "shell/frmacerca.h"
-#include "shell/frmprincipal.h"
-#include "shell/salida.h"
+#include "core/database/conexion.h"
+#include "core/database/modzelt.h"
+#include "core/platform/programa.h"
+#include "tests/common/prueba.h"
+#include "core/screens/mensajes.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ventanas.h"
+#include "core/shell/frmacerca.h"
+#include "core/shell/frmprincipal.h"
+#include "core/shell/salida.h"
 
 #include <QAction>
 #include <QCloseEvent>
