@@ -4,9 +4,9 @@
 #include "bench/comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include "foods/frmalimentos.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "bench/comun.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 #include "patients/frmlocalidades.h"
 

@@ -3,7 +3,7 @@
 #include "bench/comun.h"
 #include "core/database/conexion.h"
 #include "core/database/historial.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/screens/flexgrid.h"
 #include "patients/frmpersonas.h"
 #include "tests/common/prueba.h"

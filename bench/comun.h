@@ -3,7 +3,7 @@
 // temporary SQLite database with a foods table of n rows.
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 
 #include <QDir>

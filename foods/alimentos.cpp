@@ -2,7 +2,7 @@
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 #include <QLocale>
 

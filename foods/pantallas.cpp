@@ -1,6 +1,6 @@
 #include "foods/pantallas.h"
 
-#include "core/screens/ventanas.h"
+#include "core/base/ventanas.h"
 #include "foods/frmalimentos.h"
 #include "foods/frmalimentosgrupo.h"
 

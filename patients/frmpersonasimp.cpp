@@ -3,9 +3,9 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 
 #include <QGroupBox>
 #include <QLabel>

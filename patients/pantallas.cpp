@@ -1,6 +1,6 @@
 #include "patients/pantallas.h"
 
-#include "core/screens/ventanas.h"
+#include "core/base/ventanas.h"
 #include "patients/frmlocalidades.h"
 #include "patients/frmobra.h"
 #include "patients/frmobservaciones.h"

@@ -1,6 +1,6 @@
 #include "core/database/claves.h"
 
-#include "core/database/error.h"
+#include "core/base/error.h"
 
 #include <sodium.h>
 

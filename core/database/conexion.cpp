@@ -1,24 +1,13 @@
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
-#include "core/platform/programa.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ModZelt {
 
 namespace {
-void SalidaPorDefecto(int codigo) {
-    std::fflush(nullptr);
-    std::exit(codigo);
-}
-void (*salidaPrograma)(int) = &SalidaPorDefecto;
-
 QString TextoError(const QSqlError& e) {
     QString t = e.databaseText().trimmed();
     if (t.isEmpty()) t = e.driverText().trimmed();
@@ -95,15 +84,6 @@ void AbreConexionLocal(const QString& archivo) {
     ConectadoA = QStringLiteral("Tavelo");
 }
 
-void AbreConexion() {
-    try {
-        AbreConexionLocal(RutaPrograma(QStringLiteral("Tavelo.db")));
-    } catch (const std::exception& e) {
-        Mensaje(DescripcionError(e), Msg::vbCritical, TituloMensajes);
-        salidaPrograma(1);
-    }
-}
-
 void Ejecuta(const QString& sql, const QVariantList& valores) { Prepara(sql, valores); }
 
 int EjecutaContando(const QString& sql, const QVariantList& valores) {
@@ -143,22 +123,5 @@ void Transaccion::Deshace() {
     Conexion().rollback();
     abierta_ = false;
 }
-
-void CierraPrograma() {
-    try {
-        Ventanas::DescargaTodas();
-    } catch (...) {
-    }
-    RsGeneral.reset();
-    RsPermisos.reset();
-    RsEmpresa.reset();
-    try {
-        LiberaConexion();
-    } catch (...) {
-    }
-    salidaPrograma(0);
-}
-
-void EstableceSalidaPrograma(void (*salida)(int)) { salidaPrograma = salida ? salida : &SalidaPorDefecto; }
 
 } // namespace ModZelt

@@ -2,8 +2,8 @@
 
 #include "core/platform/clocaleinfo.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "core/database/esquema.h"
 #include "core/database/claves.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>

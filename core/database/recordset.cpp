@@ -1,6 +1,6 @@
 #include "core/database/recordset.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "core/platform/imagenes.h"
 
-#include "core/database/error.h"
+#include "core/base/error.h"
 
 #include <QFontMetricsF>
 #include <QImage>

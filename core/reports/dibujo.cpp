@@ -1,5 +1,5 @@
 #include "core/reports/dibujo.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "core/reports/motorinformes.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/database/recordset.h"
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 #include "core/reports/plantilla.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>

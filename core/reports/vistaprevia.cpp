@@ -1,5 +1,5 @@
 #include "core/reports/vistaprevia.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include "core/reports/dibujo.h"
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "core/screens/escala.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

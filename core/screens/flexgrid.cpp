@@ -1,6 +1,6 @@
 #include "core/screens/flexgrid.h"
 
-#include "core/database/error.h"
+#include "core/base/error.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

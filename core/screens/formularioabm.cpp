@@ -2,13 +2,13 @@
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

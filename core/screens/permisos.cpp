@@ -1,7 +1,8 @@
 #include "core/screens/permisos.h"
 
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/recordset.h"
+#include "core/base/mensajes.h"
 
 #include <QAbstractButton>
 #include <QHash>

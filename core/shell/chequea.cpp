@@ -2,8 +2,9 @@
 
 #include "core/database/claves.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/shell/salida.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/platform/programa.h"
 

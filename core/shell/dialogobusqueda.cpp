@@ -1,8 +1,8 @@
 #include "core/shell/dialogobusqueda.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/screens/escala.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include "core/shell/dibujos.h"
 #include "core/shell/listabusqueda.h"
 

@@ -1,7 +1,7 @@
 #include "core/shell/frmacercaversiones.h"
 
-#include "core/database/error.h"
-#include "core/screens/mensajes.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
 #include "core/shell/remoto.h"
 
 #include <QGuiApplication>

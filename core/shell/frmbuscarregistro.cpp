@@ -1,6 +1,6 @@
 #include "core/shell/frmbuscarregistro.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 namespace {
 QString campoAnterior;

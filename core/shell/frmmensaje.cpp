@@ -1,6 +1,6 @@
 #include "core/shell/frmmensaje.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 #include <QGuiApplication>
 #include <QLabel>

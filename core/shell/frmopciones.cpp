@@ -2,11 +2,11 @@
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/screens/escala.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include "core/shell/chequea.h"
 #include "core/shell/dibujos.h"
 

@@ -1,6 +1,6 @@
 #include "core/shell/listabusqueda.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/database/recordsetmodel.h"
 #include "core/screens/escala.h"
 #include "core/shell/dibujos.h"

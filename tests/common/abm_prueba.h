@@ -3,7 +3,7 @@
 #include "tests/common/prueba.h"
 
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"

@@ -1,13 +1,13 @@
 #include "tests/common/prueba.h"
 #include "core/database/claves.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>

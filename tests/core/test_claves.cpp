@@ -1,5 +1,5 @@
 #include "core/database/claves.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include <QtTest>
 
 using namespace ModZelt;

@@ -1,6 +1,6 @@
 #include "core/database/conexion.h"
 #include "core/database/equivalencia.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "tests/common/prueba.h"
 #include <QtTest>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/screens/flexgrid.h"
 #include <QApplication>
 #include <QHeaderView>

@@ -2,8 +2,8 @@
 // Helpers of the food catalogue's tests: rows, forced failures and the pick lists.
 #include "tests/common/abm_prueba.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "tests/common/prueba.h"
 
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
+#include "core/base/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "foods/frmalimentosgrupo.h"
 
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 
 #include <QFileInfo>
 #include <QLabel>

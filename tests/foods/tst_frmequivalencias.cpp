@@ -4,8 +4,8 @@
 #include "foods/frmequivalencias.h"
 
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 
 #include <QApplication>
 #include <QFileInfo>

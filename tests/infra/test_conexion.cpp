@@ -1,10 +1,12 @@
 #include "core/database/conexion.h"
-#include "core/database/error.h"
+#include "core/shell/salida.h"
+#include "core/base/error.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
+#include "core/database/recordset.h"
 #include "core/platform/programa.h"
 #include "tests/common/prueba.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "core/database/conexion.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 #include "tests/common/prueba.h"

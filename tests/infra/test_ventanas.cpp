@@ -1,6 +1,6 @@
 #include "tests/common/prueba.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include <QCloseEvent>
 #include <QtTest>
 

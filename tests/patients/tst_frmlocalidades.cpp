@@ -4,10 +4,10 @@
 #include "tests/common/prueba.h"
 
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 
 #include <QDir>
 #include <QGroupBox>

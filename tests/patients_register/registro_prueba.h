@@ -2,8 +2,8 @@
 // Helpers of the patient register's tests.
 #include "tests/common/abm_prueba.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/mensajes.h"
 #include "tests/common/prueba.h"
 
 #include <functional>

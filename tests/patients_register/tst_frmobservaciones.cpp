@@ -3,7 +3,7 @@
 
 #include "core/database/constructores.h"
 #include "core/reports/informes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/ventanas.h"
 #include "patients/frmobservaciones.h"
 
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 #include "core/database/constructores.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
+#include "core/base/ventanas.h"
 #include "patients/frmpersonas.h"
 
 #include <QCalendarWidget>

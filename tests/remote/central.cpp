@@ -1,6 +1,6 @@
 #include "tests/remote/central.h"
 
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/platform/programa.h"
 #include "core/shell/remoto.h"
 

@@ -4,9 +4,9 @@
 #include "tests/remote/contestador.h"
 
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include "core/shell/frmacercaversiones.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmmensaje.h"

@@ -1,14 +1,14 @@
 // The four report runners: data binding, parameters, subreports, modes, failures and
 // the preview windows.
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/platform/programa.h"
 #include "tests/common/prueba.h"
 #include "core/reports/informes.h"
 #include "core/reports/vistaprevia.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>

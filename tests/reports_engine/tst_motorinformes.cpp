@@ -1,5 +1,5 @@
 // Template parser and page layout, without windows or database.
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/reports/composicion.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/plantilla.h"

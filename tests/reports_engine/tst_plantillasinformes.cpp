@@ -1,6 +1,6 @@
 // The templates of the patient register and the foods catalogue, rendered to PDF from
 // fixture rows and read back.
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/database/recordset.h"
 #include "tests/common/prueba.h"
 #include "core/reports/informes.h"

@@ -1,6 +1,6 @@
 // Screen scaling: fitting a window to the screen against 800 x 600, the font rule and
 // the proportional resize.
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/screens/escala.h"
 
 #include <QCalendarWidget>

@@ -1,5 +1,5 @@
 // Stored pictures drawn scaled and centred, and the printer text routines.
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/platform/imagenes.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // the databases nCentral and nIngresos with the service account of Tavelo.conf, a
 // customer's database, and the customer's accounts. Passwords come from the environment
 // or are asked on the terminal without echo; none is printed.
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "core/platform/programa.h"
 #include "core/shell/remoto.h"
 

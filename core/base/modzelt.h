@@ -1,7 +1,11 @@
 #pragma once
-#include "core/database/recordset.h"
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+// The result sets live in core/database; the state only holds them.
+class Recordset;
+using RsPtr = std::shared_ptr<Recordset>;
 
 // Shared state of one run. Nothing here is saved; every run starts empty.
 namespace ModZelt {

@@ -1,4 +1,4 @@
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 namespace ModZelt {
 

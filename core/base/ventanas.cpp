@@ -1,4 +1,4 @@
-#include "core/screens/ventanas.h"
+#include "core/base/ventanas.h"
 #include <QHash>
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "core/screens/mensajes.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "core/database/error.h"
+#include "core/base/error.h"
 
 QString DescripcionError(const std::exception& e) {
     if (auto* t = dynamic_cast<const ErrorTavelo*>(&e)) return t->Descripcion();
