@@ -101,7 +101,8 @@ void PreparaMariaDB() {
 
 void CopiaPlantillas(const QString& destino) {
     QDir().mkpath(destino);
-    QDir fuente(QStringLiteral(TAVELO_FUENTE_DIR "/core/reports/plantillas"));
+    // Every template the build installs, from core and from each subsystem.
+    QDir fuente(QStringLiteral(TAVELO_INFORMES_DIR));
     for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files))
         QFile::copy(fuente.filePath(f), QDir(destino).filePath(f));
 }
