@@ -3,7 +3,6 @@
 #include "core/database/conexion.h"
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
-#include "core/platform/clocaleinfo.h"
 #include "core/screens/escala.h"
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -133,9 +132,7 @@ frmLogin::frmLogin(QWidget* parent)
 
 void frmLogin::Form_Load() {
     CodigoEdicion = static_cast<std::uint8_t>(edicionCompilada);
-    CLocaleInfo info;
-    info.GetLCID();
-    if (info.sDecimal() == QLatin1String(",")) ComaDecimal = true;
+    LeeComaDecimal();
 }
 
 void frmLogin::paintEvent(QPaintEvent*) {

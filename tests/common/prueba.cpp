@@ -3,6 +3,8 @@
 #include "core/database/conexion.h"
 #include "core/base/error.h"
 #include "core/database/esquema.h"
+#include "core/database/recordset.h"
+#include "core/shell/chequea.h"
 #include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
@@ -136,6 +138,8 @@ Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
         QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ModZelt::AbreConexionLocal(archivo);
     }
+    tipoBase_ = ModZelt::TipoBase;
+    conectadoA_ = ModZelt::ConectadoA;
 }
 
 Entorno::~Entorno() {
@@ -154,11 +158,56 @@ void Entorno::Reinicia() {
     Esquema::AplicaFilasFijas(db, Esquema::Archivos());
 }
 
+void Entorno::Ingresa() {
+    ModZelt::ReiniciaEstado();
+    ModZelt::TipoBase = tipoBase_;
+    ModZelt::ConectadoA = conectadoA_;
+    ModZelt::LeeComaDecimal();
+    ModZelt::LeeEstacion();
+    if (ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuarios WHERE IdUsuario = 1")).toInt() == 0)
+        AgregaUsuario(1, QStringLiteral("ADMINISTRADOR"), QString());
+    ModZelt::Ejecuta(QStringLiteral("UPDATE DatosEmpresa SET TituloInforme = ?"), {QStringLiteral("Consultorio Central")});
+    const RsPtr usuario = AbreRecordset(
+        QStringLiteral("SELECT IdUsuario, NombreUsuario, Categoria FROM nUsuarios WHERE IdUsuario = 1"));
+    ModZelt::IngresoCorrecto(*usuario);
+}
+
 void Entorno::AgregaUsuario(int id, const QString& nombre, const QString& clave, const QString& categoria) {
     ModZelt::Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
                                     "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
                      {id, nombre, categoria, categoria == QLatin1String("Profesionales") ? 1 : 2,
                       clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
+}
+
+qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql) {
+    const QString nombre = QStringLiteral("otra-estacion");
+    qlonglong n = -1;
+    {
+        QSqlDatabase db;
+        if (EnMariaDB()) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(PuertoMariaDB());
+            db.setUserName(QStringLiteral("root"));
+            db.setDatabaseName(e.BaseMariaDB());
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        }
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                n = q.value(0).toLongLong();
+            else
+                qWarning("otra conexión: %s", qPrintable(q.lastError().text()));
+        } else {
+            qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return n;
 }
 
 void EstableceLocale(const QString& nombre) {
@@ -170,6 +219,7 @@ void EstableceLocale(const QString& nombre) {
 GrabadorMensajes::GrabadorMensajes() {
     EstableceManejadorMensajes([this](const QString& texto, int estilo, const QString& titulo) {
         vistos.append({texto, estilo, titulo});
+        if (alVer) alVer(texto);
         if (!respuestas_.isEmpty()) return respuestas_.takeFirst();
         return (estilo & 0x7) == Msg::vbYesNo ? Msg::vbYes : Msg::vbOK;
     });

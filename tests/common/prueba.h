@@ -24,6 +24,11 @@ public:
     QString Carpeta() const;
     // Empties every table and puts the fixed rows back (faster than a new Entorno).
     void Reinicia();
+    // The state a started program has after a login, as the login sets it: the shared
+    // state reset, TipoBase of the engine, ComaDecimal of the default locale, the user
+    // ADMINISTRADOR (id 1, a professional, added when absent) logged in with the rights
+    // and the practice data of the database (TituloInforme "Consultorio Central").
+    void Ingresa();
     // Adds a user with a password (stored form) and, optionally, permission rows.
     void AgregaUsuario(int id, const QString& nombre, const QString& clave,
                        const QString& categoria = QStringLiteral("Profesionales"));
@@ -32,7 +37,12 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    QString tipoBase_, conectadoA_;
 };
+
+// What another workstation sees: a second connection to the environment's database, so
+// only committed rows count. The first column of the first row, -1 on failure.
+qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql);
 
 // Sets Qt's default locale and ComaDecimal ("es_AR" is a comma workstation, "es_MX" and
 // "en_US" point ones).
@@ -55,6 +65,8 @@ public:
     const MensajeVisto& Ultimo() const;
     QStringList Textos() const;
     void Limpia() { vistos.clear(); }
+    // Runs at the moment a box appears, with its text (a check of the screen's state then).
+    std::function<void(const QString&)> alVer;
 
 private:
     QList<int> respuestas_;
