@@ -2,11 +2,11 @@
 // its value grid) and saving it (the food row and its 40 value rows in one transaction,
 // then the list read again).
 #include "bench/comun.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
-#include "core/base/mensajes.h"
 #include "foods/frmalimentos.h"
 
 #include <QApplication>

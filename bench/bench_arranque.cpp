@@ -2,11 +2,11 @@
 // screen (the splash's fixed 700 ms wait left out), and from an accepted login to the
 // main window on the screen.
 #include "bench/comun.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
-#include "core/base/ventanas.h"
 #include "core/shell/arranque.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmprincipal.h"

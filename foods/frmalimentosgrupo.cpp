@@ -1,11 +1,11 @@
 #include "foods/frmalimentosgrupo.h"
 
-#include "core/database/conexion.h"
 #include "core/base/error.h"
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
+#include "core/database/conexion.h"
 #include "core/screens/listas.h"
-#include "core/base/mensajes.h"
 #include "foods/filtros.h"
 
 #include <QKeyEvent>

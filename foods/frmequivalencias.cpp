@@ -1,10 +1,10 @@
 #include "foods/frmequivalencias.h"
 
-#include "foods/alimentos.h"
 #include "core/base/error.h"
-#include "core/base/modzelt.h"
 #include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "foods/alimentos.h"
 
 #include <QEventLoop>
 #include <QGroupBox>

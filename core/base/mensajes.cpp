@@ -14,11 +14,20 @@ int MuestraCaja(const QString& texto, int estilo, const QString& titulo) {
     caja.setTextFormat(Qt::PlainText);
     caja.setText(texto);
     switch (estilo & 0x70) {
-    case Msg::vbCritical: caja.setIcon(QMessageBox::Critical); break;
-    case Msg::vbQuestion: caja.setIcon(QMessageBox::Question); break;
-    case Msg::vbExclamation: caja.setIcon(QMessageBox::Warning); break;
-    case Msg::vbInformation: caja.setIcon(QMessageBox::Information); break;
-    default: break;
+    case Msg::vbCritical:
+        caja.setIcon(QMessageBox::Critical);
+        break;
+    case Msg::vbQuestion:
+        caja.setIcon(QMessageBox::Question);
+        break;
+    case Msg::vbExclamation:
+        caja.setIcon(QMessageBox::Warning);
+        break;
+    case Msg::vbInformation:
+        caja.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     QPushButton* si = nullptr;
     QPushButton* no = nullptr;
@@ -53,6 +62,10 @@ int Mensaje(const QString& texto, int estilo, const QString& titulo) {
     return MuestraCaja(texto, estilo, titulo);
 }
 
-void MuestraError(const std::exception& e) { Mensaje(DescripcionError(e), Msg::vbCritical, ModZelt::TituloMensajes); }
+void MuestraError(const std::exception& e) {
+    Mensaje(DescripcionError(e), Msg::vbCritical, ModZelt::TituloMensajes);
+}
 
-void EstableceManejadorMensajes(ManejadorMensajes m) { manejador = std::move(m); }
+void EstableceManejadorMensajes(ManejadorMensajes m) {
+    manejador = std::move(m);
+}

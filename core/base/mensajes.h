@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
-#include <functional>
 #include <exception>
+#include <functional>
 
 // Message boxes. Style codes as the system writes them: 16 critical, 32 question,
 // 48 exclamation, 64 information, + 4 for Yes/No (+1 for OK/Cancel).

@@ -13,7 +13,9 @@ QHash<QString, std::function<QWidget*()>>& Fabricas() {
     static QHash<QString, std::function<QWidget*()>> f;
     return f;
 }
-void Limpia() { Lista().removeIf([](const QPointer<QWidget>& p) { return p.isNull(); }); }
+void Limpia() {
+    Lista().removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+}
 } // namespace
 
 void Registra(QWidget* w) {
@@ -27,7 +29,8 @@ void Registra(QWidget* w) {
 QList<QWidget*> Cargadas() {
     Limpia();
     QList<QWidget*> r;
-    for (const auto& p : Lista()) r.append(p.data());
+    for (const auto& p : Lista())
+        r.append(p.data());
     return r;
 }
 
@@ -57,9 +60,13 @@ void TraeAlFrente(QWidget* w) {
     w->activateWindow();
 }
 
-void DefinePantalla(const QString& nombre, std::function<QWidget*()> fabrica) { Fabricas().insert(nombre, std::move(fabrica)); }
+void DefinePantalla(const QString& nombre, std::function<QWidget*()> fabrica) {
+    Fabricas().insert(nombre, std::move(fabrica));
+}
 
-bool PantallaDefinida(const QString& nombre) { return Fabricas().contains(nombre); }
+bool PantallaDefinida(const QString& nombre) {
+    return Fabricas().contains(nombre);
+}
 
 QWidget* AbrePantalla(const QString& nombre) {
     if (QWidget* w = Busca(nombre)) {

@@ -23,7 +23,8 @@ QSqlQuery Prepara(const QString& sql, const QVariantList& valores) {
     } else {
         ok = q.prepare(sql);
         if (ok) {
-            for (const QVariant& v : valores) q.addBindValue(v);
+            for (const QVariant& v : valores)
+                q.addBindValue(v);
             ok = q.exec();
         }
     }
@@ -50,7 +51,8 @@ void LiberaConexion() {
 
 bool EsMySQL() {
     return QSqlDatabase::contains(QLatin1String(NombreConexion)) &&
-           QSqlDatabase::database(QLatin1String(NombreConexion), false).driverName() == QLatin1String("QMYSQL");
+           QSqlDatabase::database(QLatin1String(NombreConexion), false).driverName() ==
+               QLatin1String("QMYSQL");
 }
 
 void AbreConexionLocal(const QString& archivo) {
@@ -84,7 +86,9 @@ void AbreConexionLocal(const QString& archivo) {
     ConectadoA = QStringLiteral("Tavelo");
 }
 
-void Ejecuta(const QString& sql, const QVariantList& valores) { Prepara(sql, valores); }
+void Ejecuta(const QString& sql, const QVariantList& valores) {
+    Prepara(sql, valores);
+}
 
 int EjecutaContando(const QString& sql, const QVariantList& valores) {
     return Prepara(sql, valores).numRowsAffected();

@@ -31,7 +31,7 @@ QVariant ValorUnico(const QString& sql, const QVariantList& valores = {});
 
 // A transaction on the shared connection, rolled back unless Confirma() ran.
 class Transaccion {
-public:
+  public:
     Transaccion();
     ~Transaccion();
     void Confirma();
@@ -39,7 +39,7 @@ public:
     Transaccion(const Transaccion&) = delete;
     Transaccion& operator=(const Transaccion&) = delete;
 
-private:
+  private:
     bool abierta_ = false;
 };
 

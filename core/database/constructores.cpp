@@ -1,9 +1,9 @@
 #include "core/database/constructores.h"
 
-#include "core/platform/clocaleinfo.h"
-#include "core/database/conexion.h"
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/platform/clocaleinfo.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "core/reports/composicion.h"
-#include "core/database/constructores.h"
 #include "core/base/error.h"
+#include "core/database/constructores.h"
 #include "core/database/recordset.h"
 #include "core/reports/dibujo.h"
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "core/reports/informes.h"
 #include "core/base/error.h"
-#include "core/platform/programa.h"
 #include "core/base/ventanas.h"
+#include "core/platform/programa.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/vistaprevia.h"
 #include <QDir>

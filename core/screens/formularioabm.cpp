@@ -1,14 +1,14 @@
 #include "core/screens/formularioabm.h"
 
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/base/error.h"
-#include "core/base/modzelt.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
-#include "core/base/mensajes.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

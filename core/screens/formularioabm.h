@@ -1,7 +1,7 @@
 #pragma once
+#include "core/base/mensajes.h"
 #include "core/database/constructores.h"
 #include "core/database/recordset.h"
-#include "core/base/mensajes.h"
 #include "core/screens/permisos.h"
 
 #include <QString>

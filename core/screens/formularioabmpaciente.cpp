@@ -1,12 +1,12 @@
 #include "core/screens/formularioabmpaciente.h"
 
-#include "core/database/conexion.h"
 #include "core/base/error.h"
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
-#include "core/base/mensajes.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "core/screens/permisos.h"
 
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/recordset.h"
-#include "core/base/mensajes.h"
 
 #include <QAbstractButton>
 #include <QHash>

@@ -1,13 +1,13 @@
 #include "core/shell/chequea.h"
 
-#include "core/database/claves.h"
-#include "core/database/conexion.h"
-#include "core/shell/salida.h"
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/database/claves.h"
+#include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/platform/clocaleinfo.h"
 #include "core/platform/programa.h"
+#include "core/shell/salida.h"
 
 namespace ModZelt {
 

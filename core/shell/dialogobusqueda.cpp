@@ -1,8 +1,8 @@
 #include "core/shell/dialogobusqueda.h"
 
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/screens/escala.h"
-#include "core/base/mensajes.h"
 #include "core/shell/dibujos.h"
 #include "core/shell/listabusqueda.h"
 
@@ -107,8 +107,7 @@ void DialogoBusqueda::ArmaControles() {
     cmdCancelar->setGeometry(banda->width() - margen - Px(1215), yBoton, Px(1215), Px(375));
     cmdAceptar->setGeometry(banda->width() - margen - Px(2500), yBoton, Px(1215), Px(375));
 
-    if (QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void DialogoBusqueda::Form_Load() {

@@ -1,9 +1,9 @@
 #include "core/shell/frmbuscarvariable.h"
 
-#include "core/base/modzelt.h"
-#include "core/screens/escala.h"
 #include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/screens/escala.h"
 #include "core/shell/listabusqueda.h"
 
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "core/shell/frmopciones.h"
 
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/base/error.h"
-#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/screens/escala.h"
-#include "core/base/mensajes.h"
 #include "core/shell/chequea.h"
 #include "core/shell/dibujos.h"
 

@@ -1,11 +1,11 @@
 #include "core/shell/frmprincipal.h"
 
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/platform/programa.h"
 #include "core/screens/escala.h"
-#include "core/base/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/base/ventanas.h"
 #include "core/shell/dibujos.h"
 #include "core/shell/frmacerca.h"
 #include "core/shell/frmopciones.h"

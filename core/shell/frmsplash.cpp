@@ -1,10 +1,10 @@
 #include "core/shell/frmsplash.h"
 
-#include "core/database/conexion.h"
-#include "core/base/modzelt.h"
-#include "core/screens/escala.h"
 #include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/screens/escala.h"
 #include "core/shell/dibujos.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/instancia.h"

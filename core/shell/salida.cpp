@@ -50,7 +50,9 @@ void CierraPrograma() {
     salidaPrograma(0);
 }
 
-void EstableceSalidaPrograma(void (*salida)(int)) { salidaPrograma = salida ? salida : &SalidaPorDefecto; }
+void EstableceSalidaPrograma(void (*salida)(int)) {
+    salidaPrograma = salida ? salida : &SalidaPorDefecto;
+}
 
 void SalePrograma() {
     enSalida = true;

@@ -3,8 +3,8 @@
 #include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 
-#include "core/database/conexion.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
@@ -91,8 +91,10 @@ inline QString Total(QWidget* f) {
 }
 
 // One column of one stored row, looked up by its key.
-inline QVariant Columna(const QString& tabla, const QString& clave, const QVariant& id, const QString& columna) {
-    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave), {id});
+inline QVariant Columna(const QString& tabla, const QString& clave, const QVariant& id,
+                        const QString& columna) {
+    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave),
+                               {id});
 }
 
 inline int Cuenta(const QString& tabla) {

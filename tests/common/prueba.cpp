@@ -1,15 +1,15 @@
 #include "tests/common/prueba.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/claves.h"
 #include "core/database/conexion.h"
-#include "core/base/error.h"
 #include "core/database/esquema.h"
 #include "core/database/recordset.h"
-#include "core/shell/chequea.h"
-#include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
-#include "core/base/mensajes.h"
-#include "core/base/ventanas.h"
+#include "core/shell/chequea.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,7 +35,8 @@ QString PlantillaSqlite() {
     if (!ruta.isEmpty()) return ruta;
     ruta = dir.filePath(QStringLiteral("plantilla.db"));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prueba-plantilla"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prueba-plantilla"));
         db.setDatabaseName(ruta);
         if (!db.open()) qFatal("plantilla sqlite: %s", qPrintable(db.lastError().text()));
         db.transaction();
@@ -47,7 +48,9 @@ QString PlantillaSqlite() {
     return ruta;
 }
 
-int PuertoMariaDB() { return qEnvironmentVariableIntValue("TAVELO_PRUEBA_PUERTO") ?: 33306; }
+int PuertoMariaDB() {
+    return qEnvironmentVariableIntValue("TAVELO_PRUEBA_PUERTO") ?: 33306;
+}
 
 QString& BaseMaria() {
     static QString nombre;
@@ -88,9 +91,11 @@ void PreparaMariaDB() {
                qPrintable(admin.lastError().text()));
     const QString nombre = QStringLiteral("tavelo_p%1").arg(QCoreApplication::applicationPid());
     Exec(admin, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nombre));
-    Exec(admin, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nombre));
+    Exec(admin,
+         QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nombre));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("prueba-esquema"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("prueba-esquema"));
         ConfiguraMysql(db, nombre);
         if (!db.open()) qFatal("%s", qPrintable(db.lastError().text()));
         Esquema::Aplica(db, Esquema::Archivos());
@@ -110,7 +115,9 @@ void CopiaPlantillas(const QString& destino) {
 }
 } // namespace
 
-bool EnMariaDB() { return qEnvironmentVariable("TAVELO_MOTOR") == QLatin1String("mariadb"); }
+bool EnMariaDB() {
+    return qEnvironmentVariable("TAVELO_MOTOR") == QLatin1String("mariadb");
+}
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
     Ventanas::DescargaTodas();
@@ -124,7 +131,8 @@ Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
     if (EnMariaDB()) {
         const bool nueva = BaseMaria().isEmpty();
         PreparaMariaDB();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(ModZelt::NombreConexion));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(ModZelt::NombreConexion));
         ConfiguraMysql(db, BaseMaria());
         db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
         if (!db.open()) qFatal("%s", qPrintable(db.lastError().text()));
@@ -149,12 +157,17 @@ Entorno::~Entorno() {
     EstableceCarpetaPrograma(QString());
 }
 
-QString Entorno::Carpeta() const { return dir_->path(); }
-QString Entorno::BaseMariaDB() const { return EnMariaDB() ? BaseMaria() : QString(); }
+QString Entorno::Carpeta() const {
+    return dir_->path();
+}
+QString Entorno::BaseMariaDB() const {
+    return EnMariaDB() ? BaseMaria() : QString();
+}
 
 void Entorno::Reinicia() {
     QSqlDatabase db = ModZelt::Conexion();
-    for (const QString& t : Esquema::Tablas(Esquema::Archivos())) Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
+    for (const QString& t : Esquema::Tablas(Esquema::Archivos()))
+        Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
     Esquema::AplicaFilasFijas(db, Esquema::Archivos());
 }
 
@@ -164,19 +177,22 @@ void Entorno::Ingresa() {
     ModZelt::ConectadoA = conectadoA_;
     ModZelt::LeeComaDecimal();
     ModZelt::LeeEstacion();
-    if (ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuarios WHERE IdUsuario = 1")).toInt() == 0)
+    if (ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuarios WHERE IdUsuario = 1")).toInt() ==
+        0)
         AgregaUsuario(1, QStringLiteral("ADMINISTRADOR"), QString());
-    ModZelt::Ejecuta(QStringLiteral("UPDATE DatosEmpresa SET TituloInforme = ?"), {QStringLiteral("Consultorio Central")});
+    ModZelt::Ejecuta(QStringLiteral("UPDATE DatosEmpresa SET TituloInforme = ?"),
+                     {QStringLiteral("Consultorio Central")});
     const RsPtr usuario = AbreRecordset(
         QStringLiteral("SELECT IdUsuario, NombreUsuario, Categoria FROM nUsuarios WHERE IdUsuario = 1"));
     ModZelt::IngresoCorrecto(*usuario);
 }
 
 void Entorno::AgregaUsuario(int id, const QString& nombre, const QString& clave, const QString& categoria) {
-    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
-                                    "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
-                     {id, nombre, categoria, categoria == QLatin1String("Profesionales") ? 1 : 2,
-                      clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
+                       "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
+        {id, nombre, categoria, categoria == QLatin1String("Profesionales") ? 1 : 2,
+         clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
 }
 
 qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql) {
@@ -225,8 +241,12 @@ GrabadorMensajes::GrabadorMensajes() {
     });
 }
 
-GrabadorMensajes::~GrabadorMensajes() { EstableceManejadorMensajes(nullptr); }
-void GrabadorMensajes::Responde(int respuesta) { respuestas_.append(respuesta); }
+GrabadorMensajes::~GrabadorMensajes() {
+    EstableceManejadorMensajes(nullptr);
+}
+void GrabadorMensajes::Responde(int respuesta) {
+    respuestas_.append(respuesta);
+}
 
 const MensajeVisto& GrabadorMensajes::Ultimo() const {
     static const MensajeVisto vacio;
@@ -235,7 +255,8 @@ const MensajeVisto& GrabadorMensajes::Ultimo() const {
 
 QStringList GrabadorMensajes::Textos() const {
     QStringList r;
-    for (const auto& m : vistos) r << m.texto;
+    for (const auto& m : vistos)
+        r << m.texto;
     return r;
 }
 
@@ -260,14 +281,19 @@ void ContestaModal(std::function<void(QWidget*)> accion, int espera) {
 void Teclea(QWidget* w, const QString& texto) {
     for (const QChar c : texto) {
         int tecla = 0;
-        if (c.isDigit() || (c.unicode() >= 'A' && c.unicode() <= 'Z')) tecla = c.unicode();
-        else if (c.unicode() >= 'a' && c.unicode() <= 'z') tecla = c.toUpper().unicode();
-        else if (c == QLatin1Char(' ')) tecla = Qt::Key_Space;
+        if (c.isDigit() || (c.unicode() >= 'A' && c.unicode() <= 'Z'))
+            tecla = c.unicode();
+        else if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            tecla = c.toUpper().unicode();
+        else if (c == QLatin1Char(' '))
+            tecla = Qt::Key_Space;
         QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key(tecla), QString(c), Qt::NoModifier);
     }
 }
 
-void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w, Qt::Key(tecla), mod); }
+void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) {
+    QTest::keyClick(w, Qt::Key(tecla), mod);
+}
 
 void Pulsa(QWidget* ventana, const QString& nombre) {
     auto* b = ventana->findChild<QAbstractButton*>(nombre);
@@ -288,8 +314,8 @@ QString TextoPdf(const QString& archivo) {
 QString TextoInformeUnico(const QString& plantilla, const QString& titulo) {
     const auto salidas = ModCrystal::SalidasPruebas();
     if (!QTest::qCompare(int(salidas.size()), 1, "informes impresos", "1", __FILE__, __LINE__)) return {};
-    if (!QTest::qCompare(QFileInfo(salidas[0].plantilla).fileName(), plantilla, "plantilla", "esperada", __FILE__,
-                         __LINE__))
+    if (!QTest::qCompare(QFileInfo(salidas[0].plantilla).fileName(), plantilla, "plantilla", "esperada",
+                         __FILE__, __LINE__))
         return {};
     if (!QTest::qCompare(salidas[0].titulo, titulo, "título", "esperado", __FILE__, __LINE__)) return {};
     return TextoPdf(salidas[0].pdf);

@@ -18,7 +18,7 @@ bool EnMariaDB();
 // the shipped tables and fixed rows, open as the shared connection. The shared state is
 // reset; TipoBase is "Tavelo" on SQLite and "TaveloWeb" on MariaDB.
 class Entorno {
-public:
+  public:
     Entorno();
     ~Entorno();
     QString Carpeta() const;
@@ -35,7 +35,7 @@ public:
     // Name of the MariaDB database in use (empty on SQLite).
     QString BaseMariaDB() const;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString tipoBase_, conectadoA_;
 };
@@ -57,7 +57,7 @@ struct MensajeVisto {
 // Replaces the message boxes while it lives. Answers come from the queue (Responde),
 // otherwise vbYes for Yes/No questions and vbOK for the rest.
 class GrabadorMensajes {
-public:
+  public:
     GrabadorMensajes();
     ~GrabadorMensajes();
     void Responde(int respuesta);
@@ -68,7 +68,7 @@ public:
     // Runs at the moment a box appears, with its text (a check of the screen's state then).
     std::function<void(const QString&)> alVer;
 
-private:
+  private:
     QList<int> respuestas_;
 };
 
@@ -82,7 +82,9 @@ void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifie
 // Clicks a button found by object name under a window; fails the test if absent.
 void Pulsa(QWidget* ventana, const QString& nombre);
 // A child widget by object name, of the given type.
-template <class T> T* Hijo(QWidget* ventana, const QString& nombre) { return ventana->findChild<T*>(nombre); }
+template <class T> T* Hijo(QWidget* ventana, const QString& nombre) {
+    return ventana->findChild<T*>(nombre);
+}
 
 // Text of a PDF (pdftotext -layout).
 QString TextoPdf(const QString& archivo);

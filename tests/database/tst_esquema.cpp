@@ -1,7 +1,7 @@
 // The shipped database on a fresh install: fixed rows, column defaults and keys, on the
 // engine the run asks for.
-#include "core/database/conexion.h"
 #include "core/base/error.h"
+#include "core/database/conexion.h"
 #include "core/database/historial.h"
 #include "core/database/recordset.h"
 #include "tests/common/prueba.h"

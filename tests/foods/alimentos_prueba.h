@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the food catalogue's tests: rows, forced failures and the pick lists.
-#include "tests/common/abm_prueba.h"
-#include "core/database/conexion.h"
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "tests/common/abm_prueba.h"
 #include "tests/common/prueba.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // General observations, the defining member of the per-patient record pattern.
 #include "tests/patients/registro_prueba.h"
 
+#include "core/base/ventanas.h"
 #include "core/database/constructores.h"
 #include "core/reports/informes.h"
-#include "core/base/ventanas.h"
 #include "patients/frmobservaciones.h"
 
 #include <QDateEdit>
@@ -295,7 +295,8 @@ class TestFrmObservaciones : public QObject {
         ClicFila(1);
         Pulsa("cmdImprimir");
         QVERIFY(msg->vistos.isEmpty());
-        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Observaciones.rpt"), QStringLiteral("Observaciones."));
+        const QString texto =
+            Prueba::TextoInformeUnico(QStringLiteral("Observaciones.rpt"), QStringLiteral("Observaciones."));
         QVERIFY2(texto.contains(QStringLiteral("marzo")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("PEREZ JUAN")));
         QVERIFY(!texto.contains(QStringLiteral("mayo")));

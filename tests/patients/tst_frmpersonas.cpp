@@ -2,10 +2,10 @@
 // event list and the launcher.
 #include "tests/patients/registro_prueba.h"
 
+#include "core/base/ventanas.h"
 #include "core/database/constructores.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/permisos.h"
-#include "core/base/ventanas.h"
 #include "patients/frmpersonas.h"
 
 #include <QCalendarWidget>

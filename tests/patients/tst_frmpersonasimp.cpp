@@ -81,7 +81,8 @@ class TestFrmPersonasImp : public QObject {
         QCOMPARE(d.windowTitle(), QStringLiteral(" Imprimir"));
         d.cmdImprimir_Click();
         QVERIFY(msg->vistos.isEmpty());
-        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Pacientes.rpt"), QStringLiteral("Listado de Pacientes."));
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Pacientes.rpt"),
+                                                        QStringLiteral("Listado de Pacientes."));
         QVERIFY2(texto.contains(QStringLiteral("LOPEZ EVA")) && texto.contains(QStringLiteral("PEREZ JUAN")),
                  qPrintable(texto));
         QVERIFY(texto.indexOf(QStringLiteral("LOPEZ EVA")) < texto.indexOf(QStringLiteral("PEREZ JUAN")));
@@ -103,7 +104,8 @@ class TestFrmPersonasImp : public QObject {
         QCOMPARE(
             FormatoFecha(ValorUnico(QStringLiteral("SELECT Fecha FROM nInfoPaciente WHERE Tabla = 'nTurn'"))),
             QStringLiteral("2024-05-01"));
-        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("PacientesInfo.rpt"), QStringLiteral("Informe del Paciente."));
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("PacientesInfo.rpt"),
+                                                        QStringLiteral("Informe del Paciente."));
         QVERIFY2(texto.contains(QStringLiteral("PEREZ JUAN")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Turno Otorgado")));
         QVERIFY(!texto.contains(QStringLiteral("plan de eva")));

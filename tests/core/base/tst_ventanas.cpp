@@ -1,6 +1,6 @@
-#include "tests/common/prueba.h"
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
+#include "tests/common/prueba.h"
 #include <QCloseEvent>
 #include <QtTest>
 
@@ -14,7 +14,7 @@ QStringList descargas;
 
 class VentanaB : public QWidget {
     Q_OBJECT
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         descargas << objectName();
         e->accept();
@@ -23,7 +23,7 @@ protected:
 
 class TestVentanas : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void instanciaUnica() {
         auto* a = Ventanas::Abre<VentanaA>();
         QCOMPARE(Ventanas::Abre<VentanaA>(), a);

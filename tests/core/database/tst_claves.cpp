@@ -1,5 +1,5 @@
-#include "core/database/claves.h"
 #include "core/base/error.h"
+#include "core/database/claves.h"
 #include <QtTest>
 
 using namespace ModZelt;

@@ -1,11 +1,11 @@
-#include "core/database/conexion.h"
 #include "core/base/error.h"
-#include "core/database/esquema.h"
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/esquema.h"
 #include "core/database/recordset.h"
 #include "core/platform/programa.h"
 #include "tests/common/prueba.h"
-#include "core/base/mensajes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,7 @@
 
 class TestConexion : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void archivoQueNoEsBase() {
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("Tavelo.db")));
@@ -106,10 +106,18 @@ private slots:
         QTest::addColumn<QString>("fuente");
         QTest::addColumn<QString>("sqlite");
         QTest::addColumn<QString>("mysql");
-        QTest::newRow("texto") << "{TEXTO(40)}" << "TEXT COLLATE NOCASE" << "VARCHAR(40)";
-        QTest::newRow("fecha") << "{FECHA}" << "TEXT" << "DATE";
-        QTest::newRow("real") << "{REAL}" << "REAL" << "DOUBLE";
-        QTest::newRow("blob") << "{BLOB}" << "BLOB" << "LONGBLOB";
+        QTest::newRow("texto") << "{TEXTO(40)}"
+                               << "TEXT COLLATE NOCASE"
+                               << "VARCHAR(40)";
+        QTest::newRow("fecha") << "{FECHA}"
+                               << "TEXT"
+                               << "DATE";
+        QTest::newRow("real") << "{REAL}"
+                              << "REAL"
+                              << "DOUBLE";
+        QTest::newRow("blob") << "{BLOB}"
+                              << "BLOB"
+                              << "LONGBLOB";
     }
     void traduccionDeTipos() {
         QFETCH(QString, fuente);
@@ -120,8 +128,9 @@ private slots:
     }
 
     void sentencias() {
-        const QString t = QStringLiteral("-- comentario\nCREATE TABLE a (\n  x {ENTERO}\n);\n\nINSERT INTO a (x) "
-                                         "VALUES (1);\n");
+        const QString t =
+            QStringLiteral("-- comentario\nCREATE TABLE a (\n  x {ENTERO}\n);\n\nINSERT INTO a (x) "
+                           "VALUES (1);\n");
         QCOMPARE(Esquema::Sentencias(t).size(), 2);
     }
 
@@ -132,8 +141,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("algo");
         f.close();
-        QVERIFY_THROWS_EXCEPTION(ErrorTavelo,
-                                 Esquema::CreaBaseLocal(archivo, QStringLiteral("ADMIN"), QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(
+            ErrorTavelo, Esquema::CreaBaseLocal(archivo, QStringLiteral("ADMIN"), QStringLiteral("x")));
         QFile g(archivo);
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(g.readAll(), QByteArray("algo"));

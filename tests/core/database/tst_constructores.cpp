@@ -1,7 +1,7 @@
-#include "core/database/conexion.h"
-#include "core/database/constructores.h"
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
 #include "core/database/recordset.h"
 #include "tests/common/prueba.h"
 #include <QtTest>

@@ -1,6 +1,6 @@
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/equivalencia.h"
-#include "core/base/modzelt.h"
 #include "tests/common/prueba.h"
 #include <QtTest>
 #include <memory>

@@ -1,6 +1,6 @@
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/historial.h"
-#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "tests/common/prueba.h"
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "core/database/conexion.h"
 #include "core/base/error.h"
+#include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 #include "tests/common/prueba.h"
@@ -18,7 +18,7 @@ class TestRecordset : public QObject {
         return rs;
     }
 
-private slots:
+  private slots:
     void navegacion() {
         auto rs = Alimentos();
         QCOMPARE(rs->RecordCount(), 5);
@@ -52,7 +52,8 @@ private slots:
         rs->Filtra(QStringLiteral("Descripcion"), texto,
                    contiene ? Recordset::Coincidencia::Contiene : Recordset::Coincidencia::Empieza);
         QList<int> vistos;
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) vistos << rs->Valor(0).toInt();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            vistos << rs->Valor(0).toInt();
         QCOMPARE(vistos, ids);
         rs->QuitaFiltro();
         QCOMPARE(rs->RecordCount(), 5);
@@ -62,7 +63,8 @@ private slots:
         auto rs = Alimentos();
         rs->Ordena(QStringLiteral("Id"));
         QList<int> ids;
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ids << rs->Valor(0).toInt();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            ids << rs->Valor(0).toInt();
         QCOMPARE(ids, (QList<int>{1, 2, 3, 4, 10})); // numbers as numbers, not "10" < "2"
         rs->MueveA(2);
         const auto m = rs->Bookmark();
@@ -79,11 +81,13 @@ private slots:
         rs->Ordena(QStringLiteral("Id"), false);
         rs->Filtra(QStringLiteral("Descripcion"), QStringLiteral("PAN"), Recordset::Coincidencia::Contiene);
         QList<int> ids;
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ids << rs->Valor(0).toInt();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            ids << rs->Valor(0).toInt();
         QCOMPARE(ids, (QList<int>{10, 3, 1}));
         rs->Filtra(QStringLiteral("Id"), QStringLiteral("1"));
         ids.clear();
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) ids << rs->Valor(0).toInt();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            ids << rs->Valor(0).toInt();
         QCOMPARE(ids, (QList<int>{10, 1}));
         rs->QuitaFiltro();
         QCOMPARE(rs->RecordCount(), 5);
@@ -94,7 +98,8 @@ private slots:
         Prueba::Entorno e;
         ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));
         ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (?, ?)"), {1, QStringLiteral("uno")});
-        auto rs = AbreRecordset(QStringLiteral("SELECT Id, Nombre FROM tprueba WHERE Id > ? ORDER BY Id"), {0});
+        auto rs =
+            AbreRecordset(QStringLiteral("SELECT Id, Nombre FROM tprueba WHERE Id > ? ORDER BY Id"), {0});
         RecordsetModel modelo;
         modelo.EstableceRecordset(rs);
         QCOMPARE(modelo.rowCount(), 1);

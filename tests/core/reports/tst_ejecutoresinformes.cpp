@@ -1,14 +1,14 @@
 // The four report runners: data binding, parameters, subreports, modes, failures and
 // the preview windows.
-#include "core/database/conexion.h"
 #include "core/base/error.h"
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/platform/programa.h"
-#include "tests/common/prueba.h"
 #include "core/reports/informes.h"
 #include "core/reports/vistaprevia.h"
-#include "core/base/mensajes.h"
+#include "tests/common/prueba.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>

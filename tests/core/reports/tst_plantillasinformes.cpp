@@ -2,8 +2,8 @@
 // fixture rows and read back.
 #include "core/base/error.h"
 #include "core/database/recordset.h"
-#include "tests/common/prueba.h"
 #include "core/reports/informes.h"
+#include "tests/common/prueba.h"
 #include <QtTest>
 
 namespace {

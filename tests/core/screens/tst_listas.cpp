@@ -1,12 +1,12 @@
-#include "core/database/conexion.h"
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
-#include "tests/common/prueba.h"
 #include "core/screens/flexgrid.h"
-#include "core/base/teclas.h"
 #include "core/screens/listas.h"
-#include "core/base/mensajes.h"
+#include "tests/common/prueba.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

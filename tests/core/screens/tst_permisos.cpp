@@ -1,15 +1,15 @@
 // The permission gates: menu flags at the main window's load, the gate test and each
 // screen's buttons at its change of edit mode.
-#include "core/database/conexion.h"
-#include "core/base/modzelt.h"
-#include "core/database/recordset.h"
-#include "tests/common/prueba.h"
 #include "core/base/mensajes.h"
-#include "core/screens/permisos.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "core/screens/permisos.h"
 #include "core/shell/chequea.h"
 #include "core/shell/frmprincipal.h"
 #include "core/shell/salida.h"
+#include "tests/common/prueba.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,18 +1,18 @@
 // The program's start as a user meets it: the splash, the second-copy refusal, the login
 // and its failure count, and the main window after a success.
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/claves.h"
 #include "core/database/conexion.h"
-#include "core/base/modzelt.h"
 #include "core/database/recordset.h"
-#include "tests/common/prueba.h"
-#include "core/base/mensajes.h"
-#include "core/base/ventanas.h"
 #include "core/shell/arranque.h"
 #include "core/shell/chequea.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmprincipal.h"
 #include "core/shell/instancia.h"
 #include "core/shell/salida.h"
+#include "tests/common/prueba.h"
 
 #include <QApplication>
 #include <QLabel>

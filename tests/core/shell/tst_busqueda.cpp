@@ -1,13 +1,13 @@
 // The lookup dialogs: sort sequence, filter, widths and the "0" results.
-#include "core/database/conexion.h"
-#include "core/base/modzelt.h"
-#include "core/database/recordset.h"
-#include "tests/common/prueba.h"
-#include "core/screens/escala.h"
 #include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "core/screens/escala.h"
 #include "core/shell/frmbuscarregistro.h"
 #include "core/shell/frmbuscarvariable.h"
+#include "tests/common/prueba.h"
 
 #include <QDialog>
 #include <QHeaderView>

@@ -3,10 +3,10 @@
 #include "tests/core/shell/central.h"
 #include "tests/core/shell/contestador.h"
 
-#include "core/database/conexion.h"
-#include "core/base/modzelt.h"
 #include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
 #include "core/shell/frmacercaversiones.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmmensaje.h"

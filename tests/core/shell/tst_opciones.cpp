@@ -1,10 +1,10 @@
 // The settings dialog: one UPDATE of DatosEmpresa row 1 with every box, and the refresh
 // of the shared state.
-#include "core/database/conexion.h"
-#include "core/base/modzelt.h"
-#include "tests/common/prueba.h"
 #include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
 #include "core/shell/frmopciones.h"
+#include "tests/common/prueba.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,15 +1,15 @@
 // The main window: every menu item with its caption and visibility, the toolbar, the
 // exit order, the documents, the About box and the remote-only menus.
-#include "core/database/conexion.h"
-#include "core/base/modzelt.h"
-#include "core/platform/programa.h"
-#include "tests/common/prueba.h"
 #include "core/base/mensajes.h"
-#include "core/screens/permisos.h"
+#include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/platform/programa.h"
+#include "core/screens/permisos.h"
 #include "core/shell/frmacerca.h"
 #include "core/shell/frmprincipal.h"
 #include "core/shell/salida.h"
+#include "tests/common/prueba.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -14,13 +14,15 @@
 
 namespace {
 int salidas = 0;
-void RegistraSalida(int) { ++salidas; }
+void RegistraSalida(int) {
+    ++salidas;
+}
 } // namespace
 
 // The program's way in to its local database and its way out.
 class TestSalida : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         salidas = 0;
         ModZelt::EstableceSalidaPrograma(&RegistraSalida);
