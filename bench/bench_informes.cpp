@@ -19,7 +19,7 @@ constexpr int Filas = 1000;
 QString Plantilla() {
     return QFileInfo(QStringLiteral(__FILE__))
         .dir()
-        .filePath(QStringLiteral("../core/reports/plantillas/Localidades.rpt"));
+        .filePath(QStringLiteral("../patients/informes/Localidades.rpt"));
 }
 
 RsPtr Localidades() {
