@@ -1,7 +1,7 @@
-#include "diaturnos.h"
+#include "appointments/diaturnos.h"
 
+#include "core/base/error.h"
 #include "core/database/constructores.h"
-#include "core/database/error.h"
 
 #include <QLocale>
 #include <algorithm>

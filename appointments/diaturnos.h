@@ -1,5 +1,5 @@
 #pragma once
-#include "turnos.h"
+#include "appointments/turnos.h"
 
 #include <QColor>
 #include <QDate>

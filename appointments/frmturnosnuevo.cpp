@@ -1,16 +1,16 @@
-#include "frmturnosnuevo.h"
+#include "appointments/frmturnosnuevo.h"
 
-#include "core/database/modzelt.h"
+#include "appointments/diaturnos.h"
+#include "appointments/frmturnosrecordatoriover.h"
+#include "appointments/grillaturnos.h"
+#include "appointments/turnos.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
-#include "diaturnos.h"
-#include "frmturnosrecordatoriover.h"
-#include "grillaturnos.h"
-#include "turnos.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
-#include "frmturnosrecordatoriover.h"
+#include "appointments/frmturnosrecordatoriover.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/screens/escala.h"
 
 #include <QGuiApplication>

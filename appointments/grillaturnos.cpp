@@ -1,4 +1,4 @@
-#include "grillaturnos.h"
+#include "appointments/grillaturnos.h"
 
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "diaturnos.h"
+#include "appointments/diaturnos.h"
 
 #include <array>
 

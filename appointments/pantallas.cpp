@@ -1,7 +1,7 @@
-#include "pantallas.h"
+#include "appointments/pantallas.h"
 
-#include "core/screens/ventanas.h"
-#include "frmturnosnuevo.h"
+#include "appointments/frmturnosnuevo.h"
+#include "core/base/ventanas.h"
 
 void RegistraPantallasTurnos() {
     Ventanas::DefinePantalla(QStringLiteral("frmTurnosNuevo"), [] { return new frmTurnosNuevo; });

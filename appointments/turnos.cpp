@@ -1,7 +1,7 @@
-#include "turnos.h"
+#include "appointments/turnos.h"
 
+#include "core/base/modzelt.h"
 #include "core/database/constructores.h"
-#include "core/database/modzelt.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -4,12 +4,12 @@
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/grillaturnos.h"
 #include "appointments/turnos.h"
-#include "comun.h"
+#include "bench/comun.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/modzelt.h"
 #include "core/screens/flexgrid.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

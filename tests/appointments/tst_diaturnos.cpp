@@ -2,7 +2,7 @@
 // early stops; the slot number and weekday of a booking.
 #include "appointments/diaturnos.h"
 #include "appointments/turnos.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QtTest>
 
@@ -228,7 +228,7 @@ class TestDiaTurnos : public QObject {
 
     // The colours cover their columns only: the shading 1 to 10, the unconfirmed booking
     // 2 to 9, the overbooking's time cell.
-    void colores_por_columna() {
+    void coloresPorColumna() {
         const DiaTurnos d = DisponeDia(Hoy, Hoy, {B("08:00", "08:30", 30), B("09:00", "09:30", 30)},
                                        {R("09:00", 70, "NO", "SOBRETURNO")}, 1024, true);
         QCOMPARE(d.filas.size(), 2);
@@ -243,24 +243,24 @@ class TestDiaTurnos : public QObject {
         QVERIFY(d.filas[1].reservada && !d.filas[1].propia);
     }
 
-    void eliminar_sin_derecho() {
+    void eliminarSinDerecho() {
         const DiaTurnos d = DisponeDia(Hoy, Hoy, {B("08:00", "08:30", 30)}, {}, 1024, false);
         QCOMPARE(d.eliminar, std::optional<bool>(false));
     }
 
-    void duracion_turno() {
+    void duracionTurno() {
         const DiaTurnos d =
             DisponeDia(Hoy, Hoy, {B("08:00", "09:00", 20), B("10:00", "11:00", 25)}, {}, 1024, true);
         QCOMPARE(d.duracionTurno, std::optional<QString>(QStringLiteral("25")));
         QVERIFY(!DisponeDia(Hoy.addDays(-3), Hoy, {B("08:00", "09:00", 20)}, {}, 1024, true).duracionTurno);
     }
 
-    void celdas_de_la_reserva_data() {
+    void celdasDeLaReserva_data() {
         QTest::addColumn<QDate>("dia");
         QTest::newRow("desde hoy") << Hoy;
         QTest::newRow("día pasado") << Hoy.addDays(-7);
     }
-    void celdas_de_la_reserva() {
+    void celdasDeLaReserva() {
         QFETCH(QDate, dia);
         Reserva r = R("10:00", 12345678, "SI");
         r.telefono = QStringLiteral("4455-6677");
@@ -285,7 +285,7 @@ class TestDiaTurnos : public QObject {
     }
 
     // Column 0 is the sort key: decimal hours with two decimals in the workstation's form.
-    void horas_decimales_data() {
+    void horasDecimales_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("hora");
         QTest::addColumn<QString>("texto");
@@ -302,7 +302,7 @@ class TestDiaTurnos : public QObject {
                                << "08:40"
                                << "8.67";
     }
-    void horas_decimales() {
+    void horasDecimales() {
         QFETCH(QString, locale);
         QFETCH(QString, hora);
         QFETCH(QString, texto);

@@ -1,21 +1,21 @@
 // The appointment book on a seeded database: the professionals, the schedule panel, the
 // day selection and its refusals, the laid-out day, the reminders and their viewer, the
 // rights of its buttons and its shortcuts.
-#include "abm_prueba.h"
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/frmturnosrecordatoriover.h"
 #include "appointments/pantallas.h"
-#include "prueba.h"
-#include "turnos_prueba.h"
+#include "tests/appointments/turnos_prueba.h"
+#include "tests/common/abm_prueba.h"
+#include "tests/common/prueba.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -87,11 +87,11 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     void initTestCase() { AbreEntorno(); }
     void init() {
         PreparaCaso();
-        // The case's reset clears the kind of database, which the date literals need.
-        TipoBase = Prueba::EnMariaDB() ? QStringLiteral("TaveloWeb") : QStringLiteral("Tavelo");
         AnchoPantallaPx = 1024;
+        // The logged-in user is no professional here, so the book lists only these.
+        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Administrativos' WHERE IdUsuario = 1"));
         lunes = Proximo(Qt::Monday);
-        Usuario(1, "zeta", QStringLiteral("Dra. Zulema Ortiz"));
+        Usuario(4, "zeta", QStringLiteral("Dra. Zulema Ortiz"));
         Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
         Usuario(3, "beta", QStringLiteral("Mesa de Entradas"), QStringLiteral("Administrativos"));
         Horario(1, 2, 2, "08:00", "12:00", 30, "1");
@@ -113,7 +113,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(f->cboPro->itemText(0), QStringLiteral("Lic. Bruno Sosa"));
         QCOMPARE(f->cboPro->itemText(1), QStringLiteral("Dra. Zulema Ortiz"));
         QCOMPARE(f->cboIdProf->itemText(0), QStringLiteral("2"));
-        QCOMPARE(f->cboIdProf->itemText(1), QStringLiteral("1"));
+        QCOMPARE(f->cboIdProf->itemText(1), QStringLiteral("4"));
         QVERIFY(f->cboPro->currentText().isEmpty());
         QCOMPARE(f->MV1->selectedDate(), QDate::currentDate());
         QCOMPARE(f->lbldia->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -142,13 +142,13 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    void usuario_reservado_data() {
+    void usuarioReservado_data() {
         QTest::addColumn<int>("edicion");
         QTest::addColumn<QStringList>("lista");
         QTest::newRow("local") << 0 << QStringList{"Lic. Bruno Sosa", "Dra. Zulema Ortiz"};
         QTest::newRow("remoto") << 3 << QStringList{"Reservado", "Lic. Bruno Sosa", "Dra. Zulema Ortiz"};
     }
-    void usuario_reservado() {
+    void usuarioReservado() {
         QFETCH(int, edicion);
         QFETCH(QStringList, lista);
         Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
@@ -161,7 +161,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(nombres, lista);
     }
 
-    void panel_de_horarios() {
+    void panelDeHorarios() {
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         QCOMPARE(f->Flex->Rows(), 3);
@@ -184,10 +184,10 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    void dia_con_reservas() {
+    void diaConReservas() {
         Turno(1, 2, lunes, "08:30", 40, "NO", "TURNONORMAL", QStringLiteral("Trae análisis"));
         Turno(2, 2, lunes, "10:05", 41, "SI", "SOBRETURNO");
-        Turno(3, 1, lunes, "09:00", 41);  // another professional's
+        Turno(3, 4, lunes, "09:00", 41);  // another professional's
         Turno(4, 2, lunes, "09:30", 999); // its patient row is gone
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
@@ -242,7 +242,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     }
 
     // A weekday without a block shows nothing, whatever it holds.
-    void dia_sin_bloque() {
+    void diaSinBloque() {
         const QDate martes = lunes.addDays(1);
         Turno(1, 2, martes, "09:00", 40);
         Abre();
@@ -259,7 +259,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    void dia_pasado() {
+    void diaPasado() {
         const QDate pasado = lunes.addDays(-7);
         Turno(1, 2, pasado, "10:30", 40, "SI");
         Turno(2, 2, pasado, "09:00", 41, "NO");
@@ -274,7 +274,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(!f->cmdEliminar->isEnabled());
     }
 
-    void dia_rechazado_data() {
+    void diaRechazado_data() {
         QTest::addColumn<bool>("ausencia");
         QTest::addColumn<bool>("feriado");
         QTest::addColumn<int>("ausente");
@@ -284,9 +284,9 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
                                  << "Día no laborable. Descripción: Día del Trabajador ";
         QTest::newRow("ausencia antes que feriado")
             << true << true << 2 << "El Profesional no atiende. Motivo: Vacaciones ";
-        QTest::newRow("ausencia de otro profesional") << true << false << 1 << "";
+        QTest::newRow("ausencia de otro profesional") << true << false << 4 << "";
     }
-    void dia_rechazado() {
+    void diaRechazado() {
         QFETCH(bool, ausencia);
         QFETCH(bool, feriado);
         QFETCH(int, ausente);
@@ -314,7 +314,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         }
         QCOMPARE(msg->Textos(), QStringList{texto});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QVERIFY(Vacia(f->grdTurnos));
         QCOMPARE(f->lblFeriado->text(), QStringLiteral("S"));
         // The day shown stays the one before.
@@ -323,7 +323,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     }
 
     // Before a professional is chosen a day checks only for a holiday.
-    void dia_sin_profesional() {
+    void diaSinProfesional() {
         Ejecuta(QStringLiteral("INSERT INTO Vacaciones (IdRegistro, IdProfesional, Motivo, Desde, Hasta) "
                                "VALUES (1, 2, 'Licencia', ?, ?)"),
                 {FormatoFecha(lunes), FormatoFecha(lunes)});
@@ -342,7 +342,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     }
 
     // A block of 0 minutes stops the layout at that block; the grid still draws.
-    void duracion_cero() {
+    void duracionCero() {
         const QDate miercoles = lunes.addDays(2);
         Horario(3, 2, 4, "08:00", "09:00", 30);
         Horario(4, 2, 4, "10:00", "11:00", 0);
@@ -360,7 +360,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    void error_de_disposicion() {
+    void errorDeDisposicion() {
         const QDate jueves = lunes.addDays(3);
         Horario(3, 2, 5, "08:00", "09:00", 30);
         Horario(4, 2, 5, "1O:00", "11:00", 30);
@@ -370,7 +370,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(msg->vistos.size(), 1);
         QVERIFY(msg->Ultimo().texto.startsWith(QStringLiteral("No coinciden los tipos")));
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QCOMPARE(Columna(f->grdTurnos, 1), (QStringList{"08:00", "08:30"}));
         QVERIFY(f->grdTurnos->updatesEnabled());
     }
@@ -395,7 +395,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    void visor_de_recordatorio() {
+    void visorDeRecordatorio() {
         Recordatorio(1, lunes, QStringLiteral("Primero"));
         Recordatorio(2, lunes, QStringLiteral("Segundo, con un texto largo que no entra en la lista"));
         Abre();
@@ -474,7 +474,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
                 f->grdTurnos->isEnabled());
     }
 
-    void profesional_escrito() {
+    void profesionalEscrito() {
         Abre();
         QVERIFY(!f->cboPro_Validate()); // empty passes
         f->cboPro->setEditText(QStringLiteral("   "));
@@ -513,7 +513,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         f->findChild<QPushButton*>(boton)->click();
         QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QVERIFY(!Ventanas::Busca(pantalla));
         Permisos::EstableceFlagMenu(menu, true);
         f->findChild<QPushButton*>(boton)->click();
@@ -523,7 +523,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         delete abierta;
     }
 
-    void se_abre_por_nombre() {
+    void seAbrePorNombre() {
         RegistraPantallasTurnos();
         QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmTurnosNuevo"));
         QVERIFY(qobject_cast<frmTurnosNuevo*>(w));

@@ -1,11 +1,11 @@
 // The appointment tables on the engine of the run, and the book's day queries.
 #include "appointments/turnos.h"
-#include "prueba.h"
-#include "turnos_prueba.h"
+#include "tests/appointments/turnos_prueba.h"
+#include "tests/common/prueba.h"
 
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
 
 #include <QtTest>
 #include <memory>
@@ -45,14 +45,14 @@ class TestTurnos : public QObject {
         Ejecuta(QStringLiteral("SELECT %1 FROM %2").arg(columnas, tabla));
     }
 
-    void sobreturnos_por_defecto() {
+    void sobreturnosPorDefecto() {
         Horario(1, 2, 2, "08:00", "12:00", 30);
         QCOMPARE(ValorUnico(QStringLiteral("SELECT Sobreturnos FROM nHorarios WHERE IdHorario = 1")).toInt(),
                  0);
     }
 
     // The reserved reminder has no day, so no day lists it.
-    void recordatorio_reservado() {
+    void recordatorioReservado() {
         QCOMPARE(
             ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nRecordatorio WHERE Id = 0 AND Fecha IS NULL"))
                 .toInt(),
@@ -100,7 +100,7 @@ class TestTurnos : public QObject {
     }
 
     // The day's bookings come by time, without those whose patient is gone.
-    void turnos_del_dia() {
+    void turnosDelDia() {
         Paciente(40, QStringLiteral("PEREZ"));
         Turno(1, 2, dia, "10:30", 40);
         Turno(2, 2, dia, "09:00", 40);
