@@ -12,6 +12,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
 #include <QTimer>
@@ -276,7 +278,16 @@ void frmTurnosNuevo::Arma() {
         w->hide();
 
     connect(cboPro, &QComboBox::activated, this, &frmTurnosNuevo::cboPro_Click);
-    connect(MV1, &QCalendarWidget::clicked, this, &frmTurnosNuevo::MV1_DateClick);
+    // A day chosen by the keyboard is shown as a clicked one, so the day a booking takes is
+    // always the day shown; a click on the day already chosen shows it again.
+    connect(MV1, &QCalendarWidget::selectionChanged, this, [this] { MV1_DateClick(MV1->selectedDate()); });
+    connect(MV1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        if (d == fechaAlPulsar_) MV1_DateClick(d);
+    });
+    if (auto* vista = MV1->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        diasCalendario_ = vista->viewport();
+        diasCalendario_->installEventFilter(this);
+    }
     connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { Lista_DblClick(); });
     connect(XpBs1, &QPushButton::clicked, this, &frmTurnosNuevo::XpBs1_Click);
     connect(XpBs4, &QPushButton::clicked, this, &frmTurnosNuevo::XpBs4_Click);
@@ -307,7 +318,10 @@ void frmTurnosNuevo::Form_Load() {
         cboIdProf->setCurrentIndex(-1);
         DTHora->setTime(QTime(0, 0));
         const QDate hoy = QDate::currentDate();
-        MV1->setSelectedDate(hoy);
+        {
+            const QSignalBlocker sinDia(MV1);
+            MV1->setSelectedDate(hoy);
+        }
         lbldia->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
         IniciaGrillaTurnos();
         IniciaGrillaHorarios();
@@ -360,6 +374,7 @@ void frmTurnosNuevo::changeEvent(QEvent* e) {
 }
 
 bool frmTurnosNuevo::eventFilter(QObject* o, QEvent* e) {
+    if (o == diasCalendario_ && e->type() == QEvent::MouseButtonPress) fechaAlPulsar_ = MV1->selectedDate();
     if (o == cboPro && e->type() == QEvent::FocusOut) {
         const auto razon = static_cast<QFocusEvent*>(e)->reason();
         // A drop-down or a message box taking the focus is no leaving of the box.

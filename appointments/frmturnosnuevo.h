@@ -108,4 +108,6 @@ class frmTurnosNuevo : public QWidget {
     bool cargado_ = false;
     bool descargado_ = false;
     bool inactivoPorMensaje_ = false;
+    QWidget* diasCalendario_ = nullptr; // the calendar's grid of days
+    QDate fechaAlPulsar_;               // the calendar's day when the mouse was pressed on it
 };

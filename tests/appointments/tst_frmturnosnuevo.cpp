@@ -17,6 +17,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,9 +79,12 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         f->cboPro->setCurrentIndex(i);
         emit f->cboPro->activated(i);
     }
+    // The user's choice of a day: a new day selects it, the day already chosen is clicked.
     void EligeDia(const QDate& d) {
-        f->MV1->setSelectedDate(d);
-        f->MV1_DateClick(d);
+        if (f->MV1->selectedDate() == d)
+            f->MV1_DateClick(d);
+        else
+            f->MV1->setSelectedDate(d);
     }
 
   private slots:
@@ -375,6 +379,30 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(f->grdTurnos->updatesEnabled());
     }
 
+    // A day reached with the keyboard or the mouse is shown; clicking the shown day again
+    // reads it again.
+    void diaDelCalendario() {
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        auto* vista = f->MV1->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(vista);
+        QTest::keyClick(vista, Qt::Key_Right);
+        QCOMPARE(f->MV1->selectedDate(), lunes.addDays(1));
+        QCOMPARE(f->lbldia->text(), lunes.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        QVERIFY(!f->HayHorarios);
+        QTest::keyClick(vista, Qt::Key_Left);
+        QVERIFY(f->HayHorarios);
+        Turno(1, 2, lunes, "08:00", 40);
+        const QModelIndex celda = vista->currentIndex();
+        QVERIFY(celda.isValid());
+        const QPoint punto = vista->visualRect(celda).center();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        QCOMPARE(f->MV1->selectedDate(), lunes);
+        QCOMPARE(f->grdTurnos->TextMatrix(1, Turnos::colApellido), QStringLiteral("PEREZ JUAN"));
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
     void recordatorios() {
         Recordatorio(7, lunes, QStringLiteral("Reunión de equipo"));
         Recordatorio(3, lunes, QStringLiteral("Pedir insumos"));
@@ -521,6 +549,28 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(abierta);
         QCOMPARE(msg->vistos.size(), 1);
         delete abierta;
+    }
+
+    // With TAVELO_CAPTURAS naming a folder, saves the book showing a day with bookings.
+    void captura() {
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
+        const char* horas[] = {"08:00", "08:30", "09:00", "10:05", "10:30", "11:00"};
+        const char* nombres[] = {"PEREZ JUAN",       "GOMEZ ANA",   "RODRIGUEZ MARÍA LAURA",
+                                 "FERNÁNDEZ CARLOS", "LÓPEZ SOFÍA", "MARTÍNEZ DIEGO"};
+        for (int i = 0; i < 6; ++i) {
+            Paciente(50 + i, QString::fromUtf8(nombres[i]), QDate(1970 + 7 * i, 3, 1 + i),
+                     QStringLiteral("4455-66%1").arg(i, 2, 10, QLatin1Char('0')));
+            Turno(i + 1, 2, lunes, horas[i], 50 + i, i % 3 == 0 ? "SI" : "NO",
+                  i == 3 ? "SOBRETURNO" : "TURNONORMAL",
+                  i == 1 ? QStringLiteral("Trae análisis") : QString());
+        }
+        Recordatorio(1, lunes, QStringLiteral("Llamar al laboratorio"));
+        Recordatorio(2, lunes, QStringLiteral("Reunión de equipo 13 hs"));
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-turnos.png")));
     }
 
     void seAbrePorNombre() {
