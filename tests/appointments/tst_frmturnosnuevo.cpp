@@ -423,6 +423,18 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // A failing reminder query at activation is shown, never left to end the program.
+    void errorAlActivar() {
+        Abre();
+        Ejecuta(QStringLiteral("ALTER TABLE nRecordatorio RENAME TO nRecordatorioAparte"));
+        f->Form_Activate();
+        Ejecuta(QStringLiteral("ALTER TABLE nRecordatorioAparte RENAME TO nRecordatorio"));
+        QCOMPARE(msg->vistos.size(), 1);
+        QVERIFY(msg->Ultimo().texto.contains(QStringLiteral("nRecordatorio")));
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+    }
+
     void visorDeRecordatorio() {
         Recordatorio(1, lunes, QStringLiteral("Primero"));
         Recordatorio(2, lunes, QStringLiteral("Segundo, con un texto largo que no entra en la lista"));
