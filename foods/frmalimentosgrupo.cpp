@@ -108,7 +108,7 @@ void frmAlimentosGrupo::txtFields_KeyPress(int Index, int& KeyAscii) {
 
 bool frmAlimentosGrupo::eventFilter(QObject* o, QEvent* e) {
     if (o == txtFields.value(0) && e->type() == QEvent::KeyPress) {
-        int KeyAscii = Filtros::CodigoTecla(static_cast<QKeyEvent*>(e));
+        int KeyAscii = CodigoTecla(static_cast<QKeyEvent*>(e));
         if (KeyAscii < 0) return false;
         txtFields_KeyPress(0, KeyAscii);
         return KeyAscii == 0;
