@@ -358,6 +358,8 @@ void frmAlimentos::A3_RefrescaLista() {
     const bool habiaFila = !RsLista->Eof() && !RsLista->Bof();
     const QString clave = habiaFila ? RsLista->Texto(CampoClave) : QString();
     RsLista->Requery();
+    // The rows read again keep the filter the box shows.
+    if (!txtfiltro->text().isEmpty()) F1_Filtra();
     if (Modificando && habiaFila)
         RsLista->Busca(CampoClave, clave);
     else if (Agregando && RsLista->RecordCount() > 0)
@@ -389,6 +391,17 @@ bool frmAlimentos::V2_Requeridas() {
         return false;
     }
     return true;
+}
+
+bool frmAlimentos::V3_Resultado() {
+    const int i = Alimentos::ValorNoNumerico(ValoresGrilla());
+    if (i < 0) return FormularioABM::V3_Resultado();
+    Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+    // The editor opens on the refused value.
+    FlexCom->Col(0);
+    FlexCom->Row(i + 1);
+    FlexCom->Col(2);
+    return false;
 }
 
 RsPtr frmAlimentos::LeeAlimento(const QString& codigo) {

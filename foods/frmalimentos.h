@@ -54,6 +54,7 @@ class frmAlimentos : public FormularioABM {
     void G3_Ejecuta(const QString& sentencia) override;
     void A3_RefrescaLista() override;
     bool V2_Requeridas() override;
+    bool V3_Resultado() override; // every value of the grid is a number
     void S3_MuestraRegistro(const RsPtr& rs) override;
     void K2_Enter(int& KeyAscii) override;
     void R1_CargaFila() override;
