@@ -424,7 +424,7 @@ void FormularioABM::ModoEdicion(bool modo) {
 }
 
 void FormularioABM::SeleccionaCodigo() {
-    try {
+    Protege([&] {
         if (!S1_HayCodigo()) return;
         const RsPtr rs = S2_LeeRegistro();
         if (rs && rs->Abierto() && rs->RecordCount() > 0) {
@@ -433,9 +433,7 @@ void FormularioABM::SeleccionaCodigo() {
         } else {
             S4_NoEncontrado();
         }
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 // ---- Events ----

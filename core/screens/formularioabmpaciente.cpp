@@ -209,7 +209,7 @@ QString FormularioABMPaciente::G2_SentenciaCambio() {
 }
 
 void FormularioABMPaciente::SeleccionaCodigo() {
-    try {
+    Protege([&] {
         // PS1.
         if (!RsLista || !RsLista->Abierto()) return;
         // PS2.
@@ -223,9 +223,7 @@ void FormularioABMPaciente::SeleccionaCodigo() {
         rs->MoveFirst();
         // PS4.
         S3_MuestraRegistro(rs);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void FormularioABMPaciente::MuestraCaja(int i, const RsPtr& rs) {
