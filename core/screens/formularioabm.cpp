@@ -368,38 +368,34 @@ bool FormularioABM::ValidaDatos() {
     return V3_Resultado();
 }
 
-void FormularioABM::GrabaRegistro() {
+QString FormularioABM::SentenciaGrabacion() {
     // Adding and editing exclude each other: the buttons that would mix them are off
     // while either runs, and adding wins should both ever be set.
-    QString sentencia;
-    if (Agregando)
-        sentencia = G1_SentenciaAlta();
-    else if (Modificando)
-        sentencia = G2_SentenciaCambio();
+    if (Agregando) return G1_SentenciaAlta();
+    if (Modificando) return G2_SentenciaCambio();
+    return {};
+}
+
+void FormularioABM::GrabaRegistro() {
+    const QString sentencia = SentenciaGrabacion();
     if (sentencia.isEmpty()) return;
     {
         // Rolled back when an error leaves the block; no message box waits inside it.
         Transaccion t;
-        TransaccionAbierta = true;
-        try {
-            G3_Ejecuta(sentencia);
-            t.Confirma();
-        } catch (...) {
-            TransaccionAbierta = false;
-            throw;
-        }
-        TransaccionAbierta = false;
+        struct Abierta {
+            bool& marca;
+            explicit Abierta(bool& m) : marca(m) { marca = true; }
+            ~Abierta() { marca = false; }
+        } abierta(TransaccionAbierta);
+        G3_Ejecuta(sentencia);
+        t.Confirma();
     }
     G4_Informa();
     G5_LimpiaCajas();
 }
 
 void FormularioABM::GrabaPasos() {
-    QString sentencia;
-    if (Agregando)
-        sentencia = G1_SentenciaAlta();
-    else if (Modificando)
-        sentencia = G2_SentenciaCambio();
+    const QString sentencia = SentenciaGrabacion();
     if (sentencia.isEmpty()) return;
     G3_Ejecuta(sentencia);
     G4_Informa();

@@ -363,6 +363,8 @@ class FormularioABM : public QWidget {
 
   private:
     void Arma();
+    // G1 while adding, G2 while editing, empty otherwise.
+    QString SentenciaGrabacion();
     // "Seleccione registro" when box 0 is empty, under the given title.
     bool HayRegistro(const QString& titulo);
     // Box i's text as the number its column takes; none when it is not one.
