@@ -12,7 +12,6 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "foods/filtros.h"
 #include "foods/frmalimentosgrupo.h"
 
 #include <QApplication>
@@ -459,8 +458,8 @@ void frmAlimentos::P1_AbreInforme() {
         sql += cboFiltro->currentIndex() == 1
                    ? QStringLiteral(" AND nAlimentosGrupos.Descripcion LIKE ? ESCAPE '!'")
                    : QStringLiteral(" AND nAlimentos.Descripcion LIKE ? ESCAPE '!'");
-        valores << (Option1->isChecked() ? Filtros::PatronEmpieza(txtfiltro->text())
-                                         : Filtros::PatronContiene(txtfiltro->text()));
+        valores << (Option1->isChecked() ? PatronEmpieza(txtfiltro->text())
+                                         : PatronContiene(txtfiltro->text()));
     }
     sql += QStringLiteral(" ORDER BY nAlimentosGrupos.IdGrupo, nAlimentos.Orden");
     RsInforme = AbreRecordset(sql, valores);

@@ -1,6 +1,7 @@
 #include "core/database/numeros.h"
 
 #include "core/database/constructores.h"
+#include "core/database/esquema.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -111,6 +112,23 @@ std::optional<qint64> LeeEntero(const QString& texto, qint64 minimo, qint64 maxi
         v = qint64(m);
     if (v < minimo || v > maximo) return std::nullopt;
     return v;
+}
+
+std::optional<QVariant> LeeNumeroColumna(const QString& texto, const QString& tabla, const QString& columna) {
+    std::optional<qint64> entero;
+    switch (Esquema::TipoColumna(tabla, columna)) {
+    case Esquema::TipoDato::Entero:
+        entero = LeeEntero(texto, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        break;
+    case Esquema::TipoDato::Largo:
+        entero = LeeEntero(texto, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+        break;
+    default:
+        if (const auto d = LeeNumero(texto)) return QVariant(*d);
+        return std::nullopt;
+    }
+    if (!entero) return std::nullopt;
+    return QVariant::fromValue<qlonglong>(*entero);
 }
 
 QString NumeroPlano(const QVariant& valor) {

@@ -20,6 +20,12 @@ std::optional<double> LeeNumero(const QString& texto);
 // through a double, so any length of digits is safe.
 std::optional<qint64> LeeEntero(const QString& texto, qint64 minimo, qint64 maximo);
 
+// A number box's text read as its column takes it (the kind the table definitions give,
+// core/database/esquema.h): a whole number within range for {ENTERO} (32 bits) and {LARGO}
+// (64 bits) columns, held as qlonglong; any number (LeeNumero) for the others, held as a
+// double. No value when the text is not such a number.
+std::optional<QVariant> LeeNumeroColumna(const QString& texto, const QString& tabla, const QString& columna);
+
 // The workstation's plain form of a number from the database: its decimal separator, no
 // grouping, no trailing zeros (2.5 is "2,5" on a comma workstation). A number stored as
 // text in the plain form (-digits.digits) is shown the same way; a Null gives the empty

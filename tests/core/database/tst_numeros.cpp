@@ -1,4 +1,5 @@
 #include "core/database/constructores.h"
+#include "core/database/esquema.h"
 #include "core/database/numeros.h"
 #include "tests/common/prueba.h"
 #include <QtTest>
@@ -150,6 +151,70 @@ class TestNumeros : public QObject {
         const auto r = LeeEntero(texto, minimo, maximo);
         QCOMPARE(r.has_value(), valido);
         if (valido) QCOMPARE(*r, valor);
+    }
+
+    // A number box's column decides what it takes, the same on both engines: the shipped
+    // definitions say {ENTERO} (32 bits), {LARGO} (64 bits) or a decimal.
+    void leeNumeroColumna_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QVariant>("esperado"); // invalid: refused
+        QTest::newRow("entero") << "Localidades"
+                                << "CodPostal"
+                                << "1.500" << QVariant(1500LL);
+        QTest::newRow("entero, la columna sin distinguir mayúsculas") << "Localidades"
+                                                                      << "codpostal"
+                                                                      << "7" << QVariant(7LL);
+        QTest::newRow("entero con fracción") << "Localidades"
+                                             << "CodPostal"
+                                             << "1,5" << QVariant();
+        QTest::newRow("entero, máximo de 32 bits") << "Localidades"
+                                                   << "IdLocalidad"
+                                                   << "2147483647" << QVariant(2147483647LL);
+        QTest::newRow("entero, pasado 32 bits") << "Localidades"
+                                                << "IdLocalidad"
+                                                << "2147483648" << QVariant();
+        QTest::newRow("largo, pasado 32 bits") << "Padron"
+                                               << "IdPadron"
+                                               << "30123456789" << QVariant(30123456789LL);
+        QTest::newRow("largo, pasado 64 bits") << "Padron"
+                                               << "IdPadron"
+                                               << "12345678901234567890" << QVariant();
+        QTest::newRow("real") << "nEquivalencias"
+                              << "ValorReal"
+                              << "2,5" << QVariant(2.5);
+        QTest::newRow("real sin número") << "nEquivalencias"
+                                         << "ValorReal"
+                                         << "1,2,3" << QVariant();
+        QTest::newRow("columna desconocida como decimal") << "Inexistente"
+                                                          << "X"
+                                                          << "2,5" << QVariant(2.5);
+    }
+    void leeNumeroColumna() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(QString, texto);
+        QFETCH(QVariant, esperado);
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        const auto r = LeeNumeroColumna(texto, tabla, columna);
+        QCOMPARE(r.has_value(), esperado.isValid());
+        if (!r) return;
+        QCOMPARE(r->typeId(), esperado.typeId());
+        QCOMPARE(*r, esperado);
+    }
+
+    void tipoColumna() {
+        using Esquema::TipoDato;
+        QCOMPARE(Esquema::TipoColumna("Localidades", "IdLocalidad"), TipoDato::Entero);
+        QCOMPARE(Esquema::TipoColumna("Padron", "IdPadron"), TipoDato::Largo);
+        QCOMPARE(Esquema::TipoColumna("nEquivalencias", "Cantidad"), TipoDato::Real);
+        QCOMPARE(Esquema::TipoColumna("Localidades", "Descripcion"), TipoDato::Texto);
+        QCOMPARE(Esquema::TipoColumna("Localidades", "Observaciones"), TipoDato::Texto);
+        QCOMPARE(Esquema::TipoColumna("nObservaciones", "Fecha"), TipoDato::Fecha);
+        // Table names keep their case, as MariaDB on Linux does.
+        QCOMPARE(Esquema::TipoColumna("localidades", "IdLocalidad"), TipoDato::Desconocido);
+        QCOMPARE(Esquema::TipoColumna("Localidades", "NoEsta"), TipoDato::Desconocido);
     }
 
     void numeroPlano_data() {
