@@ -7,10 +7,12 @@
 #include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/screens/editorcelda.h"
+#include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "foods/frmalimentosgrupo.h"
 
@@ -126,12 +128,10 @@ void frmAlimentos::Arma() {
         if (nombre) l->setObjectName(QString::fromLatin1(nombre));
         return l;
     };
-    // Places a caption and its control on a line of the data frame; returns the next x.
-    auto coloca = [&](QWidget* lbl, QWidget* caja, int x, int y, int ancho) {
-        const int a = lbl ? fm.horizontalAdvance(static_cast<QLabel*>(lbl)->text()) + 6 : 0;
-        if (lbl) lbl->setGeometry(x, y, a, 21);
-        caja->setGeometry(x + a, y, ancho, 21);
-        return x + a + ancho + 6;
+    // A caption as wide as its text and its control at pixel positions; returns the x of
+    // the next pair.
+    auto coloca = [](QLabel* lbl, QWidget* caja, int x, int y, int ancho) {
+        return Px(Ubica(lbl, caja, int(Twips(x)), int(Twips(y)), 0, int(Twips(ancho)))) + 6;
     };
 
     // The pick lists take the places of the hidden boxes 2, 5 and 7.
@@ -179,12 +179,7 @@ void frmAlimentos::Arma() {
     x = coloca(lblLabels[kEquivalencia], txtFields[kEquivalencia], m, y, 90);
     x = coloca(lblLabels[kCantidad], txtFields[kCantidad], x, y, 30);
     auto* porcion = etiqueta(Frame1, QStringLiteral("Porción:"), "lblPorcion");
-    // A disabled frame would grey it into the background, as the pattern's captions.
-    QPalette pp = porcion->palette();
-    pp.setColor(QPalette::Disabled, QPalette::WindowText, pp.color(QPalette::Active, QPalette::WindowText));
-    porcion->setPalette(pp);
-    porcion->setGeometry(x, y, fm.horizontalAdvance(porcion->text()) + 6, 21);
-    x += porcion->width() + 4;
+    x = coloca(porcion, nullptr, x, y, 0) - 2;
     x = coloca(lblLabels[kDesde], txtFields[kDesde], x, y, 38);
     coloca(lblLabels[kHasta], txtFields[kHasta], x, y, 38);
     const int anchoMarco = 525;

@@ -14,6 +14,7 @@
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "patients/frmlocalidades.h"
 #include "patients/frmobra.h"
@@ -140,11 +141,15 @@ void frmPersonas::Arma() {
     auto nuevaLista = [this](const char* nombre) {
         return new ListaCodigos(QString::fromLatin1(nombre), Frame1);
     };
-    auto etiqueta = [this](const QString& texto, const QString& nombre, int x, int y, int ancho) {
+    auto etiqueta = [this](const QString& texto, const QString& nombre) {
         auto* l = new QLabel(texto, Frame1);
         l->setObjectName(nombre);
-        l->setGeometry(x, y, ancho, 21);
         return l;
+    };
+    // A caption and its element at pixel positions; both stay readable in browse mode.
+    auto par = [](QLabel* l, QWidget* w, int x, int y, int anchoEtiqueta, int ancho, int alto = 21) {
+        Ubica(l, w, int(Twips(x)), int(Twips(y)), int(Twips(anchoEtiqueta)), int(Twips(ancho)),
+              int(Twips(alto)));
     };
 
     // The code box and the search button; no list and no filter.
@@ -165,38 +170,31 @@ void frmPersonas::Arma() {
 
     // The data frame.
     Frame1->setGeometry(m, m + 30, 610, 310);
-    // Captions stay readable while the frame is disabled (grey on grey otherwise).
-    Frame1->setStyleSheet(Frame1->styleSheet() + QStringLiteral(" QLabel:disabled { color: #404040; }"));
     auto ubica = [&](int i, int x, int y, int anchoEtiqueta, int ancho, int alto = 21) {
-        lblLabels[i]->setGeometry(x, y, anchoEtiqueta, 21);
+        par(lblLabels[i], txtFields[i], x, y, anchoEtiqueta, ancho, alto);
         lblLabels[i]->show();
-        txtFields[i]->setGeometry(x + anchoEtiqueta, y, ancho, alto);
     };
     // Two columns of caption and element; the photo takes the frame's right.
     const int x1 = m + 112, x2 = 318, x2e = 398;
     int y = 20;
     ubica(0, m, y, 112, 100);
-    etiqueta(QStringLiteral("Tipo Doc."), QStringLiteral("lblTipo"), x2, y, 80);
     cboTipo1 = nuevaLista("cboTipo1");
-    cboTipo1->setGeometry(x2e, y, 100, 21);
+    par(etiqueta(QStringLiteral("Tipo Doc."), QStringLiteral("lblTipo")), cboTipo1, x2, y, x2e - x2, 100);
     y += 26;
     ubica(2, m, y, 112, 378);
     y += 26;
-    etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento"), m, y, 104);
     DT1 = new QDateEdit(Frame1);
     DT1->setObjectName(QStringLiteral("DT1"));
-    DT1->setGeometry(x1, y, 100, 21);
-    etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo"), 223, y, 35);
+    par(etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento")), DT1, m, y, x1 - m, 100);
     lblEdad = new QLabel(Frame1);
     lblEdad->setObjectName(QStringLiteral("lblEdad"));
     lblEdad->setTextFormat(Qt::PlainText);
     lblEdad->setAlignment(Qt::AlignCenter);
-    lblEdad->setGeometry(258, y, 24, 21);
-    etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios"), 282, y, 32);
-    etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso"), x2, y, 80);
+    par(etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo")), lblEdad, 223, y, 35, 24);
+    par(etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios")), nullptr, 282, y, 32, 0);
     DT2 = new QDateEdit(Frame1);
     DT2->setObjectName(QStringLiteral("DT2"));
-    DT2->setGeometry(x2e, y, 100, 21);
+    par(etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso")), DT2, x2, y, x2e - x2, 100);
     for (QDateEdit* d : {DT1, DT2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -208,23 +206,20 @@ void frmPersonas::Arma() {
         d->calendarWidget()->installEventFilter(this);
     }
     y += 26;
-    etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo"), m, y, 104);
     cboSexo = nuevaLista("cboSexo");
     cboSexo->Entradas({QStringLiteral("VARON"), QStringLiteral("MUJER")});
-    cboSexo->setGeometry(x1, y, 100, 21);
-    etiqueta(QStringLiteral("G. Sanguineo"), QStringLiteral("lblGSan"), x2, y, 80);
+    par(etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo")), cboSexo, m, y, x1 - m, 100);
     cboGSan = nuevaLista("cboGSan");
     cboGSan->Entradas({QStringLiteral("A +"), QStringLiteral("B +"), QStringLiteral("AB +"),
                        QStringLiteral("0 +"), QStringLiteral("A -"), QStringLiteral("B -"),
                        QStringLiteral("AB -"), QStringLiteral("0 -")});
-    cboGSan->setGeometry(x2e, y, 64, 21);
+    par(etiqueta(QStringLiteral("G. Sanguineo"), QStringLiteral("lblGSan")), cboGSan, x2, y, x2e - x2, 64);
     y += 26;
-    etiqueta(QStringLiteral("Estado Civil"), QStringLiteral("lblECivil"), m, y, 104);
     cboECivil = nuevaLista("cboECivil");
     cboECivil->Entradas({QStringLiteral("Soltero /a"), QStringLiteral("Casado /a"),
                          QStringLiteral("Divorciado /a"), QStringLiteral("Viudo /a"),
                          QStringLiteral("Pareja Estable"), QStringLiteral("Otras ...")});
-    cboECivil->setGeometry(x1, y, 140, 21);
+    par(etiqueta(QStringLiteral("Estado Civil"), QStringLiteral("lblECivil")), cboECivil, m, y, x1 - m, 140);
     ubica(16, x2, y, 80, 100);
     y += 26;
     ubica(9, m, y, 112, 180);
@@ -235,16 +230,15 @@ void frmPersonas::Arma() {
     y += 26;
     ubica(12, m, y, 112, 378);
     y += 26;
-    etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad"), m, y, 104);
     cboLocalidad = nuevaLista("cboLocalidad");
-    cboLocalidad->setGeometry(x1, y, 150, 21);
+    par(etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad")), cboLocalidad, m, y, x1 - m,
+        150);
     XpBs1 = new QPushButton(QStringLiteral("+"), Frame1);
     XpBs1->setObjectName(QStringLiteral("XpBs1"));
     XpBs1->setToolTip(QStringLiteral("Nueva Localidad"));
     XpBs1->setGeometry(x1 + 152, y, 22, 21);
-    etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra"), 300, y, 70);
     cboObra = nuevaLista("cboObra");
-    cboObra->setGeometry(370, y, 104, 21);
+    par(etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra")), cboObra, 300, y, 70, 104);
     XpBs2 = new QPushButton(QStringLiteral("+"), Frame1);
     XpBs2->setObjectName(QStringLiteral("XpBs2"));
     XpBs2->setToolTip(QStringLiteral("Nueva Obra Social"));
@@ -266,8 +260,9 @@ void frmPersonas::Arma() {
     y += 26;
     ubica(19, m, y, 112, 478, 40);
     // The photo, at the frame's right.
-    auto* lblFoto = etiqueta(QStringLiteral("Fotografía:"), QStringLiteral("lblFoto"), 502, 20, 100);
+    auto* lblFoto = etiqueta(QStringLiteral("Fotografía:"), QStringLiteral("lblFoto"));
     lblFoto->setGeometry(502, 20, 100, 18);
+    LegibleDeshabilitado(lblFoto);
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameShape(QFrame::Box);
@@ -463,7 +458,7 @@ QString frmPersonas::MuestraFoto(const QString& ruta) {
 }
 
 void frmPersonas::SeleccionaCodigo() {
-    try {
+    Protege([this] {
         // 1. A text that is no patient's number (one far out of range among them) finds none.
         const auto id = Padron::NumeroPaciente(txtCodigo->text());
         const RsPtr rs = id ? Padron::LeePaciente(*id) : RsPtr();
@@ -506,9 +501,7 @@ void frmPersonas::SeleccionaCodigo() {
         // 7.
         PreparaGrillaEventos();
         CargaEventos();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmPersonas::DT1_Change() {
@@ -580,13 +573,11 @@ void frmPersonas::GrabaRegistro() {
 }
 
 void frmPersonas::BorraRegistro() {
-    try {
+    Protege([this] {
         Padron::BorraPaciente(Padron::Numero(Caja(0)));
         Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
         LimpiaCajas();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 // ---- Events ----

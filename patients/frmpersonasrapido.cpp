@@ -154,7 +154,7 @@ void frmPersonasRapido::CargaObras() {
 }
 
 void frmPersonasRapido::Form_Load() {
-    try {
+    Protege([this] {
         NombreTabla = QStringLiteral("Padron");
         CampoClave = QStringLiteral("IdPadron");
         CampoHistoria = QStringLiteral("IdHistoria");
@@ -166,9 +166,7 @@ void frmPersonasRapido::Form_Load() {
         DT1->setDate(QDate::currentDate());
         DT1_Change();
         Agregando = true;
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmPersonasRapido::DT1_Change() {
