@@ -252,13 +252,7 @@ void frmAlimentos::Arma() {
         txtFields[i]->installEventFilter(this);
     cboPro->installEventFilter(this);
 
-    connect(cboGrupo, &QComboBox::activated, this, [this] {
-        try {
-            cboGrupo_Click();
-        } catch (const std::exception& e) {
-            MuestraError(e);
-        }
-    });
+    connect(cboGrupo, &QComboBox::activated, this, [this] { Protege([this] { cboGrupo_Click(); }); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmAlimentos::cmdBuscar_Click);
 }
 
@@ -487,12 +481,10 @@ void frmAlimentos::txtFields_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmAlimentos::cmdBuscar_Click() {
-    try {
+    Protege([this] {
         if (Permisos::MenuHabilitado(QStringLiteral("MnuGruposAlimentos")))
             Ventanas::Abre<frmAlimentosGrupo>();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 // ---- Nutrient grid ----
@@ -582,7 +574,7 @@ void frmAlimentos::TraeDatosAlimento(const QString& codigo) {
 }
 
 void frmAlimentos::lblComp_Click() {
-    try {
+    Protege([this] {
         ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
                                           "IdAlimento <> 0 ORDER BY IdGrupo, Orden ASC ");
         TituloBusqueda = QStringLiteral("Alimentos");
@@ -595,9 +587,7 @@ void frmAlimentos::lblComp_Click() {
         }
         if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
         TraeDatosAlimento(CodigoElegido);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmAlimentos::ResaltaEnlace(bool resaltado) {

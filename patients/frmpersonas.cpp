@@ -268,6 +268,7 @@ void frmPersonas::Arma() {
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true); // stretched to the box, as the original photo box
     Image1->setGeometry(502, 40, 98, 110);
+    LegibleDeshabilitado(Image1); // its box's line too
     Command2 = new QPushButton(QStringLiteral("..."), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Fotografía"));
