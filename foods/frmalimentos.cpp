@@ -341,6 +341,12 @@ void frmAlimentos::G3_Ejecuta(const QString& sentencia) {
     Alimentos::GrabaAlimento(sentencia, Caja(kCodigo), ValoresGrilla());
 }
 
+void frmAlimentos::D4_RefrescaLista() {
+    FormularioABM::D4_RefrescaLista();
+    // The rows read again keep the filter the box shows.
+    if (!txtfiltro->text().isEmpty()) F1_Filtra();
+}
+
 void frmAlimentos::A3_RefrescaLista() {
     if (!RsLista || !RsLista->Abierto()) return;
     const bool habiaFila = !RsLista->Eof() && !RsLista->Bof();

@@ -48,6 +48,7 @@ class frmAlimentos : public FormularioABM {
     bool E1_HayRegistro() override;
     bool D1_HayRegistro() override;
     bool D2_Confirma() override;
+    void D4_RefrescaLista() override;
     void B1_Borra() override;
     bool A1_Valida() override;
     void GrabaRegistro() override;

@@ -354,6 +354,7 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         QTest::newRow("alta") << "alta" << 2;
         QTest::newRow("cambio") << "cambio" << 1;
         QTest::newRow("cancelar") << "cancelar" << 1;
+        QTest::newRow("baja") << "baja" << 0;
     }
     void filtroYListaCoinciden() {
         QFETCH(QString, como);
@@ -369,6 +370,9 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
             Prueba::Pulsa(f, "cmdModificar");
             Escribe(f, 1, QStringLiteral("Leche descremada"));
             Prueba::Pulsa(f, "cmdAceptar");
+        } else if (como == "baja") {
+            CargaCodigo(f, "10");
+            Prueba::Pulsa(f, "cmdEliminar");
         } else {
             Prueba::Pulsa(f, "cmdAgregar");
             Prueba::Pulsa(f, "cmdCancelar");
