@@ -110,7 +110,8 @@ void EditorCelda::Abre() {
     rechazado_ = false;
     const QString texto = grilla_->TextMatrix(fila, columna);
     PoneTexto(reglas_.recortaAlAbrir ? texto.trimmed() : texto);
-    confirmado_ = true;
+    // A text trimmed on opening differs from its cell: leaving writes it back.
+    confirmado_ = caja_->text() == texto;
     caja_->setGeometry(celda);
     caja_->show();
     caja_->raise();

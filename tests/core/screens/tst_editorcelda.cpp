@@ -191,6 +191,8 @@ class TestEditorCelda : public QObject {
                                       << "0" << false << int(Causa::SaleCelda);
         QTest::newRow("el foco a otro control") << "foco"
                                                 << "0" << true << int(Causa::PierdeFoco);
+        QTest::newRow("el foco a otro control, que lo cierra") << "foco-oculta"
+                                                               << "0" << false << int(Causa::PierdeFoco);
         QTest::newRow("clic en otra celda") << "clic"
                                             << "0" << true << int(Causa::PierdeFoco);
         QTest::newRow("desplazar oculta sin confirmar") << "desplaza"
@@ -217,6 +219,7 @@ class TestEditorCelda : public QObject {
         if (como == "desplaza-conserva") r.desplazamiento = EditorCelda::Desplazamiento::OcultaYConserva;
         if (como == "desplaza-confirma") r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
         if (como == "grilla") r.confirmaAlEnfocarGrilla = true;
+        if (como == "foco-oculta") r.ocultaAlPerderFoco = true;
         QStringList nombres;
         for (int i = 0; i < 40; ++i)
             nombres << QStringLiteral("N%1").arg(i);
@@ -229,7 +232,7 @@ class TestEditorCelda : public QObject {
             b.g->Row(3);
         } else if (como == "columna") {
             b.g->Col(1);
-        } else if (como == "foco") {
+        } else if (como == "foco" || como == "foco-oculta") {
             b.otra->setFocus();
         } else if (como == "clic") {
             const QRect celda = b.g->visualRect(b.g->model()->index(4, 2));
@@ -378,6 +381,23 @@ class TestEditorCelda : public QObject {
         QCOMPARE(b.g->TextMatrix(1, 2), QStringLiteral("0"));
         QCOMPARE(b.confirmados.size(), 1);
         QCOMPARE(msg->vistos.size(), 2);
+    }
+
+    // Opening may take the cell's text without its blanks, and tells the screen.
+    void alAbrir() {
+        EditorCelda::Reglas r = Banco::Reglas();
+        r.recortaAlAbrir = true;
+        QList<std::pair<int, int>> abiertas;
+        r.alAbrir = [&](int fila, int columna) { abiertas.append({fila, columna}); };
+        Banco b({"A", "B"}, r);
+        b.g->TextMatrix(2, 2, QStringLiteral("  c/n "));
+        b.Edita(2);
+        QCOMPARE(b.Caja()->text(), QStringLiteral("c/n"));
+        QVERIFY(!abiertas.isEmpty());
+        QCOMPARE(abiertas.last(), std::make_pair(2, 2));
+        // Left without an edit, the cell gets the text the editor shows.
+        b.g->Row(1);
+        QCOMPARE(b.g->TextMatrix(2, 2), QStringLiteral("c/n"));
     }
 
     // An error of the screen's hook while leaving a cell is shown under "Error".
