@@ -52,7 +52,7 @@ EditorCelda::EditorCelda(FlexGrid* grilla, Reglas reglas)
     // A refused text stays in the box: the press that the validation turned back opens
     // nothing.
     const auto pulsada = [this] {
-        if (!rechazado_) Protege([this] { Abre(); });
+        if (!rechazado_) Atrapa([this] { Abre(); });
     };
     if (reglas_.apertura == Apertura::AlSeleccionar)
         connect(grilla_, &FlexGrid::MouseDown, this, pulsada);
@@ -70,7 +70,7 @@ EditorCelda::EditorCelda(FlexGrid* grilla, Reglas reglas)
     if (reglas_.confirmaAlEnfocarGrilla) grilla_->installEventFilter(this);
 }
 
-template <class F> void EditorCelda::Protege(F&& f, bool alSalir) {
+template <class F> void EditorCelda::Atrapa(F&& f, bool alSalir) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -199,7 +199,7 @@ void EditorCelda::SaleCelda() {
     // A text already committed (the box lost the focus to the grid first) is not written
     // twice.
     if (YaConfirmado(Causa::SaleCelda)) return;
-    Protege([this] { Confirma(Causa::SaleCelda); }, true);
+    Atrapa([this] { Confirma(Causa::SaleCelda); }, true);
 }
 
 void EditorCelda::CambioCelda() {
@@ -212,7 +212,7 @@ void EditorCelda::CambioCelda() {
         propio_ = false;
         return;
     }
-    Protege([this] {
+    Atrapa([this] {
         if (reglas_.apertura == Apertura::AlSeleccionar)
             Abre();
         else if (Abierto() && (grilla_->Row() != fila_ || grilla_->Col() != columna_))
@@ -231,7 +231,7 @@ void EditorCelda::Desplazada() {
         Esconde();
         break;
     case Desplazamiento::Confirma:
-        Protege([this] {
+        Atrapa([this] {
             if (Activo() && !YaConfirmado(Causa::Desplaza)) Confirma(Causa::Desplaza);
         });
         Oculta();
@@ -241,7 +241,7 @@ void EditorCelda::Desplazada() {
 
 void EditorCelda::PierdeFoco() {
     if (!Abierto() || conservado_ || !Activo()) return;
-    Protege([this] {
+    Atrapa([this] {
         // Only a move to another control of the window is validated; a window that closes
         // takes the text as it is.
         const QWidget* destino = QApplication::focusWidget();
@@ -271,7 +271,7 @@ bool EditorCelda::eventFilter(QObject* o, QEvent* e) {
                 const Causa c = k->key() == Qt::Key_Up     ? Causa::Arriba
                                 : k->key() == Qt::Key_Down ? Causa::Abajo
                                                            : Causa::Enter;
-                Protege([this, c] { Tecla(c); });
+                Atrapa([this, c] { Tecla(c); });
                 return true;
             }
             if (reglas_.filtro) return ModZelt::FiltraTecla(caja_, k, reglas_.filtro);
@@ -293,7 +293,7 @@ bool EditorCelda::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (o == grilla_ && e->type() == QEvent::FocusIn && Abierto() && caja_->isVisible() && Activo()) {
-        Protege([this] {
+        Atrapa([this] {
             if (!YaConfirmado(Causa::FocoGrilla)) Confirma(Causa::FocoGrilla);
             Oculta();
         });

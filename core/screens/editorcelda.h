@@ -133,7 +133,7 @@ class EditorCelda : public QObject {
     void Desplazada();
     void PierdeFoco();
     // Runs an event's work; an error is shown (title "Error" on leaving a cell).
-    template <class F> void Protege(F&& f, bool alSalir = false);
+    template <class F> void Atrapa(F&& f, bool alSalir = false);
 
     FlexGrid* grilla_;
     Reglas reglas_;
