@@ -7,27 +7,25 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
@@ -39,60 +37,49 @@ namespace {
 
 const QColor Fondo(0xC0, 0xC0, 0xC0);           // &HC0C0C0
 const QColor DiaResaltado(0xFF, 0xE0, 0xC0);    // &HC0E0FF
+const QColor RojoOscuro(0x80, 0x00, 0x00);      // &H80
 const QString Azul = QStringLiteral("#0000FF"); // frame captions, &HFF0000
 
-// Runs an event's work; an error is shown and never leaves the handler.
-template <class F> void Protege(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+template <class W> W* Crea(QWidget* padre, const char* nombre) {
+    auto* w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
 }
 
-// Places a control at twips (left, top, width, height) within its parent.
-void Ubica(QWidget* w, int x, int y, int ancho, int alto) {
-    w->setGeometry(Px(x), Px(y), Px(ancho), Px(alto));
-}
-
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int ancho,
-                 int alto = 255) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    Ubica(l, x, y, ancho, alto);
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = Crea<QLabel>(padre, nombre);
+    l->setText(texto);
     return l;
 }
 
-QGroupBox* Marco(QWidget* padre, const QString& nombre, const QString& titulo, int x, int y, int ancho,
+QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,
                  int alto) {
-    auto* g = new QGroupBox(titulo, padre);
-    g->setObjectName(nombre);
-    // Captions stay readable while the frame is disabled (grey on grey otherwise).
-    g->setStyleSheet(
-        QStringLiteral("QGroupBox#%1 { color: %2; } QLabel:disabled { color: #404040; }").arg(nombre, Azul));
-    Ubica(g, x, y, ancho, alto);
+    auto* g = Crea<QGroupBox>(padre, nombre);
+    g->setTitle(titulo);
+    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; }").arg(g->objectName(), Azul));
+    Ubica(nullptr, g, x, y, 0, ancho, alto);
     return g;
 }
 
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y,
-                   int ancho = 1215, int alto = 375) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    Ubica(b, x, y, ancho, alto);
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y) {
+    auto* b = Crea<QPushButton>(padre, nombre);
+    b->setText(texto);
+    Ubica(nullptr, b, x, y, 0, 1215, 375);
     return b;
 }
 
 // A picture button: an icon and a tool tip, no caption.
-QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QString& ayuda, const QIcon& icono,
-                         int x, int y, int lado = 375) {
-    auto* b = Boton(padre, nombre, QString(), x, y, lado, lado);
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono, int x,
+                         int y, int lado = 375) {
+    auto* b = Crea<QPushButton>(padre, nombre);
     b->setIcon(icono);
     b->setToolTip(ayuda);
+    Ubica(nullptr, b, x, y, 0, lado, lado);
     return b;
 }
 
 // A "+" drawn for the buttons that add a record.
-QIcon IconoNuevo(const QWidget* w) {
+QIcon IconoNuevo() {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -100,15 +87,18 @@ QIcon IconoNuevo(const QWidget* w) {
     g.setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
     g.drawLine(8, 2, 8, 14);
     g.drawLine(2, 8, 14, 8);
-    Q_UNUSED(w);
     return QIcon(p);
 }
 
+// Text colour and, when given, the background of a caption; set before it is placed, so
+// it keeps them when disabled.
 void Colorea(QWidget* w, const QColor& texto, const QColor& fondo = QColor()) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, texto);
+    p.setColor(QPalette::Text, texto);
     if (fondo.isValid()) {
         p.setColor(QPalette::Window, fondo);
+        p.setColor(QPalette::Base, fondo);
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
@@ -119,6 +109,7 @@ void Colorea(QWidget* w, const QColor& texto, const QColor& fondo = QColor()) {
 frmTurnosNuevo::frmTurnosNuevo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTurnosNuevo"));
     Arma();
+    VigilaActivacion(this, [this] { Form_Activate(); });
 }
 
 frmTurnosNuevo::~frmTurnosNuevo() = default;
@@ -134,147 +125,120 @@ void frmTurnosNuevo::Arma() {
     QPalette p = palette();
     p.setColor(QPalette::Window, Fondo);
     setPalette(p);
-    const QIcon nuevo = IconoNuevo(this);
+    const QIcon nuevo = IconoNuevo();
 
-    FrameProfesionales = Marco(this, QStringLiteral("FrameProfesionales"), QStringLiteral("Profesionales"),
-                               120, 240, 4455, 855);
-    cboPro = new QComboBox(FrameProfesionales);
-    cboPro->setObjectName(QStringLiteral("cboPro"));
-    cboPro->setEditable(true);
-    cboPro->setInsertPolicy(QComboBox::NoInsert);
-    cboPro->installEventFilter(this);
-    Ubica(cboPro, 120, 360, 3735, 315);
-    XpBs1 = BotonImagen(FrameProfesionales, QStringLiteral("XpBs1"), QStringLiteral("Nuevo Profesional"),
-                        nuevo, 3930, 330);
+    FrameProfesionales =
+        Marco(this, "FrameProfesionales", QStringLiteral("Profesionales"), 120, 240, 4455, 855);
+    cboPro = new ListaCodigos(QStringLiteral("cboPro"), FrameProfesionales);
+    cboPro->ReleeAlDesplegar(false);  // a professional added meanwhile is listed at the next opening
+    cboPro->TituloMensaje(QString()); // its refusal carries the program's own title
+    Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
+    XpBs1 = BotonImagen(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
 
-    Etiqueta(this, QStringLiteral("Label1"), QStringLiteral(" Día seleccionado:"), 120, 1320, 1755);
-    lbldia = Etiqueta(this, QStringLiteral("lbldia"), QString(), 1920, 1200, 2655, 375);
+    lbldia = Crea<QLabel>(this, "lbldia");
     lbldia->setTextFormat(Qt::PlainText);
     QFont grande = lbldia->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.25);
     lbldia->setFont(grande);
     Colorea(lbldia, QColor(0x00, 0x00, 0xC0)); // &HC00000
-    Etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Próximo Turno Libre:"), 120, 1800, 2400);
-    lblTurnoLibre = Etiqueta(this, QStringLiteral("lblTurnoLibre"), QString(), 120, 2160, 4455);
+    Ubica(Etiqueta(this, "Label1", QStringLiteral(" Día seleccionado:")), lbldia, 120, 1230, 1800, 2655, 375);
+    Ubica(Etiqueta(this, "Label2", QStringLiteral("Próximo Turno Libre:")), nullptr, 120, 1800, 2400, 0);
+    lblTurnoLibre = Crea<QLabel>(this, "lblTurnoLibre");
     lblTurnoLibre->setTextFormat(Qt::PlainText);
-    Colorea(lblTurnoLibre, QColor(0x80, 0x00, 0x00), Qt::white); // &H000080 on white
+    Colorea(lblTurnoLibre, RojoOscuro, Qt::white); // &H000080 on white
+    Ubica(nullptr, lblTurnoLibre, 120, 2130, 0, 4455, 315);
 
     // The patient of a new booking.
-    FramePaciente =
-        Marco(this, QStringLiteral("FramePaciente"), QStringLiteral("Paciente"), 120, 2640, 4455, 1455);
-    Etiqueta(FramePaciente, QStringLiteral("Label3"), QStringLiteral(" Nº Documento:"), 120, 330, 1200);
-    txtnro = new QLineEdit(FramePaciente);
-    txtnro->setObjectName(QStringLiteral("txtnro"));
+    FramePaciente = Marco(this, "FramePaciente", QStringLiteral("Paciente"), 120, 2640, 4455, 1455);
+    txtnro = Crea<QLineEdit>(FramePaciente, "txtnro");
     txtnro->setAlignment(Qt::AlignCenter);
-    Ubica(txtnro, 1320, 300, 1335, 315);
-    {
-        QPalette t = txtnro->palette();
-        t.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
-        t.setColor(QPalette::Base, Qt::white);
-        txtnro->setPalette(t);
-    }
-    cmdBuscar = BotonImagen(FramePaciente, QStringLiteral("cmdBuscar"), QStringLiteral("Buscar Pacientes"),
-                            style()->standardIcon(QStyle::SP_FileDialogContentsView), 2730, 270);
-    cmdPacientes = BotonImagen(FramePaciente, QStringLiteral("cmdPacientes"),
-                               QStringLiteral("Nuevo Paciente"), nuevo, 3150, 270);
-    lblPersona = Etiqueta(FramePaciente, QStringLiteral("lblPersona"), QString(), 120, 690, 4215, 315);
+    Colorea(txtnro, RojoOscuro, Qt::white);
+    Ubica(Etiqueta(FramePaciente, "Label3", QStringLiteral(" Nº Documento:")), txtnro, 120, 300, 1320, 1335,
+          315);
+    cmdBuscar = BotonImagen(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
+                            style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
+    cmdPacientes =
+        BotonImagen(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
+    lblPersona = Crea<QLabel>(FramePaciente, "lblPersona");
     lblPersona->setTextFormat(Qt::PlainText);
     lblPersona->setAlignment(Qt::AlignCenter);
     QFont negrita = lblPersona->font();
     negrita.setBold(true);
     lblPersona->setFont(negrita);
-    Colorea(lblPersona, QColor(0x80, 0x00, 0x00), Qt::white);
-    Etiqueta(FramePaciente, QStringLiteral("Label4"), QStringLiteral(" Observaciones:"), 120, 1080, 1200);
-    txtObservaciones = new QLineEdit(FramePaciente);
-    txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
-    Ubica(txtObservaciones, 1320, 1050, 3015, 315);
+    Colorea(lblPersona, RojoOscuro, Qt::white);
+    Ubica(nullptr, lblPersona, 120, 675, 0, 4215, 315);
+    txtObservaciones = Crea<QLineEdit>(FramePaciente, "txtObservaciones");
+    Ubica(Etiqueta(FramePaciente, "Label4", QStringLiteral(" Observaciones:")), txtObservaciones, 120, 1050,
+          1320, 2895, 315);
 
     // The schedule panel.
-    FrameHorarios = Marco(this, QStringLiteral("FrameHorarios"), QStringLiteral("Horarios de atención"), 4680,
-                          240, 3135, 2295);
-    Flex = new FlexGrid(FrameHorarios);
-    Flex->setObjectName(QStringLiteral("Flex"));
-    Ubica(Flex, 120, 360, 2895, 1695);
+    FrameHorarios =
+        Marco(this, "FrameHorarios", QStringLiteral("Horarios de atención"), 4680, 240, 3135, 2295);
+    Flex = Crea<FlexGrid>(FrameHorarios, "Flex");
+    Ubica(nullptr, Flex, 120, 360, 0, 2895, 1695);
 
-    FrameAsistencia = Marco(this, QStringLiteral("FrameAsistencia"), QStringLiteral("Control de asistencias"),
-                            4680, 2640, 3135, 1095);
-    Etiqueta(FrameAsistencia, QStringLiteral("Label5"), QStringLiteral("El paciente asistió:"), 120, 330,
-             1500);
-    Option1 = new QRadioButton(QStringLiteral("Si"), FrameAsistencia);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Ubica(Option1, 1680, 300, 600, 285);
+    FrameAsistencia =
+        Marco(this, "FrameAsistencia", QStringLiteral("Control de asistencias"), 4680, 2640, 3135, 1095);
+    Option1 = Crea<QRadioButton>(FrameAsistencia, "Option1");
+    Option1->setText(QStringLiteral("Si"));
     Option1->setChecked(true);
     Colorea(Option1, QColor(0x00, 0x80, 0x00)); // &H8000
-    Option2 = new QRadioButton(QStringLiteral("No"), FrameAsistencia);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Ubica(Option2, 2340, 300, 660, 285);
-    cmdAsistencia =
-        BotonImagen(FrameAsistencia, QStringLiteral("cmdAsistencia"), QStringLiteral("Confirmar Asistencia"),
-                    style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
-    cmdComprobante =
-        BotonImagen(FrameAsistencia, QStringLiteral("cmdComprobante"), QStringLiteral("Imprimir Comprobante"),
-                    style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
+    Ubica(Etiqueta(FrameAsistencia, "Label5", QStringLiteral("El paciente asistió:")), Option1, 120, 300,
+          1560, 600, 285);
+    Option2 = Crea<QRadioButton>(FrameAsistencia, "Option2");
+    Option2->setText(QStringLiteral("No"));
+    Ubica(nullptr, Option2, 2340, 300, 0, 660, 285);
+    cmdAsistencia = BotonImagen(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
+                                style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
+    cmdComprobante = BotonImagen(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
+                                 style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
 
-    FrameFecha =
-        Marco(this, QStringLiteral("FrameFecha"), QStringLiteral("Fecha y Hora"), 7920, 240, 2895, 3495);
-    MV1 = new QCalendarWidget(FrameFecha);
-    MV1->setObjectName(QStringLiteral("MV1"));
+    FrameFecha = Marco(this, "FrameFecha", QStringLiteral("Fecha y Hora"), 7920, 240, 2895, 3495);
+    MV1 = Crea<QCalendarWidget>(FrameFecha, "MV1");
     MV1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MV1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    MV1->setGridVisible(false);
-    Ubica(MV1, 120, 300, 2655, 2310);
-    Etiqueta(FrameFecha, QStringLiteral("Label6"), QStringLiteral("Hora :"), 120, 2760, 600);
-    DTHora = new QTimeEdit(FrameFecha);
-    DTHora->setObjectName(QStringLiteral("DTHora"));
+    Ubica(nullptr, MV1, 120, 300, 0, 2655, 2310);
+    DTHora = Crea<QTimeEdit>(FrameFecha, "DTHora");
     DTHora->setDisplayFormat(QStringLiteral("HH:mm"));
-    Ubica(DTHora, 780, 2700, 1200, 345);
+    Ubica(Etiqueta(FrameFecha, "Label6", QStringLiteral("Hora :")), DTHora, 120, 2730, 660, 1200, 345);
 
     // The colour legend of the day grid.
-    Etiqueta(this, QStringLiteral("Label7"), QStringLiteral(" Color de fila para el Control de Asistencias:"),
-             4680, 3840, 3450);
-    Etiqueta(this, QStringLiteral("Label8"), QStringLiteral(" Asistió:"), 8160, 3840, 840);
-    auto* asistio = Etiqueta(this, QStringLiteral("Shape1"), QString(), 9000, 3840, 375);
+    Ubica(Etiqueta(this, "Label7", QStringLiteral(" Color de fila para el Control de Asistencias:")), nullptr,
+          4680, 3840, 3480, 0);
+    auto* asistio = Crea<QLabel>(this, "Shape1");
     asistio->setFrameShape(QFrame::Box);
     Colorea(asistio, Qt::black, QColor(0xFF, 0xFF, 0xFF));
-    Etiqueta(this, QStringLiteral("Label9"), QStringLiteral(" NO Asistió:"), 9480, 3840, 960);
-    auto* noAsistio = Etiqueta(this, QStringLiteral("Shape2"), QString(), 10440, 3840, 375);
+    Ubica(Etiqueta(this, "Label8", QStringLiteral(" Asistió:")), asistio, 8160, 3840, 840, 375, 255);
+    auto* noAsistio = Crea<QLabel>(this, "Shape2");
     noAsistio->setFrameShape(QFrame::Box);
     Colorea(noAsistio, Qt::black, Turnos::ColorNoAsistio);
+    Ubica(Etiqueta(this, "Label9", QStringLiteral(" NO Asistió:")), noAsistio, 9480, 3840, 960, 375, 255);
 
-    Etiqueta(this, QStringLiteral("Label10"), QStringLiteral("Recordar :"), 120, 4260, 900);
-    XpBs4 = BotonImagen(this, QStringLiteral("XpBs4"), QStringLiteral("Nuevo Recordatorio"), nuevo, 1080,
-                        4170, 345);
-    Lista = new QListWidget(this);
-    Lista->setObjectName(QStringLiteral("Lista"));
+    Ubica(Etiqueta(this, "Label10", QStringLiteral("Recordar :")), nullptr, 120, 4230, 900, 0);
+    XpBs4 = BotonImagen(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
+    Lista = Crea<QListWidget>(this, "Lista");
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers); // items are never edited in place
     Lista->setWordWrap(true);
-    Ubica(Lista, 120, 4560, 1695, 2655);
+    Ubica(nullptr, Lista, 120, 4560, 0, 1695, 2655);
 
-    grdTurnos = new FlexGrid(this);
-    grdTurnos->setObjectName(QStringLiteral("grdTurnos"));
-    Ubica(grdTurnos, 1920, 4200, 8895, 3015);
+    grdTurnos = Crea<FlexGrid>(this, "grdTurnos");
+    Ubica(nullptr, grdTurnos, 1920, 4200, 0, 8895, 3015);
 
-    cmdAgregar = Boton(this, QStringLiteral("cmdAgregar"), QStringLiteral("&Nuevo"), 240, 7440);
-    cmdAceptar = Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"), 1560, 7440);
-    cmdCancelar = Boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"), 2880, 7440);
-    cmdEliminar = Boton(this, QStringLiteral("cmdEliminar"), QStringLiteral("&Eliminar"), 4200, 7440);
-    cmdImprimir = Boton(this, QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"), 5520, 7440);
-    cmdHorarios = Boton(this, QStringLiteral("cmdHorarios"), QStringLiteral("&Horarios"), 6840, 7440);
-    cmdSalir = Boton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"), 9480, 7440);
+    cmdAgregar = Boton(this, "cmdAgregar", QStringLiteral("&Nuevo"), 240, 7440);
+    cmdAceptar = Boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), 1560, 7440);
+    cmdCancelar = Boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 2880, 7440);
+    cmdEliminar = Boton(this, "cmdEliminar", QStringLiteral("&Eliminar"), 4200, 7440);
+    cmdImprimir = Boton(this, "cmdImprimir", QStringLiteral("&Imprimir"), 5520, 7440);
+    cmdHorarios = Boton(this, "cmdHorarios", QStringLiteral("&Horarios"), 6840, 7440);
+    cmdSalir = Boton(this, "cmdSalir", QStringLiteral("&Salir"), 9480, 7440);
 
     // The hidden controls.
-    cboIdProf = new QComboBox(this);
-    cboIdProf->setObjectName(QStringLiteral("cboIdProf"));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    cboNumero = new QComboBox(this);
-    cboNumero->setObjectName(QStringLiteral("cboNumero"));
-    lblFeriado = new QLabel(this);
-    lblFeriado->setObjectName(QStringLiteral("lblFeriado"));
-    cboHora = new QComboBox(this);
-    cboHora->setObjectName(QStringLiteral("cboHora"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cboIdProf, List1, cboNumero, lblFeriado, cboHora})
+    List1 = Crea<QListWidget>(this, "List1");
+    cboNumero = Crea<QComboBox>(this, "cboNumero");
+    lblFeriado = Crea<QLabel>(this, "lblFeriado");
+    cboHora = Crea<QComboBox>(this, "cboHora");
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora})
         w->hide();
 
     connect(cboPro, &QComboBox::activated, this, &frmTurnosNuevo::cboPro_Click);
@@ -307,15 +271,9 @@ void frmTurnosNuevo::Form_Load() {
     Protege([this] {
         CampoClave = QStringLiteral("IdRegistro");
         ModoEdicion(false);
-        cboPro->clear();
-        cboIdProf->clear();
-        RsProfesionales = Turnos::Profesionales();
-        for (RsProfesionales->MoveFirst(); !RsProfesionales->Eof(); RsProfesionales->MoveNext()) {
-            cboPro->addItem(RsProfesionales->Texto(QStringLiteral("Nombre")));
-            cboIdProf->addItem(RsProfesionales->Texto(QStringLiteral("IdUsuario")));
-        }
-        cboPro->setCurrentIndex(-1);
-        cboIdProf->setCurrentIndex(-1);
+        cboPro->Consulta(Turnos::ConsultaProfesionales(), QStringLiteral("Nombre"),
+                         QStringLiteral("IdUsuario"));
+        cboPro->Lee();
         DTHora->setTime(QTime(0, 0));
         const QDate hoy = QDate::currentDate();
         {
@@ -333,7 +291,7 @@ void frmTurnosNuevo::Form_Activate() {
 }
 
 void frmTurnosNuevo::Form_Unload() {
-    for (RsPtr* rs : {&RsProfesionales, &RsHorariosDia, &RsTurnosDia}) {
+    for (RsPtr* rs : {&RsHorariosDia, &RsTurnosDia}) {
         if (*rs) (*rs)->Cierra();
         rs->reset();
     }
@@ -341,10 +299,7 @@ void frmTurnosNuevo::Form_Unload() {
 
 void frmTurnosNuevo::showEvent(QShowEvent* e) {
     if (!cargado_) {
-        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        CentraEnPantalla(this);
         Carga();
     }
     QWidget::showEvent(e);
@@ -358,29 +313,8 @@ void frmTurnosNuevo::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void frmTurnosNuevo::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        // Closing one of its own message boxes is no visit to another window.
-        inactivoPorMensaje_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-        return;
-    }
-    if (inactivoPorMensaje_) {
-        inactivoPorMensaje_ = false;
-        return;
-    }
-    Form_Activate();
-}
-
 bool frmTurnosNuevo::eventFilter(QObject* o, QEvent* e) {
     if (o == diasCalendario_ && e->type() == QEvent::MouseButtonPress) fechaAlPulsar_ = MV1->selectedDate();
-    if (o == cboPro && e->type() == QEvent::FocusOut) {
-        const auto razon = static_cast<QFocusEvent*>(e)->reason();
-        // A drop-down or a message box taking the focus is no leaving of the box.
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason && cboPro_Validate())
-            QTimer::singleShot(0, cboPro, [this] { cboPro->setFocus(); });
-    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -409,7 +343,7 @@ void frmTurnosNuevo::ModoEdicion(bool modo) {
 // ---- The professional and the schedule panel ----
 
 qlonglong frmTurnosNuevo::IdProfesional() const {
-    return cboIdProf->currentText().trimmed().toLongLong();
+    return cboPro->Clave().toLongLong();
 }
 
 void frmTurnosNuevo::IniciaGrillaHorarios() {
@@ -423,10 +357,9 @@ void frmTurnosNuevo::IniciaGrillaHorarios() {
     }
 }
 
-void frmTurnosNuevo::cboPro_Click(int indice) {
-    Protege([this, indice] {
+void frmTurnosNuevo::cboPro_Click(int) {
+    Protege([this] {
         List1->clear();
-        cboIdProf->setCurrentIndex(indice);
         IniciaGrillaHorarios();
         RsHorariosDia = Turnos::BloquesProfesional(IdProfesional());
         if (RsHorariosDia->RecordCount() > 0) {
@@ -459,14 +392,6 @@ void frmTurnosNuevo::cboPro_Click(int indice) {
             IniciaGrillaHorarios();
         }
     });
-}
-
-bool frmTurnosNuevo::cboPro_Validate() {
-    const QString t = cboPro->currentText();
-    if (t.trimmed().isEmpty()) return false;
-    if (cboPro->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return false;
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation);
-    return true;
 }
 
 // ---- The day ----

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class FlexGrid;
+class ListaCodigos;
 class QCalendarWidget;
 class QComboBox;
 class QGroupBox;
@@ -38,8 +39,6 @@ class frmTurnosNuevo : public QWidget {
     void Form_Activate();
     void Form_Unload();
     void cboPro_Click(int indice);
-    // Leaving the professional box; true (Cancel) keeps the focus there.
-    bool cboPro_Validate();
     void MV1_DateClick(const QDate& fecha);
     void Lista_DblClick();
     void XpBs1_Click();
@@ -47,12 +46,12 @@ class frmTurnosNuevo : public QWidget {
     void cmdHorarios_Click();
     void cmdSalir_Click();
 
-    // The professional chosen in the box, as the hidden id list holds it (0 for none).
+    // The professional the box names, by the key of its entry (0 for none).
     qlonglong IdProfesional() const;
 
     // Controls.
     QGroupBox* FrameProfesionales = nullptr;
-    QComboBox* cboPro = nullptr;
+    ListaCodigos* cboPro = nullptr;
     QPushButton* XpBs1 = nullptr;
     QLabel* lbldia = nullptr;
     QLabel* lblTurnoLibre = nullptr;
@@ -84,14 +83,13 @@ class frmTurnosNuevo : public QWidget {
     QPushButton* cmdSalir = nullptr;
 
     // Never shown: they carry data between the procedures.
-    QComboBox* cboIdProf = nullptr; // IdUsuario of each professional, as cboPro lists them
     QListWidget* List1 = nullptr;   // one entry per schedule block, in the panel's order
     QComboBox* cboNumero = nullptr; // each block's weekday number, as List1
     QLabel* lblFeriado = nullptr;   // "S" when the day last shown cannot be booked
     QComboBox* cboHora = nullptr;   // the time after each block's last slot
 
     // Screen state.
-    RsPtr RsProfesionales, RsHorariosDia, RsTurnosDia;
+    RsPtr RsHorariosDia, RsTurnosDia;
     bool HayHorarios = false;
     QString CampoClave;
     // The delete right ModoEdicion last applied; the day layout enables "&Eliminar" by it.
@@ -100,14 +98,12 @@ class frmTurnosNuevo : public QWidget {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void Arma();
     bool cargado_ = false;
     bool descargado_ = false;
-    bool inactivoPorMensaje_ = false;
     QWidget* diasCalendario_ = nullptr; // the calendar's grid of days
     QDate fechaAlPulsar_;               // the calendar's day when the mouse was pressed on it
 };

@@ -69,11 +69,11 @@ QVector<Reserva> LeeReservas(Recordset& rs) {
     return r;
 }
 
-RsPtr Profesionales() {
+QString ConsultaProfesionales() {
     QString sql = QStringLiteral("SELECT IdUsuario, Nombre, NombreUsuario FROM nUsuarios "
                                  "WHERE Categoria = 'Profesionales'");
     if (CodigoEdicion != 3) sql += QStringLiteral(" AND IdUsuario <> 0");
-    return AbreRecordset(sql + QStringLiteral(" ORDER BY NombreUsuario"));
+    return sql + QStringLiteral(" ORDER BY NombreUsuario");
 }
 
 RsPtr BloquesProfesional(qlonglong profesional) {

@@ -38,9 +38,9 @@ struct Reserva {
 QVector<Bloque> LeeBloques(Recordset& rs);
 QVector<Reserva> LeeReservas(Recordset& rs);
 
-// The professionals of the book's list: users of the category "Profesionales" by login
-// name; the local mode leaves the reserved user 0 out.
-RsPtr Profesionales();
+// The professionals of the book's list (IdUsuario, Nombre): users of the category
+// "Profesionales" by login name; the local mode leaves the reserved user 0 out.
+QString ConsultaProfesionales();
 // All blocks of a professional, Sunday first, each weekday's by start.
 RsPtr BloquesProfesional(qlonglong profesional);
 // The professional's blocks on one weekday (NroDia), by start.

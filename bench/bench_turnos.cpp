@@ -9,6 +9,7 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "tests/common/prueba.h"
 
 #include <QApplication>

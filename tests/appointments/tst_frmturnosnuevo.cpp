@@ -14,6 +14,7 @@
 #include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 
@@ -116,8 +117,8 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(f->cboPro->count(), 2);
         QCOMPARE(f->cboPro->itemText(0), QStringLiteral("Lic. Bruno Sosa"));
         QCOMPARE(f->cboPro->itemText(1), QStringLiteral("Dra. Zulema Ortiz"));
-        QCOMPARE(f->cboIdProf->itemText(0), QStringLiteral("2"));
-        QCOMPARE(f->cboIdProf->itemText(1), QStringLiteral("4"));
+        QCOMPARE(f->cboPro->itemData(0).toString(), QStringLiteral("2"));
+        QCOMPARE(f->cboPro->itemData(1).toString(), QStringLiteral("4"));
         QVERIFY(f->cboPro->currentText().isEmpty());
         QCOMPARE(f->MV1->selectedDate(), QDate::currentDate());
         QCOMPARE(f->lbldia->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -514,19 +515,33 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
                 f->grdTurnos->isEnabled());
     }
 
+    // A typed name must be one of the list, exactly; the refusal has the program's title.
     void profesionalEscrito() {
         Abre();
-        QVERIFY(!f->cboPro_Validate()); // empty passes
-        f->cboPro->setEditText(QStringLiteral("   "));
-        QVERIFY(!f->cboPro_Validate());
-        f->cboPro->setEditText(QStringLiteral("Lic. Bruno Sosa"));
-        QVERIFY(!f->cboPro_Validate());
+        for (const char* texto : {"", "   ", "Lic. Bruno Sosa"}) {
+            f->cboPro->setEditText(QString::fromUtf8(texto));
+            QVERIFY2(f->cboPro->Valida(), texto);
+        }
         QVERIFY(msg->vistos.isEmpty());
         f->cboPro->setEditText(QStringLiteral("lic. bruno sosa"));
-        QVERIFY(f->cboPro_Validate());
+        QVERIFY(!f->cboPro->Valida());
         QCOMPARE(msg->Textos(), QStringList{"Ingrese un valor de la lista"});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
         QVERIFY(msg->Ultimo().titulo.isEmpty()); // the program's own title
+        QCOMPARE(f->IdProfesional(), 0);
+    }
+
+    // The list is read when the book opens: a professional added meanwhile waits for the
+    // next opening.
+    void profesionalNuevoAlReabrir() {
+        Abre();
+        Usuario(6, "gama", QStringLiteral("Dr. Nuevo"));
+        f->cboPro->showPopup();
+        f->cboPro->hidePopup();
+        QCOMPARE(f->cboPro->count(), 2);
+        delete f.data();
+        Abre();
+        QCOMPARE(f->cboPro->count(), 3);
     }
 
     void atajos_data() {
