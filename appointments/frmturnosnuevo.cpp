@@ -104,6 +104,15 @@ void Colorea(QWidget* w, const QColor& texto, const QColor& fondo = QColor()) {
     w->setPalette(p);
 }
 
+// Widens a column, never narrows it, so that its longest text shows whole.
+void EnsanchaATextos(FlexGrid* g, int columna) {
+    int ancho = g->columnWidth(columna);
+    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    for (int f = 1; f < g->Rows(); ++f)
+        ancho = std::max(ancho, g->fontMetrics().horizontalAdvance(g->TextMatrix(f, columna)) + margen);
+    g->setColumnWidth(columna, ancho);
+}
+
 } // namespace
 
 frmTurnosNuevo::frmTurnosNuevo(QWidget* parent) : QWidget(parent) {
@@ -142,7 +151,7 @@ void frmTurnosNuevo::Arma() {
     grande.setPointSizeF(grande.pointSizeF() * 1.25);
     lbldia->setFont(grande);
     Colorea(lbldia, QColor(0x00, 0x00, 0xC0)); // &HC00000
-    Ubica(Etiqueta(this, "Label1", QStringLiteral(" Día seleccionado:")), lbldia, 120, 1230, 1800, 2655, 375);
+    Ubica(Etiqueta(this, "Label1", QStringLiteral(" Día seleccionado:")), lbldia, 120, 1230, 1800, 2655);
     Ubica(Etiqueta(this, "Label2", QStringLiteral("Próximo Turno Libre:")), nullptr, 120, 1800, 2400, 0);
     lblTurnoLibre = Crea<QLabel>(this, "lblTurnoLibre");
     lblTurnoLibre->setTextFormat(Qt::PlainText);
@@ -381,6 +390,9 @@ void frmTurnosNuevo::cboPro_Click(int) {
                 Flex->TextMatrix(r, 1, inicio + QStringLiteral(" a ") + fin);
                 Flex->TextMatrix(r, 2, consultorio);
             }
+            // Weekday names and times show whole in the workstation's font.
+            for (int c = 0; c < 2; ++c)
+                EnsanchaATextos(Flex, c);
             Flex->Redraw(true);
             RsHorariosDia->Cierra();
         }

@@ -178,6 +178,11 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(f->cboNumero->itemText(0), QStringLiteral("1"));
         QCOMPARE(f->cboNumero->itemText(1), QStringLiteral("2"));
         QCOMPARE(f->IdProfesional(), 2);
+        for (int r = 1; r < f->Flex->Rows(); ++r)
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(f->Flex->fontMetrics().horizontalAdvance(f->Flex->TextMatrix(r, c)) <
+                             f->Flex->columnWidth(c),
+                         qPrintable(f->Flex->TextMatrix(r, c)));
 
         // A professional without blocks: empty panel, empty grid, no next free slot.
         f->lblTurnoLibre->setText(QStringLiteral("x"));
