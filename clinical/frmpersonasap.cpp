@@ -31,7 +31,7 @@ DefinicionABMPaciente DefinicionHistoria() {
     DefinicionABMPaciente d;
     d.nombre = QStringLiteral("frmPersonasAP");
     d.titulo = QStringLiteral(" Historia Clínica");
-    d.ancho = 10500;
+    d.ancho = 11400;
     d.tabla = QStringLiteral("nHistoria");
     d.campoClave = QStringLiteral("IdRegistro");
     d.tituloMarco = QStringLiteral("Consulta");
@@ -58,9 +58,9 @@ DefinicionABMPaciente DefinicionHistoria() {
     d.etiquetaFecha = QStringLiteral("Fecha");
     d.requeridas = {CajaId, CajaMotivo};
     d.consultaLista = HistoriaClinica::ConsultaConsultas();
-    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1035},
-                  {QStringLiteral("Profesional"), QStringLiteral("Profesional"), 2025},
-                  {QStringLiteral("Motivo de Consulta"), QStringLiteral("Descripcion"), 5025}};
+    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1300},
+                  {QStringLiteral("Profesional"), QStringLiteral("Profesional"), 2600},
+                  {QStringLiteral("Motivo de Consulta"), QStringLiteral("Descripcion"), 6200}};
     return d;
 }
 

@@ -22,8 +22,9 @@ using namespace ModZelt;
 
 namespace {
 
-// Columns of the checklist.
+// Columns of the checklist; the names' column is wide enough for the shipped names.
 constexpr int ColNombre = 1, ColTilde = 2, ColId = 3;
+constexpr int AnchoNombre = 4500;
 
 // The tick of a chosen pathology: a small check mark.
 const QPixmap& Tilde() {
@@ -124,7 +125,7 @@ void SeccionAntecedentes::PreparaGrillaPatologias() {
     Flex->FormatString(QStringLiteral("|<Patología||"));
     if (QTableWidgetItem* h = Flex->horizontalHeaderItem(ColNombre)) h->setTextAlignment(Qt::AlignCenter);
     Flex->ColWidth(0, 0);
-    Flex->ColWidth(ColNombre, 3600);
+    Flex->ColWidth(ColNombre, AnchoNombre);
     Flex->ColWidth(ColTilde, 300);
     Flex->ColAlignment(ColTilde, Qt::AlignCenter);
     Flex->ColWidth(ColId, 0);
@@ -242,7 +243,7 @@ void SeccionAntecedentes::resizeEvent(QResizeEvent* e) {
     // Tree on the left, the checklist on the right at its columns' width, the text below.
     const int m = 8, arriba = 18, altoTexto = 84;
     const int anchoLista =
-        Px(3600 + 300) + Flex->verticalScrollBar()->sizeHint().width() + 2 * Flex->frameWidth();
+        Px(AnchoNombre + 300) + Flex->verticalScrollBar()->sizeHint().width() + 2 * Flex->frameWidth();
     const int altoArriba = height() - arriba - altoTexto - 21 - 2 * m;
     tvTreeView->setGeometry(m, arriba, width() - anchoLista - 3 * m, altoArriba);
     Flex->setGeometry(width() - anchoLista - m, arriba, anchoLista, altoArriba);
