@@ -62,6 +62,7 @@ SeccionAntecedentes::SeccionAntecedentes(QWidget* parent) : QGroupBox(parent) {
     // Labels are never edited; a click toggles the node itself.
     tvTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvTreeView->setExpandsOnDoubleClick(false);
+    tvTreeView->setItemsExpandable(false);
     tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvTreeView->header()->setStretchLastSection(false);
 

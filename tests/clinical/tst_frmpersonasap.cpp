@@ -195,6 +195,18 @@ class TestFrmPersonasAP : public QObject {
         QCOMPARE(DG1()->model()->rowCount(), 0);
     }
 
+    // A failing step ends the load: the tree fails, so the list after it stays empty.
+    void cargaQueFalla() {
+        Ejecuta(QStringLiteral("ALTER TABLE nSubMenu RENAME TO nSubMenuFuera"));
+        Abre();
+        Ejecuta(QStringLiteral("ALTER TABLE nSubMenuFuera RENAME TO nSubMenu"));
+        QCOMPARE(msg->vistos.size(), 1);
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
+        QCOMPARE(Texto("txtConsulta_3"), QStringLiteral("GOMEZ ANA"));
+        QCOMPARE(DG1()->model()->rowCount(), 0);
+    }
+
     // "Editar" and "Eliminar" need a chosen record: not at load, not after a change of section.
     void seleccioneRegistro_data() {
         QTest::addColumn<QString>("boton");
@@ -425,10 +437,13 @@ class TestFrmPersonasAP : public QObject {
         ClicNodo(QStringLiteral("Grupo A"));
         QCOMPARE(Checklist(), (QStringList{"Beta ✓", "Gamma ✓", "Alfa"}));
         QCOMPARE(Texto("txtObse"), QStringLiteral("madre diabética"));
-        // A top node empties the checklist and keeps the box on the last group.
+        // A top node empties the checklist, keeps the box on the last group and folds.
         ClicNodo(QStringLiteral("Familiares"));
         QCOMPARE(Checklist(), QStringList{QString()});
         QCOMPARE(Texto("txtObse"), QStringLiteral("madre diabética"));
+        QVERIFY(!Nodo(QStringLiteral("Familiares"))->isExpanded());
+        ClicNodo(QStringLiteral("Familiares"));
+        QVERIFY(Nodo(QStringLiteral("Familiares"))->isExpanded());
         QVERIFY(msg->vistos.size() == 1);
     }
 
