@@ -1,16 +1,16 @@
-#include "frmalimentos.h"
+#include "foods/frmalimentos.h"
 
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "filtros.h"
-#include "frmalimentosgrupo.h"
+#include "foods/frmalimentosgrupo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -466,8 +466,8 @@ void frmAlimentos::P1_AbreInforme() {
         sql += cboFiltro->currentIndex() == 1
                    ? QStringLiteral(" AND nAlimentosGrupos.Descripcion LIKE ? ESCAPE '!'")
                    : QStringLiteral(" AND nAlimentos.Descripcion LIKE ? ESCAPE '!'");
-        valores << (Option1->isChecked() ? Filtros::PatronEmpieza(txtfiltro->text())
-                                         : Filtros::PatronContiene(txtfiltro->text()));
+        valores << (Option1->isChecked() ? PatronEmpieza(txtfiltro->text())
+                                         : PatronContiene(txtfiltro->text()));
     }
     sql += QStringLiteral(" ORDER BY nAlimentosGrupos.IdGrupo, nAlimentos.Orden");
     RsInforme = AbreRecordset(sql, valores);
@@ -777,7 +777,7 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
                 txt_KeyDown(tecla == Qt::Key_Enter ? Qt::Key_Return : tecla);
                 return true;
             }
-            return Filtros::FiltraTecla(txt, k, [this](int& KeyAscii) { txt_KeyPress(KeyAscii); });
+            return FiltraTecla(txt, k, [this](int& KeyAscii) { txt_KeyPress(KeyAscii); });
         }
         if (tipo == QEvent::FocusOut) txt_LostFocus();
         if (tipo == QEvent::FocusIn) QTimer::singleShot(0, txt, [this] { txt_GotFocus(); });
@@ -803,7 +803,7 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (o == cboPro && tipo == QEvent::KeyPress) {
-        int KeyAscii = Filtros::CodigoTecla(static_cast<QKeyEvent*>(e));
+        int KeyAscii = CodigoTecla(static_cast<QKeyEvent*>(e));
         if (KeyAscii < 0) return false;
         cboPro_KeyPress(KeyAscii);
         return KeyAscii == 0;
@@ -829,8 +829,8 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
     if (tipo == QEvent::KeyPress) {
         for (int i : {kCodigo, kOrden, kFactor, kDesde, kHasta, kCantidad}) {
             if (o != txtFields[i]) continue;
-            return Filtros::FiltraTecla(qobject_cast<QLineEdit*>(txtFields[i]), static_cast<QKeyEvent*>(e),
-                                        [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
+            return FiltraTecla(qobject_cast<QLineEdit*>(txtFields[i]), static_cast<QKeyEvent*>(e),
+                               [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
         }
     }
     return FormularioABM::eventFilter(o, e);

@@ -1,9 +1,9 @@
-#include "constructores.h"
+#include "core/database/constructores.h"
 
-#include "../platform/clocaleinfo.h"
-#include "conexion.h"
-#include "error.h"
-#include "modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/platform/clocaleinfo.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -208,6 +208,23 @@ QString LiteralTexto(const QString& texto) {
     t.replace(QLatin1Char('\''), QLatin1Char(' '));
     if (EsMySQL()) t.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+namespace {
+QString EscapaLike(const QString& texto) {
+    QString t = texto;
+    t.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    t.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return t;
+}
+} // namespace
+
+QString PatronEmpieza(const QString& texto) {
+    return EscapaLike(texto) + QLatin1Char('%');
+}
+QString PatronContiene(const QString& texto) {
+    return QLatin1Char('%') + EscapaLike(texto) + QLatin1Char('%');
 }
 
 QString LiteralNumero(const QString& texto) {

@@ -1,8 +1,9 @@
-#include "esquema.h"
-#include "claves.h"
-#include "error.h"
+#include "core/database/esquema.h"
+#include "core/base/error.h"
+#include "core/database/claves.h"
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,7 +15,8 @@ namespace {
 QStringList Lista(const QString& carpeta) {
     QDir d(carpeta);
     QStringList r;
-    for (const QString& f : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) r << d.filePath(f);
+    for (const QString& f : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        r << d.filePath(f);
     return r;
 }
 
@@ -33,11 +35,25 @@ void EjecutaEn(const QSqlDatabase& db, const QString& sql) {
     }
 }
 
-bool EsMysql(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QMYSQL"); }
+// The table a CREATE TABLE statement creates; empty for any other statement.
+QString TablaCreada(const QString& sentencia) {
+    static const QRegularExpression crea(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return crea.match(sentencia).captured(1);
+}
+
+bool EsMysql(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QMYSQL");
+}
 } // namespace
 
-QStringList Archivos() { return Lista(QStringLiteral(":/database")); }
-QStringList ArchivosCentrales() { return Lista(QStringLiteral(":/database/central")); }
+QStringList Archivos() {
+    return Lista(QStringLiteral(":/database"));
+}
+QStringList ArchivosCentrales() {
+    return Lista(QStringLiteral(":/database/central"));
+}
 
 QString Traduce(const QString& texto, bool mysql) {
     QString t = texto;
@@ -46,7 +62,8 @@ QString Traduce(const QString& texto, bool mysql) {
     t.replace(QLatin1String("{ENTERO}"), mysql ? QLatin1String("INT") : QLatin1String("INTEGER"));
     t.replace(QLatin1String("{LARGO}"), mysql ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
     t.replace(QLatin1String("{REAL}"), mysql ? QLatin1String("DOUBLE") : QLatin1String("REAL"));
-    t.replace(QLatin1String("{MEMO}"), mysql ? QLatin1String("LONGTEXT") : QLatin1String("TEXT COLLATE NOCASE"));
+    t.replace(QLatin1String("{MEMO}"),
+              mysql ? QLatin1String("LONGTEXT") : QLatin1String("TEXT COLLATE NOCASE"));
     t.replace(QLatin1String("{FECHA}"), mysql ? QLatin1String("DATE") : QLatin1String("TEXT"));
     t.replace(QLatin1String("{BLOB}"), mysql ? QLatin1String("LONGBLOB") : QLatin1String("BLOB"));
     return t;
@@ -73,7 +90,8 @@ QStringList Sentencias(const QString& texto) {
 void Aplica(const QSqlDatabase& db, const QStringList& archivos) {
     const bool mysql = EsMysql(db);
     for (const QString& a : archivos)
-        for (const QString& s : Sentencias(Traduce(Lee(a), mysql))) EjecutaEn(db, s);
+        for (const QString& s : Sentencias(Traduce(Lee(a), mysql)))
+            EjecutaEn(db, s);
 }
 
 void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos) {
@@ -84,23 +102,48 @@ void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos) {
 }
 
 QStringList Tablas(const QStringList& archivos) {
-    static const QRegularExpression crea(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
     QStringList r;
     for (const QString& a : archivos)
         for (const QString& s : Sentencias(Lee(a))) {
-            const auto m = crea.match(s);
-            if (m.hasMatch()) r << m.captured(1);
+            const QString t = TablaCreada(s);
+            if (!t.isEmpty()) r << t;
         }
     return r;
+}
+
+TipoDato TipoColumna(const QString& tabla, const QString& columna) {
+    // Read once from the compiled-in definitions: table and lower-case column to kind.
+    static const QHash<QString, TipoDato> tipos = [] {
+        static const QRegularExpression linea(QStringLiteral("^\\s*(\\w+)\\s+\\{(\\w+)"));
+        const QHash<QString, TipoDato> fichas{
+            {QStringLiteral("ENTERO"), TipoDato::Entero}, {QStringLiteral("LARGO"), TipoDato::Largo},
+            {QStringLiteral("REAL"), TipoDato::Real},     {QStringLiteral("TEXTO"), TipoDato::Texto},
+            {QStringLiteral("MEMO"), TipoDato::Texto},    {QStringLiteral("FECHA"), TipoDato::Fecha},
+            {QStringLiteral("BLOB"), TipoDato::Binario}};
+        QHash<QString, TipoDato> r;
+        for (const QString& a : Archivos())
+            for (const QString& s : Sentencias(Lee(a))) {
+                const QString tabla = TablaCreada(s);
+                if (tabla.isEmpty()) continue;
+                for (const QString& l : s.split(QLatin1Char('\n'))) {
+                    const auto c = linea.match(l);
+                    if (c.hasMatch())
+                        r.insert(tabla + QLatin1Char('.') + c.captured(1).toLower(),
+                                 fichas.value(c.captured(2), TipoDato::Desconocido));
+                }
+            }
+        return r;
+    }();
+    return tipos.value(tabla + QLatin1Char('.') + columna.toLower(), TipoDato::Desconocido);
 }
 
 void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave) {
     if (nombre.trimmed().isEmpty() || clave.trimmed().isEmpty())
         throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."));
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
-                             "VALUES (?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
+        "VALUES (?, ?, ?, ?, ?)"));
     q.addBindValue(1);
     q.addBindValue(nombre.trimmed());
     q.addBindValue(QStringLiteral("Profesionales"));
@@ -108,9 +151,10 @@ void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QStr
     q.addBindValue(ModZelt::ClaveGuardada(clave, nombre));
     if (!q.exec()) throw ErrorTavelo(q.lastError().text(), ErrorTavelo::BaseDeDatos);
     QSqlQuery p(db);
-    if (!p.exec(QStringLiteral("INSERT INTO nUsuariosPermisos (IdUsuario, IdModulo, Guardar, Editar, Eliminar, "
-                               "Imprimir, Ver) SELECT 1, IdModulo, MuestraGuardar, MuestraEditar, MuestraEliminar, "
-                               "MuestraImprimir, 1 FROM nUsuariosModulos")))
+    if (!p.exec(QStringLiteral(
+            "INSERT INTO nUsuariosPermisos (IdUsuario, IdModulo, Guardar, Editar, Eliminar, "
+            "Imprimir, Ver) SELECT 1, IdModulo, MuestraGuardar, MuestraEditar, MuestraEliminar, "
+            "MuestraImprimir, 1 FROM nUsuariosModulos")))
         throw ErrorTavelo(p.lastError().text(), ErrorTavelo::BaseDeDatos);
 }
 
@@ -138,8 +182,10 @@ void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString
         db.close();
     }
     QSqlDatabase::removeDatabase(nombre);
-    QFile::setPermissions(temporal, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    if (!QFile::rename(temporal, archivo)) throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
+    QFile::setPermissions(temporal,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    if (!QFile::rename(temporal, archivo))
+        throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
 }
 
 } // namespace Esquema

@@ -1,10 +1,10 @@
-#include "frmbuscarvariable.h"
+#include "core/shell/frmbuscarvariable.h"
 
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/ventanas.h"
-#include "listabusqueda.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/screens/escala.h"
+#include "core/shell/listabusqueda.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -80,7 +80,7 @@ bool frmBuscarVariable::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmBuscarVariable::lblComp_Click() {
-    try {
+    Protege([&] {
         // Without a current food there is nothing to show.
         const QString codigo = lista_->Resultado(QStringLiteral("Codigo"));
         if (codigo == QLatin1String("0")) return;
@@ -91,7 +91,5 @@ void frmBuscarVariable::lblComp_Click() {
             d->hide();
             d->exec();
         }
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }

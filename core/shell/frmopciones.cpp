@@ -1,14 +1,14 @@
-#include "frmopciones.h"
+#include "core/shell/frmopciones.h"
 
-#include "../database/conexion.h"
-#include "../database/constructores.h"
-#include "../database/error.h"
-#include "../database/modzelt.h"
-#include "../database/recordset.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "chequea.h"
-#include "dibujos.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/recordset.h"
+#include "core/screens/escala.h"
+#include "core/shell/chequea.h"
+#include "core/shell/dibujos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,11 +132,7 @@ frmOpciones::frmOpciones(QWidget* parent)
     connect(cmdCancelar, &QPushButton::clicked, this, &frmOpciones::cmdCancelar_Click);
 
     if (QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    try {
-        Form_Load();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { Form_Load(); });
 }
 
 frmOpciones::~frmOpciones() {
@@ -176,7 +172,7 @@ void frmOpciones::Form_Load() {
 }
 
 void frmOpciones::cmdAceptar_Click() {
-    try {
+    Protege([&] {
         Combo2->setCurrentText(QStringLiteral("NO"));
         EstableceTextoCaja(16, Combo1->currentText() == QLatin1String("SI") ? QStringLiteral("TRUE")
                                                                             : QStringLiteral("FALSE"));
@@ -203,9 +199,7 @@ void frmOpciones::cmdAceptar_Click() {
 
         LeeDatosEmpresa(false);
         Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmOpciones::cmdCancelar_Click() {
