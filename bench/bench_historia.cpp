@@ -1,12 +1,12 @@
 // The clinical history of a patient with 500 consultations over a background tree of 20
 // groups of 30 pathologies: opening the window, and saving a background of 100 ticks.
 // TAVELO_MOTOR=mariadb runs it on the test server (TAVELO_PRUEBA_PUERTO).
+#include "bench/comun.h"
 #include "clinical/antecedentes.h"
 #include "clinical/frmpersonasap.h"
-#include "comun.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QApplication>
 #include <QTableView>

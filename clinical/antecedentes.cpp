@@ -1,6 +1,6 @@
-#include "antecedentes.h"
+#include "clinical/antecedentes.h"
 
-#include "historia.h"
+#include "clinical/historia.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"

@@ -1,14 +1,14 @@
-#include "frmpersonasap.h"
+#include "clinical/frmpersonasap.h"
 
-#include "historia.h"
-#include "seccionantecedentes.h"
+#include "clinical/historia.h"
+#include "clinical/seccionantecedentes.h"
 
-#include "core/database/conexion.h"
-#include "core/database/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -29,29 +29,21 @@ enum Caja { CajaId, CajaProfesional, CajaUsuario, CajaFecha, CajaMotivo, CajaPad
 
 DefinicionABMPaciente DefinicionHistoria() {
     DefinicionABMPaciente d;
-    d.nombre = QStringLiteral("frmPersonasAP");
     d.titulo = QStringLiteral(" Historia Clínica");
     d.ancho = 11400;
     d.tabla = QStringLiteral("nHistoria");
     d.campoClave = QStringLiteral("IdRegistro");
     d.tituloMarco = QStringLiteral("Consulta");
     d.nombreLista = QStringLiteral("DG1");
-    // Only the reason is typed; the others are filled by the screen. The key's caption is
-    // the one its missing-box message quotes.
-    d.cajas = {CajaABM::De("IdRegistro", "IdRegistro", "N"),
-               CajaABM::De("", "IdProfesional", "N"),
-               CajaABM::De("", "IdUsuario", "N"),
-               CajaABM::De("", "Fecha", "F"),
-               CajaABM::De("Motivo de Consulta", "Descripcion", "C", 1),
-               CajaABM::De("", "IdPadron", "C", 1),
-               CajaABM::De("", "Tabla", "C", 1)};
-    for (int i : {CajaId, CajaProfesional, CajaUsuario, CajaFecha, CajaPadron, CajaTabla}) {
-        d.cajas[i].oculta = true;
-        d.cajas[i].ancho = 15;
-    }
-    d.cajas[CajaMotivo].multilinea = true;
-    d.cajas[CajaMotivo].ancho = 9900;
-    d.cajas[CajaMotivo].alto = 1000;
+    // Only the reason is typed; the screen fills the others. The key's caption is the one
+    // its missing-box message quotes.
+    d.cajas = {CajaABM::De("IdRegistro", "IdRegistro", "N").Interna(),
+               CajaABM::De("", "IdProfesional", "N").Interna(),
+               CajaABM::De("", "IdUsuario", "N").Interna(),
+               CajaABM::De("", "Fecha", "F").Interna(),
+               CajaABM::De("Motivo de Consulta", "Descripcion", "C").Fila(1).Ancho(10000).Multilinea(1000),
+               CajaABM::De("", "IdPadron", "C").Fila(1).Interna(),
+               CajaABM::De("", "Tabla", "C").Fila(1).Interna()};
     d.cajaFecha = CajaFecha;
     d.cajaPadron = CajaPadron;
     d.cajaUsuario = CajaUsuario;
@@ -61,6 +53,7 @@ DefinicionABMPaciente DefinicionHistoria() {
     d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1300},
                   {QStringLiteral("Profesional"), QStringLiteral("Profesional"), 2600},
                   {QStringLiteral("Motivo de Consulta"), QStringLiteral("Descripcion"), 6200}};
+    d.titulos.preguntaBorrar.reset();
     return d;
 }
 
@@ -69,10 +62,10 @@ const QColor Azul(0x00, 0x00, 0xFF); // &HFF0000
 } // namespace
 
 frmPersonasAP::frmPersonasAP(QWidget* parent) : FormularioABMPaciente(DefinicionHistoria(), parent) {
-    Ubica();
+    DisponeSecciones();
 }
 
-void frmPersonasAP::Ubica() {
+void frmPersonasAP::DisponeSecciones() {
     const int m = 8;
     const int ancho = width();
 
@@ -87,23 +80,18 @@ void frmPersonasAP::Ubica() {
                    {CajaPadron, "txtIdPadron"}};
     for (const auto& n : nombres)
         txtFields[n.caja]->setObjectName(QString::fromLatin1(n.nombre));
-    lblLabels[CajaId]->hide();
     auto* motivo = qobject_cast<QPlainTextEdit*>(txtFields[CajaMotivo]);
     motivo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Header, top left: the surname on one row, document, sex and age on the next.
     const int anchoCabecera = ancho * 3 / 5;
     Frame4->setGeometry(m, m, anchoCabecera, 84);
-    auto pon = [](QWidget* w, int x, int y, int a) { w->setGeometry(x, y, a, 21); };
+    auto t = [](int px) { return static_cast<int>(Twips(px)); };
     const int anchoFila = anchoCabecera - 2 * m;
-    pon(lblConsulta[3], m, 22, 58);
-    pon(txtConsulta[3], m + 60, 22, anchoFila - 60);
-    pon(lblConsulta[5], m, 52, 52);
-    pon(txtConsulta[5], m + 54, 52, 92);
-    pon(lblConsulta[7], m + 156, 52, 36);
-    pon(txtConsulta[7], m + 194, 52, 78);
-    pon(lblConsulta[8], m + 282, 52, 38);
-    pon(txtConsulta[8], m + 322, 52, anchoFila - 322);
+    ModZelt::Ubica(lblConsulta[3], txtConsulta[3], t(m), t(22), t(60), t(anchoFila - 60));
+    int x = ModZelt::Ubica(lblConsulta[5], txtConsulta[5], t(m), t(52), t(54), t(92));
+    x = ModZelt::Ubica(lblConsulta[7], txtConsulta[7], x + t(10), t(52), t(38), t(78));
+    ModZelt::Ubica(lblConsulta[8], txtConsulta[8], x + t(10), t(52), t(40), t(anchoFila - Px(x) - 50));
 
     // Section chooser, top right.
     FrameSecciones = new QGroupBox(QStringLiteral("Sección"), this);
@@ -134,10 +122,10 @@ void frmPersonasAP::Ubica() {
 
     Frame1->setObjectName(QStringLiteral("Frame2"));
     Frame1->setGeometry(zona.x(), zona.y(), zona.width(), 140);
-    lblFecha->setGeometry(m, 22, 40, 21);
-    DT1->setGeometry(m + 42, 22, 110, 21);
-    lblLabels[CajaMotivo]->setGeometry(m, 48, 200, 19);
-    motivo->setGeometry(m, 67, zona.width() - 2 * m, 64);
+    ModZelt::Ubica(lblFecha, DT1, t(m), t(22), t(42), t(110));
+    // The reason's caption stands above its box.
+    ModZelt::Ubica(lblLabels[CajaMotivo], nullptr, t(m), t(48), t(200), 0);
+    ModZelt::Ubica(nullptr, motivo, t(m), t(67), 0, t(zona.width() - 2 * m), t(64));
     Grilla->setGeometry(zona.x(), zona.y() + 146, zona.width(), altoSeccion - 146);
 
     Antecedentes = new SeccionAntecedentes(this);
@@ -242,20 +230,10 @@ void frmPersonasAP::N4_ProponeClave() {
 }
 
 void frmPersonasAP::R1_CargaFila() {
+    // Without the right to edit a row loads nothing, not even the record loaded before.
     if (!RsLista || !RsLista->Abierto() || RsLista->Eof() || RsLista->Bof()) return;
     if (!cmdModificar->isEnabled()) return;
-    Text1->setText(RsLista->Texto(CampoClave));
-    SeleccionaCodigo();
-}
-
-void frmPersonasAP::SeleccionaCodigo() {
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM nHistoria WHERE IdRegistro = ?"),
-                                   {Text1->text().trimmed().toLongLong()});
-    if (rs->RecordCount() == 0) return;
-    rs->MoveFirst();
-    S3_MuestraRegistro(rs);
-    const QDate fecha = ComoFecha(rs->Valor(QStringLiteral("Fecha")));
-    if (fecha.isValid()) DT1->setDate(fecha);
+    FormularioABMPaciente::R1_CargaFila();
 }
 
 bool frmPersonasAP::D2_Confirma() {
@@ -270,19 +248,28 @@ void frmPersonasAP::D4_RefrescaLista() {
 // ---- Save ----
 
 void frmPersonasAP::cmdAceptar_Click() {
-    PoneCaja(CajaPadron, txtCodigo->text());
-    PoneCaja(CajaUsuario, QString::number(IdUsuarioActual));
-    PoneCaja(CajaProfesional, QString::number(IdUsuarioActual));
     switch (seccion_) {
     case Seccion::Antecedentes:
         GrabaAntecedentes();
         break;
     case Seccion::Consultas:
-        GrabaConsulta();
+        FormularioABMPaciente::cmdAceptar_Click();
         break;
     case Seccion::Laboratorio:
         break;
     }
+}
+
+void frmPersonasAP::A0_CompletaCajas() {
+    FormularioABMPaciente::A0_CompletaCajas();
+    PoneCaja(CajaProfesional, QString::number(IdUsuarioActual));
+    PoneCaja(CajaTabla, QStringLiteral("nHist"));
+}
+
+void frmPersonasAP::A4_ModoNavegacion() {
+    // After a save no record stays chosen.
+    FormularioABM::A4_ModoNavegacion();
+    RefrescaLista();
 }
 
 void frmPersonasAP::GrabaAntecedentes() {
@@ -292,30 +279,6 @@ void frmPersonasAP::GrabaAntecedentes() {
         Antecedentes->Graba(Paciente());
         Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
     } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
-void frmPersonasAP::GrabaConsulta() {
-    try {
-        PoneCaja(CajaFecha, DT1->date().toString(QStringLiteral("dd/MM/yyyy")));
-        PoneCaja(CajaTabla, QStringLiteral("nHist"));
-        if (!ValidaDatos()) return;
-        {
-            Transaccion t;
-            TransaccionAbierta = true;
-            GrabaRegistro();
-            t.Confirma();
-            TransaccionAbierta = false;
-        }
-        // Confirmed only once committed; no box waits while the transaction is open.
-        G4_Informa();
-        LimpiaCajas();
-        RefrescaLista();
-        ModoEdicion(false);
-    } catch (const std::exception& e) {
-        // Rolled back; the note stays on screen in edit mode to be saved again.
-        TransaccionAbierta = false;
         MuestraError(e);
     }
 }

@@ -41,20 +41,20 @@ class frmPersonasAP : public FormularioABMPaciente {
     void M1_HabilitaMarcos(bool modo) override;
     void N4_ProponeClave() override;
     void cmdAceptar_Click() override;
-    void SeleccionaCodigo() override;
+    void A0_CompletaCajas() override;
+    void A4_ModoNavegacion() override;
     void R1_CargaFila() override;
     bool D2_Confirma() override;
     void D4_RefrescaLista() override;
     void cmdImprimir_Click() override;
 
-    // "&Aceptar" and "&Imprimir" of each section.
+    // "&Aceptar" and "&Imprimir" of the sections that are no record pattern.
     void GrabaAntecedentes();
-    void GrabaConsulta();
     void ImprimeAntecedentes();
     void ImprimeConsultas();
 
   private:
-    void Ubica();
+    void DisponeSecciones();
     void PintaOpciones();
     Seccion seccion_ = Seccion::Consultas;
 };

@@ -1,4 +1,4 @@
-#include "historia.h"
+#include "clinical/historia.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"

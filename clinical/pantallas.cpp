@@ -1,7 +1,7 @@
-#include "pantallas.h"
+#include "clinical/pantallas.h"
 
-#include "core/screens/ventanas.h"
-#include "frmpersonasap.h"
+#include "clinical/frmpersonasap.h"
+#include "core/base/ventanas.h"
 
 void RegistraPantallasClinica() {
     Ventanas::DefinePantalla(QStringLiteral("frmPersonasAP"), [] { return new frmPersonasAP; });

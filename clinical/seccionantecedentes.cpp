@@ -1,12 +1,12 @@
-#include "seccionantecedentes.h"
+#include "clinical/seccionantecedentes.h"
 
-#include "historia.h"
+#include "clinical/historia.h"
 
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/mensajes.h"
 
 #include <QEvent>
 #include <QHeaderView>

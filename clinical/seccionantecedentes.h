@@ -1,5 +1,5 @@
 #pragma once
-#include "antecedentes.h"
+#include "clinical/antecedentes.h"
 
 #include <QGroupBox>
 

@@ -1,24 +1,15 @@
 #pragma once
 // Helpers of the clinical history's tests: a small catalogue of groups and pathologies in
 // place of the shipped one, patients, users and stored backgrounds.
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
-#include "prueba.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <QVariant>
 
 namespace ClinicaPrueba {
-
-// The subsystem's templates beside the shared ones in the program folder's Informes.
-inline void CopiaPlantillas(const Prueba::Entorno& e) {
-    QDir fuente(QStringLiteral(TAVELO_FUENTE_DIR "/clinical/informes"));
-    const QDir destino(QDir(e.Carpeta()).filePath(QStringLiteral("Informes")));
-    for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files))
-        QFile::copy(fuente.filePath(f), destino.filePath(f));
-}
 
 // Two top nodes and three groups: A (slot 10) and B (slot 20) under the first, C (no slot
 // row) under the second. In A: Beta and Gamma share order 1 (Beta has the lower Id),

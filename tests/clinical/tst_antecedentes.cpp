@@ -1,9 +1,9 @@
 // The background's working state: reading, ticks, texts and the save, without a window.
-#include "clinica_prueba.h"
 #include "clinical/antecedentes.h"
 #include "clinical/historia.h"
+#include "tests/clinical/clinica_prueba.h"
 
-#include "core/database/error.h"
+#include "core/base/error.h"
 
 #include <QtTest>
 

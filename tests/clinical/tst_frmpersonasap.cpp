@@ -1,10 +1,11 @@
 // The clinical history screen: its sections, the consultations and the background, offscreen.
-#include "clinica_prueba.h"
 #include "clinical/frmpersonasap.h"
+#include "tests/clinical/clinica_prueba.h"
 
+#include "core/base/mensajes.h"
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/mensajes.h"
+#include "tests/common/abm_prueba.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -32,33 +33,13 @@ void Consulta(int id, qlonglong paciente, const char* fecha, const QString& moti
             {id, usuario, usuario, QString::fromLatin1(fecha), motivo, paciente});
 }
 
-// The permission row of the screen: Guardar, Editar, Eliminar, Imprimir.
-void Derechos(int guardar, int editar, int eliminar, int imprimir) {
-    RsPermisos = std::make_shared<Recordset>();
-    RsPermisos->AbreDesdeDatos(
-        {QStringLiteral("Origen"), QStringLiteral("Menues"), QStringLiteral("Guardar"),
-         QStringLiteral("Editar"), QStringLiteral("Eliminar"), QStringLiteral("Imprimir"),
-         QStringLiteral("Ver")},
-        {{QStringLiteral("frmPersonasAP"), QString(), guardar, editar, eliminar, imprimir, 1}});
-}
-
 } // namespace
 
-class TestFrmPersonasAP : public QObject {
+class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmPersonasAP> f;
 
-    frmPersonasAP* Abre() {
-        f = new frmPersonasAP;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        return f;
-    }
     void Cierra() {
-        if (f) f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (f) delete f.data();
     }
     template <class T = QWidget> T* W(const char* nombre) {
         T* w = f->findChild<T*>(QString::fromLatin1(nombre));
@@ -123,11 +104,9 @@ class TestFrmPersonasAP : public QObject {
     bool Negrita(const QString& grupo) { return Nodo(grupo)->font(0).bold(); }
 
   private slots:
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        CopiaPlantillas(*entorno);
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
         TituloInformes = QStringLiteral("Consultorio Nutricional Centro");
         Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion) VALUES (1, 'Rosario')"));
@@ -145,12 +124,7 @@ class TestFrmPersonasAP : public QObject {
         IdUsuarioActual = 3;
         IdPadronActual = QString::number(Pac);
     }
-    void cleanup() {
-        Cierra();
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        msg.reset();
-        entorno.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     void carga() {
         Abre();
@@ -346,6 +320,13 @@ class TestFrmPersonasAP : public QObject {
         QCOMPARE(
             ValorUnico(QStringLiteral("SELECT Descripcion FROM nHistoria WHERE IdRegistro = 5")).toString(),
             QStringLiteral("ajena"));
+        // A fresh number, so saving again keeps what was typed.
+        QCOMPARE(Texto("txtId"), QStringLiteral("6"));
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+        QCOMPARE(
+            ValorUnico(QStringLiteral("SELECT Descripcion FROM nHistoria WHERE IdRegistro = 6")).toString(),
+            QStringLiteral("primera consulta"));
     }
 
     // The buttons of each section by the rights of the screen; no row means all allowed.
@@ -368,7 +349,11 @@ class TestFrmPersonasAP : public QObject {
         QFETCH(QString, seccion);
         QFETCH(QList<int>, derechos);
         QFETCH(QString, activos);
-        if (!derechos.isEmpty()) Derechos(derechos[0], derechos[1], derechos[2], derechos[3]);
+        // Without a row for the screen, another screen's row.
+        const QString origen =
+            derechos.isEmpty() ? QStringLiteral("frmOtra") : QStringLiteral("frmPersonasAP");
+        if (derechos.isEmpty()) derechos = {0, 0, 0, 0};
+        AbmPrueba::Derechos(origen, derechos[0], derechos[1], derechos[2], derechos[3]);
         Abre();
         Opcion("Opt1");
         Opcion(seccion.toLatin1().constData());
@@ -383,7 +368,7 @@ class TestFrmPersonasAP : public QObject {
 
     // Without the right to edit, a row click loads nothing.
     void sinDerechoAEditar() {
-        Derechos(1, 0, 1, 1);
+        AbmPrueba::Derechos(QStringLiteral("frmPersonasAP"), 1, 0, 1, 1);
         Abre();
         ClicFila(0);
         QCOMPARE(Texto("txtId"), QString());
@@ -473,7 +458,6 @@ class TestFrmPersonasAP : public QObject {
     void imprimeConsultas() {
         QTemporaryDir pdf;
         ModCrystal::EstableceCarpetaPdfPruebas(pdf.path());
-        ModCrystal::LimpiaSalidasPruebas();
         Abre();
         Pulsa("cmdImprimir");
         QVERIFY(msg->vistos.isEmpty());
@@ -496,7 +480,6 @@ class TestFrmPersonasAP : public QObject {
         Antecedentes(Pac, 7, {"21:2", "12:1", "11:1"}, {"10:madre diabética", "20:"});
         QTemporaryDir pdf;
         ModCrystal::EstableceCarpetaPdfPruebas(pdf.path());
-        ModCrystal::LimpiaSalidasPruebas();
         Abre();
         Opcion("Opt1");
         Pulsa("cmdImprimir");
@@ -532,7 +515,6 @@ class TestFrmPersonasAP : public QObject {
         Ejecuta(QStringLiteral("DELETE FROM Localidades WHERE IdLocalidad = 1"));
         QTemporaryDir pdf;
         ModCrystal::EstableceCarpetaPdfPruebas(pdf.path());
-        ModCrystal::LimpiaSalidasPruebas();
         Abre();
         Opcion(seccion.toLatin1().constData());
         Pulsa("cmdImprimir");

@@ -1,9 +1,9 @@
 // The clinical tables' rules, their shipped rows and the windowless queries of the history.
-#include "clinica_prueba.h"
 #include "clinical/historia.h"
+#include "tests/clinical/clinica_prueba.h"
 
+#include "core/base/error.h"
 #include "core/database/constructores.h"
-#include "core/database/error.h"
 
 #include <QSet>
 #include <QtTest>
