@@ -125,7 +125,7 @@ void frmPersonasAP::DisponeSecciones() {
     ModZelt::Ubica(lblFecha, DT1, t(m), t(22), t(42), t(110));
     // The reason's caption stands above its box.
     ModZelt::Ubica(lblLabels[CajaMotivo], nullptr, t(m), t(48), t(200), 0);
-    ModZelt::Ubica(nullptr, motivo, t(m), t(67), 0, t(zona.width() - 2 * m), t(64));
+    ModZelt::Ubica(nullptr, motivo, t(m), t(70), 0, t(zona.width() - 2 * m), t(62));
     Grilla->setGeometry(zona.x(), zona.y() + 146, zona.width(), altoSeccion - 146);
 
     Antecedentes = new SeccionAntecedentes(this);

@@ -102,14 +102,4 @@ QString ProximoOrden(qint64 grupo) {
     return QString::number(std::llround(mayor.toDouble()) + 1);
 }
 
-bool PatologiaEnUso(qint64 id) {
-    return ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nHistoriaAnteDetalles WHERE IdPatologia = ?"),
-                      {id})
-                   .toLongLong() > 0 ||
-           ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nHistoriaAnteDescri WHERE IdPatologia = ? AND "
-                                     "TRIM(Descripcion) <> ''"),
-                      {id})
-                   .toLongLong() > 0;
-}
-
 } // namespace HistoriaClinica

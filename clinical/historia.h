@@ -6,7 +6,7 @@
 
 // The clinical history's data that needs no window: the background tree and the checklist
 // of a group, the consultations list, the queries the history prints, and the pathology
-// catalogue's order proposal and in-use test. Patients are document numbers, bound as
+// catalogue's order proposal. Patients are document numbers, bound as
 // values.
 namespace HistoriaClinica {
 
@@ -41,7 +41,5 @@ RsPtr InformeAntecedentes(qint64 paciente);
 // The order proposed for a new pathology of a group: its largest Orden plus 1, "1" for a
 // group without (ordered) rows.
 QString ProximoOrden(qint64 grupo);
-// Whether a patient's background names the pathology: a tick, or a text kept under it.
-bool PatologiaEnUso(qint64 id);
 
 } // namespace HistoriaClinica

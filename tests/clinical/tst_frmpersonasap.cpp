@@ -1,5 +1,7 @@
 // The clinical history screen: its sections, the consultations and the background, offscreen.
 #include "clinical/frmpersonasap.h"
+#include "clinical/pantallas.h"
+#include "core/base/ventanas.h"
 #include "tests/clinical/clinica_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -156,6 +158,35 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
         // The tree is built at load.
         QVERIFY(Nodo(QStringLiteral("Grupo A")) && Nodo(QStringLiteral("Personales")));
         QVERIFY(Nodo(QStringLiteral("Personales"))->isExpanded());
+    }
+
+    // Captions whole, nothing overlapping or outside its frame, in both sections.
+    void disposicion() {
+        Abre();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        for (const char* opcion : {"Opt2", "Opt1"}) {
+            Opcion(opcion);
+            for (const char* marco : {"Frame4", "FrameSecciones", "Frame2", "Frame1", "PanelBotones"}) {
+                QWidget* w = W(marco);
+                if (!w->isVisibleTo(f)) continue;
+                const QString falla = Prueba::FallaDisposicion(w);
+                QVERIFY2(falla.isEmpty(),
+                         qPrintable(QString::fromLatin1(marco) + QStringLiteral(": ") + falla));
+            }
+            const QString falla = Prueba::FallaDisposicion(f);
+            QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        }
+    }
+
+    // The launcher and the main window open the subsystem's screens by name, once each.
+    void abrePorNombre() {
+        RegistraPantallasClinica();
+        for (const char* nombre : {"frmPersonasAP", "frmPatologias"}) {
+            QWidget* w = Ventanas::AbrePantalla(QString::fromLatin1(nombre));
+            QVERIFY2(w && w->objectName() == QLatin1String(nombre), nombre);
+            QCOMPARE(Ventanas::AbrePantalla(QString::fromLatin1(nombre)), w);
+            w->close();
+        }
     }
 
     void pacienteInexistente() {

@@ -163,30 +163,6 @@ class TestHistoria : public QObject {
         if (!antes.isEmpty()) Ejecuta(antes);
         QCOMPARE(HistoriaClinica::ProximoOrden(grupo), orden);
     }
-
-    // A pathology is in use while a background ticks it or keeps a text under it.
-    void enUso_data() {
-        QTest::addColumn<QStringList>("pares");
-        QTest::addColumn<QStringList>("textos");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<bool>("enUso");
-        QTest::newRow("marcada") << QStringList{"12:1"} << QStringList() << 12 << true;
-        QTest::newRow("otra marcada") << QStringList{"12:1"} << QStringList() << 13 << false;
-        QTest::newRow("texto en la ranura") << QStringList() << QStringList{"10:dieta"} << 10 << true;
-        QTest::newRow("ranura con texto vacío")
-            << QStringList() << QStringList{"10:", "20:  "} << 10 << false;
-        QTest::newRow("nada") << QStringList() << QStringList() << 11 << false;
-    }
-    void enUso() {
-        QFETCH(QStringList, pares);
-        QFETCH(QStringList, textos);
-        QFETCH(int, id);
-        QFETCH(bool, enUso);
-        Catalogo();
-        Paciente(40, QStringLiteral("GOMEZ ANA"));
-        Antecedentes(40, 7, pares, textos);
-        QCOMPARE(HistoriaClinica::PatologiaEnUso(id), enUso);
-    }
 };
 
 QTEST_MAIN(TestHistoria)
