@@ -27,6 +27,7 @@ const char* const ConPatologiaYGrupo = "SELECT nPatologias.*, nSubMenu.NombreSub
 DefinicionABM DefinicionPatologias() {
     DefinicionABM d;
     d.titulo = QStringLiteral(" Patologías");
+    d.ancho = 11700;
     d.tabla = QStringLiteral("nPatologias");
     d.campoClave = QStringLiteral("Id");
     d.tituloMarco = QStringLiteral("Patología");
@@ -45,7 +46,7 @@ DefinicionABM DefinicionPatologias() {
     d.consultaRegistro =
         QString::fromLatin1(ConPatologiaYGrupo) + QStringLiteral(" WHERE nPatologias.Id = ?");
     d.columnas = {{QStringLiteral("Descripción"), QStringLiteral("Nombre"), 3915},
-                  {QStringLiteral("Grupo"), QStringLiteral("NombreSubMenu"), 2580},
+                  {QStringLiteral("Grupo"), QStringLiteral("NombreSubMenu"), 4300},
                   {QStringLiteral("Orden"), QStringLiteral("Orden"), 615},
                   {QStringLiteral("Mostrar"), QStringLiteral("Activo"), 780}};
     d.campoFiltro = QStringLiteral("Nombre");
@@ -93,7 +94,7 @@ frmPatologias::frmPatologias(QWidget* parent) : FormularioABM(DefinicionPatologi
     const int m = 120, ancho = static_cast<int>(Twips(Frame1->width())) - 2 * m;
     const int etiqueta = 1950;
     Ubica(lblLabels[CajaNombre], txtFields[CajaNombre], m, 300, etiqueta, ancho - etiqueta);
-    const int x = Ubica(lblLabels[CajaGrupo], cboGrupo, m, 690, etiqueta, 4200);
+    const int x = Ubica(lblLabels[CajaGrupo], cboGrupo, m, 690, etiqueta, 5200);
     Ubica(lblLabels[CajaOrden], txtFields[CajaOrden], x + 300, 690, 0, 700);
     Ubica(lblLabels[CajaActivo], cboVer, m, 1080, etiqueta, 800);
     Ubica(Label2, nullptr, m, 1470, ancho, 0);

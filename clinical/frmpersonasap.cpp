@@ -120,7 +120,9 @@ void frmPersonasAP::DisponeSecciones() {
     const int altoSeccion = 330;
     const QRect zona(m, ySeccion, ancho - 2 * m, altoSeccion);
 
+    // The pattern's data frame is the consultation frame; its caption stays blue.
     Frame1->setObjectName(QStringLiteral("Frame2"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame2::title { color: #0000FF; }"));
     Frame1->setGeometry(zona.x(), zona.y(), zona.width(), 140);
     ModZelt::Ubica(lblFecha, DT1, t(m), t(22), t(42), t(110));
     // The reason's caption stands above its box.
