@@ -5,7 +5,7 @@
 // Every failure the core raises to a screen: the description is what the user sees
 // (the database's own text for database errors).
 class ErrorTavelo : public std::runtime_error {
-public:
+  public:
     explicit ErrorTavelo(const QString& descripcion, int numero = 0)
         : std::runtime_error(descripcion.toStdString()), descripcion_(descripcion), numero_(numero) {}
     const QString& Descripcion() const { return descripcion_; }
@@ -13,12 +13,14 @@ public:
 
     // Error numbers the screens test for.
     static constexpr int ValorInvalido = 5;
+    static constexpr int Desbordamiento = 6;
+    static constexpr int DivisionPorCero = 11;
     static constexpr int TipoIncompatible = 13;
     static constexpr int IndiceFueraDeRango = 9;
     static constexpr int ArchivoNoEncontrado = 53;
     static constexpr int BaseDeDatos = 3000;
 
-private:
+  private:
     QString descripcion_;
     int numero_;
 };
