@@ -1,4 +1,5 @@
 #pragma once
+#include "decimal4.h"
 #include "recordset.h"
 #include <QString>
 #include <cstdint>
@@ -55,7 +56,7 @@ inline QString TextoRecordatorio;
 inline QString PesoIdealPromedio, PesoIdealCorregido;
 inline QString PorcentajeElegido, GramosPorKiloElegido;
 inline bool VuelveDeProteinas = false, VuelveDeHidratos = false;
-inline double FactorActividadElegido = 0, FactorInjuriaElegido = 0;
+inline Decimal4 FactorActividadElegido, FactorInjuriaElegido; // the factor pickers' choice
 
 // Remote storage mode.
 inline QString MensajeServidor;
