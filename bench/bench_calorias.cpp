@@ -1,10 +1,10 @@
 // The energy screen with a patient of 200 records among 20,000: "&Calcular" (the five
 // methods and their average into the grid) and a save (its transaction, the list read
 // again and the newest record loaded with its grid computed again).
-#include "comun.h"
+#include "bench/comun.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
 #include "energy/frmcalorias.h"
 
 #include <QApplication>

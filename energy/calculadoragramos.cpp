@@ -1,14 +1,14 @@
-#include "calculadoragramos.h"
+#include "energy/calculadoragramos.h"
 
-#include "core/database/decimal4.h"
-#include "core/database/modzelt.h"
+#include "core/base/decimal4.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/screens/escala.h"
-#include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/shell/dibujos.h"
+#include "energy/iconos.h"
+#include "energy/reparto.h"
 #include "foods/filtros.h"
-#include "iconos.h"
-#include "reparto.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

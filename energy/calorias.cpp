@@ -1,4 +1,4 @@
-#include "calorias.h"
+#include "energy/calorias.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"

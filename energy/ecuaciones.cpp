@@ -1,4 +1,4 @@
-#include "ecuaciones.h"
+#include "energy/ecuaciones.h"
 
 #include "core/database/constructores.h"
 

@@ -1,4 +1,4 @@
-#include "factores.h"
+#include "energy/factores.h"
 
 namespace Factores {
 

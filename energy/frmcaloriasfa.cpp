@@ -1,7 +1,7 @@
-#include "frmcaloriasfa.h"
+#include "energy/frmcaloriasfa.h"
 
-#include "core/database/modzelt.h"
-#include "factores.h"
+#include "core/base/modzelt.h"
+#include "energy/factores.h"
 
 frmCaloriasFA::frmCaloriasFA(QWidget* parent)
     : SelectorFactor(QStringLiteral("frmCaloriasFA"), QStringLiteral(" Factor Actividad"), parent) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "selectorfactor.h"
+#include "energy/selectorfactor.h"
 
 // The activity picker: activities by sex with their factors; clicking one leaves it in
 // FactorActividadElegido.

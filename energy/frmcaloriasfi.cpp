@@ -1,7 +1,7 @@
-#include "frmcaloriasfi.h"
+#include "energy/frmcaloriasfi.h"
 
-#include "core/database/modzelt.h"
-#include "factores.h"
+#include "core/base/modzelt.h"
+#include "energy/factores.h"
 
 frmCaloriasFI::frmCaloriasFI(QWidget* parent)
     : SelectorFactor(QStringLiteral("frmCaloriasFI"), QStringLiteral(" Factor de Injuria"), parent) {

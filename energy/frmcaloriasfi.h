@@ -1,5 +1,5 @@
 #pragma once
-#include "selectorfactor.h"
+#include "energy/selectorfactor.h"
 
 // The injury picker: injuries with their factors (a range gives its lower bound); clicking
 // one leaves it in FactorInjuriaElegido.

@@ -1,4 +1,4 @@
-#include "frmcaloriasformulas.h"
+#include "energy/frmcaloriasformulas.h"
 
 #include "core/screens/escala.h"
 

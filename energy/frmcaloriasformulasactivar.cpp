@@ -1,14 +1,14 @@
-#include "frmcaloriasformulasactivar.h"
+#include "energy/frmcaloriasformulasactivar.h"
 
-#include "calorias.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/database/recordsetmodel.h"
 #include "core/screens/escala.h"
 #include "core/screens/formularioabm.h"
-#include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/shell/dibujos.h"
+#include "energy/calorias.h"
 #include "foods/filtros.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "frmcaloriashc.h"
+#include "energy/frmcaloriashc.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 frmCaloriasHC::frmCaloriasHC(const QString& peso, const QString& gramosPorKilo, const QString& total,
                              QWidget* parent)

@@ -1,5 +1,5 @@
 #pragma once
-#include "calculadoragramos.h"
+#include "energy/calculadoragramos.h"
 
 // The carbohydrate calculator: grams per kg of carbohydrate to kcal, grams and percent.
 class frmCaloriasHC : public CalculadoraGramos {

@@ -1,6 +1,6 @@
-#include "frmcaloriaspro.h"
+#include "energy/frmcaloriaspro.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 
 frmCaloriasPro::frmCaloriasPro(const QString& peso, const QString& gramosPorKilo, const QString& total,
                                QWidget* parent)

@@ -1,5 +1,5 @@
 #pragma once
-#include "calculadoragramos.h"
+#include "energy/calculadoragramos.h"
 
 // The protein calculator: as the carbohydrate one, the grams over the digestibility.
 class frmCaloriasPro : public CalculadoraGramos {

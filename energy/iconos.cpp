@@ -1,4 +1,4 @@
-#include "iconos.h"
+#include "energy/iconos.h"
 
 #include <QPainter>
 #include <QPixmap>

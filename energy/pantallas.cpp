@@ -1,7 +1,7 @@
-#include "pantallas.h"
+#include "energy/pantallas.h"
 
-#include "core/screens/ventanas.h"
-#include "frmcalorias.h"
+#include "core/base/ventanas.h"
+#include "energy/frmcalorias.h"
 
 void RegistraPantallasEnergia() {
     Ventanas::DefinePantalla(QStringLiteral("frmCalorias"), [] { return new frmCalorias(); });

@@ -1,4 +1,4 @@
-#include "reparto.h"
+#include "energy/reparto.h"
 
 namespace Reparto {
 

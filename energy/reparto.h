@@ -1,5 +1,5 @@
 #pragma once
-#include "core/database/decimal4.h"
+#include "core/base/decimal4.h"
 
 #include <QString>
 

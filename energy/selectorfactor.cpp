@@ -1,4 +1,4 @@
-#include "selectorfactor.h"
+#include "energy/selectorfactor.h"
 
 #include "core/screens/enlaces.h"
 #include "core/screens/escala.h"

@@ -1,8 +1,8 @@
-#include "pantallas.h"
+#include "foods/pantallas.h"
 
-#include "core/screens/ventanas.h"
-#include "frmalimentos.h"
-#include "frmalimentosgrupo.h"
+#include "core/base/ventanas.h"
+#include "foods/frmalimentos.h"
+#include "foods/frmalimentosgrupo.h"
 
 void RegistraPantallasAlimentos() {
     Ventanas::DefinePantalla(QStringLiteral("frmAlimentos"), [] { return new frmAlimentos(); });

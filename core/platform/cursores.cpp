@@ -1,6 +1,6 @@
-#include "cursores.h"
+#include "core/platform/cursores.h"
 
-#include "programa.h"
+#include "core/platform/programa.h"
 
 #include <QBuffer>
 #include <QFile>

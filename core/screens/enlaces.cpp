@@ -1,6 +1,6 @@
-#include "enlaces.h"
+#include "core/screens/enlaces.h"
 
-#include "platform/cursores.h"
+#include "core/platform/cursores.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #pragma once
 // Helpers of the energy screens' tests: patients and records in the fresh database, and the
 // controls of the energy screen.
-#include "abm_prueba.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
 #include "core/screens/flexgrid.h"
-#include "prueba.h"
+#include "tests/common/abm_prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,10 +1,10 @@
 // The carbohydrate and protein calculators: what they show at opening, their messages, and
 // what they hand back to the energy screen.
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "energy/frmcaloriashc.h"
 #include "energy/frmcaloriaspro.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The energy equations without a window: every method with its rounding, the bands and the
 // PA table at their bounds, and the average, on a comma and on a point workstation.
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "energy/ecuaciones.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The energy-requirement records screen: the grid's calculation and its messages, the split
 // and its calculators, the pickers, the formula order, and the records saved, loaded and
 // deleted on either engine.
-#include "energia_prueba.h"
+#include "tests/energy/energia_prueba.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include "core/database/constructores.h"
 #include "core/screens/enlaces.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
 #include "energy/frmcalorias.h"
 #include "energy/pantallas.h"
 
@@ -71,6 +71,7 @@ class TstFrmCalorias : public QObject {
         entorno = std::make_unique<Prueba::Entorno>();
         msg = std::make_unique<Prueba::GrabadorMensajes>();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        entorno->Ingresa();
         TituloMensajes = QStringLiteral("Consultorio");
         IdUsuarioActual = 3;
         Paciente(40, QStringLiteral("PEREZ JUAN"), QStringLiteral("VARON"), QStringLiteral("170"), 30);

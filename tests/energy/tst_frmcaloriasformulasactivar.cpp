@@ -1,7 +1,7 @@
 // The formula order window: its refusals in order, the saved row and the list read again.
-#include "energia_prueba.h"
+#include "tests/energy/energia_prueba.h"
 
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 #include "energy/frmcaloriasformulasactivar.h"
 
 #include <QComboBox>
@@ -41,6 +41,7 @@ class TstFrmCaloriasFormulasActivar : public QObject {
         entorno->Reinicia();
         msg = std::make_unique<Prueba::GrabadorMensajes>();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        entorno->Ingresa();
         TituloMensajes = QStringLiteral("Consultorio");
         f = std::make_unique<frmCaloriasFormulasActivar>();
         f->show();

@@ -1,8 +1,8 @@
 // The macronutrient split, the fat link and the grams-per-kg calculators without a window,
 // on a comma and on a point workstation.
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "energy/reparto.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The activity and injury pickers: each link gives back its factor, the table shows as
 // kept, and closing without a click chooses nothing.
-#include "core/database/modzelt.h"
+#include "core/base/modzelt.h"
 #include "core/screens/enlaces.h"
 #include "energy/frmcaloriasfa.h"
 #include "energy/frmcaloriasfi.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QLabel>
 #include <QPushButton>
