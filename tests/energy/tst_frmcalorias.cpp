@@ -24,16 +24,11 @@
 using namespace EnergiaPrueba;
 using namespace ModZelt;
 
-class TstFrmCalorias : public QObject {
+class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmCalorias> f;
 
     frmCalorias* Abre() {
-        f = new frmCalorias;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
+        Escenario::Abre();
         if (!QTest::qWaitForWindowExposed(f)) qWarning("ventana no expuesta");
         return f;
     }
@@ -67,23 +62,18 @@ class TstFrmCalorias : public QObject {
     }
 
   private slots:
+    void initTestCase() { AbreEntorno(); }
+    void cleanupTestCase() { entorno.reset(); }
     void init() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
         IdUsuarioActual = 3;
         Paciente(40, QStringLiteral("PEREZ JUAN"), QStringLiteral("VARON"), QStringLiteral("170"), 30);
         Paciente(50, QStringLiteral("LOPEZ EVA"), QStringLiteral("MUJER"), QStringLiteral("160"), 45);
         IdPadronActual = QStringLiteral("40");
     }
-    void cleanup() {
-        if (f) f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        msg.reset();
-        entorno.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     void abre() {
         Registro(1, 40, "2024-03-01", QStringLiteral("marzo"));

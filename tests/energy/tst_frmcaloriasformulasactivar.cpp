@@ -12,11 +12,9 @@
 
 using namespace ModZelt;
 
-class TstFrmCaloriasFormulasActivar : public QObject {
+class TstFrmCaloriasFormulasActivar : public QObject,
+                                      public AbmPrueba::Escenario<frmCaloriasFormulasActivar> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    std::unique_ptr<frmCaloriasFormulasActivar> f;
 
     QTableView* Lista() { return f->findChild<QTableView*>(QStringLiteral("DG1")); }
     QLineEdit* Orden() { return f->findChild<QLineEdit*>(QStringLiteral("txtOrden")); }
@@ -30,27 +28,17 @@ class TstFrmCaloriasFormulasActivar : public QObject {
                      Lista()->model()->index(i, 3).data().toString();
         return r;
     }
-    void ClicFila(int fila) {
-        const QRect r = Lista()->visualRect(Lista()->model()->index(fila, 1));
-        QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void ClicFila(int fila) { AbmPrueba::ClicFila(f, QStringLiteral("DG1"), fila); }
 
   private slots:
-    void initTestCase() { entorno = std::make_unique<Prueba::Entorno>(); }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
-        f = std::make_unique<frmCaloriasFormulasActivar>();
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        Abre();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
     }
-    void cleanup() {
-        f.reset();
-        msg.reset();
-    }
+    void cleanup() { CierraCaso(); }
     void cleanupTestCase() { entorno.reset(); }
 
     void carga() {
@@ -91,7 +79,7 @@ class TstFrmCaloriasFormulasActivar : public QObject {
         if (fila >= 0) ClicFila(fila);
         Orden()->setText(orden);
         Activo()->setCurrentIndex(activo);
-        Prueba::Pulsa(f.get(), QStringLiteral("cmdAceptar"));
+        Prueba::Pulsa(f.data(), QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->Textos(), QStringList{mensaje});
         QCOMPARE(msg->Ultimo().estilo, int(Msg::vbCritical));
         QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
@@ -105,7 +93,7 @@ class TstFrmCaloriasFormulasActivar : public QObject {
         ClicFila(2);
         Orden()->setText(QStringLiteral("9"));
         Activo()->setCurrentIndex(1);
-        Prueba::Pulsa(f.get(), QStringLiteral("cmdAceptar"));
+        Prueba::Pulsa(f.data(), QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(msg->Ultimo().estilo, int(Msg::vbInformation));
         QCOMPARE(EnergiaPrueba::Cuenta(QStringLiteral("SELECT Orden FROM nCaloriasFormulas WHERE Id = 3")),
@@ -119,7 +107,7 @@ class TstFrmCaloriasFormulasActivar : public QObject {
         // A method may share its order with another; nothing forbids it.
         ClicFila(0);
         Orden()->setText(QStringLiteral("2"));
-        Prueba::Pulsa(f.get(), QStringLiteral("cmdAceptar"));
+        Prueba::Pulsa(f.data(), QStringLiteral("cmdAceptar"));
         QCOMPARE(
             EnergiaPrueba::Cuenta(QStringLiteral("SELECT COUNT(*) FROM nCaloriasFormulas WHERE Orden = 2")),
             2);
@@ -140,7 +128,7 @@ class TstFrmCaloriasFormulasActivar : public QObject {
         ClicFila(0);
         Orden()->setText(QStringLiteral("99999999999"));
         Activo()->setCurrentIndex(0);
-        Prueba::Pulsa(f.get(), QStringLiteral("cmdAceptar"));
+        Prueba::Pulsa(f.data(), QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->Ultimo().estilo, int(Msg::vbCritical));
         QCOMPARE(EnergiaPrueba::Cuenta(QStringLiteral("SELECT Orden FROM nCaloriasFormulas WHERE Id = 1")),
                  1);
