@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -400,6 +401,48 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         // The kcal and grams change only at the next split.
         QCOMPARE(Caja(f, enlace + 3), enlace == 5 ? QStringLiteral("1000") : QStringLiteral("400"));
         QVERIFY(!VuelveDeDialogo && !VuelveDeHidratos && !VuelveDeProteinas);
+    }
+
+    // The hand-back runs when the window becomes active coming from another window of the
+    // program; coming back from a message box or from another program takes nothing.
+    void activacion_data() {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<bool>("toma");
+        QTest::newRow("otra ventana del programa") << "ventana" << true;
+        QTest::newRow("un cuadro de mensaje") << "mensaje" << false;
+        QTest::newRow("otro programa") << "ninguna" << false;
+    }
+    void activacion() {
+        QFETCH(QString, desde);
+        QFETCH(bool, toma);
+        Abre();
+        Activa();
+        Pulsa("cmdAgregar");
+        VuelveDeDialogo = VuelveDeHidratos = true;
+        PorcentajeElegido = QStringLiteral("33");
+        GramosPorKiloElegido = QStringLiteral("2,5");
+        std::unique_ptr<QWidget> otra;
+        if (desde == QLatin1String("ventana")) {
+            otra = std::make_unique<QWidget>();
+        } else if (desde == QLatin1String("mensaje")) {
+            auto* m =
+                new QMessageBox(QMessageBox::Information, QStringLiteral("Consultorio"), QStringLiteral("x"));
+            otra.reset(m);
+        }
+        if (otra) {
+            otra->show();
+            otra->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(otra.get()));
+            otra->hide();
+        } else {
+            QApplication::setActiveWindow(nullptr);
+            QTRY_VERIFY(!f->isActiveWindow());
+        }
+        Activa();
+        QCOMPARE(Caja(f, 5), toma ? QStringLiteral("33") : QString());
+        QCOMPARE(Caja(f, 29), toma ? QStringLiteral("2,5") : QString());
+        QCOMPARE(VuelveDeDialogo, !toma);
+        QCOMPARE(VuelveDeHidratos, !toma);
     }
 
     void factores_data() {
