@@ -8,7 +8,6 @@
 #include "core/shell/dibujos.h"
 #include "energy/iconos.h"
 #include "energy/reparto.h"
-#include "foods/filtros.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,18 +17,6 @@
 #include <QScreen>
 
 using namespace ModZelt;
-
-namespace {
-
-template <class F> void Protege(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
-} // namespace
 
 CalculadoraGramos::CalculadoraGramos(const Definicion& d, const QString& peso, const QString& gramosPorKilo,
                                      const QString& total, QWidget* parent)
@@ -164,7 +151,7 @@ void CalculadoraGramos::done(int r) {
 
 bool CalculadoraGramos::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (o == txtPeso || o == txtGramos))
-        return Filtros::FiltraTecla(static_cast<QLineEdit*>(o), static_cast<QKeyEvent*>(e),
-                                    [](int& t) { SoloDecimales(t); });
+        return FiltraTecla(static_cast<QLineEdit*>(o), static_cast<QKeyEvent*>(e),
+                           [](int& t) { SoloDecimales(t); });
     return QDialog::eventFilter(o, e);
 }

@@ -10,6 +10,8 @@
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
+#include "core/screens/ubica.h"
+#include "core/shell/dibujos.h"
 #include "energy/calorias.h"
 #include "energy/ecuaciones.h"
 #include "energy/frmcaloriasfa.h"
@@ -20,7 +22,6 @@
 #include "energy/frmcaloriaspro.h"
 #include "energy/iconos.h"
 #include "energy/reparto.h"
-#include "foods/filtros.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,18 +118,20 @@ DefinicionABMPaciente DefinicionCalorias() {
         {"", "GrHC", "D", false},
     };
     for (const auto& c : cajas) {
-        CajaABM caja = CajaABM::De(c.etiqueta, c.columna, c.letra, 0, 900);
-        caja.oculta = !c.visible;
+        CajaABM caja = CajaABM::De(c.etiqueta, c.columna, c.letra);
+        if (!c.visible) caja = caja.Interna();
         d.cajas.append(caja);
     }
+    for (int i : {cCalorias, cHidratos, cProteinas, cGrasas, cPeso, cFactorAct, cFactorInj})
+        d.cajas[i] = d.cajas[i].Filtro(FiltroTeclas::Decimales);
+    d.cajas[cIdRegistro] = d.cajas[cIdRegistro].Filtro(FiltroTeclas::Numeros);
     d.cajaFecha = cFecha;
     d.cajaPadron = cPadron;
     d.cajaUsuario = cUsuario;
     d.consultaLista = QStringLiteral("SELECT * FROM nCalorias WHERE IdPadron = ? ORDER BY Fecha DESC");
     d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
                   {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 2610}};
-    d.preguntaBorrar = QStringLiteral("¿Desea eliminar los cálculos del ");
-    d.tituloPreguntaBorrar = QStringLiteral("Atención");
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar los cálculos del %1 ?");
     return d;
 }
 
@@ -149,17 +152,6 @@ constexpr Destino Destinos[] = {
     {Ecuaciones::FormulaCaloricaPromedio, colTotal, cGastoMetaTotal},
 };
 
-bool EsNumerica(const QString& letra) {
-    return letra == QLatin1String("N") || letra == QLatin1String("D");
-}
-
-void Legible(QWidget* w) {
-    QPalette p = w->palette();
-    for (auto rol : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
-    w->setPalette(p);
-}
-
 } // namespace
 
 frmCalorias::frmCalorias(QWidget* parent) : FormularioABMPaciente(DefinicionCalorias(), parent) {
@@ -167,24 +159,22 @@ frmCalorias::frmCalorias(QWidget* parent) : FormularioABMPaciente(DefinicionCalo
 }
 
 void frmCalorias::Arma() {
-    const int m = 8, alto = 21;
-    QFontMetrics fm(font());
-    auto ancho = [&](QWidget* w) {
-        if (auto* l = qobject_cast<QLabel*>(w)) return fm.horizontalAdvance(l->text()) + 8;
-        return w->width();
+    // Positions in twips, as the placement helper takes them.
+    const int m = 120, linea = 390;
+    auto twips = [](int px) { return static_cast<int>(Twips(px)); };
+    auto anchoTexto = [](QLabel* l, bool negrita) {
+        QFont f = l->font();
+        f.setBold(negrita);
+        return static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(l->text()) + 8));
     };
-    // A caption and its box, left to right; returns the x after the box.
-    auto coloca = [&](int i, int x, int y, int anchoCaja) {
-        QLabel* l = lblLabels[i];
-        l->setGeometry(x, y, ancho(l), alto);
-        txtFields[i]->setGeometry(x + ancho(l), y, anchoCaja, alto);
-        return x + ancho(l) + anchoCaja;
+    auto rotulo = [this](const QString& texto, const QString& nombre) {
+        auto* l = new QLabel(texto, Frame1);
+        l->setObjectName(nombre);
+        return l;
     };
-    auto botonFactor = [&](const char* nombre, int x, int y) {
-        auto* b = new QPushButton(Frame1);
+    auto boton = [this](const QString& texto, const char* nombre) {
+        auto* b = new QPushButton(texto, Frame1);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setIcon(IconosEnergia::Tabla());
-        b->setGeometry(x + 2, y, 24, alto);
         return b;
     };
 
@@ -200,105 +190,95 @@ void frmCalorias::Arma() {
         connect(e, &EtiquetaEnlace::Click, this, [this, i] { lblLabels_Click(i); });
     }
 
-    // First row: the date (placed by the pattern), the weight and the two factors.
-    int y = 20;
-    int x = coloca(cPeso, DT1->geometry().right() + 16, y, 60);
-    x = coloca(cFactorAct, x + 16, y, 50);
-    cmdFA = botonFactor("cmdFA", x, y);
+    // First row: the date (placed by the pattern), the weight and the two factors with
+    // their pickers.
+    int y = twips(DT1->y());
+    int x = Ubica(lblLabels[cPeso], txtFields[cPeso], twips(DT1->x() + DT1->width()) + 240, y, 0, 900);
+    x = Ubica(lblLabels[cFactorAct], txtFields[cFactorAct], x + 240, y, 0, 750);
+    cmdFA = boton(QString(), "cmdFA");
     cmdFA->setToolTip(QStringLiteral("Ver Factor Actividad"));
-    x = coloca(cFactorInj, x + 40, y, 50);
-    cmdFI = botonFactor("cmdFI", x, y);
+    x = Ubica(nullptr, cmdFA, x + 30, y, 0, 360);
+    x = Ubica(lblLabels[cFactorInj], txtFields[cFactorInj], x + 300, y, 0, 750);
+    cmdFI = boton(QString(), "cmdFI");
+    Ubica(nullptr, cmdFI, x + 30, y, 0, 360);
+    for (QPushButton* b : {cmdFA, cmdFI})
+        b->setIcon(IconosEnergia::Tabla());
 
-    // Second row: the two method lists.
-    y += 28;
-    lblMP = new QLabel(QStringLiteral("Método Práctico:"), Frame1);
-    lblMP->setObjectName(QStringLiteral("lblMP"));
-    lblMP->setGeometry(m, y, ancho(lblMP), alto);
+    // Second row: the two method lists, which take no typed text.
+    y += 420;
+    lblMP = rotulo(QStringLiteral("Método Práctico:"), QStringLiteral("lblMP"));
     cboMP = new QComboBox(Frame1);
     cboMP->setObjectName(QStringLiteral("cboMP"));
     cboMP->addItems({QStringLiteral("Bajar de Peso"), QStringLiteral("Peso Normal"),
                      QStringLiteral("Subir (Cat. Leve)"), QStringLiteral("Subir (Cat. Grave)")});
-    cboMP->setGeometry(m + ancho(lblMP), y, 150, alto);
-    lblIM = new QLabel(QStringLiteral("Inst. Medicina:"), Frame1);
-    lblIM->setObjectName(QStringLiteral("lblIM"));
-    lblIM->setGeometry(cboMP->x() + cboMP->width() + 24, y, ancho(lblIM), alto);
+    x = Ubica(lblMP, cboMP, m, y, 0, 2250);
+    lblIM = rotulo(QStringLiteral("Inst. Medicina:"), QStringLiteral("lblIM"));
     cboIM = new QComboBox(Frame1);
     cboIM->setObjectName(QStringLiteral("cboIM"));
     cboIM->addItems({QStringLiteral("Peso Normal"), QStringLiteral("Sobrep. u Obesidad")});
-    cboIM->setGeometry(lblIM->x() + lblIM->width(), y, 150, alto);
+    Ubica(lblIM, cboIM, x + 360, y, 0, 2250);
     for (QComboBox* c : {cboMP, cboIM}) {
         c->setCurrentIndex(-1);
         c->installEventFilter(this);
-        Legible(c);
     }
 
-    // The formula grid and its "&Calcular".
-    y += 30;
+    // The formula grid, its three visible columns whole, and its "&Calcular".
+    y += 450;
     Flex = new FlexGrid(Frame1);
     Flex->setObjectName(QStringLiteral("Flex"));
     Flex->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Flex->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Legible(Flex);
-    const int anchoGrilla = Px(3245 + 2500 + 2500) + 4;
-    Flex->setGeometry(m, y, anchoGrilla, Px(255) * 7 + 6);
-    XpBs1 = new QPushButton(QStringLiteral("&Calcular"), Frame1);
-    XpBs1->setObjectName(QStringLiteral("XpBs1"));
-    XpBs1->setGeometry(m + anchoGrilla + 12, y, Px(1095), Px(375));
+    const int anchoGrilla = 3245 + 2500 + 2500 + 60, altoGrilla = 255 * 7 + 90;
+    x = Ubica(nullptr, Flex, m, y, 0, anchoGrilla, altoGrilla);
+    XpBs1 = boton(QStringLiteral("&Calcular"), "XpBs1");
+    Ubica(nullptr, XpBs1, x + 180, y, 0, 1095, 375);
 
-    // The chosen total and its split, then the warning and the observations.
-    y = Flex->geometry().bottom() + 12;
-    coloca(cCalorias, m, y, 80);
+    // The chosen total and its split: percentage, kcal and grams of each nutrient.
+    y += altoGrilla + 180;
+    Ubica(lblLabels[cCalorias], txtFields[cCalorias], m, y, 0, 1200);
     // The links are measured bold, as they show while lit.
-    QFont negrita = font();
-    negrita.setBold(true);
-    const QFontMetrics fmNegrita(negrita);
     int anchoEnlaces = 0;
     for (int i : {cHidratos, cProteinas, cGrasas})
-        anchoEnlaces = std::max(anchoEnlaces, fmNegrita.horizontalAdvance(lblLabels[i]->text()) + 8);
-    const int xPorcentaje = m + anchoEnlaces + 6;
+        anchoEnlaces = std::max(anchoEnlaces, anchoTexto(lblLabels[i], true));
     for (int k = 0; k < 3; ++k) {
-        y += 26;
+        y += linea;
         const int i = cHidratos + k;
-        lblLabels[i]->setGeometry(m, y, xPorcentaje - m, alto);
-        txtFields[i]->setGeometry(xPorcentaje, y, 56, alto);
-        auto* pct = new QLabel(QStringLiteral("%"), Frame1);
-        pct->setObjectName(QStringLiteral("lblPorciento_%1").arg(k));
-        pct->setGeometry(xPorcentaje + 60, y, 16, alto);
-        int xr = xPorcentaje + 84;
-        for (int cajaResultado : {cKHidratos + k, cKHidratos + 3 + k}) {
-            txtFields[cajaResultado]->setGeometry(xr, y, 70, alto);
-            lblLabels[cajaResultado]->setGeometry(xr + 74, y, ancho(lblLabels[cajaResultado]), alto);
-            auto* t = static_cast<QLineEdit*>(txtFields[cajaResultado]);
+        x = Ubica(lblLabels[i], txtFields[i], m, y, anchoEnlaces + 90, 840);
+        x = Ubica(rotulo(QStringLiteral("%"), QStringLiteral("lblPorciento_%1").arg(k)), nullptr, x + 60, y,
+                  0, 0);
+        for (int caja : {cKHidratos + k, cKHidratos + 3 + k}) {
+            x = Ubica(nullptr, txtFields[caja], x + 120, y, 0, 1050);
+            x = Ubica(lblLabels[caja], nullptr, x + 60, y, anchoTexto(lblLabels[cKHidratos], false), 0);
+            auto* t = static_cast<QLineEdit*>(txtFields[caja]);
             t->setReadOnly(true);
             t->setFocusPolicy(Qt::NoFocus);
             QPalette p = t->palette();
-            p.setColor(QPalette::Base, QColor(255, 255, 192));
-            p.setColor(QPalette::Disabled, QPalette::Base, QColor(255, 255, 192));
+            for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(grupo, QPalette::Base, Dibujos::ColorVB(0xC0FFFF));
             t->setPalette(p);
-            xr += 120;
         }
         if (k == 1) {
-            XpBs2 = new QPushButton(QStringLiteral("&Calcular"), Frame1);
-            XpBs2->setObjectName(QStringLiteral("XpBs2"));
-            XpBs2->setGeometry(xr + 12, y - 2, Px(1095), Px(375));
+            XpBs2 = boton(QStringLiteral("&Calcular"), "XpBs2");
+            Ubica(nullptr, XpBs2, x + 180, y - 30, 0, 1095, 375);
         }
     }
-    y += 26;
-    lblCaloria = new QLabel(QStringLiteral("La suma de los % de Nutrientes es distinto de 100"), Frame1);
-    lblCaloria->setObjectName(QStringLiteral("lblCaloria"));
+    // The warning, red, under the percentages; then the observations.
+    y += linea;
+    lblCaloria = rotulo(QStringLiteral("La suma de los % de Nutrientes es distinto de 100"),
+                        QStringLiteral("lblCaloria"));
     QPalette rojo = lblCaloria->palette();
     rojo.setColor(QPalette::WindowText, Qt::red);
-    rojo.setColor(QPalette::Disabled, QPalette::WindowText, Qt::red);
     lblCaloria->setPalette(rojo);
-    lblCaloria->setStyleSheet(QStringLiteral("color: red;"));
-    lblCaloria->setGeometry(xPorcentaje, y, fm.horizontalAdvance(lblCaloria->text()) + 8, alto);
+    Ubica(lblCaloria, nullptr, m + anchoEnlaces + 90, y, 0, 0);
     lblCaloria->hide();
-    y += 28;
-    coloca(cObservaciones, m, y, Frame1->width() - 2 * m - ancho(lblLabels[cObservaciones]));
+    y += 420;
+    const int anchoObs = anchoTexto(lblLabels[cObservaciones], false);
+    Ubica(lblLabels[cObservaciones], txtFields[cObservaciones], m, y, anchoObs,
+          twips(Frame1->width()) - 2 * m - anchoObs);
 
     // The frame, the window and the button bar follow the content.
     QRect r = Frame1->geometry();
-    r.setHeight(y + alto + 12);
+    r.setHeight(Px(y + linea + 180));
     Frame1->setGeometry(r);
     const int altoTotal = r.bottom() + 6 + PanelBotones->height();
     resize(width(), altoTotal);
@@ -309,10 +289,6 @@ void frmCalorias::Arma() {
     cmdFormulas->setObjectName(QStringLiteral("cmdFormulas"));
     cmdFormulas->setGeometry(cmdSalir->geometry());
     cmdSalir->move(cmdSalir->x() + cmdSalir->width() + 4, cmdSalir->y());
-
-    // Key filters: decimals in the number boxes, Enter in the percentages runs the split.
-    for (int i : {cCalorias, cHidratos, cProteinas, cGrasas, cPeso, cFactorAct, cFactorInj, cIdRegistro})
-        txtFields[i]->installEventFilter(this);
 
     connect(XpBs1, &QPushButton::clicked, this, &frmCalorias::XpBs1_Click);
     connect(XpBs2, &QPushButton::clicked, this, &frmCalorias::XpBs2_Click);
@@ -576,23 +552,11 @@ void frmCalorias::SeleccionaCodigo() {
             return;
         Text1->setText(RsLista->Texto(CampoClave));
         const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM nCalorias WHERE IdRegistro = ?"),
-                                       {static_cast<qlonglong>(ValorNumerico(Text1->text()))});
+                                       {ValorClave(Text1->text())});
         if (rs->RecordCount() == 0) return;
         rs->MoveFirst();
-        for (int i = 0; i <= UltimoCampo; ++i) {
-            const CajaABM& c = Definicion().cajas[i];
-            const QVariant v = rs->Valor(c.columna);
-            QString t = rs->Texto(c.columna);
-            if (EsNumerica(c.letra)) {
-                // A stored number shows in the workstation's plain form.
-                if (const auto d = Decimal4::DeValor(v)) t = d->Texto();
-            } else if (c.letra == QLatin1String("F")) {
-                const QDate fecha = ComoFecha(v);
-                t = fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-                if (fecha.isValid()) DT1->setDate(fecha);
-            }
-            PoneCaja(i, t);
-        }
+        // Every box (numbers in the plain form, the date into the picker).
+        S3_MuestraRegistro(rs);
         auto posicion = [](const QString& t, int cuantos) {
             const int p = static_cast<int>(ValorNumerico(t));
             return p >= 0 && p < cuantos ? p : -1;
@@ -633,80 +597,34 @@ bool frmCalorias::ValidaCampos() {
     return true;
 }
 
-ModZelt::Entradas frmCalorias::EntradasNumericas() const {
-    Entradas e;
-    for (int i = 0; i <= UltimoCampo; ++i) {
-        const CajaABM& c = Definicion().cajas[i];
-        Entrada entrada;
-        entrada.letra = c.letra;
-        const QString t = Caja(i);
-        if (!t.isEmpty()) {
-            entrada.columna = c.columna;
-            // Numbers go as numbers, whatever the workstation's separator.
-            if (EsNumerica(c.letra))
-                entrada.valor = Decimal4::DeTexto(t).Valor();
-            else
-                entrada.valor = t;
-        }
-        e.append(entrada);
-    }
-    return e;
+void frmCalorias::A0_CompletaCajas() {
+    // The grid's results by formula Id, whatever the order; not computed again.
+    ResultadosACajas();
+    FormularioABMPaciente::A0_CompletaCajas();
+    PoneCaja(cPadron, paciente_);
+    PoneCaja(cMetodoFormula, QString::number(cboMP->currentIndex()));
+    PoneCaja(cMetodoInstituto, QString::number(cboIM->currentIndex()));
+    for (int i : {cGrPRo, cPor, cGrHC})
+        if (Caja(i).trimmed().isEmpty()) PoneCaja(i, QStringLiteral("0"));
 }
 
-void frmCalorias::GrabaRegistro() {
-    if (Agregando) {
-        Ejecuta(ArmaInsert(NombreTabla, EntradasNumericas(), UltimoCampo));
-    } else if (Modificando) {
-        Entradas condicion(1);
-        condicion[0].columna = CampoClave;
-        condicion[0].valor = Caja(cIdRegistro);
-        condicion[0].letra = QStringLiteral("N");
-        Ejecuta(ArmaUpdate(NombreTabla, EntradasNumericas(), condicion, UltimoCampo, 1));
-    }
+bool frmCalorias::A1_Valida() {
+    return ValidaCampos() && FormularioABMPaciente::A1_Valida();
 }
 
-void frmCalorias::cmdAceptar_Click() {
-    try {
-        ResultadosACajas();
-        PoneCaja(cFecha, DT1->date().toString(QStringLiteral("dd/MM/yyyy")));
-        PoneCaja(cPadron, paciente_);
-        PoneCaja(cMetodoFormula, QString::number(cboMP->currentIndex()));
-        PoneCaja(cUsuario, QString::number(IdUsuarioActual));
-        PoneCaja(cMetodoInstituto, QString::number(cboIM->currentIndex()));
-        for (int i : {cGrPRo, cPor, cGrHC})
-            if (Caja(i).trimmed().isEmpty()) PoneCaja(i, QStringLiteral("0"));
-        if (!ValidaCampos()) return;
-    } catch (const std::exception& e) {
-        MuestraError(e);
-        return;
-    }
-    try {
-        // Nothing is shown while the transaction holds its locks; a failure rolls it back
-        // and leaves the screen editing what was typed.
-        Transaccion t;
-        TransaccionAbierta = true;
-        GrabaRegistro();
-        t.Confirma();
-        TransaccionAbierta = false;
-    } catch (const std::exception& e) {
-        TransaccionAbierta = false;
-        MuestraError(e);
-        return;
-    }
-    // Saved: a failure from here on is shown without undoing the record.
-    Protege([this] {
-        Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
-        LimpiaCajas();
-        ModoEdicion(false);
-        CargaFormulas();
-        CargaHistorial();
-        SeleccionaCodigo();
-    });
-}
-
-void frmCalorias::cmdImprimir_Click() {
+bool frmCalorias::P0_HayQueImprimir() {
     // Nothing is printed; without a record it asks for one.
-    Protege([this] { D1_HayRegistro(); });
+    D1_HayRegistro();
+    return false;
+}
+
+void frmCalorias::txtFields_KeyPress(int Index, int& KeyAscii) {
+    FormularioABMPaciente::txtFields_KeyPress(Index, KeyAscii);
+    // Enter in a percentage runs the split.
+    if (KeyAscii == 13 && (Index == cHidratos || Index == cProteinas || Index == cGrasas)) {
+        KeyAscii = 0;
+        XpBs2_Click();
+    }
 }
 
 void frmCalorias::M3_HabilitaControles(bool modo) {
@@ -724,22 +642,10 @@ void frmCalorias::E4_BloqueaClave() {
 }
 
 bool frmCalorias::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    // The lists take no typed text: their entries are chosen from them.
+    if (e->type() == QEvent::KeyPress && (o == cboMP || o == cboIM)) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        // The lists take no typed text: their entries are chosen from them.
-        if ((o == cboMP || o == cboIM) && !k->text().isEmpty() && k->text().at(0).isPrint()) return true;
-        const int i = static_cast<int>(txtFields.indexOf(static_cast<QWidget*>(o)));
-        if (i == cIdRegistro)
-            return Filtros::FiltraTecla(static_cast<QLineEdit*>(o), k, [](int& t) { SoloNumeros(t); });
-        if (i >= 0) {
-            if (Filtros::FiltraTecla(static_cast<QLineEdit*>(o), k, [](int& t) { SoloDecimales(t); }))
-                return true;
-            if ((i == cHidratos || i == cProteinas || i == cGrasas) &&
-                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-                XpBs2_Click();
-                return true;
-            }
-        }
+        if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
     }
     return FormularioABMPaciente::eventFilter(o, e);
 }

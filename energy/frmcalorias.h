@@ -40,9 +40,10 @@ class frmCalorias : public FormularioABMPaciente {
   protected:
     void LimpiaCajas() override;
     void SeleccionaCodigo() override;
-    void cmdAceptar_Click() override;
-    void GrabaRegistro() override;
-    void cmdImprimir_Click() override;
+    void A0_CompletaCajas() override;
+    bool A1_Valida() override;
+    bool P0_HayQueImprimir() override;
+    void txtFields_KeyPress(int Index, int& KeyAscii) override;
     void M3_HabilitaControles(bool modo) override;
     void N4_ProponeClave() override;
     void E4_BloqueaClave() override;
@@ -57,8 +58,6 @@ class frmCalorias : public FormularioABMPaciente {
     void Reparte();
     // The grid's results into the formula boxes, by formula Id.
     void ResultadosACajas();
-    // The boxes as SQL entries, number boxes as numbers.
-    ModZelt::Entradas EntradasNumericas() const;
 
     FlexGrid* Flex = nullptr;
     QComboBox* cboMP = nullptr;

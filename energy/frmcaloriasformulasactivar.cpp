@@ -9,7 +9,6 @@
 #include "core/screens/formularioabm.h"
 #include "core/shell/dibujos.h"
 #include "energy/calorias.h"
-#include "foods/filtros.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,18 +23,6 @@
 #include <limits>
 
 using namespace ModZelt;
-
-namespace {
-
-template <class F> void Protege(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
-} // namespace
 
 frmCaloriasFormulasActivar::frmCaloriasFormulasActivar(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCaloriasFormulasActivar"));
@@ -166,7 +153,7 @@ void frmCaloriasFormulasActivar::cmdSalir_Click() {
 bool frmCaloriasFormulasActivar::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (o == txtOrden) return Filtros::FiltraTecla(txtOrden, k, [](int& t) { SoloNumeros(t); });
+        if (o == txtOrden) return FiltraTecla(txtOrden, k, [](int& t) { SoloNumeros(t); });
         // The list takes no typed keys: its letter is chosen from it.
         if (o == cboActivo && !k->text().isEmpty() && k->text().at(0).isPrint()) return true;
     }

@@ -634,6 +634,11 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
                                   << "Ingrese Peso. ";
         QTest::newRow("sin factor de actividad") << 15 << ""
                                                  << "Ingrese Factor Actividad. ";
+        // Then every number box must hold one number.
+        QTest::newRow("peso que no es un número") << 14 << "7o"
+                                                  << "El valor debe ser un número";
+        QTest::newRow("factor de injuria que no es un número") << 23 << "1,2,5"
+                                                               << "El valor debe ser un número";
     }
     void validaCampos() {
         QFETCH(int, caja);
@@ -649,7 +654,9 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{mensaje});
         QCOMPARE(msg->Ultimo().estilo, int(Msg::vbCritical));
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        QCOMPARE(msg->Ultimo().titulo, mensaje.startsWith(QLatin1String("Ingrese"))
+                                           ? QStringLiteral("Error")
+                                           : QStringLiteral("Atención"));
         QCOMPARE(QApplication::focusWidget(), Txt(caja));
         QVERIFY(Editando());
         QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM nCalorias")), 0);
@@ -719,8 +726,8 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         QCOMPARE(Caja(f, 13), QStringLiteral("66,7"));
         QCOMPARE(Lista(f, "cboMP")->currentIndex(), 1);
         QCOMPARE(Resultado(f, 2), (QStringList{"1617,5", "1617,5"}));
-        // With a free number the same save goes through.
-        Escribe(f, 0, QStringLiteral("2"));
+        // The record gets the next free number, so the same save goes through.
+        QCOMPARE(Caja(f, 0), QStringLiteral("2"));
         msg->Limpia();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
