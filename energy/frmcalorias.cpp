@@ -532,7 +532,7 @@ void frmCalorias::Form_Load() {
 }
 
 void frmCalorias::CargaPaciente() {
-    if (paciente_ == QLatin1String("0")) return;
+    if (paciente_.isEmpty() || paciente_ == QLatin1String("0")) return;
     txtCodigo->setText(paciente_);
     SeleccionaDatos();
     CargaHistorial();
