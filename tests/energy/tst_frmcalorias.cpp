@@ -168,11 +168,12 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         QTest::addColumn<int>("estilo");
         QTest::addColumn<QString>("foco");
         QTest::addColumn<QString>("factores"); // what the factor boxes hold after it
-        QTest::newRow("sin peso") << "" << 1 << 0 << "Ingrese Peso" << int(Msg::vbExclamation)
+        // Each row leaves the later inputs missing too: the first missing one is reported.
+        QTest::newRow("sin peso") << "" << -1 << -1 << "Ingrese Peso" << int(Msg::vbExclamation)
                                   << "txtFields_14"
                                   << "";
         QTest::newRow("sin método práctico")
-            << "70" << -1 << 0 << "Ingrese valor para Método Práctico" << int(Msg::vbExclamation) << "cboMP"
+            << "70" << -1 << -1 << "Ingrese valor para Método Práctico" << int(Msg::vbExclamation) << "cboMP"
             << "1";
         QTest::newRow("sin clase de peso")
             << "70" << 1 << -1 << "Ingrese valor para la fórmula" << int(Msg::vbExclamation) << "cboIM"
@@ -297,12 +298,12 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<int>("foco");
-        QTest::newRow("grasas sin peso") << 7 << ""
-                                         << "2000"
-                                         << "Ingrese Peso." << 14;
-        QTest::newRow("hidratos sin peso") << 5 << ""
-                                           << "2000"
-                                           << "Ingrese Peso." << 14;
+        QTest::newRow("grasas sin peso ni total") << 7 << ""
+                                                  << ""
+                                                  << "Ingrese Peso." << 14;
+        QTest::newRow("hidratos sin peso ni total") << 5 << ""
+                                                    << ""
+                                                    << "Ingrese Peso." << 14;
         QTest::newRow("proteínas sin total") << 6 << "70"
                                              << ""
                                              << "Ingrese Calorias." << 4;
@@ -647,9 +648,16 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         Abre();
         Activa();
         NuevoConDatos();
-        Escribe(f, 15, QStringLiteral("1"));
-        Reparte("2000", "55", "15", "30");
-        // Boxes before the failing one are filled, so the first failure is this one.
+        // The boxes checked before the failing one hold good values, the later ones are
+        // empty: the first failure in the order is the one reported.
+        const QList<QPair<int, QString>> buenos{{4, "2000"}, {5, "55"},  {6, "15"},
+                                                {7, "30"},   {14, "70"}, {15, "1"}};
+        const bool numero = !mensaje.startsWith(QLatin1String("Ingrese"));
+        bool despues = false;
+        for (const auto& [i, bueno] : buenos) {
+            if (i == caja) despues = true;
+            Escribe(f, i, despues && !numero ? QString() : bueno);
+        }
         Escribe(f, caja, texto);
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{mensaje});
