@@ -7,6 +7,7 @@
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/recordset.h"
+#include "core/platform/fuentes.h"
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
 #include "core/shell/chequea.h"
@@ -120,6 +121,8 @@ bool EnMariaDB() {
 }
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
+    // The screens are drawn with the program's fonts.
+    ModZelt::AplicaFuentes();
     Ventanas::DescargaTodas();
     ModZelt::LiberaConexion();
     ModZelt::ReiniciaEstado();

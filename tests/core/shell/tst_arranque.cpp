@@ -351,6 +351,26 @@ class TestArranque : public QObject {
         QCOMPARE(m.vistos[1].texto, kFallo);
         QVERIFY(!IngresoValido);
     }
+
+    // What the program sets before its first window: its name and version, no display name
+    // of its own (the window system would append it to every caption), Qt's own texts in
+    // Spanish, the screens' font, and no end when a window closes.
+    void preparaLaAplicacion() {
+        const QLocale antes;
+        const QString nombre = QCoreApplication::applicationName();
+        PreparaAplicacion(3, QStringLiteral("2.4.1"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tavelo-web"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.4.1"));
+        QCoreApplication::setApplicationName(QStringLiteral("otro"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("otro"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Guardar como"));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QCoreApplication::setApplicationName(nombre);
+        QLocale::setDefault(antes);
+    }
 };
 
 QTEST_MAIN(TestArranque)
