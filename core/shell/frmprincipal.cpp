@@ -3,6 +3,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/platform/documentos.h"
 #include "core/platform/programa.h"
 #include "core/screens/escala.h"
 #include "core/screens/permisos.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 
 using namespace ModZelt;
 
@@ -432,12 +431,16 @@ void frmPrincipal::MnuAcercaDe_Click() {
 }
 
 void frmPrincipal::AbreDocumento(const QString& archivo) {
-    // The result is not examined: a missing file or viewer shows nothing of ours.
+    // A missing file shows nothing of ours; a workstation without a viewer for it says so.
     const QString ruta = RutaPrograma(archivo);
-    if (visorDocumentos)
+    if (visorDocumentos) {
         visorDocumentos(ruta);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+        return;
+    }
+    ModZelt::AbreDocumento(ruta, [ruta] {
+        Mensaje(QStringLiteral("No hay un programa instalado para abrir el archivo %1").arg(ruta),
+                Msg::vbExclamation, TituloMensajes);
+    });
 }
 
 void frmPrincipal::MnuDieta_Click() {
