@@ -56,11 +56,7 @@ void Recordset::Lee(const QSqlDatabase& db) {
             ok = q.exec();
         }
     }
-    if (!ok) {
-        QString t = q.lastError().databaseText().trimmed();
-        if (t.isEmpty()) t = q.lastError().text().trimmed();
-        throw ErrorTavelo(t, ErrorTavelo::BaseDeDatos);
-    }
+    if (!ok) throw ModZelt::ErrorDeBase(q.lastError(), db);
     const QSqlRecord r = q.record();
     QStringList campos;
     for (int i = 0; i < r.count(); ++i)

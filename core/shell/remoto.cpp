@@ -32,12 +32,8 @@ bool salidaEscrita = false;
 constexpr const char* ConexionLogin = "TaveloCentralLogin";
 constexpr const char* ConexionIngresos = "TaveloCentralIngresos";
 
-// The database's own text of an error, else the driver's.
 QString TextoError(const QSqlError& e) {
-    QString t = e.databaseText().trimmed();
-    if (t.isEmpty()) t = e.driverText().trimmed();
-    if (t.isEmpty()) t = e.text().trimmed();
-    return t;
+    return TextoErrorBase(e);
 }
 
 QString TextoCampo(const QSqlQuery& q, const char* campo) {
@@ -48,10 +44,10 @@ QString TextoCampo(const QSqlQuery& q, const char* campo) {
 QSqlQuery Consulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!q.prepare(sql)) throw ErrorDeBase(q.lastError(), db);
     for (const QVariant& v : valores)
         q.addBindValue(v);
-    if (!q.exec()) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!q.exec()) throw ErrorDeBase(q.lastError(), db);
     return q;
 }
 
@@ -331,7 +327,7 @@ void Ejecuta(const QSqlDatabase& db, const QString& sql, const QVariantList& val
 
 void EjecutaDirecto(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!q.exec(sql)) throw ErrorDeBase(q.lastError(), db);
 }
 
 QStringList ArchivoCentral(const QString& nombre) {

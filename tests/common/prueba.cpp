@@ -198,30 +198,34 @@ void Entorno::AgregaUsuario(int id, const QString& nombre, const QString& clave,
          clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
 }
 
+QSqlDatabase AbreOtraConexion(const Entorno& e, const QString& nombre) {
+    QSqlDatabase db;
+    if (EnMariaDB()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(PuertoMariaDB());
+        db.setUserName(QStringLiteral("root"));
+        db.setDatabaseName(e.BaseMariaDB());
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    }
+    if (!db.open()) qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
 qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql) {
     const QString nombre = QStringLiteral("otra-estacion");
     qlonglong n = -1;
     {
-        QSqlDatabase db;
-        if (EnMariaDB()) {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(PuertoMariaDB());
-            db.setUserName(QStringLiteral("root"));
-            db.setDatabaseName(e.BaseMariaDB());
-        } else {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-            db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-        }
-        if (db.open()) {
+        QSqlDatabase db = AbreOtraConexion(e, nombre);
+        if (db.isOpen()) {
             QSqlQuery q(db);
             if (q.exec(sql) && q.next())
                 n = q.value(0).toLongLong();
             else
                 qWarning("otra conexión: %s", qPrintable(q.lastError().text()));
-        } else {
-            qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
         }
         db.close();
     }

@@ -2,6 +2,7 @@
 // Shared test helpers: a temporary program folder with a fresh database on the engine
 // the run asks for, a message recorder, a modal answerer and typing helpers.
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -40,8 +41,11 @@ class Entorno {
     QString tipoBase_, conectadoA_;
 };
 
-// What another workstation sees: a second connection to the environment's database, so
-// only committed rows count. The first column of the first row, -1 on failure.
+// Another workstation: a second connection, named 'nombre', to the environment's
+// database, opened (check isOpen()); the caller removes it.
+QSqlDatabase AbreOtraConexion(const Entorno& e, const QString& nombre);
+// What another workstation sees: only committed rows count. The first column of the first
+// row, -1 on failure.
 qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql);
 
 // Sets Qt's default locale and ComaDecimal ("es_AR" is a comma workstation, "es_MX" and
