@@ -246,6 +246,39 @@ class TestArranque : public QObject {
         QVERIFY(!RsPermisos);
     }
 
+    // Every attempt costs one Argon2id computation, whether the name exists, has a password
+    // or an old scrambled one: the answer's delay does not tell which names exist.
+    void cadaIntentoCuestaUnCalculo_data() {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<bool>("entra");
+        QTest::newRow("nombre desconocido") << "Nadie"
+                                            << "secreta" << false;
+        QTest::newRow("clave errada") << "Ana"
+                                      << "secreto" << false;
+        QTest::newRow("clave correcta") << "Ana"
+                                        << "secreta" << true;
+        QTest::newRow("sin clave guardada") << "Luis"
+                                            << "" << false;
+        QTest::newRow("clave antigua errada") << "Eva"
+                                              << "otra" << false;
+        QTest::newRow("clave antigua correcta") << "Eva"
+                                                << "vieja" << true;
+    }
+    void cadaIntentoCuestaUnCalculo() {
+        QFETCH(QString, usuario);
+        QFETCH(QString, clave);
+        QFETCH(bool, entra);
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
+                    "VALUES (7, 'Luis', 'Profesionales', 1, NULL), (8, 'Eva', 'Profesionales', 1, ?)"),
+                {ClaveCodificada(QStringLiteral("vieja"), QStringLiteral("Eva"))});
+        const int antes = CalculosArgon();
+        Chequea(usuario, clave);
+        QCOMPARE(CalculosArgon() - antes, 1);
+        QCOMPARE(IngresoValido, entra);
+    }
+
     void exitoDejaSoloLaVentanaPrincipal() {
         Ejecuta(
             QStringLiteral("UPDATE DatosEmpresa SET PantallaPrincipal = ?, TituloInforme = ?, Apellido = ?, "
