@@ -9,7 +9,7 @@ PAQUETES=(
   fonts-dejavu-core fonts-liberation2
 )
 if [ "${1:-}" = "--pruebas" ]; then
-  PAQUETES+=(mariadb-server mariadb-client poppler-utils xvfb xauth clang-format)
+  PAQUETES+=(mariadb-server mariadb-client poppler-utils xvfb xauth clang-format openssl)
 fi
 faltan=()
 for p in "${PAQUETES[@]}"; do
