@@ -204,10 +204,6 @@ int main(int argc, char** argv) {
     QTemporaryDir carpeta;
     Banco::BasePractica(carpeta);
     LlenaLocalidades();
-    for (const QString& p : qEnvironmentVariable("PRAGMAS").split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        ModZelt::Ejecuta(QStringLiteral("PRAGMA ") + p);
-    if (qEnvironmentVariableIsSet("SIN_INDICE"))
-        ModZelt::Ejecuta(QStringLiteral("DROP INDEX Localidades_Descripcion"));
     Banco::Corre(argc, argv);
     return 0;
 }
