@@ -55,8 +55,16 @@ QString LiteralTexto(const QString& texto);
 // A bare numeric literal; raises ErrorTavelo when the text is not a plain number.
 QString LiteralNumero(const QString& texto);
 
+// LIKE patterns (bound as values, with ESCAPE '!') that match the typed text literally.
+QString PatronEmpieza(const QString& texto);
+QString PatronContiene(const QString& texto);
+
 // Dialect helpers for SQL that runs on both engines.
 QString SqlConcatena(const QStringList& partes);
 QString SqlLimite(const QString& select, int filas);
+// A text column compared exactly (letter case, accents and trailing blanks count) whatever
+// the column's case-insensitive collation: "Nombre COLLATE BINARY" on SQLite, "Nombre
+// COLLATE utf8mb4_nopad_bin" on MariaDB.
+QString SqlExacto(const QString& columna);
 
 } // namespace ModZelt
