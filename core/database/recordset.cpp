@@ -114,9 +114,16 @@ void Recordset::Lee(const QSqlDatabase& db) {
         }
     }
     if (!ok) throw ModZelt::ErrorDeBase(q.lastError(), db);
-    // The rows read before go first, so the new ones take their memory back at once (the
-    // list shows the new rows before anything is drawn again).
-    const int antes = filas_;
+    const QSqlRecord r = q.record();
+    QStringList campos;
+    for (int i = 0; i < r.count(); ++i)
+        campos << r.fieldName(i);
+    // Read straight into the columns, about as long as before. Their room is taken before
+    // the rows read before go, and those go before the new ones come: the new values take
+    // the old ones' memory back at once (nothing is drawn in between).
+    QVector<QVector<QVariant>> columnas(campos.size());
+    for (auto& c : columnas)
+        c.reserve(filas_ + 16);
     columnas_.clear();
     plegadas_.clear();
     visibles_.clear();
@@ -124,14 +131,6 @@ void Recordset::Lee(const QSqlDatabase& db) {
     orden_.clear();
     filas_ = 0;
     actual_ = -1;
-    const QSqlRecord r = q.record();
-    QStringList campos;
-    for (int i = 0; i < r.count(); ++i)
-        campos << r.fieldName(i);
-    // Read straight into the columns; a list read again is usually about as long as before.
-    QVector<QVector<QVariant>> columnas(campos.size());
-    for (auto& c : columnas)
-        c.reserve(antes + 16);
     int filas = 0;
     while (q.next()) {
         for (int i = 0; i < campos.size(); ++i)
