@@ -6,6 +6,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
+#include "core/platform/fuentes.h"
 #include "patients/frmlocalidades.h"
 
 #include <QApplication>
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
     Banco::PlataformaFueraDePantalla();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+    ModZelt::AplicaFuentes();
     // A fresh practice database in a temporary program folder.
     QTemporaryDir carpeta;
     Banco::BasePractica(carpeta);
