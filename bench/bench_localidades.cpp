@@ -65,12 +65,32 @@ struct Tiempos {
     std::vector<double> ms;
     QElapsedTimer reloj;
     void Empieza() { reloj.start(); }
-    void Termina() { ms.push_back(reloj.nsecsElapsed() / 1e6); }
-    void Informa(benchmark::State& estado) {
+    double Termina() {
+        ms.push_back(reloj.nsecsElapsed() / 1e6);
+        return ms.back();
+    }
+    static double Mediana(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+    void Informa(benchmark::State& estado, const std::string& nombre) const {
         if (ms.empty()) return;
-        std::sort(ms.begin(), ms.end());
-        estado.counters["mediana_ms"] = ms[ms.size() / 2];
-        estado.counters["max_ms"] = ms.back();
+        estado.counters[nombre + "_mediana_ms"] = Mediana(ms);
+        estado.counters[nombre + "_max_ms"] = *std::max_element(ms.begin(), ms.end());
+    }
+};
+
+// The screen and SQLite timed by turns in each iteration, so both meet the same load; the
+// ratio is the median of the iterations' own ratios.
+struct LadoALado {
+    Tiempos pantalla, sqlite;
+    std::vector<double> razones;
+    void Cierra() { razones.push_back(pantalla.ms.back() / sqlite.ms.back()); }
+    void Informa(benchmark::State& estado) const {
+        pantalla.Informa(estado, "pantalla");
+        sqlite.Informa(estado, "sqlite");
+        estado.counters["razon"] = Tiempos::Mediana(razones);
     }
 };
 
@@ -93,6 +113,20 @@ int LeeTodo(QSqlQuery& q) {
     return filas;
 }
 
+// SQLite's LIKE over the list for a typed text, every matching row read.
+void LikeSqlite(QSqlQuery& q, const QString& texto) {
+    q.addBindValue(texto + QLatin1Char('%'));
+    q.exec();
+    benchmark::DoNotOptimize(LeeTodo(q));
+}
+
+QSqlQuery ConsultaPreparada(const QString& sql) {
+    QSqlQuery q(ModZelt::Conexion());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    return q;
+}
+
 // Opening: the list query of every row, the grid bound to it, the count.
 void BM_AbrePantalla(benchmark::State& estado) {
     for (auto _ : estado) {
@@ -105,95 +139,82 @@ void BM_AbrePantalla(benchmark::State& estado) {
 }
 BENCHMARK(BM_AbrePantalla)->Unit(benchmark::kMillisecond);
 
-// One keystroke in the filter box of the real screen, the grid repainted.
-void BM_Tecla_Pantalla(benchmark::State& estado) {
+// One keystroke in the filter box of the real screen, the grid repainted, beside SQLite's
+// LIKE over the same list for the same text.
+void BM_Tecla(benchmark::State& estado) {
     auto* f = Pantalla();
     auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
-    Tiempos t;
+    QSqlQuery q = ConsultaPreparada(ConsultaLike);
+    LadoALado t;
     int n = 0;
     for (auto _ : estado) {
-        t.Empieza();
-        filtro->setText(Tecla(n++));
+        const QString texto = Tecla(n++);
+        t.pantalla.Empieza();
+        filtro->setText(texto);
         QCoreApplication::processEvents();
-        t.Termina();
+        t.pantalla.Termina();
+        t.sqlite.Empieza();
+        LikeSqlite(q, texto);
+        t.sqlite.Termina();
+        t.Cierra();
     }
     t.Informa(estado);
     delete f;
 }
-BENCHMARK(BM_Tecla_Pantalla)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tecla)->Unit(benchmark::kMillisecond);
 
-// The same keystrokes as SQLite's LIKE over the same list, every matching row read.
-void BM_Tecla_SqliteLike(benchmark::State& estado) {
-    QSqlQuery q(ModZelt::Conexion());
-    q.setForwardOnly(true);
-    q.prepare(ConsultaLike);
-    Tiempos t;
-    int n = 0;
+// The first keystroke after the list was read again (every row looked at), beside SQLite's
+// LIKE for the same letter.
+void BM_PrimeraTecla(benchmark::State& estado) {
+    auto* f = Pantalla();
+    auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
+    QSqlQuery q = ConsultaPreparada(ConsultaLike);
+    LadoALado t;
     for (auto _ : estado) {
-        t.Empieza();
-        q.addBindValue(Tecla(n++) + QLatin1Char('%'));
+        estado.PauseTiming();
+        filtro->clear();
+        QCoreApplication::processEvents();
+        estado.ResumeTiming();
+        t.pantalla.Empieza();
+        filtro->setText(QStringLiteral("s"));
+        QCoreApplication::processEvents();
+        t.pantalla.Termina();
+        t.sqlite.Empieza();
+        LikeSqlite(q, QStringLiteral("s"));
+        t.sqlite.Termina();
+        t.Cierra();
+    }
+    t.Informa(estado);
+    delete f;
+}
+BENCHMARK(BM_PrimeraTecla)->Unit(benchmark::kMillisecond);
+
+// Emptying the box: the list read again from the database and shown, beside SQLite's own
+// read of the same ordered rows.
+void BM_Releer(benchmark::State& estado) {
+    auto* f = Pantalla();
+    auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
+    QSqlQuery q = ConsultaPreparada(Consulta);
+    LadoALado t;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        filtro->setText(QStringLiteral("s"));
+        QCoreApplication::processEvents();
+        estado.ResumeTiming();
+        t.pantalla.Empieza();
+        filtro->clear();
+        QCoreApplication::processEvents();
+        t.pantalla.Termina();
+        t.sqlite.Empieza();
         q.exec();
         benchmark::DoNotOptimize(LeeTodo(q));
-        t.Termina();
-    }
-    t.Informa(estado);
-}
-BENCHMARK(BM_Tecla_SqliteLike)->Unit(benchmark::kMillisecond);
-
-// The first keystroke after the list was read again.
-void BM_PrimeraTecla_Pantalla(benchmark::State& estado) {
-    auto* f = Pantalla();
-    auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
-    Tiempos t;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        filtro->clear();
-        QCoreApplication::processEvents();
-        estado.ResumeTiming();
-        t.Empieza();
-        filtro->setText(QStringLiteral("s"));
-        QCoreApplication::processEvents();
-        t.Termina();
+        t.sqlite.Termina();
+        t.Cierra();
     }
     t.Informa(estado);
     delete f;
 }
-BENCHMARK(BM_PrimeraTecla_Pantalla)->Unit(benchmark::kMillisecond);
-
-// Emptying the box: the list read again from the database and shown.
-void BM_Releer_Pantalla(benchmark::State& estado) {
-    auto* f = Pantalla();
-    auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
-    Tiempos t;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        filtro->setText(QStringLiteral("s"));
-        QCoreApplication::processEvents();
-        estado.ResumeTiming();
-        t.Empieza();
-        filtro->clear();
-        QCoreApplication::processEvents();
-        t.Termina();
-    }
-    t.Informa(estado);
-    delete f;
-}
-BENCHMARK(BM_Releer_Pantalla)->Unit(benchmark::kMillisecond);
-
-// SQLite's own read of the same ordered rows, every value read.
-void BM_Releer_Sqlite(benchmark::State& estado) {
-    QSqlQuery q(ModZelt::Conexion());
-    q.setForwardOnly(true);
-    Tiempos t;
-    for (auto _ : estado) {
-        t.Empieza();
-        q.exec(Consulta);
-        benchmark::DoNotOptimize(LeeTodo(q));
-        t.Termina();
-    }
-    t.Informa(estado);
-}
-BENCHMARK(BM_Releer_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Releer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
