@@ -4,7 +4,6 @@
 #include "core/platform/programa.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/vistaprevia.h"
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -51,11 +50,10 @@ void Presenta(const Informes::Informe& informe, const QString& titulo, int modo)
         Informes::ImprimeDocumento(doc, impresora);
         return;
     }
-    QWidget* origen = QApplication::activeWindow();
     auto* v = new VistaPrevia(std::move(doc), titulo);
     vistas.append(v);
     Ventanas::Registra(v);
-    v->MuestraAlFrente(origen);
+    v->MuestraAlFrente();
 }
 
 Informes::Motor& Motor(std::unique_ptr<Informes::Motor>& m) {

@@ -26,14 +26,6 @@
 
 namespace {
 const double Zooms[] = {0, -1, 0.5, 0.75, 1, 1.5, 2};
-
-// The screen behind a window: a modal dialog stands for the screen that opened it.
-QWidget* PantallaDe(QWidget* w) {
-    if (w) w = w->window();
-    while (w && w->windowModality() != Qt::NonModal && w->parentWidget())
-        w = w->parentWidget()->window();
-    return w;
-}
 } // namespace
 
 VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, QWidget* parent)
@@ -129,22 +121,22 @@ void VistaPrevia::AjustaBarra() {
     setMinimumWidth(std::min(anchoBarra(), pantalla));
 }
 
-void VistaPrevia::MuestraAlFrente(QWidget* origen) {
+void VistaPrevia::MuestraAlFrente() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == this) modal = nullptr;
-    pantalla_ = PantallaDe(origen ? origen : modal);
-    QWidget* sobre = modal ? modal : pantalla_.data();
-    winId();
-    if (sobre && sobre->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(sobre->windowHandle());
+    if (modal) {
+        // Over the dialog and not blocked by it; it comes to the front again when the
+        // dialog goes (the window system then gives the focus back to the screen behind).
+        winId();
+        if (modal->windowHandle() && windowHandle())
+            windowHandle()->setTransientParent(modal->windowHandle());
+        modal_ = modal;
+        modal->installEventFilter(this);
+    }
     show();
     move(0, 0);
     raise();
     activateWindow();
-    if (modal) {
-        modal_ = modal;
-        modal->installEventFilter(this);
-    }
 }
 
 VistaPrevia::~VistaPrevia() = default;
@@ -212,11 +204,10 @@ bool VistaPrevia::eventFilter(QObject* o, QEvent* e) {
     if (modal_ && o == modal_ && e->type() == QEvent::Hide) {
         modal_->removeEventFilter(this);
         modal_ = nullptr;
-        // After the window system has given the focus back to the screen behind the dialog.
+        // After the window system has given the focus back to the screen behind the dialog;
+        // from then on the preview is a window of its own, as one opened from the screen is.
         QTimer::singleShot(0, this, [this] {
-            if (windowHandle())
-                windowHandle()->setTransientParent(
-                    pantalla_ && pantalla_->windowHandle() ? pantalla_->windowHandle() : nullptr);
+            if (windowHandle()) windowHandle()->setTransientParent(nullptr);
             raise();
             activateWindow();
         });

@@ -32,11 +32,10 @@ class VistaPrevia : public QMainWindow {
     void cmdConfigurar_Click();
     void cmdGuardarPdf_Click();
 
-    // Shows the window in front of the screen that printed ('origen', the active window
-    // when the report ran). Opened from a modal dialog of that screen, it stands over the
-    // dialog and can be used while the dialog stays open; when the dialog goes, it comes
-    // to the front again, over the screen.
-    void MuestraAlFrente(QWidget* origen);
+    // Shows the window in front, over the screen that printed. Opened from a modal dialog
+    // of that screen, it stands over the dialog and can be used while the dialog stays
+    // open; when the dialog goes, it comes to the front again, over the screen.
+    void MuestraAlFrente();
 
     // The file name "Guardar como PDF" proposes for a caption: characters a file name
     // cannot hold become blanks, trailing dots go, and ".pdf" follows ("Informe" when
@@ -69,5 +68,5 @@ class VistaPrevia : public QMainWindow {
     QComboBox* cboZoom_ = nullptr;
     QAction *primera_ = nullptr, *anterior_ = nullptr, *siguiente_ = nullptr, *ultima_ = nullptr;
     QToolBar* barra_ = nullptr;
-    QPointer<QWidget> pantalla_, modal_;
+    QPointer<QWidget> modal_;
 };

@@ -484,10 +484,23 @@ class TstEjecutoresInformes : public QObject {
             imprime();
             v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
             QVERIFY(v);
-            QCOMPARE(v->windowHandle()->transientParent(), pantalla.windowHandle());
         } else {
             QDialog dialogo(&pantalla);
             dialogo.setModal(true);
+            // As the window system does, the screen behind the dialog takes the focus back
+            // when the dialog goes.
+            struct DevuelveFoco : QObject {
+                QWidget* pantalla;
+                int activaciones = 0;
+                explicit DevuelveFoco(QWidget* p) : pantalla(p) {}
+                bool eventFilter(QObject* o, QEvent* e) override {
+                    if (o != pantalla && e->type() == QEvent::Hide) pantalla->activateWindow();
+                    if (o == pantalla && e->type() == QEvent::WindowActivate) ++activaciones;
+                    return false;
+                }
+            } devuelveFoco(&pantalla);
+            dialogo.installEventFilter(&devuelveFoco);
+            pantalla.installEventFilter(&devuelveFoco);
             int pagina = -1;
             QWindow* sobre = nullptr;
             Prueba::ContestaModal([&](QWidget* m) {
@@ -509,9 +522,12 @@ class TstEjecutoresInformes : public QObject {
             QVERIFY(v);
             QCOMPARE(sobre, dialogo.windowHandle());
             QCOMPARE(pagina, 1);
+            QTRY_VERIFY(devuelveFoco.activaciones > 0);
+            pantalla.removeEventFilter(&devuelveFoco);
         }
-        QTRY_COMPARE(v->windowHandle()->transientParent(), pantalla.windowHandle());
+        // In front, a window of its own from then on.
         QTRY_COMPARE(QApplication::activeWindow(), v);
+        QVERIFY(!v->windowHandle()->transientParent());
         delete v;
     }
 
