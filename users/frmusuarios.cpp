@@ -27,7 +27,7 @@ DefinicionABM DefinicionUsuarios() {
     DefinicionABM d;
     d.nombre = QStringLiteral("frmusuarios");
     d.titulo = QStringLiteral(" Usuarios");
-    d.ancho = 10260;
+    d.ancho = 10650;
     d.alto = 7500;
     d.tabla = QStringLiteral("nUsuarios");
     d.campoClave = QStringLiteral("IdUsuario");
@@ -126,11 +126,14 @@ frmusuarios::frmusuarios(QWidget* parent) : FormularioABM(DefinicionUsuarios(), 
     cmdContraseña = new QPushButton(QStringLiteral("&Contraseña"), PanelBotones);
     cmdContraseña->setObjectName(QStringLiteral("cmdContraseña"));
     cmdVisualiza->show();
+    // Nine buttons in the bar: each as wide as its caption needs, at least the usual width.
     int bx = 8;
     for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
                            cmdVisualiza, cmdContraseña, cmdSalir}) {
-        b->setGeometry(bx, 6, Px(1050), Px(375));
-        bx += Px(1050) + 4;
+        const int ancho =
+            std::max(Px(1000), b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 16);
+        b->setGeometry(bx, 6, ancho, Px(375));
+        bx += ancho + 4;
     }
     connect(cmdContraseña, &QPushButton::clicked, this, [this] { cmdContraseña_Click(); });
     connect(cmdVisualiza, &QPushButton::clicked, this, [this] { cmdVisualiza_Click(); });

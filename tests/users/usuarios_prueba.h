@@ -24,9 +24,10 @@ inline void Directo(const QString& sql) {
 //   30       Turnos     1        frmTurnos    1 0 1 1 1 1
 inline void Catalogo() {
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nUsuariosModulos"));
-    const QString alta = QStringLiteral(
-        "INSERT INTO nUsuariosModulos (IdModulo, Nombre, NroOrden, Origen, Menues, MuestraGuardar, MuestraEditar, "
-        "MuestraEliminar, MuestraImprimir, MuestraVer, CategoriaAdmin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString alta = QStringLiteral("INSERT INTO nUsuariosModulos (IdModulo, Nombre, NroOrden, Origen, "
+                                        "Menues, MuestraGuardar, MuestraEditar, "
+                                        "MuestraEliminar, MuestraImprimir, MuestraVer, CategoriaAdmin) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     ModZelt::Ejecuta(alta, {10, "Pacientes", 2, "frmPersonas", "MnuPacientes", 1, 1, 1, 1, 1, 0});
     ModZelt::Ejecuta(alta, {20, "Listados", 3, "frminformes", "MnuListados", 0, 0, 0, 1, 1, 1});
     ModZelt::Ejecuta(alta, {30, "Turnos", 1, "frmTurnos", "MnuTurnos", 1, 0, 1, 1, 1, 1});
@@ -51,8 +52,9 @@ inline void Derecho(int usuario, int modulo, const QVariant& g, const QVariant& 
 // A user's rights rows, "IdModulo:GEDIV" in module order ("10:11111").
 inline QStringList Derechos(int usuario) {
     QSqlQuery q(ModZelt::Conexion());
-    q.prepare(QStringLiteral("SELECT IdModulo, Guardar, Editar, Eliminar, Imprimir, Ver FROM nUsuariosPermisos "
-                             "WHERE IdUsuario = ? ORDER BY IdModulo"));
+    q.prepare(
+        QStringLiteral("SELECT IdModulo, Guardar, Editar, Eliminar, Imprimir, Ver FROM nUsuariosPermisos "
+                       "WHERE IdUsuario = ? ORDER BY IdModulo"));
     q.addBindValue(usuario);
     QStringList r;
     if (!q.exec()) return {q.lastError().text()};
@@ -68,13 +70,15 @@ inline QStringList Derechos(int usuario) {
 // A trigger that refuses the event on the table when the condition (on NEW or OLD) holds.
 inline void Falla(const QString& tabla, const QString& evento, const QString& condicion) {
     if (Prueba::EnMariaDB())
-        Directo(QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
-                               "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
-                    .arg(evento, tabla, condicion));
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
+                           "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
+                .arg(evento, tabla, condicion));
     else
-        Directo(QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
-                               "'fallo forzado'); END")
-                    .arg(evento, tabla, condicion));
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
+                           "'fallo forzado'); END")
+                .arg(evento, tabla, condicion));
 }
 
 inline void QuitaFalla() {
