@@ -5,6 +5,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "users/frmusuarios.h"
 #include "users/frmusuariospermisosnuevo.h"
 

@@ -2,22 +2,20 @@
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
-#include "core/base/teclas.h"
 #include "core/database/conexion.h"
 #include "core/screens/escala.h"
+#include "core/screens/listacodigos.h"
+#include "core/screens/ubica.h"
 #include "users/frmusuarios_clave.h"
 #include "users/frmusuarios_clave_nueva.h"
 #include "users/usuarios.h"
 
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 using namespace ModZelt;
 
@@ -25,7 +23,6 @@ namespace {
 
 DefinicionABM DefinicionUsuarios() {
     DefinicionABM d;
-    d.nombre = QStringLiteral("frmusuarios");
     d.titulo = QStringLiteral(" Usuarios");
     d.ancho = 10650;
     d.alto = 7500;
@@ -34,14 +31,13 @@ DefinicionABM DefinicionUsuarios() {
     d.tituloMarco = QStringLiteral("Usuarios");
     d.nombreLista = QStringLiteral("DgUsuarios");
     // One row each; the constructor places them (the name stands above the login name).
-    d.cajas = {CajaABM::De("Código:", "IdUsuario", "N", 0, 1000),
-               CajaABM::De("Nombre de Usuario:", "NombreUsuario", "C", 1, 2700),
-               CajaABM::De("", "NivelUsuario", "C", 1, 300),
-               CajaABM::De("Nombre:", "Nombre", "C", 2, 3600),
-               CajaABM::De("Observaciones:", "Observaciones", "C", 2, 300),
-               CajaABM::De("Nivel de Usuario:", "Categoria", "C", 3, 2200),
-               CajaABM::De("Matrícula:", "Matricula", "C", 4, 1500)};
-    d.cajas[2].oculta = d.cajas[4].oculta = d.cajas[5].oculta = true;
+    d.cajas = {CajaABM::De("Código:", "IdUsuario", "N").Ancho(1000),
+               CajaABM::De("Nombre de Usuario:", "NombreUsuario", "C").Fila(1).Ancho(2700),
+               CajaABM::De("", "NivelUsuario", "C").Fila(1).Interna(),
+               CajaABM::De("Nombre:", "Nombre", "C").Fila(2).Ancho(3600),
+               CajaABM::De("Observaciones:", "Observaciones", "C").Fila(2).Interna(),
+               CajaABM::De("Nivel de Usuario:", "Categoria", "C").Fila(3).Ancho(2200).Oculta(),
+               CajaABM::De("Matrícula:", "Matricula", "C").Fila(4).Ancho(1500)};
     d.requeridas = {0, 1, 3};
     // The password column never leaves the database for the list or the boxes.
     d.consultaLista =
@@ -56,7 +52,13 @@ DefinicionABM DefinicionUsuarios() {
                   {"Nivel de Usuario", "Categoria", 2670},
                   {"Matrícula", "Matricula", 900}};
     d.campoFiltro = QStringLiteral("Nombre");
-    d.preguntaBorrar = QStringLiteral("¿Desea eliminar el Usuario ");
+    d.etiquetaFiltro = QStringLiteral(" Que el campo Nombre contenga:");
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar el Usuario %1?");
+    d.codigosCoinciden = true;
+    d.filtroCodigo = FiltroTeclas::Numeros;
+    // Bookings, schedule blocks, absences and saved records keep the users they name.
+    for (const Usuarios::Referencia& r : Usuarios::ReferenciasUsuario())
+        d.usos.append({r.tabla, r.columna});
     return d;
 }
 
@@ -73,36 +75,28 @@ struct LiberaClave {
 } // namespace
 
 frmusuarios::frmusuarios(QWidget* parent) : FormularioABM(DefinicionUsuarios(), parent) {
-    cboCategoria = new QComboBox;
-    cboCategoria->setObjectName(QStringLiteral("cboCategoria"));
-    // The text can hold a stored category that is not in the list, but nothing is typed.
-    cboCategoria->setEditable(true);
-    cboCategoria->lineEdit()->setReadOnly(true);
-    cboCategoria->setInsertPolicy(QComboBox::NoInsert);
-    cboCategoria->addItems(Usuarios::Categorias());
-    cboCategoria->setCurrentIndex(-1);
+    // Editable, so it can show a stored category that is not in the list; keys type nothing.
+    cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), nullptr);
+    cboCategoria->Entradas(Usuarios::Categorias());
+    cboCategoria->SoloElegir(true);
+    cboCategoria->ReleeAlDesplegar(false);
+    cboCategoria->Lee();
     ReemplazaCaja(5, cboCategoria);
-    cboCategoria->installEventFilter(this);
     connect(cboCategoria, &QComboBox::activated, this, [this] { cboCategoria_Click(); });
-
-    lblLabels[2]->hide();
-    lblLabels[4]->hide();
 
     // Captions in one column, boxes beside them: code, name, login name, category,
     // registration number.
-    const QFontMetrics fm(font());
     int anchoEtiqueta = 0;
     for (int i : {0, 1, 3, 5, 6})
-        anchoEtiqueta = std::max(anchoEtiqueta, fm.horizontalAdvance(lblLabels[i]->text()) + 6);
-    const int x = 10, xCaja = x + anchoEtiqueta;
+        anchoEtiqueta = std::max(anchoEtiqueta, fontMetrics().horizontalAdvance(lblLabels[i]->text()) + 6);
     int y = 22;
     for (int i : {0, 3, 1, 5, 6}) {
         QWidget* caja = i == 5 ? static_cast<QWidget*>(cboCategoria) : txtFields[i];
-        lblLabels[i]->setGeometry(x, y, anchoEtiqueta, 21);
-        caja->setGeometry(xCaja, y, Px(Definicion().cajas[i].ancho), 21);
+        Ubica(lblLabels[i], caja, static_cast<int>(Twips(10)), static_cast<int>(Twips(y)),
+              static_cast<int>(Twips(anchoEtiqueta)), Definicion().cajas[i].ancho);
         y += 27;
     }
-    const int xAviso = xCaja + Px(3600) + 16;
+    const int xAviso = txtFields[3]->geometry().right() + 16;
     lblAviso =
         new QLabel(QStringLiteral("Los usuarios de nivel administrativo no tienen acceso a los módulos "
                                   "de nutrición."),
@@ -113,15 +107,9 @@ frmusuarios::frmusuarios(QWidget* parent) : FormularioABM(DefinicionUsuarios(), 
     lblAviso->setGeometry(xAviso, 22, Frame1->width() - xAviso - 10, 75);
     QPalette p = lblAviso->palette();
     p.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0, 0));
     lblAviso->setPalette(p);
+    LegibleDeshabilitado(lblAviso);
     MuestraMatricula(false);
-
-    Label4->setText(QStringLiteral(" Que el campo Nombre contenga:"));
-    const int anchoLabel4 = fm.horizontalAdvance(Label4->text()) + 6;
-    Label4->setGeometry(Label4->x(), Label4->y(), anchoLabel4, Label4->height());
-    txtfiltro->setGeometry(Label4->x() + anchoLabel4, txtfiltro->y(),
-                           MarcoFiltro->width() - Label4->x() - anchoLabel4 - 8, txtfiltro->height());
 
     cmdContraseña = new QPushButton(QStringLiteral("&Contraseña"), PanelBotones);
     cmdContraseña->setObjectName(QStringLiteral("cmdContraseña"));
@@ -150,26 +138,6 @@ void frmusuarios::cboCategoria_Click() {
     MuestraMatricula(Usuarios::MuestraMatricula(cboCategoria->currentText()));
 }
 
-bool frmusuarios::cboCategoria_Validate() {
-    const QString t = cboCategoria->currentText();
-    if (t.isEmpty() || cboCategoria->findText(t, Qt::MatchExactly) >= 0) return true;
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation, TituloMensajes);
-    return false;
-}
-
-bool frmusuarios::eventFilter(QObject* o, QEvent* e) {
-    if (o == cboCategoria && e->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
-        // Leaving it for another control of the window; a message box or another window
-        // taking the focus is no leaving.
-        if ((motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
-             motivo == Qt::MouseFocusReason || motivo == Qt::OtherFocusReason) &&
-            !cboCategoria_Validate())
-            QTimer::singleShot(0, cboCategoria, [c = cboCategoria] { c->setFocus(); });
-    }
-    return FormularioABM::eventFilter(o, e);
-}
-
 // ---- Mode ----
 
 void frmusuarios::ModoEdicion(bool modo) {
@@ -188,38 +156,18 @@ void frmusuarios::M3_HabilitaControles(bool modo) {
 
 void frmusuarios::C2_VaciaCodigo() {
     FormularioABM::C2_VaciaCodigo();
-    cboCategoria->setCurrentIndex(-1);
-    cboCategoria->setEditText(QString());
+    cboCategoria->Limpia();
 }
 
 void frmusuarios::N5_Foco() {
     txtFields[3]->setFocus();
 }
 
-bool frmusuarios::E1_HayRegistro() {
-    if (Caja(0) != txtCodigo->text()) {
-        Mensaje(QStringLiteral("Los Códigos para Modificar no coinciden."), Msg::vbInformation,
-                TituloMensajes);
-        txtCodigo->setFocus();
-        return false;
-    }
-    return FormularioABM::E1_HayRegistro();
-}
-
-bool frmusuarios::D1_HayRegistro() {
-    if (!FormularioABM::E1_HayRegistro()) return false;
-    if (!Usuarios::UsuarioEnUso(ValorClave(Caja(0)).toLongLong())) return true;
-    Mensaje(QStringLiteral("No se puede eliminar: el registro está en uso."), Msg::vbExclamation,
-            TituloMensajes);
-    return false;
-}
-
 // ---- Save ----
 
-bool frmusuarios::A1_Valida() {
+void frmusuarios::A0_CompletaCajas() {
     PoneCaja(2, Usuarios::NivelDeCategoria(cboCategoria->currentText()));
     PoneCaja(5, cboCategoria->currentText());
-    return ValidaDatos();
 }
 
 bool frmusuarios::V1_ClaveDuplicada() {
@@ -235,8 +183,8 @@ bool frmusuarios::V1_ClaveDuplicada() {
 }
 
 bool frmusuarios::V3_Resultado() {
-    if (cboCategoria->findText(cboCategoria->currentText(), Qt::MatchExactly) >= 0 &&
-        !cboCategoria->currentText().isEmpty())
+    // A category of the list, not one a stored row brought along.
+    if (!cboCategoria->Vacia() && cboCategoria->findText(cboCategoria->currentText(), Qt::MatchExactly) >= 0)
         return true;
     Mensaje(QStringLiteral("Ingrese ") + EtiquetaCorta(5) + QStringLiteral(". "), Msg::vbCritical,
             QStringLiteral("Error"));
@@ -244,31 +192,10 @@ bool frmusuarios::V3_Resultado() {
     return false;
 }
 
-void frmusuarios::GrabaRegistro() {
-    GrabaPasos();
-}
-
 void frmusuarios::G3_Ejecuta(const QString& sentencia) {
-    // The user and every rights row stand or fall together.
-    Transaccion t;
-    Ejecuta(sentencia);
+    // Inside the save's transaction: the user and every rights row stand or fall together.
+    FormularioABM::G3_Ejecuta(sentencia);
     Usuarios::GrabaDerechos(ValorClave(Caja(0)).toLongLong(), cboCategoria->currentText(), Agregando);
-    t.Confirma();
-}
-
-void frmusuarios::cmdAceptar_Click() {
-    try {
-        if (!A1_Valida()) return;
-        A2_Graba();
-    } catch (const std::exception& e) {
-        // Rolled back: the screen stays as it was, with everything typed.
-        MuestraError(e);
-        return;
-    }
-    Protege([this] {
-        A3_RefrescaLista();
-        A4_ModoNavegacion();
-    });
 }
 
 void frmusuarios::A3_RefrescaLista() {
@@ -287,17 +214,18 @@ void frmusuarios::A3_RefrescaLista() {
 
 void frmusuarios::S3_MuestraRegistro(const RsPtr& rs) {
     FormularioABM::S3_MuestraRegistro(rs);
+    // A stored category that is not in the list is shown as it is, and not taken as a pick.
     const QString categoria = rs->Texto(QStringLiteral("Categoria"));
-    cboCategoria->setCurrentIndex(cboCategoria->findText(categoria, Qt::MatchExactly));
-    cboCategoria->setEditText(categoria);
+    cboCategoria->Limpia();
+    if (Usuarios::Categorias().contains(categoria))
+        cboCategoria->EligeClave(categoria);
+    else
+        cboCategoria->setEditText(categoria);
     MuestraMatricula(Usuarios::MuestraMatricula(categoria));
 }
 
 void frmusuarios::K2_Enter(int& KeyAscii) {
-    if (KeyAscii != 13) {
-        SoloNumeros(KeyAscii);
-        return;
-    }
+    if (KeyAscii != 13) return;
     KeyAscii = 0;
     if (ValorNumerico(txtCodigo->text()) != 0) SeleccionaCodigo();
 }

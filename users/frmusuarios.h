@@ -1,7 +1,7 @@
 #pragma once
 #include "core/screens/formularioabm.h"
 
-class QComboBox;
+class ListaCodigos;
 class QLabel;
 class QPushButton;
 
@@ -17,32 +17,26 @@ class frmusuarios : public FormularioABM {
     void cmdContraseña_Click();
     void cmdVisualiza_Click();
     void cboCategoria_Click();
-    bool cboCategoria_Validate();
 
   protected:
     void ModoEdicion(bool modo) override; // the remote mode leaves only "&Salir"
-    void GrabaRegistro() override;        // errors reach "&Aceptar", which stays in edit mode
-    void cmdAceptar_Click() override;
-    void cmdImprimir_Click() override; // prints nothing
+    void cmdImprimir_Click() override;    // prints nothing
 
     void M3_HabilitaControles(bool modo) override;
     void C2_VaciaCodigo() override; // and the category's text
     void N5_Foco() override;
-    bool E1_HayRegistro() override; // the shown user must be the code box's
-    bool D1_HayRegistro() override; // and no record may name the user
-    bool A1_Valida() override;      // the category goes into its hidden boxes first
+    void A0_CompletaCajas() override; // the category into its hidden boxes
     void A3_RefrescaLista() override;
-    bool V1_ClaveDuplicada() override; // and the login name
-    bool V3_Resultado() override;      // the category is required
-    void G3_Ejecuta(const QString& sentencia) override;
+    bool V1_ClaveDuplicada() override;                  // and the login name
+    bool V3_Resultado() override;                       // the category is required
+    void G3_Ejecuta(const QString& sentencia) override; // and the rights
     void S3_MuestraRegistro(const RsPtr& rs) override;
-    void K2_Enter(int& KeyAscii) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void K2_Enter(int& KeyAscii) override; // a zero code loads nothing
 
   private:
     void MuestraMatricula(bool muestra);
 
-    QComboBox* cboCategoria = nullptr;
+    ListaCodigos* cboCategoria = nullptr;
     QLabel* lblAviso = nullptr;
     QPushButton* cmdContraseña = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/screens/escala.h"
+#include "core/screens/ubica.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,23 +23,26 @@ const QString TituloSistema = QStringLiteral("Mensaje del Sistema");
 
 DefinicionABM DefinicionModulos() {
     DefinicionABM d;
-    d.nombre = QStringLiteral("frmUsuariosModulos");
     d.titulo = QStringLiteral("Módulos de Sistema");
     d.ancho = 9315;
     d.alto = 5355;
     d.tabla = QStringLiteral("UsuariosModulos");
     d.campoClave = QStringLiteral("IdModulo");
-    d.cajas = {CajaABM::De(" Código de Módulo:", "IdModulo", "N", 0, 1000),
-               CajaABM::De(" Descripción :", "Nombre", "C", 1, 5000),
-               CajaABM::De(" Nombre del Módulo :", "Origen", "C", 2, 3500),
-               CajaABM::De(" Nombre del Menu :", "Menues", "C", 3, 3500),
-               CajaABM::De(" Muestra Guardar :", "MuestraGuardar", "N", 4, 350),
-               CajaABM::De(" Muestra Editar :", "MuestraEditar", "N", 5, 350),
-               CajaABM::De(" Muestra Eliminar :", "MuestraEliminar", "N", 6, 350),
-               CajaABM::De(" Muestra Imprimir :", "MuestraImprimir", "N", 7, 350),
-               CajaABM::De(" Muestra Ver :", "MuestraVer", "N", 8, 350)};
+    // One box a row; the constructor lines the captions up.
+    d.cajas = {CajaABM::De(" Código de Módulo:", "IdModulo", "N").Ancho(1000),
+               CajaABM::De(" Descripción :", "Nombre", "C").Fila(1).Ancho(5000),
+               CajaABM::De(" Nombre del Módulo :", "Origen", "C").Fila(2).Ancho(3500),
+               CajaABM::De(" Nombre del Menu :", "Menues", "C").Fila(3).Ancho(3500),
+               CajaABM::De(" Muestra Guardar :", "MuestraGuardar", "N").Fila(4).Ancho(350),
+               CajaABM::De(" Muestra Editar :", "MuestraEditar", "N").Fila(5).Ancho(350),
+               CajaABM::De(" Muestra Eliminar :", "MuestraEliminar", "N").Fila(6).Ancho(350),
+               CajaABM::De(" Muestra Imprimir :", "MuestraImprimir", "N").Fila(7).Ancho(350),
+               CajaABM::De(" Muestra Ver :", "MuestraVer", "N").Fila(8).Ancho(350)};
     for (auto& c : d.cajas)
-        c.negrita = true;
+        c = c.Negrita();
+    // Its messages carry the program's own title, the delete's error the usual one.
+    d.titulos.grabado = QString();
+    d.titulos.seleccioneBorrar = QString();
     return d;
 }
 
@@ -79,9 +83,8 @@ frmUsuariosModulos::frmUsuariosModulos(QWidget* parent) : FormularioABM(Definici
         anchoEtiqueta = std::max(anchoEtiqueta, fn.horizontalAdvance(l->text()) + 8);
     }
     for (int i = 0; i < txtFields.size(); ++i) {
-        const int y = 20 + i * 27;
-        lblLabels[i]->setGeometry(10, y, anchoEtiqueta, 21);
-        txtFields[i]->setGeometry(10 + anchoEtiqueta, y, Px(Definicion().cajas[i].ancho), 21);
+        Ubica(lblLabels[i], txtFields[i], static_cast<int>(Twips(10)), static_cast<int>(Twips(20 + i * 27)),
+              static_cast<int>(Twips(anchoEtiqueta)), Definicion().cajas[i].ancho);
         if (i >= 4) {
             auto* t = static_cast<QLineEdit*>(txtFields[i]);
             t->setMaxLength(1);
@@ -123,19 +126,10 @@ bool frmUsuariosModulos::E1_HayRegistro() {
     return false;
 }
 
+// The question names no module.
 bool frmUsuariosModulos::D2_Confirma() {
     return Mensaje(QStringLiteral("Confirma eliminación del registro?"), Msg::vbYesNo + Msg::vbQuestion) ==
            Msg::vbYes;
-}
-
-void frmUsuariosModulos::BorraRegistro() {
-    try {
-        B1_Borra();
-        B2_Informa();
-        B3_LimpiaCajas();
-    } catch (const std::exception& e) {
-        Mensaje(DescripcionError(e), Msg::vbCritical, TituloMensajes);
-    }
 }
 
 void frmUsuariosModulos::B1_Borra() {
@@ -151,29 +145,28 @@ void frmUsuariosModulos::cmdImprimir_Click() {}
 
 void frmUsuariosModulos::cmdAceptar_Click() {
     try {
-        // Nothing is checked; an empty flag means shown.
+        // Only the number boxes are checked; an empty flag means shown.
         for (int i = 4; i <= 8; ++i)
             if (Caja(i).isEmpty()) PoneCaja(i, QStringLiteral("1"));
-        GrabaRegistro();
-        ModoEdicion(false);
+        if (!VN_Numeros()) return;
     } catch (const std::exception& e) {
         Mensaje(DescripcionError(e));
+        return;
     }
-}
-
-void frmUsuariosModulos::GrabaRegistro() {
     try {
-        GrabaPasos();
+        GrabaRegistro();
     } catch (const std::exception& e) {
+        // Rolled back: the screen stays in edit mode with what was typed.
         Mensaje(QStringLiteral("Error en la Módulo GrabaRegistro") + QLatin1Char('\n') + DescripcionError(e),
                 Msg::vbCritical);
+        return;
     }
+    Protege([this] { ModoEdicion(false); });
 }
 
 void frmUsuariosModulos::G3_Ejecuta(const QString& sentencia) {
-    // The module and its per-user rows stand or fall together.
-    Transaccion t;
-    Ejecuta(sentencia);
+    // Inside the save's transaction: the module and its per-user rows stand or fall together.
+    FormularioABM::G3_Ejecuta(sentencia);
     const QVariant modulo = ValorClave(Caja(0));
     const RsPtr usuarios = AbreRecordset(QStringLiteral(
         "SELECT DISTINCT IdUsuario FROM UsuariosPermisos WHERE IdUsuario IS NOT NULL ORDER BY IdUsuario"));
@@ -191,11 +184,6 @@ void frmUsuariosModulos::G3_Ejecuta(const QString& sentencia) {
                 {usuario, modulo});
     }
     usuarios->Cierra();
-    t.Confirma();
-}
-
-void frmUsuariosModulos::G4_Informa() {
-    Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation);
 }
 
 bool frmUsuariosModulos::S1_HayCodigo() {

@@ -16,8 +16,6 @@ class frmUsuariosModulos : public FormularioABM {
     Permisos::MapaBotones MapaPermisos() const override { return {}; }
     void cmdAceptar_Click() override;
     void cmdImprimir_Click() override; // no action
-    void GrabaRegistro() override;
-    void BorraRegistro() override;
 
     void L4_AbreLista() override {}
     void M3_HabilitaControles(bool modo) override;
@@ -28,7 +26,6 @@ class frmUsuariosModulos : public FormularioABM {
     void B1_Borra() override; // the module of the code box, not the one shown
     void B2_Informa() override;
     void G3_Ejecuta(const QString& sentencia) override;
-    void G4_Informa() override;
     bool S1_HayCodigo() override;
     RsPtr S2_LeeRegistro() override;
     void S4_NoEncontrado() override;

@@ -9,11 +9,11 @@
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/formularioabm.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/permisos.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,24 +22,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
-#include <functional>
 
 using namespace ModZelt;
 using PermisosGrilla::Estado;
 
 namespace {
-
-// The user list: rebuilt each time it drops down.
-class ListaUsuarios : public QComboBox {
-  public:
-    using QComboBox::QComboBox;
-    std::function<void()> alDesplegar;
-    void showPopup() override {
-        if (alDesplegar) alDesplegar();
-        QComboBox::showPopup();
-    }
-};
 
 QPixmap Dibuja(Estado e) {
     QPixmap px(16, 16);
@@ -119,15 +106,12 @@ frmUsuariosPermisosNuevo::frmUsuariosPermisosNuevo(QWidget* parent) : QWidget(pa
     lblUsuario->setFont(normal);
     const int anchoUsuario = QFontMetrics(normal).horizontalAdvance(lblUsuario->text()) + 6;
     lblUsuario->setGeometry(10, 24, anchoUsuario, 21);
-    auto* lista = new ListaUsuarios(Frame1);
-    lista->alDesplegar = [this] { cboUsuario_DropDown(); };
-    cboUsuario = lista;
-    cboUsuario->setObjectName(QStringLiteral("cboUsuario"));
+    // The login names; dropping the list down reads them again and empties the choice.
+    cboUsuario = new ListaCodigos(QStringLiteral("cboUsuario"), Frame1);
+    cboUsuario->ReleeAlDesplegar(false);
+    cboUsuario->TituloMensaje(QString());
     cboUsuario->setFont(normal);
-    cboUsuario->setEditable(true);
-    cboUsuario->setInsertPolicy(QComboBox::NoInsert);
     cboUsuario->setGeometry(10 + anchoUsuario, 24, 190, 22);
-    cboUsuario->installEventFilter(this);
     auto* lblPersona = new QLabel(QStringLiteral("Persona:"), Frame1);
     lblPersona->setObjectName(QStringLiteral("Label2"));
     lblPersona->setFont(normal);
@@ -169,7 +153,10 @@ frmUsuariosPermisosNuevo::frmUsuariosPermisosNuevo(QWidget* parent) : QWidget(pa
         bx += anchoBoton + 6;
     }
 
+    connect(cboUsuario, &ListaCodigos::Desplegando, this, &frmUsuariosPermisosNuevo::cboUsuario_DropDown);
     connect(cboUsuario, &QComboBox::activated, this, [this] { cboUsuario_Click(); });
+    // A login name typed whole is that user, as a pick is.
+    connect(cboUsuario->lineEdit(), &QLineEdit::editingFinished, this, [this] { EligeEscrito(); });
     connect(Flex, &FlexGrid::Click, this, &frmUsuariosPermisosNuevo::Flex_Click);
     connect(cmdGuardar, &QPushButton::clicked, this, &frmUsuariosPermisosNuevo::cmdGuardar_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmUsuariosPermisosNuevo::cmdImprimir_Click);
@@ -217,18 +204,19 @@ void frmUsuariosPermisosNuevo::CargaUsuario() {
     if (RsUsuarios) RsUsuarios->Cierra();
     RsUsuarios = AbreRecordset(QStringLiteral("SELECT IdUsuario, NombreUsuario, Nombre FROM nUsuarios "
                                               "WHERE nUsuarios.IdUsuario <> 0 ORDER BY IdUsuario"));
-    cboUsuario->clear();
-    cboUsuario->setEditText(QString());
+    // The three lists from one read, entry i of each for the same user.
+    QStringList nombres;
     cboid->clear();
     cboPersona->clear();
     elegido_ = -1;
     for (RsUsuarios->MoveFirst(); !RsUsuarios->Eof(); RsUsuarios->MoveNext()) {
-        cboUsuario->addItem(RsUsuarios->Texto(QStringLiteral("NombreUsuario")));
+        nombres << RsUsuarios->Texto(QStringLiteral("NombreUsuario"));
         cboid->addItem(RsUsuarios->Texto(QStringLiteral("IdUsuario")));
         cboPersona->addItem(RsUsuarios->Texto(QStringLiteral("Nombre")));
     }
-    cboUsuario->setCurrentIndex(-1);
-    cboUsuario->setEditText(QString());
+    cboUsuario->Entradas(nombres);
+    cboUsuario->Lee();
+    cboUsuario->Limpia();
 }
 
 void frmUsuariosPermisosNuevo::cboUsuario_DropDown() {
@@ -257,32 +245,21 @@ void frmUsuariosPermisosNuevo::Elige(int indice) {
     }
 }
 
-bool frmUsuariosPermisosNuevo::cboUsuario_Validate() {
-    const QString texto = cboUsuario->currentText();
-    if (texto.trimmed().isEmpty()) return true;
-    // A typed name that is an entry counts as picking it; any other text is refused.
-    const int i = cboUsuario->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0) {
-        if (i != elegido_) {
-            cboUsuario->setCurrentIndex(i);
-            Elige(i);
-        }
-        return true;
-    }
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation);
-    cboUsuario->setFocus();
-    return false;
+int frmUsuariosPermisosNuevo::EntradaEscrita() const {
+    return cboUsuario->findText(cboUsuario->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-bool frmUsuariosPermisosNuevo::eventFilter(QObject* o, QEvent* e) {
-    if (o == cboUsuario && e->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
-        if ((motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
-             motivo == Qt::MouseFocusReason || motivo == Qt::OtherFocusReason) &&
-            !cboUsuario_Validate())
-            QTimer::singleShot(0, cboUsuario, [c = cboUsuario] { c->setFocus(); });
-    }
-    return QWidget::eventFilter(o, e);
+void frmUsuariosPermisosNuevo::EligeEscrito() {
+    const int i = EntradaEscrita();
+    if (i < 0 || i == elegido_) return;
+    cboUsuario->setCurrentIndex(i);
+    Elige(i);
+}
+
+bool frmUsuariosPermisosNuevo::cboUsuario_Validate() {
+    if (!cboUsuario->Valida()) return false;
+    EligeEscrito();
+    return true;
 }
 
 // ---- The grid ----

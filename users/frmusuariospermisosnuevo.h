@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class FlexGrid;
+class ListaCodigos;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -29,7 +30,7 @@ class frmUsuariosPermisosNuevo : public QWidget {
     static QPixmap Imagen(PermisosGrilla::Estado e);
 
     QGroupBox* Frame1 = nullptr;
-    QComboBox* cboUsuario = nullptr;
+    ListaCodigos* cboUsuario = nullptr;
     QComboBox* cboid = nullptr;
     QComboBox* cboPersona = nullptr;
     QLineEdit* txtnombre = nullptr;
@@ -50,7 +51,6 @@ class frmUsuariosPermisosNuevo : public QWidget {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void CargaUsuario();
@@ -59,6 +59,10 @@ class frmUsuariosPermisosNuevo : public QWidget {
     // Draws the picture of the state into the grid's cell.
     void PintaCeldaPermiso(int fila, int derecho);
     void Elige(int indice);
+    // The entry whose login name the list's text is, exactly; -1 for none.
+    int EntradaEscrita() const;
+    // A typed login name that is an entry loads that user, as a pick does.
+    void EligeEscrito();
     void Graba();
 
     RsPtr RsUsuarios;

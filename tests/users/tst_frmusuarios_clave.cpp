@@ -6,6 +6,7 @@
 #include "users/frmusuarios_clave.h"
 #include "users/frmusuarios_clave_nueva.h"
 
+#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/claves.h"
@@ -300,6 +301,35 @@ class TestFrmUsuariosClave : public QObject {
         QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
         QVERIFY(Guardada().isNull());
         QCOMPARE(d.txtconfirma->text(), QStringLiteral("x"));
+    }
+
+    // The login refuses a user without a category, whatever the password.
+    void sinNivelNoIngresa_data() {
+        QTest::addColumn<QVariant>("categoria");
+        QTest::addColumn<bool>("ingresa");
+        QTest::newRow("nula") << QVariant(QMetaType::fromType<QString>()) << false;
+        QTest::newRow("vacía") << QVariant("") << false;
+        QTest::newRow("blancos") << QVariant("  ") << false;
+        QTest::newRow("administrativo") << QVariant("Administrativos") << true;
+    }
+    void sinNivelNoIngresa() {
+        QFETCH(QVariant, categoria);
+        QFETCH(bool, ingresa);
+        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = ?, ClaveAcceso = ? WHERE IdUsuario = 2"),
+                {categoria, ClaveGuardada(QStringLiteral("clave"), QStringLiteral("Ana"))});
+        // As the login dialog finds them, before any check.
+        IdUsuarioActual = 0;
+        IngresoValido = false;
+        try {
+            QCOMPARE(Ingresa(QStringLiteral("Ana"), QStringLiteral("clave")), ingresa);
+            QVERIFY(ingresa);
+            QCOMPARE(IdUsuarioActual, std::int16_t(2));
+        } catch (const ErrorTavelo& e) {
+            QVERIFY(!ingresa);
+            QCOMPARE(e.Descripcion(), QStringLiteral("El usuario no tiene Nivel de Usuario."));
+            QVERIFY(!IngresoValido);
+            QCOMPARE(IdUsuarioActual, std::int16_t(0));
+        }
     }
 
     // From the users screen to the login: a first password, then a change.

@@ -68,7 +68,10 @@ class TestFrmUsuariosModulos : public QObject, public Escenario<frmUsuariosModul
         Modulo(1, QStringLiteral("Pacientes"), QStringLiteral("MnuPacientes"));
         Modulo(2, QStringLiteral("Listados"), QStringLiteral("MnuListados"));
     }
-    void cleanup() { CierraCaso(); }
+    void cleanup() {
+        CierraCaso();
+        QuitaFalla();
+    }
 
     void ventana() {
         Abre();
@@ -199,25 +202,45 @@ class TestFrmUsuariosModulos : public QObject, public Escenario<frmUsuariosModul
         QVERIFY(!f->EstaModificando());
     }
 
-    // A flag that is not a number fails the first statement: nothing is written, the boxes
-    // keep their text and the screen returns to browse mode.
-    void errorAlGrabar() {
-        Par(5, 1);
+    // A flag that is not a number is refused before the save; nothing is written.
+    void banderaQueNoEsNumero() {
         Abre();
         Prueba::Pulsa(f, "cmdAgregar");
         Escribe(f, 1, QStringLiteral("Turnos"));
         Escribe(f, 4, QStringLiteral("x"));
         Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"El valor debe ser un número"});
+        QCOMPARE(f->focusWidget(), f->findChild<QWidget*>("txtFields_4"));
+        QVERIFY(!Columna(3, "Nombre").isValid());
+        QVERIFY(f->EstaAgregando());
+    }
+
+    // A failure amid the per-user rows leaves neither the module nor any pair; the screen
+    // stays in edit mode with what was typed.
+    void errorAlGrabar() {
+        Par(5, 1);
+        Par(7, 1);
+        Falla(QStringLiteral("UsuariosPermisos"), QStringLiteral("INSERT"),
+              QStringLiteral("NEW.IdUsuario = 7"));
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, QStringLiteral("Turnos"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QuitaFalla();
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.startsWith("Error en la Módulo GrabaRegistro\n"),
+        QVERIFY2(msg->Ultimo().texto.startsWith("Error en la Módulo GrabaRegistro\n") &&
+                     msg->Ultimo().texto.contains("fallo forzado"),
                  qPrintable(msg->Ultimo().texto));
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(msg->Ultimo().titulo, QString());
         QVERIFY(!Columna(3, "Nombre").isValid());
-        QCOMPARE(Pares(), QStringList{"5/1"});
+        QCOMPARE(Pares(), (QStringList{"5/1", "7/1"}));
+        QVERIFY(f->EstaAgregando());
         QCOMPARE(AbmPrueba::Caja(f, 1), QStringLiteral("Turnos"));
-        QVERIFY(!f->EstaAgregando());
-        QVERIFY(Habilitado(f, "cmdAgregar"));
+        msg->Limpia();
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Pares(), (QStringList{"5/1", "7/1", "5/3", "7/3"}));
     }
 
     // The main window's hidden frame opens the editor.

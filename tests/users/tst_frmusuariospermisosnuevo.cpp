@@ -11,6 +11,7 @@
 #include "core/database/conexion.h"
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 
 #include <QComboBox>
 #include <QGroupBox>

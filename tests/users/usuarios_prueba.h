@@ -10,11 +10,8 @@
 
 namespace UsuariosPrueba {
 
-// A statement run as it is (trigger bodies hold semicolons).
-inline void Directo(const QString& sql) {
-    QSqlQuery q(ModZelt::Conexion());
-    if (!q.exec(sql)) QFAIL(qPrintable(sql + ": " + q.lastError().text()));
-}
+using Prueba::Falla;
+using Prueba::QuitaFalla;
 
 // Three modules instead of the shipped ones: Pacientes with every right, Listados that only
 // prints and that administrative users may see, Turnos without modify.
@@ -65,25 +62,6 @@ inline QStringList Derechos(int usuario) {
         r << s;
     }
     return r;
-}
-
-// A trigger that refuses the event on the table when the condition (on NEW or OLD) holds.
-inline void Falla(const QString& tabla, const QString& evento, const QString& condicion) {
-    if (Prueba::EnMariaDB())
-        Directo(
-            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
-                           "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
-                .arg(evento, tabla, condicion));
-    else
-        Directo(
-            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
-                           "'fallo forzado'); END")
-                .arg(evento, tabla, condicion));
-}
-
-inline void QuitaFalla() {
-    QSqlQuery q(ModZelt::Conexion());
-    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS falla_prueba"));
 }
 
 } // namespace UsuariosPrueba
