@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -268,7 +269,17 @@ void frmUsuariosPermisosNuevo::IniciaGrillaPermisos() {
     Flex->Redraw(false);
     Flex->Clear();
     Flex->FormatString(QStringLiteral("IdModulo|Pantalla|^Guardar|^Editar|^Eliminar|^Imprimir|^Ver"));
-    const int anchos[] = {0, 5120, 800, 750, 750, 800, 750};
+    int anchos[] = {0, 5120, 800, 750, 750, 800, 750};
+    // A right's caption that the workstation's font makes wider than its column widens it,
+    // at the cost of the module's name.
+    const QFontMetrics fm(Flex->horizontalHeader()->font());
+    for (int c = PermisosGrilla::PrimeraColumna; c < 7; ++c) {
+        const int necesario = static_cast<int>(Twips(fm.horizontalAdvance(Flex->TextMatrix(0, c)) + 10));
+        if (necesario > anchos[c]) {
+            anchos[1] -= necesario - anchos[c];
+            anchos[c] = necesario;
+        }
+    }
     for (int c = 0; c < 7; ++c) {
         Flex->ColWidth(c, anchos[c]);
         Flex->ColAlignment(c, c == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -286,6 +297,7 @@ void frmUsuariosPermisosNuevo::PintaCeldaPermiso(int fila, int derecho) {
 
 void frmUsuariosPermisosNuevo::CargaPermisos() {
     Flex->Redraw(false);
+    // Drawing resumes however the load ends.
     struct Redibuja {
         FlexGrid* g;
         ~Redibuja() { g->Redraw(true); }
@@ -315,6 +327,10 @@ void frmUsuariosPermisosNuevo::CargaPermisos() {
         ++fila;
         Flex->Row(fila);
     }
+    // Back to the first module before the trailing row goes: removing the current row
+    // would scroll the grid to its end.
+    Flex->Row(1);
+    Flex->Col(1);
     if (Flex->Rows() > 2) {
         Flex->RemoveItem(Flex->Rows() - 1);
         filas_.removeLast();

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -121,7 +122,18 @@ class TestFrmUsuariosPermisosNuevo : public QObject, public AbmPrueba::Escenario
         QCOMPARE(cabecera,
                  (QStringList{"IdModulo", "Pantalla", "Guardar", "Editar", "Eliminar", "Imprimir", "Ver"}));
         QCOMPARE(f->Flex->ColWidth(0), 0);
-        QCOMPARE(f->Flex->columnWidth(1), 341); // 5120 twips
+        // The columns keep their designed total; a right's caption always fits its column,
+        // the module's name giving up what the font needs.
+        int total = 0;
+        const QFontMetrics fm(f->Flex->horizontalHeader()->font());
+        for (int c = 1; c < 7; ++c) {
+            total += f->Flex->ColWidth(c);
+            if (c >= 2)
+                QVERIFY2(fm.horizontalAdvance(cabecera[c]) < f->Flex->columnWidth(c),
+                         qPrintable(cabecera[c]));
+        }
+        QVERIFY(qAbs(total - 8970) <= 6 * 15);
+        QVERIFY(f->Flex->ColWidth(1) <= 5120);
         QCOMPARE(Estados(), QList<Fila>{Fila(5, V)});
         QCOMPARE(Prueba::FallaDisposicion(f->Frame1), QString());
         QCOMPARE(Prueba::FallaDisposicion(f), QString());
@@ -245,6 +257,24 @@ class TestFrmUsuariosPermisosNuevo : public QObject, public AbmPrueba::Escenario
         Prueba::Pulsa(f, "cmdGuardar");
         QCOMPARE(msg->Textos(), (QStringList{"Desea modificar el registro", "Operación realizada"}));
         QCOMPARE(Derechos(3), QStringList());
+    }
+
+    // A long list opens at its first module.
+    void muchosModulosEmpiezanArriba() {
+        for (int m = 100; m < 140; ++m) {
+            Ejecuta(
+                QStringLiteral("INSERT INTO nUsuariosModulos (IdModulo, Nombre, NroOrden, MuestraGuardar, "
+                               "MuestraEditar, MuestraEliminar, MuestraImprimir, MuestraVer) "
+                               "VALUES (?, ?, ?, 1, 1, 1, 1, 1)"),
+                {m, QStringLiteral("Módulo %1").arg(m), m});
+            Derecho(3, m, 1, 1, 1, 1, 1);
+        }
+        Abre();
+        EligeUsuario(QStringLiteral("LUIS"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f->Flex->Rows(), 41);
+        QCOMPARE(f->Flex->TopRow(), 1);
+        QCOMPARE(f->Flex->Row(), 1);
     }
 
     void unSoloModuloSinFilaVacia() {
