@@ -1,0 +1,35 @@
+#pragma once
+#include "core/screens/formularioabm.h"
+
+class QComboBox;
+class QLabel;
+class ComboUnidades;
+
+// The nutrient catalogue: every nutrient the nutrition figures are computed for, its group,
+// unit, order and whether the food grids show it. A new nutrient gets a zero value for every
+// food. Nutrients are neither deleted nor printed here.
+class frmComponentes : public FormularioABM {
+    Q_OBJECT
+  public:
+    explicit frmComponentes(QWidget* parent = nullptr);
+
+  protected:
+    QComboBox* cboGrupo = nullptr;
+    ComboUnidades* cboUnidad = nullptr;
+    QComboBox* cboVer = nullptr;
+    QLabel* lblNota = nullptr;
+
+    void cboGrupo_Click();
+    void cboUnidad_DropDown();
+
+    void C1_VaciaCajas() override;
+    bool E1_HayRegistro() override;
+    bool A1_Valida() override;
+    bool V2_Requeridas() override;
+    void G3_Ejecuta(const QString& sentencia) override;
+    void S3_MuestraRegistro(const RsPtr& rs) override;
+    void K2_Enter(int& KeyAscii) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    void txtFields_KeyPress(int Index, int& KeyAscii);
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include "core/screens/formularioabm.h"
+
+// The intakes of the day: the meals a day's diet is divided into, with their position in
+// the day and their share of the day's energy.
+class frmIngestasDiarias : public FormularioABM {
+    Q_OBJECT
+  public:
+    explicit frmIngestasDiarias(QWidget* parent = nullptr);
+
+  protected:
+    bool E1_HayRegistro() override;
+    bool D1_HayRegistro() override;
+    bool D2_Confirma() override;
+    bool V2_Requeridas() override;
+    void K2_Enter(int& KeyAscii) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    void txtFields_KeyPress(int Index, int& KeyAscii);
+};
