@@ -104,10 +104,10 @@ void frmIDR::FormaGrillaIDR() {
 void frmIDR::FormaGrillaBandas() {
     Flex->Clear();
     Flex->Redraw(false);
+    Flex->FormatString(QStringLiteral("|<Categoría|^Edad|^Sexo"));
     Flex->MergeCells(FlexGrid::flexMergeFree);
     Flex->MergeCol(1, true);
     Flex->MergeCol(2, true);
-    Flex->FormatString(QStringLiteral("|<Categoría|^Edad|^Sexo"));
     Flex->ColWidth(0, 0);
     Flex->ColWidth(1, 1560);
     Flex->ColWidth(2, 1000);
