@@ -78,11 +78,12 @@ frmComponentes::frmComponentes(QWidget* parent) : FormularioABM(DefinicionCompon
     cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
     cboGrupo->addItems(Componentes::ItemsGrupo());
     ReemplazaCaja(kGrupo, cboGrupo);
-    cboUnidad = new ComboUnidades;
+    auto* unidades = new ComboUnidades;
+    unidades->alDesplegar = [this] { cboUnidad_DropDown(); };
+    cboUnidad = unidades;
     cboUnidad->setObjectName(QStringLiteral("cboUnidad"));
     cboUnidad->setEditable(true);
     cboUnidad->setInsertPolicy(QComboBox::NoInsert);
-    cboUnidad->alDesplegar = [this] { cboUnidad_DropDown(); };
     ReemplazaCaja(kUnidad, cboUnidad);
     cboVer = new QComboBox;
     cboVer->setObjectName(QStringLiteral("cboVer"));

@@ -3,7 +3,6 @@
 
 class QComboBox;
 class QLabel;
-class ComboUnidades;
 
 // The nutrient catalogue: every nutrient the nutrition figures are computed for, its group,
 // unit, order and whether the food grids show it. A new nutrient gets a zero value for every
@@ -15,7 +14,7 @@ class frmComponentes : public FormularioABM {
 
   protected:
     QComboBox* cboGrupo = nullptr;
-    ComboUnidades* cboUnidad = nullptr;
+    QComboBox* cboUnidad = nullptr;
     QComboBox* cboVer = nullptr;
     QLabel* lblNota = nullptr;
 
