@@ -6,6 +6,7 @@
 #include "frmcomentarios.h"
 #include "frmcomponentes.h"
 #include "frmidr.h"
+#include "frmidrabm.h"
 #include "frmingestasdiarias.h"
 
 void RegistraPantallasAlimentos() {
@@ -15,4 +16,5 @@ void RegistraPantallasAlimentos() {
     Ventanas::DefinePantalla(QStringLiteral("frmIngestasDiarias"), [] { return new frmIngestasDiarias(); });
     Ventanas::DefinePantalla(QStringLiteral("frmComentarios"), [] { return new frmComentarios(); });
     Ventanas::DefinePantalla(QStringLiteral("frmIDR"), [] { return new frmIDR(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmIDRabm"), [] { return new frmIDRabm(); });
 }
