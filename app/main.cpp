@@ -1,6 +1,7 @@
 // The program: tavelo (local database) or, built with TAVELO_EDICION=3, tavelo-web.
-#include "platform/programa.h"
-#include "shell/arranque.h"
+#include "app/pantallas.h"
+#include "core/platform/programa.h"
+#include "core/shell/arranque.h"
 
 #include <QApplication>
 
@@ -10,9 +11,6 @@
 #ifndef TAVELO_VERSION
 #define TAVELO_VERSION "0.0.0"
 #endif
-
-// The screens of the subsystems built into this program (generated at configure time).
-void RegistraTodasLasPantallas();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 // Creates the practice's local database Tavelo.db with its fixed rows and the first user.
 // The first password is chosen by the person who sets up: from TAVELO_CLAVE_INICIAL, or
 // asked on the terminal without echo.
-#include "database/error.h"
-#include "database/esquema.h"
+#include "core/base/error.h"
+#include "core/database/esquema.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>

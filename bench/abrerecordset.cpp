@@ -1,7 +1,7 @@
 // Opening a 10,000-row result set with its browse-grid model on a temporary SQLite file.
-#include "comun.h"
-#include "database/recordset.h"
-#include "database/recordsetmodel.h"
+#include "bench/comun.h"
+#include "core/database/recordset.h"
+#include "core/database/recordsetmodel.h"
 #include <QApplication>
 #include <QTableView>
 #include <benchmark/benchmark.h>

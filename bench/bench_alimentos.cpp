@@ -1,12 +1,12 @@
 // The foods screen over 5,000 foods and 40 active nutrients: showing a food (its row and
 // its value grid) and saving it (the food row and its 40 value rows in one transaction,
 // then the list read again).
-#include "comun.h"
+#include "bench/comun.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
 #include "core/platform/programa.h"
-#include "core/screens/mensajes.h"
 #include "foods/frmalimentos.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The program's start as a user meets it: from the start to the login dialog on the
 // screen (the splash's fixed 700 ms wait left out), and from an accepted login to the
 // main window on the screen.
-#include "comun.h"
+#include "bench/comun.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
 #include "core/platform/programa.h"
-#include "core/screens/ventanas.h"
 #include "core/shell/arranque.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmprincipal.h"

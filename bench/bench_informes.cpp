@@ -1,6 +1,6 @@
 // A 1,000-row listing through the report engine: the whole runner call (template, data,
 // layout, PDF file) and its layout and PDF steps apart.
-#include "comun.h"
+#include "bench/comun.h"
 #include "core/database/recordset.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
@@ -19,7 +19,7 @@ constexpr int Filas = 1000;
 QString Plantilla() {
     return QFileInfo(QStringLiteral(__FILE__))
         .dir()
-        .filePath(QStringLiteral("../core/reports/plantillas/Localidades.rpt"));
+        .filePath(QStringLiteral("../patients/informes/Localidades.rpt"));
 }
 
 RsPtr Localidades() {

@@ -3,9 +3,9 @@
 // the nutrient catalogue with 5,000 foods (its row and 5,000 zero values in one
 // transaction, then the list read again).
 #include "comun.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
 #include "foods/frmcomponentes.h"
 #include "foods/frmidr.h"
 

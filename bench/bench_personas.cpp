@@ -1,12 +1,12 @@
 // The patient register over 50,000 patients: finding one by document number, with his
 // register entry, locality, insurer and event list.
-#include "comun.h"
+#include "bench/comun.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/historial.h"
-#include "core/database/modzelt.h"
 #include "core/screens/flexgrid.h"
 #include "patients/frmpersonas.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 // What the benchmarks share: the platform, the run, a fresh practice database, and a
 // temporary SQLite database with a foods table of n rows.
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
-#include "core/database/modzelt.h"
 #include "core/platform/programa.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // FiltraGrilla over 100,000 rows, one call per keystroke, with the browse grid's model
 // attached (as the record-maintenance lists have it).
-#include "comun.h"
-#include "database/recordset.h"
-#include "database/recordsetmodel.h"
-#include "screens/listas.h"
+#include "bench/comun.h"
+#include "core/database/recordset.h"
+#include "core/database/recordsetmodel.h"
+#include "core/screens/listas.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

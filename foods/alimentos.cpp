@@ -1,8 +1,8 @@
-#include "alimentos.h"
+#include "foods/alimentos.h"
 
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/modzelt.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "componentes.h"
+#include "foods/componentes.h"
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"

@@ -1,4 +1,4 @@
-#include "filtros.h"
+#include "foods/filtros.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

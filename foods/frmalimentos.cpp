@@ -1,16 +1,17 @@
-#include "frmalimentos.h"
+#include "foods/frmalimentos.h"
 
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "filtros.h"
-#include "frmalimentosgrupo.h"
+#include "foods/filtros.h"
+#include "foods/frmalimentosgrupo.h"
 
 #include <QApplication>
 #include <QCheckBox>

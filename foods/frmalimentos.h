@@ -1,6 +1,6 @@
 #pragma once
-#include "alimentos.h"
 #include "core/screens/formularioabm.h"
+#include "foods/alimentos.h"
 
 #include <QHash>
 

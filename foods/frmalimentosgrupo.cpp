@@ -1,11 +1,12 @@
-#include "frmalimentosgrupo.h"
+#include "foods/frmalimentosgrupo.h"
 
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
-#include "filtros.h"
+#include "foods/filtros.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "frmcomentarios.h"
+#include "foods/frmcomentarios.h"
 
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 
 #include <QGroupBox>
 #include <QLabel>

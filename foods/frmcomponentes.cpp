@@ -1,11 +1,12 @@
-#include "frmcomponentes.h"
+#include "foods/frmcomponentes.h"
 
-#include "componentes.h"
-#include "core/database/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
-#include "filtros.h"
+#include "foods/componentes.h"
+#include "foods/filtros.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "frmequivalencias.h"
+#include "foods/frmequivalencias.h"
 
-#include "alimentos.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "foods/alimentos.h"
 
 #include <QEventLoop>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
-#include "frmidr.h"
+#include "foods/frmidr.h"
 
-#include "componentes.h"
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
+#include "foods/componentes.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
-#include "frmidrabm.h"
+#include "foods/frmidrabm.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/recordset.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ingestasrecomendadas.h"
+#include "foods/ingestasrecomendadas.h"
 
 #include <QString>
 #include <QWidget>

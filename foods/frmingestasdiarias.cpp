@@ -1,9 +1,10 @@
-#include "frmingestasdiarias.h"
+#include "foods/frmingestasdiarias.h"
 
-#include "core/database/modzelt.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
-#include "filtros.h"
+#include "foods/filtros.h"
 
 #include <QKeyEvent>
 #include <QLabel>

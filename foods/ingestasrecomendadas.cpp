@@ -1,8 +1,8 @@
-#include "ingestasrecomendadas.h"
+#include "foods/ingestasrecomendadas.h"
 
+#include "core/base/error.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/error.h"
 #include "core/database/recordset.h"
 
 #include <QHash>

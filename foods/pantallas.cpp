@@ -1,13 +1,13 @@
-#include "pantallas.h"
+#include "foods/pantallas.h"
 
-#include "core/screens/ventanas.h"
-#include "frmalimentos.h"
-#include "frmalimentosgrupo.h"
-#include "frmcomentarios.h"
-#include "frmcomponentes.h"
-#include "frmidr.h"
-#include "frmidrabm.h"
-#include "frmingestasdiarias.h"
+#include "core/base/ventanas.h"
+#include "foods/frmalimentos.h"
+#include "foods/frmalimentosgrupo.h"
+#include "foods/frmcomentarios.h"
+#include "foods/frmcomponentes.h"
+#include "foods/frmidr.h"
+#include "foods/frmidrabm.h"
+#include "foods/frmingestasdiarias.h"
 
 void RegistraPantallasAlimentos() {
     Ventanas::DefinePantalla(QStringLiteral("frmAlimentos"), [] { return new frmAlimentos(); });

@@ -1,4 +1,4 @@
-#include "frmlocalidades.h"
+#include "patients/frmlocalidades.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "frmobra.h"
+#include "patients/frmobra.h"
 
-#include "core/screens/mensajes.h"
+#include "core/base/mensajes.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

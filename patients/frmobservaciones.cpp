@@ -1,4 +1,4 @@
-#include "frmobservaciones.h"
+#include "patients/frmobservaciones.h"
 
 #include <QPlainTextEdit>
 

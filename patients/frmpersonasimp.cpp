@@ -1,11 +1,11 @@
-#include "frmpersonasimp.h"
+#include "patients/frmpersonasimp.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
-#include "core/database/modzelt.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,12 +1,13 @@
-#include "frmpersonasrapido.h"
+#include "patients/frmpersonasrapido.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/modzelt.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
-#include "frmpersonas.h"
+#include "patients/frmpersonas.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>

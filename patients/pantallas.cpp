@@ -1,10 +1,10 @@
-#include "pantallas.h"
+#include "patients/pantallas.h"
 
-#include "core/screens/ventanas.h"
-#include "frmlocalidades.h"
-#include "frmobra.h"
-#include "frmobservaciones.h"
-#include "frmpersonas.h"
+#include "core/base/ventanas.h"
+#include "patients/frmlocalidades.h"
+#include "patients/frmobra.h"
+#include "patients/frmobservaciones.h"
+#include "patients/frmpersonas.h"
 
 void RegistraPantallasPacientes() {
     Ventanas::DefinePantalla(QStringLiteral("frmlocalidades"), [] { return new frmlocalidades; });

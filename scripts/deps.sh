@@ -9,7 +9,7 @@ PAQUETES=(
   fonts-dejavu-core
 )
 if [ "${1:-}" = "--pruebas" ]; then
-  PAQUETES+=(mariadb-server mariadb-client poppler-utils xvfb xauth)
+  PAQUETES+=(mariadb-server mariadb-client poppler-utils xvfb xauth clang-format)
 fi
 faltan=()
 for p in "${PAQUETES[@]}"; do

@@ -1,6 +1,6 @@
-#include "claves.h"
+#include "core/database/claves.h"
 
-#include "error.h"
+#include "core/base/error.h"
 
 #include <sodium.h>
 

@@ -1,24 +1,13 @@
-#include "conexion.h"
-#include "error.h"
-#include "modzelt.h"
-#include "platform/programa.h"
-#include "screens/mensajes.h"
-#include "screens/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ModZelt {
 
 namespace {
-void SalidaPorDefecto(int codigo) {
-    std::fflush(nullptr);
-    std::exit(codigo);
-}
-void (*salidaPrograma)(int) = &SalidaPorDefecto;
-
 QString TextoError(const QSqlError& e) {
     QString t = e.databaseText().trimmed();
     if (t.isEmpty()) t = e.driverText().trimmed();
@@ -34,7 +23,8 @@ QSqlQuery Prepara(const QString& sql, const QVariantList& valores) {
     } else {
         ok = q.prepare(sql);
         if (ok) {
-            for (const QVariant& v : valores) q.addBindValue(v);
+            for (const QVariant& v : valores)
+                q.addBindValue(v);
             ok = q.exec();
         }
     }
@@ -61,7 +51,8 @@ void LiberaConexion() {
 
 bool EsMySQL() {
     return QSqlDatabase::contains(QLatin1String(NombreConexion)) &&
-           QSqlDatabase::database(QLatin1String(NombreConexion), false).driverName() == QLatin1String("QMYSQL");
+           QSqlDatabase::database(QLatin1String(NombreConexion), false).driverName() ==
+               QLatin1String("QMYSQL");
 }
 
 void AbreConexionLocal(const QString& archivo) {
@@ -95,16 +86,9 @@ void AbreConexionLocal(const QString& archivo) {
     ConectadoA = QStringLiteral("Tavelo");
 }
 
-void AbreConexion() {
-    try {
-        AbreConexionLocal(RutaPrograma(QStringLiteral("Tavelo.db")));
-    } catch (const std::exception& e) {
-        Mensaje(DescripcionError(e), Msg::vbCritical, TituloMensajes);
-        salidaPrograma(1);
-    }
+void Ejecuta(const QString& sql, const QVariantList& valores) {
+    Prepara(sql, valores);
 }
-
-void Ejecuta(const QString& sql, const QVariantList& valores) { Prepara(sql, valores); }
 
 int EjecutaContando(const QString& sql, const QVariantList& valores) {
     return Prepara(sql, valores).numRowsAffected();
@@ -143,22 +127,5 @@ void Transaccion::Deshace() {
     Conexion().rollback();
     abierta_ = false;
 }
-
-void CierraPrograma() {
-    try {
-        Ventanas::DescargaTodas();
-    } catch (...) {
-    }
-    RsGeneral.reset();
-    RsPermisos.reset();
-    RsEmpresa.reset();
-    try {
-        LiberaConexion();
-    } catch (...) {
-    }
-    salidaPrograma(0);
-}
-
-void EstableceSalidaPrograma(void (*salida)(int)) { salidaPrograma = salida ? salida : &SalidaPorDefecto; }
 
 } // namespace ModZelt

@@ -17,10 +17,8 @@ void LiberaConexion();
 // True when the connection is a MySQL/MariaDB one.
 bool EsMySQL();
 
-// Opens the local database file Tavelo.db of the program folder; on failure shows the
-// driver's text under TituloMensajes and ends the program.
-void AbreConexion();
-// The same without the message and the exit: raises ErrorTavelo. AbreConexion uses it.
+// Opens a local database file; raises ErrorTavelo with the driver's text (the shell's
+// AbreConexion shows it and ends the program).
 void AbreConexionLocal(const QString& archivo);
 
 // Executes one statement on the connection; values are bound in order to '?' marks.
@@ -33,7 +31,7 @@ QVariant ValorUnico(const QString& sql, const QVariantList& valores = {});
 
 // A transaction on the shared connection, rolled back unless Confirma() ran.
 class Transaccion {
-public:
+  public:
     Transaccion();
     ~Transaccion();
     void Confirma();
@@ -41,15 +39,8 @@ public:
     Transaccion(const Transaccion&) = delete;
     Transaccion& operator=(const Transaccion&) = delete;
 
-private:
+  private:
     bool abierta_ = false;
 };
-
-// Ends the program: unloads every window newest first, closes the shared result sets
-// and the connection. Errors on the way are ignored.
-void CierraPrograma();
-// What CierraPrograma (and a failed AbreConexion) does at its last step: by default the
-// process exits. Tests record the call instead; callers return right after it.
-void EstableceSalidaPrograma(void (*salida)(int));
 
 } // namespace ModZelt

@@ -1,9 +1,9 @@
-#include "constructores.h"
+#include "core/database/constructores.h"
 
-#include "../platform/clocaleinfo.h"
-#include "conexion.h"
-#include "error.h"
-#include "modzelt.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/platform/clocaleinfo.h"
 
 #include <QDateTime>
 #include <QLocale>

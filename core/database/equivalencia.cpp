@@ -1,6 +1,6 @@
-#include "equivalencia.h"
+#include "core/database/equivalencia.h"
 
-#include "recordset.h"
+#include "core/database/recordset.h"
 
 #include <cmath>
 #include <cstdlib>

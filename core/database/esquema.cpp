@@ -1,6 +1,6 @@
-#include "esquema.h"
-#include "claves.h"
-#include "error.h"
+#include "core/database/esquema.h"
+#include "core/base/error.h"
+#include "core/database/claves.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,7 +14,8 @@ namespace {
 QStringList Lista(const QString& carpeta) {
     QDir d(carpeta);
     QStringList r;
-    for (const QString& f : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) r << d.filePath(f);
+    for (const QString& f : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        r << d.filePath(f);
     return r;
 }
 
@@ -33,11 +34,17 @@ void EjecutaEn(const QSqlDatabase& db, const QString& sql) {
     }
 }
 
-bool EsMysql(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QMYSQL"); }
+bool EsMysql(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QMYSQL");
+}
 } // namespace
 
-QStringList Archivos() { return Lista(QStringLiteral(":/database")); }
-QStringList ArchivosCentrales() { return Lista(QStringLiteral(":/database/central")); }
+QStringList Archivos() {
+    return Lista(QStringLiteral(":/database"));
+}
+QStringList ArchivosCentrales() {
+    return Lista(QStringLiteral(":/database/central"));
+}
 
 QString Traduce(const QString& texto, bool mysql) {
     QString t = texto;
@@ -46,7 +53,8 @@ QString Traduce(const QString& texto, bool mysql) {
     t.replace(QLatin1String("{ENTERO}"), mysql ? QLatin1String("INT") : QLatin1String("INTEGER"));
     t.replace(QLatin1String("{LARGO}"), mysql ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
     t.replace(QLatin1String("{REAL}"), mysql ? QLatin1String("DOUBLE") : QLatin1String("REAL"));
-    t.replace(QLatin1String("{MEMO}"), mysql ? QLatin1String("LONGTEXT") : QLatin1String("TEXT COLLATE NOCASE"));
+    t.replace(QLatin1String("{MEMO}"),
+              mysql ? QLatin1String("LONGTEXT") : QLatin1String("TEXT COLLATE NOCASE"));
     t.replace(QLatin1String("{FECHA}"), mysql ? QLatin1String("DATE") : QLatin1String("TEXT"));
     t.replace(QLatin1String("{BLOB}"), mysql ? QLatin1String("LONGBLOB") : QLatin1String("BLOB"));
     return t;
@@ -73,7 +81,8 @@ QStringList Sentencias(const QString& texto) {
 void Aplica(const QSqlDatabase& db, const QStringList& archivos) {
     const bool mysql = EsMysql(db);
     for (const QString& a : archivos)
-        for (const QString& s : Sentencias(Traduce(Lee(a), mysql))) EjecutaEn(db, s);
+        for (const QString& s : Sentencias(Traduce(Lee(a), mysql)))
+            EjecutaEn(db, s);
 }
 
 void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos) {
@@ -84,8 +93,9 @@ void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos) {
 }
 
 QStringList Tablas(const QStringList& archivos) {
-    static const QRegularExpression crea(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression crea(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList r;
     for (const QString& a : archivos)
         for (const QString& s : Sentencias(Lee(a))) {
@@ -99,8 +109,9 @@ void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QStr
     if (nombre.trimmed().isEmpty() || clave.trimmed().isEmpty())
         throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."));
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
-                             "VALUES (?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
+        "VALUES (?, ?, ?, ?, ?)"));
     q.addBindValue(1);
     q.addBindValue(nombre.trimmed());
     q.addBindValue(QStringLiteral("Profesionales"));
@@ -108,9 +119,10 @@ void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QStr
     q.addBindValue(ModZelt::ClaveGuardada(clave, nombre));
     if (!q.exec()) throw ErrorTavelo(q.lastError().text(), ErrorTavelo::BaseDeDatos);
     QSqlQuery p(db);
-    if (!p.exec(QStringLiteral("INSERT INTO nUsuariosPermisos (IdUsuario, IdModulo, Guardar, Editar, Eliminar, "
-                               "Imprimir, Ver) SELECT 1, IdModulo, MuestraGuardar, MuestraEditar, MuestraEliminar, "
-                               "MuestraImprimir, 1 FROM nUsuariosModulos")))
+    if (!p.exec(QStringLiteral(
+            "INSERT INTO nUsuariosPermisos (IdUsuario, IdModulo, Guardar, Editar, Eliminar, "
+            "Imprimir, Ver) SELECT 1, IdModulo, MuestraGuardar, MuestraEditar, MuestraEliminar, "
+            "MuestraImprimir, 1 FROM nUsuariosModulos")))
         throw ErrorTavelo(p.lastError().text(), ErrorTavelo::BaseDeDatos);
 }
 
@@ -138,8 +150,10 @@ void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString
         db.close();
     }
     QSqlDatabase::removeDatabase(nombre);
-    QFile::setPermissions(temporal, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    if (!QFile::rename(temporal, archivo)) throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
+    QFile::setPermissions(temporal,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    if (!QFile::rename(temporal, archivo))
+        throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
 }
 
 } // namespace Esquema

@@ -1,4 +1,4 @@
-#include "historial.h"
+#include "core/database/historial.h"
 
 #include <QHash>
 

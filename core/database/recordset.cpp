@@ -1,6 +1,6 @@
-#include "recordset.h"
-#include "conexion.h"
-#include "error.h"
+#include "core/database/recordset.h"
+#include "core/base/error.h"
+#include "core/database/conexion.h"
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>
@@ -11,7 +11,9 @@
 Recordset::Recordset(QObject* parent) : QObject(parent) {}
 Recordset::~Recordset() = default;
 
-void Recordset::Abre(const QString& sql, const QVariantList& valores) { Abre(sql, valores, ModZelt::Conexion()); }
+void Recordset::Abre(const QString& sql, const QVariantList& valores) {
+    Abre(sql, valores, ModZelt::Conexion());
+}
 
 void Recordset::Abre(const QString& sql, const QVariantList& valores, const QSqlDatabase& db) {
     sql_ = sql;
@@ -26,12 +28,14 @@ void Recordset::AbreDesdeDatos(const QStringList& campos, const QVector<QVector<
     conexion_.clear();
     campos_ = campos;
     filas_ = filas;
-    for (auto& f : filas_) f.resize(campos_.size());
+    for (auto& f : filas_)
+        f.resize(campos_.size());
     plegadas_.clear();
     abierto_ = true;
     filtrado_ = false;
     visibles_.resize(filas_.size());
-    for (int i = 0; i < filas_.size(); ++i) visibles_[i] = i;
+    for (int i = 0; i < filas_.size(); ++i)
+        visibles_[i] = i;
     if (columnaOrden_ >= campos_.size()) columnaOrden_ = -1;
     if (columnaOrden_ >= 0) Ordena(campos_[columnaOrden_], ascendente_);
     actual_ = filas_.isEmpty() ? -1 : 0;
@@ -47,7 +51,8 @@ void Recordset::Lee(const QSqlDatabase& db) {
     } else {
         ok = q.prepare(sql_);
         if (ok) {
-            for (const QVariant& v : valores_) q.addBindValue(v);
+            for (const QVariant& v : valores_)
+                q.addBindValue(v);
             ok = q.exec();
         }
     }
@@ -58,11 +63,13 @@ void Recordset::Lee(const QSqlDatabase& db) {
     }
     const QSqlRecord r = q.record();
     QStringList campos;
-    for (int i = 0; i < r.count(); ++i) campos << r.fieldName(i);
+    for (int i = 0; i < r.count(); ++i)
+        campos << r.fieldName(i);
     QVector<QVector<QVariant>> filas;
     while (q.next()) {
         QVector<QVariant> f(campos.size());
-        for (int i = 0; i < campos.size(); ++i) f[i] = q.value(i);
+        for (int i = 0; i < campos.size(); ++i)
+            f[i] = q.value(i);
         filas.append(std::move(f));
     }
     const QString sql = sql_;
@@ -99,17 +106,27 @@ int Recordset::IndiceCampo(const QString& nombre) const {
     return -1;
 }
 
-bool Recordset::Eof() const { return visibles_.isEmpty() || actual_ >= visibles_.size(); }
-bool Recordset::Bof() const { return visibles_.isEmpty() || actual_ < 0; }
-void Recordset::MoveFirst() { actual_ = visibles_.isEmpty() ? -1 : 0; }
-void Recordset::MoveLast() { actual_ = visibles_.size() - 1; }
+bool Recordset::Eof() const {
+    return visibles_.isEmpty() || actual_ >= visibles_.size();
+}
+bool Recordset::Bof() const {
+    return visibles_.isEmpty() || actual_ < 0;
+}
+void Recordset::MoveFirst() {
+    actual_ = visibles_.isEmpty() ? -1 : 0;
+}
+void Recordset::MoveLast() {
+    actual_ = visibles_.size() - 1;
+}
 void Recordset::MoveNext() {
     if (actual_ < visibles_.size()) ++actual_;
 }
 void Recordset::MovePrevious() {
     if (actual_ >= 0) --actual_;
 }
-void Recordset::MueveA(int posicion) { actual_ = std::clamp(posicion, -1, int(visibles_.size())); }
+void Recordset::MueveA(int posicion) {
+    actual_ = std::clamp(posicion, -1, int(visibles_.size()));
+}
 
 void Recordset::CompruebaFila() const {
     if (!abierto_) throw ErrorTavelo(QStringLiteral("El conjunto de registros está cerrado."), 3704);
@@ -145,8 +162,12 @@ static QString ComoTexto(const QVariant& v) {
     }
 }
 
-QString Recordset::Texto(const QString& campo) const { return ComoTexto(Valor(campo)); }
-bool Recordset::EsNulo(const QString& campo) const { return Valor(campo).isNull(); }
+QString Recordset::Texto(const QString& campo) const {
+    return ComoTexto(Valor(campo));
+}
+bool Recordset::EsNulo(const QString& campo) const {
+    return Valor(campo).isNull();
+}
 
 QVariant Recordset::ValorEn(int fila, int columna) const {
     if (fila < 0 || fila >= visibles_.size() || columna < 0 || columna >= campos_.size()) return {};
@@ -171,7 +192,8 @@ void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia 
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
     QVector<int> orden(filas_.size());
-    for (int i = 0; i < filas_.size(); ++i) orden[i] = i;
+    for (int i = 0; i < filas_.size(); ++i)
+        orden[i] = i;
     if (columnaOrden_ >= 0) {
         // keep the sort: rebuild the full order, then filter it
         visibles_ = orden;
@@ -187,7 +209,8 @@ void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia 
         const QVariant& v = filas_[i][c];
         if (v.isNull()) continue;
         QString otro;
-        const QString* s = v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
+        const QString* s =
+            v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
         if (!s) {
             otro = ComoTexto(v);
             s = &otro;
@@ -203,7 +226,8 @@ void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia 
 
 void Recordset::QuitaFiltro() {
     visibles_.resize(filas_.size());
-    for (int i = 0; i < filas_.size(); ++i) visibles_[i] = i;
+    for (int i = 0; i < filas_.size(); ++i)
+        visibles_[i] = i;
     filtrado_ = false;
     if (columnaOrden_ >= 0) Ordena(campos_[columnaOrden_], ascendente_);
     actual_ = visibles_.isEmpty() ? -1 : 0;
@@ -222,7 +246,8 @@ void Recordset::Ordena(const QString& campo, bool ascendente) {
         if (va.isNull() != vb.isNull()) return va.isNull();
         bool na = false, nb = false;
         const double da = va.toDouble(&na), db = vb.toDouble(&nb);
-        if (na && nb && va.typeId() != QMetaType::QString && vb.typeId() != QMetaType::QString) return da < db;
+        if (na && nb && va.typeId() != QMetaType::QString && vb.typeId() != QMetaType::QString)
+            return da < db;
         if (na && nb) return da < db;
         return QString::compare(col[a], col[b]) < 0;
     };

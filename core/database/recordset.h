@@ -12,7 +12,7 @@
 // filter, a sort and bookmarks, and can be read again from the database.
 class Recordset : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Recordset(QObject* parent = nullptr);
     ~Recordset() override;
 
@@ -78,11 +78,11 @@ public:
     // case); moves there and returns true, or stays and returns false.
     bool Busca(const QString& campo, const QVariant& valor);
 
-signals:
+  signals:
     // The rows, filter or sort changed.
     void cambiado();
 
-private:
+  private:
     void Lee(const QSqlDatabase& db);
     void CompruebaFila() const;
     const QVector<QString>& ColumnaPlegada(int columna) const;

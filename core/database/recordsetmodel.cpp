@@ -1,4 +1,4 @@
-#include "recordsetmodel.h"
+#include "core/database/recordsetmodel.h"
 #include <QDate>
 #include <QDateTime>
 
@@ -37,7 +37,8 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if (v.isNull()) return QString();
     if (role == Qt::DisplayRole) {
         if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
         if (v.typeId() == QMetaType::QString) {
             // SQLite keeps dates as ISO text; show them as the workstation does.
             const QString s = v.toString();

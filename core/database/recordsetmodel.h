@@ -1,12 +1,12 @@
 #pragma once
-#include "recordset.h"
+#include "core/database/recordset.h"
 #include <QAbstractTableModel>
 #include <QPointer>
 
 // Table model over a result set, for the browse grids. Dates show as dd/mm/yyyy.
 class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit RecordsetModel(QObject* parent = nullptr);
     void EstableceRecordset(RsPtr rs);
     RsPtr Rs() const { return rs_; }
@@ -18,7 +18,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
 
-private:
+  private:
     void Refresca();
     RsPtr rs_;
     QStringList titulos_;

@@ -1,4 +1,4 @@
-#include "clocaleinfo.h"
+#include "core/platform/clocaleinfo.h"
 
 namespace {
 // The date order code of a pattern: 0 month first, 1 day first, 2 year first.

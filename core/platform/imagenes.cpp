@@ -1,6 +1,6 @@
-#include "imagenes.h"
+#include "core/platform/imagenes.h"
 
-#include "../database/error.h"
+#include "core/base/error.h"
 
 #include <QFontMetricsF>
 #include <QImage>

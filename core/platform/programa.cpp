@@ -1,4 +1,4 @@
-#include "programa.h"
+#include "core/platform/programa.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,9 +18,13 @@ QString CarpetaPrograma() {
     return Carpeta();
 }
 
-void EstableceCarpetaPrograma(const QString& carpeta) { Carpeta() = carpeta; }
+void EstableceCarpetaPrograma(const QString& carpeta) {
+    Carpeta() = carpeta;
+}
 
-QString RutaPrograma(const QString& relativa) { return QDir(CarpetaPrograma()).filePath(relativa); }
+QString RutaPrograma(const QString& relativa) {
+    return QDir(CarpetaPrograma()).filePath(relativa);
+}
 
 std::unique_ptr<QSettings> Configuracion() {
     const QString ruta = RutaPrograma(QStringLiteral("Tavelo.conf"));
@@ -50,7 +54,9 @@ QString DireccionIpLocal() {
     return QStringLiteral("127.0.0.1");
 }
 
-QString NombreEquipo() { return QHostInfo::localHostName(); }
+QString NombreEquipo() {
+    return QHostInfo::localHostName();
+}
 
 QLocale LocaleRegional() {
     const QString nombre = LeeConfiguracion(QStringLiteral("Regional"));
@@ -60,4 +66,6 @@ QLocale LocaleRegional() {
     return QLocale(QLocale::Spanish, QLocale::Argentina);
 }
 
-void AplicaLocaleRegional() { QLocale::setDefault(LocaleRegional()); }
+void AplicaLocaleRegional() {
+    QLocale::setDefault(LocaleRegional());
+}

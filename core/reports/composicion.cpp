@@ -1,8 +1,8 @@
-#include "composicion.h"
-#include "../database/constructores.h"
-#include "../database/error.h"
-#include "../database/recordset.h"
-#include "dibujo.h"
+#include "core/reports/composicion.h"
+#include "core/base/error.h"
+#include "core/database/constructores.h"
+#include "core/database/recordset.h"
+#include "core/reports/dibujo.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #pragma once
-#include "plantilla.h"
+#include "core/reports/plantilla.h"
 #include <QImage>
 #include <QMap>
 #include <QRectF>

@@ -1,5 +1,5 @@
-#include "dibujo.h"
-#include "../database/error.h"
+#include "core/reports/dibujo.h"
+#include "core/base/error.h"
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>

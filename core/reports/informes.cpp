@@ -1,9 +1,9 @@
-#include "informes.h"
-#include "../database/error.h"
-#include "../platform/programa.h"
-#include "../screens/ventanas.h"
-#include "dibujo.h"
-#include "vistaprevia.h"
+#include "core/reports/informes.h"
+#include "core/base/error.h"
+#include "core/base/ventanas.h"
+#include "core/platform/programa.h"
+#include "core/reports/dibujo.h"
+#include "core/reports/vistaprevia.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
-#include "../database/recordset.h"
-#include "motorinformes.h"
+#include "core/database/recordset.h"
+#include "core/reports/motorinformes.h"
 #include <QString>
 #include <QStringList>
 #include <array>

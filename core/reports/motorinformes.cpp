@@ -1,6 +1,6 @@
-#include "motorinformes.h"
-#include "../database/error.h"
-#include "../database/recordset.h"
+#include "core/reports/motorinformes.h"
+#include "core/base/error.h"
+#include "core/database/recordset.h"
 #include <QFileInfo>
 
 namespace Informes {

@@ -1,6 +1,6 @@
 #pragma once
-#include "composicion.h"
-#include "plantilla.h"
+#include "core/reports/composicion.h"
+#include "core/reports/plantilla.h"
 #include <QMap>
 #include <QString>
 #include <memory>

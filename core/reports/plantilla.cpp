@@ -1,5 +1,5 @@
-#include "plantilla.h"
-#include "../database/error.h"
+#include "core/reports/plantilla.h"
+#include "core/base/error.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "vistaprevia.h"
-#include "../screens/mensajes.h"
-#include "dibujo.h"
+#include "core/reports/vistaprevia.h"
+#include "core/base/mensajes.h"
+#include "core/reports/dibujo.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "composicion.h"
+#include "core/reports/composicion.h"
 #include <QMainWindow>
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "escala.h"
+#include "core/screens/escala.h"
 
-#include "../database/modzelt.h"
+#include "core/base/modzelt.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

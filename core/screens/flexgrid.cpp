@@ -1,6 +1,6 @@
-#include "flexgrid.h"
+#include "core/screens/flexgrid.h"
 
-#include "../database/error.h"
+#include "core/base/error.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
-#include "formularioabm.h"
+#include "core/screens/formularioabm.h"
 
-#include "database/conexion.h"
-#include "database/constructores.h"
-#include "database/error.h"
-#include "database/modzelt.h"
-#include "database/recordsetmodel.h"
-#include "reports/informes.h"
-#include "screens/escala.h"
-#include "screens/listas.h"
-#include "screens/mensajes.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/recordsetmodel.h"
+#include "core/reports/informes.h"
+#include "core/screens/escala.h"
+#include "core/screens/listas.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
-#include "database/constructores.h"
-#include "database/recordset.h"
-#include "screens/mensajes.h"
-#include "screens/permisos.h"
+#include "core/base/mensajes.h"
+#include "core/database/constructores.h"
+#include "core/database/recordset.h"
+#include "core/screens/permisos.h"
 
 #include <QString>
 #include <QVector>

@@ -1,12 +1,12 @@
-#include "formularioabmpaciente.h"
+#include "core/screens/formularioabmpaciente.h"
 
-#include "database/conexion.h"
-#include "database/error.h"
-#include "database/modzelt.h"
-#include "database/recordsetmodel.h"
-#include "reports/informes.h"
-#include "screens/escala.h"
-#include "screens/mensajes.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/recordsetmodel.h"
+#include "core/reports/informes.h"
+#include "core/screens/escala.h"
 
 #include <QDateEdit>
 #include <QFrame>

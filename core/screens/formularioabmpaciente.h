@@ -1,6 +1,6 @@
 #pragma once
-#include "database/constructores.h"
-#include "screens/formularioabm.h"
+#include "core/database/constructores.h"
+#include "core/screens/formularioabm.h"
 
 #include <QVector>
 

@@ -1,8 +1,7 @@
-#include "listas.h"
+#include "core/screens/listas.h"
 
-#include "../database/modzelt.h"
-#include "flexgrid.h"
-#include "mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/screens/flexgrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,57 +9,6 @@
 #include <QPalette>
 
 namespace ModZelt {
-
-namespace {
-
-bool EsDigito(int tecla) {
-    return tecla >= '0' && tecla <= '9';
-}
-// DEL (127) is a control code like backspace, not a typed character.
-bool Imprimible(int tecla) {
-    return tecla > 31 && tecla != 127;
-}
-
-// The next control that takes the focus by Tab in the same window, as the Tab key does.
-QWidget* Siguiente(QWidget* w) {
-    QWidget* ventana = w->window();
-    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
-        if (c->window() != ventana || c->focusProxy()) continue;
-        if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(ventana)) return c;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void SoloNumeros(int& tecla) {
-    if (Imprimible(tecla) && !EsDigito(tecla)) {
-        tecla = 0;
-        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, TituloMensajes);
-    }
-}
-
-void SoloDecimales(int& tecla) {
-    if (tecla == '.' || tecla == ',') {
-        tecla = ComaDecimal ? ',' : '.';
-        return;
-    }
-    if (Imprimible(tecla) && !EsDigito(tecla)) {
-        tecla = 0;
-        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
-    }
-}
-
-void PasaCampo(int& tecla) {
-    if (tecla != 13) return;
-    tecla = 0;
-    if (QWidget* actual = QApplication::focusWidget())
-        if (QWidget* otro = Siguiente(actual)) otro->setFocus(Qt::TabFocusReason);
-}
-
-void SeleccionaTexto(QLineEdit* caja) {
-    if (caja) caja->setSelection(0, caja->text().size());
-}
 
 QColor ColorFondoVentana() {
     return QApplication::palette().color(QPalette::Base);

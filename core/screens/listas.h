@@ -1,5 +1,5 @@
 #pragma once
-#include "../database/recordset.h"
+#include "core/database/recordset.h"
 #include <QColor>
 #include <QString>
 
@@ -8,18 +8,6 @@ class QLineEdit;
 class FlexGrid;
 
 namespace ModZelt {
-
-// Key filters, called first in a box's key-press handler with the key's character code
-// (0 swallows the key). They judge the one key, never the box's text.
-// Digits and control keys pass; any other printable key is refused with a message.
-void SoloNumeros(int& tecla);
-// As SoloNumeros, and "." or "," becomes the workstation's decimal separator.
-void SoloDecimales(int& tecla);
-// Enter becomes 0 and the focus moves to the next control in the window's tab order.
-void PasaCampo(int& tecla);
-
-// Selects the whole text of a box.
-void SeleccionaTexto(QLineEdit* caja);
 
 // Stripe colour of the lists and the colour of a closed appointment slot.
 inline const QColor ColorFranja(228, 228, 231);

@@ -1,7 +1,8 @@
-#include "permisos.h"
+#include "core/screens/permisos.h"
 
-#include "../database/modzelt.h"
-#include "mensajes.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/recordset.h"
 
 #include <QAbstractButton>
 #include <QHash>

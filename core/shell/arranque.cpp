@@ -1,7 +1,7 @@
-#include "arranque.h"
+#include "core/shell/arranque.h"
 
-#include "frmlogin.h"
-#include "frmsplash.h"
+#include "core/shell/frmlogin.h"
+#include "core/shell/frmsplash.h"
 
 namespace ModZelt {
 

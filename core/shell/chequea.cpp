@@ -1,11 +1,13 @@
-#include "chequea.h"
+#include "core/shell/chequea.h"
 
-#include "../database/claves.h"
-#include "../database/conexion.h"
-#include "../database/error.h"
-#include "../database/modzelt.h"
-#include "../database/recordset.h"
-#include "../platform/programa.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
+#include "core/database/claves.h"
+#include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "core/platform/clocaleinfo.h"
+#include "core/platform/programa.h"
+#include "core/shell/salida.h"
 
 namespace ModZelt {
 
@@ -38,6 +40,17 @@ void LeeDatosEmpresa(bool conProfesional) {
     RsEmpresa->Cierra();
 }
 
+void LeeComaDecimal() {
+    CLocaleInfo info;
+    info.GetLCID();
+    if (info.sDecimal() == QLatin1String(",")) ComaDecimal = true;
+}
+
+void LeeEstacion() {
+    IpLocal = DireccionIpLocal();
+    NombrePc = NombreEquipo().leftJustified(256, QLatin1Char(' '), true);
+}
+
 void IngresoCorrecto(const Recordset& usuario) {
     IdUsuarioActual = static_cast<std::int16_t>(usuario.Valor(QStringLiteral("IdUsuario")).toInt());
     NombreUsuarioActual = usuario.Texto(QStringLiteral("NombreUsuario"));
@@ -56,8 +69,7 @@ void IngresoCorrecto(const Recordset& usuario) {
 void Chequea(const QString& usuario, const QString& clave) {
     if (!Conexion().isOpen()) AbreConexion();
 
-    IpLocal = DireccionIpLocal();
-    NombrePc = NombreEquipo().leftJustified(256, QLatin1Char(' '), true);
+    LeeEstacion();
 
     if (RsGeneral) RsGeneral->Cierra();
     // The user's row carries the stored password: it lives only as long as the check.

@@ -12,6 +12,11 @@ namespace ModZelt {
 // digits-only form is rewritten as a hash. Raises ErrorTavelo (the dialog shows it).
 void Chequea(const QString& usuario, const QString& clave);
 
+// What the login reads of the workstation before any check: ComaDecimal from the
+// regional settings (the dialog's load), the address and name of the host (the check).
+void LeeComaDecimal();
+void LeeEstacion();
+
 // The success steps of a login, given the user's row (IdUsuario, NombreUsuario,
 // Categoria) at its current position: the user, IngresoValido, the rights RsPermisos,
 // the practice data of DatosEmpresa and TituloMensajes. The remote check runs them too.

@@ -1,10 +1,10 @@
-#include "dialogobusqueda.h"
+#include "core/shell/dialogobusqueda.h"
 
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "dibujos.h"
-#include "listabusqueda.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/screens/escala.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/listabusqueda.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -107,8 +107,7 @@ void DialogoBusqueda::ArmaControles() {
     cmdCancelar->setGeometry(banda->width() - margen - Px(1215), yBoton, Px(1215), Px(375));
     cmdAceptar->setGeometry(banda->width() - margen - Px(2500), yBoton, Px(1215), Px(375));
 
-    if (QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void DialogoBusqueda::Form_Load() {

@@ -46,9 +46,9 @@ class DialogoBusqueda : public QDialog {
         QVector<int> anchosApertura;
         QVector<int> anchosReleida;
         int columnaCentrada = 0;
-        QString campoResultado;            // the column handed back
-        QString* elegido = nullptr;        // the shared variable that receives it
-        QString* campoAnterior = nullptr;  // the field of the previous header click, for the run
+        QString campoResultado;           // the column handed back
+        QString* elegido = nullptr;       // the shared variable that receives it
+        QString* campoAnterior = nullptr; // the field of the previous header click, for the run
     };
 
   protected:

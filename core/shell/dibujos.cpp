@@ -1,4 +1,4 @@
-#include "dibujos.h"
+#include "core/shell/dibujos.h"
 
 #include <QLinearGradient>
 #include <QPainter>

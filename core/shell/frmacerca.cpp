@@ -1,7 +1,7 @@
-#include "frmacerca.h"
+#include "core/shell/frmacerca.h"
 
-#include "../screens/escala.h"
-#include "dibujos.h"
+#include "core/screens/escala.h"
+#include "core/shell/dibujos.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "frmacercaversiones.h"
+#include "core/shell/frmacercaversiones.h"
 
-#include "../database/error.h"
-#include "../screens/mensajes.h"
-#include "remoto.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/shell/remoto.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "frmbuscarregistro.h"
+#include "core/shell/frmbuscarregistro.h"
 
-#include "../database/modzelt.h"
+#include "core/base/modzelt.h"
 
 namespace {
 QString campoAnterior;
@@ -9,7 +9,8 @@ DialogoBusqueda::Forma FormaRegistro() {
     DialogoBusqueda::Forma f;
     f.nombre = QStringLiteral("frmBuscarRegistro");
     f.titulo = QStringLiteral(" Buscar registros ...");
-    f.banderas = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    f.banderas =
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     f.ancho = 8175;
     f.alto = 5535;
     f.anchoGrilla = 7935;

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogobusqueda.h"
+#include "core/shell/dialogobusqueda.h"
 
 // Record lookup: as the code lookup, returning IdRegistro in RegistroElegido ("0" =
 // nothing chosen).

@@ -1,10 +1,10 @@
-#include "frmbuscarvariable.h"
+#include "core/shell/frmbuscarvariable.h"
 
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/ventanas.h"
-#include "listabusqueda.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/screens/escala.h"
+#include "core/shell/listabusqueda.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogobusqueda.h"
+#include "core/shell/dialogobusqueda.h"
 
 // Code lookup: the caller sets ConsultaBusqueda, TituloBusqueda, CampoBusqueda,
 // AnchoColumnasFijo (and MuestraComposicion), opens it modally and reads CodigoElegido

@@ -1,18 +1,17 @@
-#include "frmlogin.h"
+#include "core/shell/frmlogin.h"
 
-#include "../database/conexion.h"
-#include "../database/error.h"
-#include "../database/modzelt.h"
-#include "../platform/clocaleinfo.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/ventanas.h"
-#include "chequea.h"
-#include "dibujos.h"
-#include "frmprincipal.h"
-#include "frmsplash.h"
-#include "remoto.h"
-#include "salida.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/screens/escala.h"
+#include "core/shell/chequea.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/frmprincipal.h"
+#include "core/shell/frmsplash.h"
+#include "core/shell/remoto.h"
+#include "core/shell/salida.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -133,9 +132,7 @@ frmLogin::frmLogin(QWidget* parent)
 
 void frmLogin::Form_Load() {
     CodigoEdicion = static_cast<std::uint8_t>(edicionCompilada);
-    CLocaleInfo info;
-    info.GetLCID();
-    if (info.sDecimal() == QLatin1String(",")) ComaDecimal = true;
+    LeeComaDecimal();
 }
 
 void frmLogin::paintEvent(QPaintEvent*) {

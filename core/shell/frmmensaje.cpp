@@ -1,6 +1,6 @@
-#include "frmmensaje.h"
+#include "core/shell/frmmensaje.h"
 
-#include "../database/modzelt.h"
+#include "core/base/modzelt.h"
 
 #include <QGuiApplication>
 #include <QLabel>

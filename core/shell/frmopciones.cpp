@@ -1,14 +1,14 @@
-#include "frmopciones.h"
+#include "core/shell/frmopciones.h"
 
-#include "../database/conexion.h"
-#include "../database/constructores.h"
-#include "../database/error.h"
-#include "../database/modzelt.h"
-#include "../database/recordset.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "chequea.h"
-#include "dibujos.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/recordset.h"
+#include "core/screens/escala.h"
+#include "core/shell/chequea.h"
+#include "core/shell/dibujos.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "../database/recordset.h"
+#include "core/database/recordset.h"
 #include <QWidget>
 
 class QComboBox;

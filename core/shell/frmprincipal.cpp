@@ -1,16 +1,16 @@
-#include "frmprincipal.h"
+#include "core/shell/frmprincipal.h"
 
-#include "../database/modzelt.h"
-#include "../platform/programa.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/permisos.h"
-#include "../screens/ventanas.h"
-#include "dibujos.h"
-#include "frmacerca.h"
-#include "frmopciones.h"
-#include "remoto.h"
-#include "salida.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/platform/programa.h"
+#include "core/screens/escala.h"
+#include "core/screens/permisos.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/frmacerca.h"
+#include "core/shell/frmopciones.h"
+#include "core/shell/remoto.h"
+#include "core/shell/salida.h"
 
 #include <QAction>
 #include <QApplication>

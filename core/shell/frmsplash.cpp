@@ -1,14 +1,14 @@
-#include "frmsplash.h"
+#include "core/shell/frmsplash.h"
 
-#include "../database/conexion.h"
-#include "../database/modzelt.h"
-#include "../screens/escala.h"
-#include "../screens/mensajes.h"
-#include "../screens/ventanas.h"
-#include "dibujos.h"
-#include "frmlogin.h"
-#include "instancia.h"
-#include "salida.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/screens/escala.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/frmlogin.h"
+#include "core/shell/instancia.h"
+#include "core/shell/salida.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "instancia.h"
+#include "core/shell/instancia.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "listabusqueda.h"
+#include "core/shell/listabusqueda.h"
 
-#include "../database/modzelt.h"
-#include "../database/recordsetmodel.h"
-#include "../screens/escala.h"
-#include "dibujos.h"
+#include "core/base/modzelt.h"
+#include "core/database/recordsetmodel.h"
+#include "core/screens/escala.h"
+#include "core/shell/dibujos.h"
 
 #include <QHeaderView>
 #include <QLabel>

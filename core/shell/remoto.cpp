@@ -1,15 +1,15 @@
-#include "remoto.h"
+#include "core/shell/remoto.h"
 
-#include "../database/conexion.h"
-#include "../database/error.h"
-#include "../database/esquema.h"
-#include "../database/modzelt.h"
-#include "../database/recordset.h"
-#include "../platform/programa.h"
-#include "../screens/mensajes.h"
-#include "chequea.h"
-#include "frmacercaversiones.h"
-#include "frmmensaje.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/esquema.h"
+#include "core/database/recordset.h"
+#include "core/platform/programa.h"
+#include "core/shell/chequea.h"
+#include "core/shell/frmacercaversiones.h"
+#include "core/shell/frmmensaje.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,9 +1,10 @@
 #pragma once
 // Helpers shared by the tests of the record-maintenance screens.
-#include "prueba.h"
+#include "tests/common/disposicion.h"
+#include "tests/common/prueba.h"
 
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
@@ -48,16 +49,7 @@ inline bool Usable(QWidget* f, const QString& nombre) {
     return w && w->isEnabledTo(f) && f->isEnabled();
 }
 
-// Whether a widget, as drawn (its children included), shows dark text: a caption or
-// a box text that a disabled frame greyed into the grey window would show none.
-inline bool TextoOscuro(QWidget* w, const QRect& zona = QRect()) {
-    if (!w) return false;
-    const QImage img = w->grab(zona.isNull() ? QRect(QPoint(0, 0), w->size()) : zona).toImage();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 110) return true;
-    return false;
-}
+using Prueba::TextoOscuro;
 
 // Types a key into the code box and presses Enter.
 inline void CargaCodigo(QWidget* f, const QString& codigo) {
@@ -99,16 +91,19 @@ inline QString Total(QWidget* f) {
 }
 
 // One column of one stored row, looked up by its key.
-inline QVariant Columna(const QString& tabla, const QString& clave, const QVariant& id, const QString& columna) {
-    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave), {id});
+inline QVariant Columna(const QString& tabla, const QString& clave, const QVariant& id,
+                        const QString& columna) {
+    return ModZelt::ValorUnico(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columna, tabla, clave),
+                               {id});
 }
 
 inline int Cuenta(const QString& tabla) {
     return ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toInt();
 }
 
-// What every test of one screen repeats: one database for the run, emptied for each case,
-// a message recorder per case, and the screen under test (closed after each case).
+// What every test of one screen repeats: one database for the run, emptied for each case
+// and started as a program after its login (Entorno::Ingresa), a message recorder per
+// case, and the screen under test (closed after each case).
 // Mixed into the test class next to QObject; call the three steps from initTestCase(),
 // init() and cleanup().
 template <class T> class Escenario {
@@ -130,9 +125,7 @@ template <class T> class Escenario {
     }
     void PreparaCaso() {
         entorno->Reinicia();
-        ModZelt::ReiniciaEstado();
-        ModZelt::TituloMensajes = QStringLiteral("Ordavia");
-        ModZelt::TituloInformes = QStringLiteral("Consultorio Central");
+        entorno->Ingresa();
         msg = std::make_unique<Prueba::GrabadorMensajes>();
     }
     void CierraCaso() {

@@ -1,13 +1,15 @@
-#include "prueba.h"
-#include "database/claves.h"
-#include "database/conexion.h"
-#include "database/error.h"
-#include "database/esquema.h"
-#include "database/modzelt.h"
-#include "platform/programa.h"
-#include "reports/informes.h"
-#include "screens/mensajes.h"
-#include "screens/ventanas.h"
+#include "tests/common/prueba.h"
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/database/claves.h"
+#include "core/database/conexion.h"
+#include "core/database/esquema.h"
+#include "core/database/recordset.h"
+#include "core/platform/programa.h"
+#include "core/reports/informes.h"
+#include "core/shell/chequea.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,7 +35,8 @@ QString PlantillaSqlite() {
     if (!ruta.isEmpty()) return ruta;
     ruta = dir.filePath(QStringLiteral("plantilla.db"));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prueba-plantilla"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prueba-plantilla"));
         db.setDatabaseName(ruta);
         if (!db.open()) qFatal("plantilla sqlite: %s", qPrintable(db.lastError().text()));
         db.transaction();
@@ -45,7 +48,9 @@ QString PlantillaSqlite() {
     return ruta;
 }
 
-int PuertoMariaDB() { return qEnvironmentVariableIntValue("TAVELO_PRUEBA_PUERTO") ?: 33306; }
+int PuertoMariaDB() {
+    return qEnvironmentVariableIntValue("TAVELO_PRUEBA_PUERTO") ?: 33306;
+}
 
 QString& BaseMaria() {
     static QString nombre;
@@ -86,9 +91,11 @@ void PreparaMariaDB() {
                qPrintable(admin.lastError().text()));
     const QString nombre = QStringLiteral("tavelo_p%1").arg(QCoreApplication::applicationPid());
     Exec(admin, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nombre));
-    Exec(admin, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nombre));
+    Exec(admin,
+         QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nombre));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("prueba-esquema"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("prueba-esquema"));
         ConfiguraMysql(db, nombre);
         if (!db.open()) qFatal("%s", qPrintable(db.lastError().text()));
         Esquema::Aplica(db, Esquema::Archivos());
@@ -101,13 +108,16 @@ void PreparaMariaDB() {
 
 void CopiaPlantillas(const QString& destino) {
     QDir().mkpath(destino);
-    QDir fuente(QStringLiteral(TAVELO_FUENTE_DIR "/core/reports/plantillas"));
+    // Every template the build installs, from core and from each subsystem.
+    QDir fuente(QStringLiteral(TAVELO_INFORMES_DIR));
     for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files))
         QFile::copy(fuente.filePath(f), QDir(destino).filePath(f));
 }
 } // namespace
 
-bool EnMariaDB() { return qEnvironmentVariable("TAVELO_MOTOR") == QLatin1String("mariadb"); }
+bool EnMariaDB() {
+    return qEnvironmentVariable("TAVELO_MOTOR") == QLatin1String("mariadb");
+}
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
     Ventanas::DescargaTodas();
@@ -121,7 +131,8 @@ Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
     if (EnMariaDB()) {
         const bool nueva = BaseMaria().isEmpty();
         PreparaMariaDB();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(ModZelt::NombreConexion));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(ModZelt::NombreConexion));
         ConfiguraMysql(db, BaseMaria());
         db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
         if (!db.open()) qFatal("%s", qPrintable(db.lastError().text()));
@@ -135,6 +146,8 @@ Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
         QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ModZelt::AbreConexionLocal(archivo);
     }
+    tipoBase_ = ModZelt::TipoBase;
+    conectadoA_ = ModZelt::ConectadoA;
 }
 
 Entorno::~Entorno() {
@@ -144,20 +157,73 @@ Entorno::~Entorno() {
     EstableceCarpetaPrograma(QString());
 }
 
-QString Entorno::Carpeta() const { return dir_->path(); }
-QString Entorno::BaseMariaDB() const { return EnMariaDB() ? BaseMaria() : QString(); }
+QString Entorno::Carpeta() const {
+    return dir_->path();
+}
+QString Entorno::BaseMariaDB() const {
+    return EnMariaDB() ? BaseMaria() : QString();
+}
 
 void Entorno::Reinicia() {
     QSqlDatabase db = ModZelt::Conexion();
-    for (const QString& t : Esquema::Tablas(Esquema::Archivos())) Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
+    for (const QString& t : Esquema::Tablas(Esquema::Archivos()))
+        Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
     Esquema::AplicaFilasFijas(db, Esquema::Archivos());
 }
 
+void Entorno::Ingresa() {
+    ModZelt::ReiniciaEstado();
+    ModZelt::TipoBase = tipoBase_;
+    ModZelt::ConectadoA = conectadoA_;
+    ModZelt::LeeComaDecimal();
+    ModZelt::LeeEstacion();
+    if (ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuarios WHERE IdUsuario = 1")).toInt() ==
+        0)
+        AgregaUsuario(1, QStringLiteral("ADMINISTRADOR"), QString());
+    ModZelt::Ejecuta(QStringLiteral("UPDATE DatosEmpresa SET TituloInforme = ?"),
+                     {QStringLiteral("Consultorio Central")});
+    const RsPtr usuario = AbreRecordset(
+        QStringLiteral("SELECT IdUsuario, NombreUsuario, Categoria FROM nUsuarios WHERE IdUsuario = 1"));
+    ModZelt::IngresoCorrecto(*usuario);
+}
+
 void Entorno::AgregaUsuario(int id, const QString& nombre, const QString& clave, const QString& categoria) {
-    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
-                                    "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
-                     {id, nombre, categoria, categoria == QLatin1String("Profesionales") ? 1 : 2,
-                      clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
+                       "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
+        {id, nombre, categoria, categoria == QLatin1String("Profesionales") ? 1 : 2,
+         clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
+}
+
+qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql) {
+    const QString nombre = QStringLiteral("otra-estacion");
+    qlonglong n = -1;
+    {
+        QSqlDatabase db;
+        if (EnMariaDB()) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(PuertoMariaDB());
+            db.setUserName(QStringLiteral("root"));
+            db.setDatabaseName(e.BaseMariaDB());
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        }
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                n = q.value(0).toLongLong();
+            else
+                qWarning("otra conexión: %s", qPrintable(q.lastError().text()));
+        } else {
+            qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return n;
 }
 
 void EstableceLocale(const QString& nombre) {
@@ -169,13 +235,18 @@ void EstableceLocale(const QString& nombre) {
 GrabadorMensajes::GrabadorMensajes() {
     EstableceManejadorMensajes([this](const QString& texto, int estilo, const QString& titulo) {
         vistos.append({texto, estilo, titulo});
+        if (alVer) alVer(texto);
         if (!respuestas_.isEmpty()) return respuestas_.takeFirst();
         return (estilo & 0x7) == Msg::vbYesNo ? Msg::vbYes : Msg::vbOK;
     });
 }
 
-GrabadorMensajes::~GrabadorMensajes() { EstableceManejadorMensajes(nullptr); }
-void GrabadorMensajes::Responde(int respuesta) { respuestas_.append(respuesta); }
+GrabadorMensajes::~GrabadorMensajes() {
+    EstableceManejadorMensajes(nullptr);
+}
+void GrabadorMensajes::Responde(int respuesta) {
+    respuestas_.append(respuesta);
+}
 
 const MensajeVisto& GrabadorMensajes::Ultimo() const {
     static const MensajeVisto vacio;
@@ -184,7 +255,8 @@ const MensajeVisto& GrabadorMensajes::Ultimo() const {
 
 QStringList GrabadorMensajes::Textos() const {
     QStringList r;
-    for (const auto& m : vistos) r << m.texto;
+    for (const auto& m : vistos)
+        r << m.texto;
     return r;
 }
 
@@ -209,14 +281,19 @@ void ContestaModal(std::function<void(QWidget*)> accion, int espera) {
 void Teclea(QWidget* w, const QString& texto) {
     for (const QChar c : texto) {
         int tecla = 0;
-        if (c.isDigit() || (c.unicode() >= 'A' && c.unicode() <= 'Z')) tecla = c.unicode();
-        else if (c.unicode() >= 'a' && c.unicode() <= 'z') tecla = c.toUpper().unicode();
-        else if (c == QLatin1Char(' ')) tecla = Qt::Key_Space;
+        if (c.isDigit() || (c.unicode() >= 'A' && c.unicode() <= 'Z'))
+            tecla = c.unicode();
+        else if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            tecla = c.toUpper().unicode();
+        else if (c == QLatin1Char(' '))
+            tecla = Qt::Key_Space;
         QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key(tecla), QString(c), Qt::NoModifier);
     }
 }
 
-void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w, Qt::Key(tecla), mod); }
+void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) {
+    QTest::keyClick(w, Qt::Key(tecla), mod);
+}
 
 void Pulsa(QWidget* ventana, const QString& nombre) {
     auto* b = ventana->findChild<QAbstractButton*>(nombre);
@@ -237,8 +314,8 @@ QString TextoPdf(const QString& archivo) {
 QString TextoInformeUnico(const QString& plantilla, const QString& titulo) {
     const auto salidas = ModCrystal::SalidasPruebas();
     if (!QTest::qCompare(int(salidas.size()), 1, "informes impresos", "1", __FILE__, __LINE__)) return {};
-    if (!QTest::qCompare(QFileInfo(salidas[0].plantilla).fileName(), plantilla, "plantilla", "esperada", __FILE__,
-                         __LINE__))
+    if (!QTest::qCompare(QFileInfo(salidas[0].plantilla).fileName(), plantilla, "plantilla", "esperada",
+                         __FILE__, __LINE__))
         return {};
     if (!QTest::qCompare(salidas[0].titulo, titulo, "título", "esperado", __FILE__, __LINE__)) return {};
     return TextoPdf(salidas[0].pdf);

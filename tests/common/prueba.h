@@ -18,21 +18,31 @@ bool EnMariaDB();
 // the shipped tables and fixed rows, open as the shared connection. The shared state is
 // reset; TipoBase is "Tavelo" on SQLite and "TaveloWeb" on MariaDB.
 class Entorno {
-public:
+  public:
     Entorno();
     ~Entorno();
     QString Carpeta() const;
     // Empties every table and puts the fixed rows back (faster than a new Entorno).
     void Reinicia();
+    // The state a started program has after a login, as the login sets it: the shared
+    // state reset, TipoBase of the engine, ComaDecimal of the default locale, the user
+    // ADMINISTRADOR (id 1, a professional, added when absent) logged in with the rights
+    // and the practice data of the database (TituloInforme "Consultorio Central").
+    void Ingresa();
     // Adds a user with a password (stored form) and, optionally, permission rows.
     void AgregaUsuario(int id, const QString& nombre, const QString& clave,
                        const QString& categoria = QStringLiteral("Profesionales"));
     // Name of the MariaDB database in use (empty on SQLite).
     QString BaseMariaDB() const;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dir_;
+    QString tipoBase_, conectadoA_;
 };
+
+// What another workstation sees: a second connection to the environment's database, so
+// only committed rows count. The first column of the first row, -1 on failure.
+qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql);
 
 // Sets Qt's default locale and ComaDecimal ("es_AR" is a comma workstation, "es_MX" and
 // "en_US" point ones).
@@ -47,7 +57,7 @@ struct MensajeVisto {
 // Replaces the message boxes while it lives. Answers come from the queue (Responde),
 // otherwise vbYes for Yes/No questions and vbOK for the rest.
 class GrabadorMensajes {
-public:
+  public:
     GrabadorMensajes();
     ~GrabadorMensajes();
     void Responde(int respuesta);
@@ -55,8 +65,10 @@ public:
     const MensajeVisto& Ultimo() const;
     QStringList Textos() const;
     void Limpia() { vistos.clear(); }
+    // Runs at the moment a box appears, with its text (a check of the screen's state then).
+    std::function<void(const QString&)> alVer;
 
-private:
+  private:
     QList<int> respuestas_;
 };
 
@@ -70,7 +82,9 @@ void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifie
 // Clicks a button found by object name under a window; fails the test if absent.
 void Pulsa(QWidget* ventana, const QString& nombre);
 // A child widget by object name, of the given type.
-template <class T> T* Hijo(QWidget* ventana, const QString& nombre) { return ventana->findChild<T*>(nombre); }
+template <class T> T* Hijo(QWidget* ventana, const QString& nombre) {
+    return ventana->findChild<T*>(nombre);
+}
 
 // Text of a PDF (pdftotext -layout).
 QString TextoPdf(const QString& archivo);

@@ -1,10 +1,10 @@
 #pragma once
 // Helpers of the food catalogue's tests: rows, forced failures and the pick lists.
-#include "abm_prueba.h"
+#include "core/base/error.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/error.h"
-#include "core/database/modzelt.h"
-#include "prueba.h"
+#include "tests/common/abm_prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The catalogue's text rules on comma and point workstations.
 #include "foods/alimentos.h"
-#include "prueba.h"
+#include "tests/common/prueba.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The nutrient catalogue's rules without a window: groups, proposed order, units and the
 // save of a new nutrient with its zero values.
-#include "alimentos_prueba.h"
 #include "foods/componentes.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QtTest>
 

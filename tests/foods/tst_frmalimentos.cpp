@@ -1,15 +1,15 @@
 // The foods screen with its nutrient value grid.
-#include "alimentos_prueba.h"
 #include "foods/frmalimentos.h"
 #include "foods/pantallas.h"
+#include "tests/foods/alimentos_prueba.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include "core/database/equivalencia.h"
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
-#include "core/screens/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -723,7 +723,8 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         QCOMPARE(Total(), QStringLiteral("3"));
         Prueba::Pulsa(f, "cmdImprimir");
         QCOMPARE(msg->Textos(), QStringList{});
-        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Alimentos.rpt"), QStringLiteral("Listado de Alimentos"));
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Alimentos.rpt"),
+                                                        QStringLiteral("Listado de Alimentos"));
         QVERIFY2(texto.contains("Leche entera") && texto.contains("Yogur"), qPrintable(texto));
         QVERIFY(!texto.contains("Carne vacuna"));
     }

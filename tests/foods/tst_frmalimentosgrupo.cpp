@@ -1,9 +1,9 @@
 // The food groups screen: a member of the record-maintenance pattern.
-#include "alimentos_prueba.h"
 #include "foods/frmalimentosgrupo.h"
+#include "tests/foods/alimentos_prueba.h"
 
+#include "core/base/mensajes.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -182,7 +182,8 @@ class TestFrmAlimentosGrupo : public QObject, public Escenario<frmAlimentosGrupo
         QCOMPARE(Total(), QStringLiteral("2"));
         Prueba::Pulsa(f, "cmdImprimir");
         QCOMPARE(msg->Textos(), QStringList{});
-        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("AlimentosGrupos.rpt"), QStringLiteral("Grupos de Alimentos"));
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("AlimentosGrupos.rpt"),
+                                                        QStringLiteral("Grupos de Alimentos"));
         QVERIFY2(texto.contains("Carnes rojas") && texto.contains("Consultorio Central"), qPrintable(texto));
         QVERIFY(!texto.contains("Otras carnes"));
         QVERIFY(!texto.contains("Lácteos"));

@@ -1,9 +1,9 @@
 // Stock comments per food group: a member of the record-maintenance pattern whose group
 // is picked by name, and whose row 0 is never listed, printed or changed.
-#include "alimentos_prueba.h"
+#include "core/base/mensajes.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
 #include "foods/frmcomentarios.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The nutrient catalogue screen: pick lists feeding hidden boxes, the proposed order, and a
 // new nutrient's zero values for every food.
-#include "alimentos_prueba.h"
 #include "foods/frmcomponentes.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 // The household-measure catalogue: a modal member of the record-maintenance pattern whose
 // code is never shown.
-#include "alimentos_prueba.h"
 #include "foods/frmequivalencias.h"
+#include "tests/foods/alimentos_prueba.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -180,7 +180,8 @@ class TestFrmEquivalencias : public QObject, public Escenario<frmEquivalencias> 
         Prueba::Teclea(f->findChild<QLineEdit*>("txtfiltro"), QStringLiteral("taza"));
         QCOMPARE(Total(), QStringLiteral("1"));
         Prueba::Pulsa(f, "cmdImprimir");
-        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Equivalencias.rpt"), QStringLiteral("Listado de Equivalencias."));
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Equivalencias.rpt"),
+                                                        QStringLiteral("Listado de Equivalencias."));
         QVERIFY2(texto.contains("taza grande") && texto.contains("media taza"), qPrintable(texto));
     }
 };

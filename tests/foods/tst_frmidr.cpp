@@ -1,10 +1,10 @@
 // The recommended-intake viewer: the band grid with its merged cells, and one column of
 // amounts per nutrient of the chosen group, each amount in its band's row.
-#include "alimentos_prueba.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "foods/frmidr.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The recommended-intake editor: one nutrient's amounts per band, saved as a whole with
 // fresh keys, or deleted.
-#include "alimentos_prueba.h"
+#include "core/base/mensajes.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
-#include "core/screens/mensajes.h"
 #include "core/screens/permisos.h"
 #include "foods/frmidrabm.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QPushButton>
 #include <QtTest>

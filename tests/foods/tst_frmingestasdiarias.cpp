@@ -1,6 +1,6 @@
 // The intakes of the day: a member of the record-maintenance pattern with four boxes.
-#include "alimentos_prueba.h"
 #include "foods/frmingestasdiarias.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The recommended daily intakes without a window: the shipped table, where each amount
 // goes in the viewer, and the editor's save of one nutrient.
-#include "alimentos_prueba.h"
-#include "core/database/error.h"
+#include "core/base/error.h"
 #include "foods/ingestasrecomendadas.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -1,13 +1,13 @@
 // The localities screen, the defining member of the record-maintenance pattern.
-#include "abm_prueba.h"
 #include "patients/frmlocalidades.h"
-#include "prueba.h"
+#include "tests/common/abm_prueba.h"
+#include "tests/common/prueba.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -1,15 +1,15 @@
 // The health insurers screen: a member of the record-maintenance pattern with two pick
 // lists feeding hidden boxes, joined list and record load, and its own titles.
-#include "abm_prueba.h"
 #include "patients/frmobra.h"
 #include "patients/pantallas.h"
-#include "prueba.h"
+#include "tests/common/abm_prueba.h"
+#include "tests/common/prueba.h"
 
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
-#include "core/database/modzelt.h"
 #include "core/reports/informes.h"
-#include "core/screens/mensajes.h"
-#include "core/screens/ventanas.h"
 
 #include <QComboBox>
 #include <QGroupBox>

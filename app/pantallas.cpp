@@ -1,0 +1,20 @@
+// The screens of the subsystems, one entry per subsystem. A subsystem's library defines
+// TAVELO_CON_<NAME> for the programs that link it (tavelo_subsystem()), so a subsystem
+// that is not built is left out.
+#include "app/pantallas.h"
+
+#ifdef TAVELO_CON_PATIENTS
+#include "patients/pantallas.h"
+#endif
+#ifdef TAVELO_CON_FOODS
+#include "foods/pantallas.h"
+#endif
+
+void RegistraTodasLasPantallas() {
+#ifdef TAVELO_CON_PATIENTS
+    RegistraPantallasPacientes();
+#endif
+#ifdef TAVELO_CON_FOODS
+    RegistraPantallasAlimentos();
+#endif
+}

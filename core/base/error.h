@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// Every failure the core raises to a screen: the description is what the user sees
+// (the database's own text for database errors).
+class ErrorTavelo : public std::runtime_error {
+  public:
+    explicit ErrorTavelo(const QString& descripcion, int numero = 0)
+        : std::runtime_error(descripcion.toStdString()), descripcion_(descripcion), numero_(numero) {}
+    const QString& Descripcion() const { return descripcion_; }
+    int Numero() const { return numero_; }
+
+    // Error numbers the screens test for.
+    static constexpr int ValorInvalido = 5;
+    static constexpr int TipoIncompatible = 13;
+    static constexpr int IndiceFueraDeRango = 9;
+    static constexpr int ArchivoNoEncontrado = 53;
+    static constexpr int BaseDeDatos = 3000;
+
+  private:
+    QString descripcion_;
+    int numero_;
+};
+
+// Description of any exception a screen event catches.
+QString DescripcionError(const std::exception& e);

@@ -1,0 +1,69 @@
+#include "core/base/mensajes.h"
+#include "core/base/ventanas.h"
+#include "tests/common/prueba.h"
+#include <QCloseEvent>
+#include <QtTest>
+
+class VentanaA : public QWidget {
+    Q_OBJECT
+};
+
+namespace {
+QStringList descargas;
+}
+
+class VentanaB : public QWidget {
+    Q_OBJECT
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        descargas << objectName();
+        e->accept();
+    }
+};
+
+class TestVentanas : public QObject {
+    Q_OBJECT
+  private slots:
+    void instanciaUnica() {
+        auto* a = Ventanas::Abre<VentanaA>();
+        QCOMPARE(Ventanas::Abre<VentanaA>(), a);
+        QCOMPARE(a->objectName(), QStringLiteral("VentanaA"));
+        Ventanas::DescargaTodas();
+        QVERIFY(Ventanas::Cargadas().isEmpty());
+    }
+
+    void descargaLaMasNuevaPrimero() {
+        descargas.clear();
+        for (const char* n : {"primera", "segunda", "tercera"}) {
+            Ventanas::DefinePantalla(QLatin1String(n), [n] {
+                auto* w = new VentanaB;
+                w->setObjectName(QLatin1String(n));
+                return w;
+            });
+            QVERIFY(Ventanas::AbrePantalla(QLatin1String(n)));
+        }
+        QCOMPARE(Ventanas::Cargadas().size(), 3);
+        QVERIFY(!Ventanas::AbrePantalla(QStringLiteral("noDefinida")));
+        Ventanas::DescargaTodas();
+        QCOMPARE(descargas, (QStringList{"tercera", "segunda", "primera"}));
+    }
+
+    void ventanaCerradaSaleDelRegistro() {
+        auto* a = Ventanas::Abre<VentanaA>();
+        a->close(); // deletes on close
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Ventanas::Busca(QStringLiteral("VentanaA")));
+    }
+
+    void grabadorDeMensajes() {
+        Prueba::GrabadorMensajes g;
+        g.Responde(Msg::vbNo);
+        QCOMPARE(Mensaje(QStringLiteral("¿Desea eliminar?"), 36, QStringLiteral("T")), Msg::vbNo);
+        QCOMPARE(Mensaje(QStringLiteral("¿Otra?"), 36), Msg::vbYes);
+        QCOMPARE(g.vistos.size(), 2);
+        QCOMPARE(g.vistos[0].titulo, QStringLiteral("T"));
+    }
+};
+
+QTEST_MAIN(TestVentanas)
+#include "tst_ventanas.moc"

@@ -1,0 +1,321 @@
+#include "core/base/error.h"
+#include "core/screens/flexgrid.h"
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QtTest>
+
+class TestFlexGrid : public QObject {
+    Q_OBJECT
+
+    static QPoint Centro(FlexGrid& g, int fila, int columna) {
+        return g.visualRect(g.model()->index(fila - g.FixedRows(), columna)).center();
+    }
+
+  private slots:
+    void inicial() {
+        FlexGrid g;
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(g.Cols(), 2);
+        QCOMPARE(g.FixedRows(), 1);
+        QCOMPARE(g.FixedCols(), 0);
+        QCOMPARE(g.Row(), 1);
+        QCOMPARE(g.Col(), 0);
+        QCOMPARE(g.TextMatrix(0, 1), QString());
+        // No column numbers in the header.
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString());
+    }
+
+    void formatString_data() {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::addColumn<QList<int>>("alineaciones"); // 0 general, 1 left, 2 centre, 3 right
+        QTest::newRow("nutrientes") << "Id|<Compo. Nutricional|>Total|IdGrupoIngesta" << 2
+                                    << QStringList{"Id", "Compo. Nutricional", "Total", "IdGrupoIngesta"}
+                                    << QList<int>{0, 1, 3, 0};
+        QTest::newRow("primera vacía")
+            << "|<Fórmulas|^Gasto Metabólico en Reposo|^Gasto Metabólico Total|Activo" << 2
+            << QStringList{"", "Fórmulas", "Gasto Metabólico en Reposo", "Gasto Metabólico Total", "Activo"}
+            << QList<int>{0, 1, 2, 2, 0};
+        QTest::newRow("con filas") << "|^Lunes|^Martes;|Desayuno|Almuerzo|Cena" << 4
+                                   << QStringList{"", "Lunes", "Martes"} << QList<int>{0, 2, 2};
+    }
+    void formatString() {
+        QFETCH(QString, formato);
+        QFETCH(int, filas);
+        QFETCH(QStringList, titulos);
+        QFETCH(QList<int>, alineaciones);
+        FlexGrid g;
+        g.Cols(9);
+        g.FormatString(formato);
+        QCOMPARE(g.Cols(), titulos.size());
+        QCOMPARE(g.Rows(), filas);
+        const Qt::Alignment formas[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
+                                        Qt::AlignHCenter | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignVCenter};
+        for (int c = 0; c < titulos.size(); ++c) {
+            QCOMPARE(g.TextMatrix(0, c), titulos[c]);
+            QCOMPARE(g.model()->headerData(c, Qt::Horizontal).toString(), titulos[c]);
+            QCOMPARE(g.ColAlignment(c), formas[alineaciones[c]]);
+            if (!titulos[c].isEmpty())
+                QVERIFY(g.columnWidth(c) >= g.fontMetrics().horizontalAdvance(titulos[c]));
+        }
+        g.TextMatrix(1, 1, QStringLiteral("x"));
+        QCOMPARE(Qt::Alignment(g.item(0, 1)->textAlignment()), formas[alineaciones[1]]);
+        if (filas == 4) {
+            QCOMPARE(g.TextMatrix(1, 0), QStringLiteral("Desayuno"));
+            QCOMPARE(g.TextMatrix(3, 0), QStringLiteral("Cena"));
+        }
+    }
+
+    void textoYRangos() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(4);
+        g.TextMatrix(3, 2, QStringLiteral("Ñandú"));
+        QCOMPARE(g.TextMatrix(3, 2), QStringLiteral("Ñandú"));
+        QCOMPARE(g.TextMatrix(2, 2), QString());
+        g.Row(3);
+        g.Col(2);
+        QCOMPARE(g.Text(), QStringLiteral("Ñandú"));
+        g.Text(QStringLiteral("otro"));
+        QCOMPARE(g.TextMatrix(3, 2), QStringLiteral("otro"));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.TextMatrix(4, 0));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.TextMatrix(0, 3, QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.Row(-1));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.Rows(0));
+        // Fewer rows keep the current row inside the grid.
+        g.Rows(2);
+        QCOMPARE(g.Row(), 1);
+    }
+
+    void medidas() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(3);
+        g.ColWidth(1, 1500);
+        QCOMPARE(g.columnWidth(1), 100);
+        QCOMPARE(g.ColWidth(1), 1500);
+        g.ColWidth(1, 0);
+        QVERIFY(g.isColumnHidden(1));
+        QCOMPARE(g.ColWidth(1), 0);
+        g.ColWidth(1, 750);
+        QVERIFY(!g.isColumnHidden(1));
+        QCOMPARE(g.columnWidth(1), 50);
+        g.RowHeight(1, 255);
+        QCOMPARE(g.rowHeight(0), 17);
+        QCOMPARE(g.RowHeight(1), 255);
+        g.RowHeight(2, 0);
+        QVERIFY(g.isRowHidden(1));
+        QCOMPARE(g.RowHeight(2), 0);
+        g.RowHeight(2, -1);
+        QVERIFY(!g.isRowHidden(1));
+        g.RowHeight(0, 0);
+        QVERIFY(g.horizontalHeader()->isHidden());
+        QCOMPARE(g.RowHeight(0), 0);
+        g.RowHeight(0, 300);
+        QVERIFY(!g.horizontalHeader()->isHidden());
+        QCOMPARE(g.RowHeight(0), 300);
+    }
+
+    void celdaActualYEventos() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(5);
+        QList<QString> orden;
+        connect(&g, &FlexGrid::LeaveCell,
+                [&] { orden << QStringLiteral("leave %1,%2").arg(g.Row()).arg(g.Col()); });
+        connect(&g, &FlexGrid::EnterCell,
+                [&] { orden << QStringLiteral("enter %1,%2").arg(g.Row()).arg(g.Col()); });
+        connect(&g, &FlexGrid::RowColChange, [&] { orden << QStringLiteral("rowcol"); });
+        connect(&g, &FlexGrid::SelChange, [&] { orden << QStringLiteral("sel"); });
+        g.Row(3);
+        QCOMPARE(orden, (QList<QString>{"leave 1,0", "enter 3,0", "rowcol", "sel"}));
+        orden.clear();
+        g.Row(3); // same cell: nothing
+        QVERIFY(orden.isEmpty());
+        g.Col(2);
+        QCOMPARE(orden.first(), QStringLiteral("leave 3,0"));
+        QCOMPARE(g.currentRow(), 2);
+        QCOMPARE(g.currentColumn(), 2);
+        // The header row can be the current row for its formats.
+        g.Row(0);
+        g.CellFontBold(true);
+        QVERIFY(g.CellFontBold());
+        QVERIFY(g.horizontalHeaderItem(2)->font().bold());
+    }
+
+    void raton() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(5);
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy click(&g, &FlexGrid::Click), abajo(&g, &FlexGrid::MouseDown),
+            doble(&g, &FlexGrid::DblClick), sel(&g, &FlexGrid::SelChange);
+        int filaAlBajar = -1;
+        connect(&g, &FlexGrid::MouseDown, [&] { filaAlBajar = g.Row(); });
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, Centro(g, 2, 1));
+        QCOMPARE(g.Row(), 2);
+        QCOMPARE(g.Col(), 1);
+        QCOMPARE(filaAlBajar, 2);
+        QCOMPARE(click.count(), 1);
+        QCOMPARE(abajo.count(), 1);
+        QCOMPARE(sel.count(), 1);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, Centro(g, 4, 2));
+        QCOMPARE(doble.count(), 1);
+        QCOMPARE(g.Row(), 4);
+        // The rectangle of the current cell, for an editor laid over it.
+        const QRect r = g.CellRect();
+        QCOMPARE(r.size(), g.visualRect(g.model()->index(3, 2)).size());
+        QCOMPARE(g.childAt(r.center()), g.viewport());
+    }
+
+    void fijas() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(4);
+        g.FixedCols(1);
+        QCOMPARE(g.Col(), 1);
+        QCOMPARE(g.Fondo(2, 0), g.palette().color(QPalette::Button));
+        QCOMPARE(g.Fondo(2, 1), g.palette().color(QPalette::Base));
+        QVERIFY(!(g.item(1, 0)->flags() & Qt::ItemIsSelectable));
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, Centro(g, 3, 0));
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(g.Col(), 1);
+        // New rows get their fixed cells too.
+        g.AddItem(QStringLiteral("a\tb"));
+        QCOMPARE(g.Fondo(4, 0), g.palette().color(QPalette::Button));
+        // Without fixed rows row 0 is an ordinary row and the header is gone; texts stay.
+        g.TextMatrix(0, 1, QStringLiteral("Título"));
+        g.FixedRows(0);
+        QVERIFY(g.horizontalHeader()->isHidden());
+        QCOMPARE(g.Rows(), 5);
+        QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Título"));
+        QCOMPARE(g.TextMatrix(4, 1), QStringLiteral("b"));
+        g.FixedRows(1);
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Título"));
+        QCOMPARE(g.TextMatrix(4, 1), QStringLiteral("b"));
+    }
+
+    void formatosDeCelda() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(3);
+        g.Row(2);
+        g.Col(1);
+        QCOMPARE(g.CellBackColor(), g.palette().color(QPalette::Base));
+        g.CellBackColor(QColor(0x53, 0x87, 0xA6));
+        g.CellForeColor(Qt::white);
+        g.CellFontBold(true);
+        g.CellAlignment(Qt::AlignCenter);
+        QCOMPARE(g.CellBackColor(), QColor(0x53, 0x87, 0xA6));
+        QCOMPARE(g.CellForeColor(), QColor(Qt::white));
+        QVERIFY(g.CellFontBold());
+        QCOMPARE(g.CellAlignment(), Qt::AlignCenter);
+        g.Col(2);
+        QVERIFY(!g.CellFontBold());
+        QVERIFY(g.CellPicture().isNull());
+        QPixmap tilde(12, 12);
+        tilde.fill(Qt::green);
+        g.CellPicture(tilde);
+        QCOMPARE(g.CellPicture().size(), QSize(12, 12));
+        // Drawn without trouble.
+        g.resize(300, 200);
+        QVERIFY(!g.grab().isNull());
+        g.CellPicture(QPixmap());
+        QVERIFY(g.CellPicture().isNull());
+    }
+
+    void combinaciones() {
+        FlexGrid g;
+        g.Cols(4);
+        g.Rows(5);
+        const char* texto[4][4] = {
+            {"", "A", "x", "1"}, {"", "A", "x", "2"}, {"", "B", "x", "3"}, {"G", "G", "G", "G"}};
+        g.Redraw(false);
+        QVERIFY(!g.updatesEnabled());
+        for (int f = 0; f < 4; ++f)
+            for (int c = 0; c < 4; ++c)
+                g.TextMatrix(f + 1, c, QString::fromLatin1(texto[f][c]));
+        g.MergeCells(FlexGrid::flexMergeFree);
+        g.MergeCol(1, true);
+        g.MergeCol(2, true);
+        g.MergeRow(4, true);
+        QCOMPARE(g.rowSpan(0, 1), 1); // nothing merges while drawing is suspended
+        g.Redraw(true);
+        QVERIFY(g.updatesEnabled());
+        QCOMPARE(g.rowSpan(0, 1), 2);    // A A
+        QCOMPARE(g.rowSpan(2, 1), 1);    // B, then the merged row
+        QCOMPARE(g.rowSpan(0, 2), 3);    // x x x, free of column 1
+        QCOMPARE(g.columnSpan(3, 0), 4); // G G G G across
+        QCOMPARE(g.rowSpan(0, 3), 1);    // column 3 does not merge
+        // Restricted: a column merges only where the one to its left merged.
+        g.MergeCells(FlexGrid::flexMergeRestrictColumns);
+        QCOMPARE(g.rowSpan(0, 2), 2);
+        QCOMPARE(g.rowSpan(2, 2), 1);
+        // Later changes merge by themselves once events run.
+        g.MergeCells(FlexGrid::flexMergeFree);
+        g.TextMatrix(3, 1, QStringLiteral("A"));
+        QTRY_COMPARE(g.rowSpan(0, 1), 3);
+        g.MergeCells(FlexGrid::flexMergeNever);
+        QCOMPARE(g.rowSpan(0, 1), 1);
+        QCOMPARE(g.columnSpan(3, 0), 1);
+    }
+
+    void filas() {
+        FlexGrid g;
+        g.Cols(2);
+        g.Rows(1);
+        g.AddItem(QStringLiteral("1\tuno"));
+        g.AddItem(QStringLiteral("3\ttres"));
+        g.AddItem(QStringLiteral("2\tdos"), 2);
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.TextMatrix(2, 1), QStringLiteral("dos"));
+        QCOMPARE(g.TextMatrix(3, 1), QStringLiteral("tres"));
+        g.AddItem(QStringLiteral("solo"));
+        QCOMPARE(g.TextMatrix(4, 0), QStringLiteral("solo"));
+        QCOMPARE(g.TextMatrix(4, 1), QString());
+        g.RemoveItem(1);
+        QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("dos"));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.RemoveItem(0));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.RemoveItem(4));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, g.AddItem(QStringLiteral("x"), 0));
+        QCOMPARE(g.Rows(), 4);
+
+        g.TextMatrix(0, 0, QStringLiteral("Id"));
+        g.ColWidth(1, 900);
+        g.Row(2);
+        g.CellBackColor(Qt::red);
+        g.Clear();
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.TextMatrix(0, 0), QString());
+        QCOMPARE(g.TextMatrix(2, 1), QString());
+        QCOMPARE(g.Fondo(2, 0), g.palette().color(QPalette::Base));
+        QCOMPARE(g.ColWidth(1), 900);
+    }
+
+    void desplazamiento() {
+        FlexGrid g;
+        g.Cols(2);
+        g.Rows(200);
+        g.resize(200, 150);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy scroll(&g, &FlexGrid::Scroll);
+        // Moving the current cell from code does not scroll.
+        g.Row(150);
+        QCOMPARE(scroll.count(), 0);
+        g.TopRow(100);
+        QVERIFY(scroll.count() >= 1);
+        QCOMPARE(g.TopRow(), 100);
+    }
+};
+
+QTEST_MAIN(TestFlexGrid)
+#include "tst_flexgrid.moc"

@@ -1,0 +1,283 @@
+// The lookup dialogs: sort sequence, filter, widths and the "0" results.
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "core/screens/escala.h"
+#include "core/shell/frmbuscarregistro.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "tests/common/prueba.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace ModZelt;
+
+namespace {
+void Localidad(int id, const QString& nombre) {
+    Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal) VALUES (?, ?, ?)"),
+            {id, nombre, 1000 + id});
+}
+
+QStringList Columna(QTableView* g, int c) {
+    QStringList r;
+    for (int i = 0; i < g->model()->rowCount(); ++i)
+        r << g->model()->index(i, c).data().toString();
+    return r;
+}
+
+void EntradasVariable() {
+    ConsultaBusqueda = QStringLiteral("SELECT IdLocalidad AS Codigo, Descripcion AS Nombre FROM Localidades "
+                                      "WHERE IdLocalidad <> 0 ORDER BY Descripcion");
+    TituloBusqueda = QStringLiteral("Personas");
+    CampoBusqueda = QStringLiteral("Nombre");
+    AnchoColumnasFijo = true;
+}
+
+void EntradasRegistro() {
+    ConsultaBusqueda = QStringLiteral("SELECT Nombre, Fecha, Observaciones, IdRegistro FROM PruebaBusqueda "
+                                      "ORDER BY Nombre, Fecha");
+    TituloBusqueda = QStringLiteral("Tablas realizadas");
+    CampoBusqueda = QStringLiteral("Nombre");
+    AnchoColumnasFijo = true;
+}
+
+QList<int> Anchos(QTableView* g) {
+    QList<int> r;
+    for (int i = 0; i < g->model()->columnCount(); ++i)
+        r << g->columnWidth(i);
+    return r;
+}
+} // namespace
+
+class TestBusqueda : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Prueba::Entorno> entorno_;
+
+  private slots:
+    void init() {
+        entorno_ = std::make_unique<Prueba::Entorno>();
+        TituloMensajes = QStringLiteral("Ordavia");
+        Localidad(1, QStringLiteral("Bahía Blanca"));
+        Localidad(2, QStringLiteral("abasto"));
+        Localidad(3, QStringLiteral("D'Angelo"));
+        Localidad(4, QStringLiteral("Cabana"));
+        Localidad(5, QStringLiteral("Aldea Sur"));
+        frmBuscarVariable::ReiniciaOrden();
+        frmBuscarRegistro::ReiniciaOrden();
+        CodigoElegido = RegistroElegido = QStringLiteral("inicial");
+        Ejecuta(
+            QStringLiteral("CREATE TABLE PruebaBusqueda (IdRegistro INTEGER, Nombre VARCHAR(50), Fecha DATE, "
+                           "Observaciones VARCHAR(100))"));
+        Ejecuta(QStringLiteral("INSERT INTO PruebaBusqueda VALUES (7, 'Gómez', '2024-03-01', 'primera'), "
+                               "(9, 'Acosta', '2024-01-15', 'control'), (12, 'Gómez', '2024-05-20', NULL)"));
+    }
+    void cleanup() {
+        Ejecuta(QStringLiteral("DROP TABLE PruebaBusqueda"));
+        entorno_.reset();
+    }
+
+    void ordenPorEncabezadoYEntreAperturas() {
+        EntradasVariable();
+        {
+            frmBuscarVariable d;
+            auto* h = d.DG2->horizontalHeader();
+            QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("abasto"));
+            emit h->sectionClicked(1); // Nombre ascending
+            QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("abasto"));
+            emit h->sectionClicked(1); // descending
+            QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("D'Angelo"));
+            emit h->sectionClicked(1); // ascending
+            QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("abasto"));
+            emit h->sectionClicked(0); // Codigo ascending
+            QCOMPARE(Columna(d.DG2, 0), (QStringList{"1", "2", "3", "4", "5"}));
+            emit h->sectionClicked(1); // a new field: ascending
+            QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("abasto"));
+            d.cmdCancelar_Click();
+        }
+        {
+            // The last clicked field survives the closing: a first click on it descends.
+            frmBuscarVariable d;
+            emit d.DG2->horizontalHeader()->sectionClicked(1);
+            QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("D'Angelo"));
+            d.cmdCancelar_Click();
+        }
+        {
+            frmBuscarVariable d;
+            emit d.DG2->horizontalHeader()->sectionClicked(0);
+            QCOMPARE(Columna(d.DG2, 0).first(), QStringLiteral("1"));
+            d.cmdCancelar_Click();
+        }
+    }
+
+    void filtro_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("cualquierParte");
+        QTest::addColumn<QStringList>("filas");
+        QTest::newRow("al principio, sin mayusculas") << "ab" << false << QStringList{"abasto"};
+        QTest::newRow("al principio, mayusculas") << "AB" << false << QStringList{"abasto"};
+        QTest::newRow("en cualquier parte") << "ab" << true << QStringList{"abasto", "Cabana"};
+        QTest::newRow("apostrofo literal") << "d'a" << false << QStringList{"D'Angelo"};
+        QTest::newRow("comodin literal") << "%" << true << QStringList{};
+        QTest::newRow("blanco delante es parte del patron") << " sur" << true << QStringList{"Aldea Sur"};
+        QTest::newRow("blanco delante al principio") << " a" << false << QStringList{};
+        QTest::newRow("acento") << "bahía" << false << QStringList{"Bahía Blanca"};
+    }
+    void filtro() {
+        QFETCH(QString, texto);
+        QFETCH(bool, cualquierParte);
+        QFETCH(QStringList, filas);
+        EntradasVariable();
+        Prueba::GrabadorMensajes m;
+        frmBuscarVariable d;
+        QVERIFY(d.Option1->isChecked());
+        if (cualquierParte) d.Option2->setChecked(true);
+        d.txtFields_1->setText(texto);
+        QCOMPARE(Columna(d.DG2, 1), filas);
+        QCOMPARE(d.lbltotal->text(), QString::number(filas.size()));
+        QCOMPARE(d.txtFields_1->palette().color(QPalette::Base),
+                 filas.isEmpty() ? QColor(Qt::red) : QColor(Qt::white));
+        QVERIFY(m.vistos.isEmpty());
+        // The widths stay through a filter.
+        QCOMPARE(d.DG2->columnWidth(0), Px(850));
+        d.cmdAceptar_Click();
+        QCOMPARE(CodigoElegido, filas.isEmpty()
+                                    ? QStringLiteral("0")
+                                    : ValorUnico(QStringLiteral("SELECT IdLocalidad FROM Localidades WHERE "
+                                                                "Descripcion = ?"),
+                                                 {filas.first()})
+                                          .toString());
+    }
+
+    void cambiarLaOpcionNoFiltraHastaElTexto() {
+        EntradasVariable();
+        frmBuscarVariable d;
+        d.txtFields_1->setText(QStringLiteral("ab"));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("1"));
+        d.Option2->setChecked(true);
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("1"));
+        d.txtFields_1->setText(QStringLiteral("aba"));
+        d.txtFields_1->setText(QStringLiteral("ab"));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("2"));
+        d.cmdCancelar_Click();
+    }
+
+    void vaciarElFiltroReleeLaBase() {
+        EntradasRegistro();
+        frmBuscarRegistro d;
+        QCOMPARE(d.windowTitle(), QStringLiteral(" Buscar registros ..."));
+        QCOMPARE(d.lbl->text(), QStringLiteral("Tablas realizadas"));
+        QCOMPARE(d.lblLabels_1->text(), QStringLiteral("Nombre"));
+        QCOMPARE(Anchos(d.DG2), (QList<int>{Px(2700), Px(1000), Px(3635), 0}));
+        QVERIFY(d.DG2->isColumnHidden(3));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("3"));
+        QCOMPARE(Columna(d.DG2, 1).first(), QStringLiteral("15/01/2024"));
+        Ejecuta(QStringLiteral("INSERT INTO PruebaBusqueda VALUES (20, 'Zapata', '2024-06-01', '')"));
+        d.txtFields_1->setText(QStringLiteral("g"));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("2"));
+        d.txtFields_1->setText(QStringLiteral("   ")); // blanks alone: as empty
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("4"));
+        QCOMPARE(Anchos(d.DG2), (QList<int>{Px(3100), Px(1000), Px(3235), 0}));
+        QCOMPARE(d.txtFields_1->palette().color(QPalette::Base), QColor(Qt::white));
+        d.cmdAceptar_Click();
+        QCOMPARE(RegistroElegido, QStringLiteral("9"));     // the first row, Acosta
+        QCOMPARE(CodigoElegido, QStringLiteral("inicial")); // never written by this dialog
+    }
+
+    void aceptarSinFilasDaCero() {
+        EntradasRegistro();
+        frmBuscarRegistro d;
+        d.txtFields_1->setText(QStringLiteral("xyz"));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("0"));
+        d.cmdAceptar_Click();
+        QCOMPARE(RegistroElegido, QStringLiteral("0"));
+    }
+
+    void cerrarPorLaVentanaDaCero() {
+        EntradasVariable();
+        {
+            frmBuscarVariable d;
+            d.cmdAceptar_Click();
+            QCOMPARE(CodigoElegido, QStringLiteral("2")); // abasto, first by name
+        }
+        MuestraComposicion = true;
+        Prueba::ContestaModal([](QWidget* w) {
+            QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblComp"))->isVisible());
+            w->close();
+        });
+        frmBuscarVariable d;
+        d.exec();
+        QCOMPARE(CodigoElegido, QStringLiteral("0"));
+        QVERIFY(!MuestraComposicion);
+        QCOMPARE(RegistroElegido, QStringLiteral("inicial"));
+    }
+
+    void dobleClicAcepta() {
+        EntradasVariable();
+        frmBuscarVariable d;
+        QVERIFY(!d.lblComp->isVisible() && !d.lblComp->isVisibleTo(&d));
+        const QModelIndex i = d.DG2->model()->index(2, 1);
+        d.DG2->setCurrentIndex(i);
+        emit d.DG2->doubleClicked(i);
+        QCOMPARE(CodigoElegido, QStringLiteral("1")); // the third by name: Bahía Blanca
+    }
+
+    void enlaceDeComposicion() {
+        EntradasVariable();
+        int abiertas = 0;
+        Ventanas::DefinePantalla(QStringLiteral("frmAlimentosComponentes"), [&] {
+            ++abiertas;
+            return new QDialog;
+        });
+        MuestraComposicion = true;
+        frmBuscarVariable d;
+        QVERIFY(d.lblComp->isVisibleTo(&d));
+        d.txtFields_1->setText(QStringLiteral("c"));
+        QCOMPARE(d.lbltotal->text(), QStringLiteral("1"));
+        Prueba::ContestaModal([](QWidget* w) { w->close(); });
+        d.lblComp_Click();
+        QCOMPARE(abiertas, 1);
+        QCOMPARE(CodigoAlimento, QStringLiteral("4")); // Cabana
+        // The lookup is as it was: filter, list and current row.
+        QCOMPARE(d.txtFields_1->text(), QStringLiteral("c"));
+        QCOMPARE(Columna(d.DG2, 1), QStringList{QStringLiteral("Cabana")});
+        // With nothing listed there is no food to show.
+        d.txtFields_1->setText(QStringLiteral("zz"));
+        CodigoAlimento.clear();
+        d.lblComp_Click();
+        QCOMPARE(abiertas, 1);
+        QVERIFY(CodigoAlimento.isEmpty());
+        d.cmdAceptar_Click();
+        QVERIFY(!MuestraComposicion);
+    }
+
+    void anchosLibresSinAnchoFijo() {
+        EntradasVariable();
+        AnchoColumnasFijo = false;
+        frmBuscarVariable d;
+        QVERIFY(d.DG2->columnWidth(0) != Px(850) || d.DG2->columnWidth(1) != Px(3850));
+        AnchoColumnasFijo = true;
+        frmBuscarVariable e;
+        QCOMPARE(Anchos(e.DG2), (QList<int>{Px(850), Px(3850)}));
+        QCOMPARE(e.lbltotal->text(), QStringLiteral("5"));
+    }
+
+    void consultaErradaSeMuestraYNoTermina() {
+        ConsultaBusqueda = QStringLiteral("SELECT Codigo FROM TablaQueNoExiste");
+        Prueba::GrabadorMensajes m;
+        frmBuscarVariable d;
+        QCOMPARE(m.vistos.size(), 1);
+        QCOMPARE(m.Ultimo().estilo, int(Msg::vbCritical));
+        d.cmdAceptar_Click();
+        QCOMPARE(CodigoElegido, QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestBusqueda)
+#include "tst_busqueda.moc"
