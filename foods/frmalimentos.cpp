@@ -10,7 +10,6 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "foods/filtros.h"
 #include "foods/frmalimentosgrupo.h"
 
 #include <QApplication>
@@ -467,8 +466,8 @@ void frmAlimentos::P1_AbreInforme() {
         sql += cboFiltro->currentIndex() == 1
                    ? QStringLiteral(" AND nAlimentosGrupos.Descripcion LIKE ? ESCAPE '!'")
                    : QStringLiteral(" AND nAlimentos.Descripcion LIKE ? ESCAPE '!'");
-        valores << (Option1->isChecked() ? Filtros::PatronEmpieza(txtfiltro->text())
-                                         : Filtros::PatronContiene(txtfiltro->text()));
+        valores << (Option1->isChecked() ? PatronEmpieza(txtfiltro->text())
+                                         : PatronContiene(txtfiltro->text()));
     }
     sql += QStringLiteral(" ORDER BY nAlimentosGrupos.IdGrupo, nAlimentos.Orden");
     RsInforme = AbreRecordset(sql, valores);
@@ -778,7 +777,7 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
                 txt_KeyDown(tecla == Qt::Key_Enter ? Qt::Key_Return : tecla);
                 return true;
             }
-            return Filtros::FiltraTecla(txt, k, [this](int& KeyAscii) { txt_KeyPress(KeyAscii); });
+            return FiltraTecla(txt, k, [this](int& KeyAscii) { txt_KeyPress(KeyAscii); });
         }
         if (tipo == QEvent::FocusOut) txt_LostFocus();
         if (tipo == QEvent::FocusIn) QTimer::singleShot(0, txt, [this] { txt_GotFocus(); });
@@ -804,7 +803,7 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (o == cboPro && tipo == QEvent::KeyPress) {
-        int KeyAscii = Filtros::CodigoTecla(static_cast<QKeyEvent*>(e));
+        int KeyAscii = CodigoTecla(static_cast<QKeyEvent*>(e));
         if (KeyAscii < 0) return false;
         cboPro_KeyPress(KeyAscii);
         return KeyAscii == 0;
@@ -830,8 +829,8 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
     if (tipo == QEvent::KeyPress) {
         for (int i : {kCodigo, kOrden, kFactor, kDesde, kHasta, kCantidad}) {
             if (o != txtFields[i]) continue;
-            return Filtros::FiltraTecla(qobject_cast<QLineEdit*>(txtFields[i]), static_cast<QKeyEvent*>(e),
-                                        [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
+            return FiltraTecla(qobject_cast<QLineEdit*>(txtFields[i]), static_cast<QKeyEvent*>(e),
+                               [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
         }
     }
     return FormularioABM::eventFilter(o, e);

@@ -12,11 +12,5 @@ class frmEquivalencias : public FormularioABM {
     static void Muestra();
 
   protected:
-    void BorraRegistro() override;
     void L6_ReiniciaTamano() override;
-    void M1_HabilitaMarcos(bool modo) override;
-    bool E1_HayRegistro() override;
-    bool D2_Confirma() override;
-    void R1_CargaFila() override;
-    void S3_MuestraRegistro(const RsPtr& rs) override;
 };

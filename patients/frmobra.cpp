@@ -1,7 +1,5 @@
 #include "patients/frmobra.h"
 
-#include "core/base/mensajes.h"
-
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,7 +8,6 @@ namespace {
 
 DefinicionABM DefinicionObra() {
     DefinicionABM d;
-    d.nombre = QStringLiteral("frmobra");
     d.titulo = QStringLiteral(" Obra Social");
     d.alto = 7815;
     d.tabla = QStringLiteral("ObraSocial");
@@ -18,23 +15,19 @@ DefinicionABM DefinicionObra() {
     d.tituloMarco = QStringLiteral("Obra Social");
     d.nombreMarcoFiltro = QStringLiteral("Frame3");
     d.nombreLista = QStringLiteral("DgObra");
-    d.cajas = {CajaABM::De("Código:", "IdObra", "N", 0, 1000),
-               CajaABM::De("Descripción:", "Descripcion", "C", 0, 5600),
-               CajaABM::De("Tipo:", "IdTipo", "N", 1, 2600),
-               CajaABM::De("Teléfono:", "Telefono", "C", 1, 1800),
-               CajaABM::De("Fax:", "Fax", "C", 1, 1800),
-               CajaABM::De("Calle:", "Calle", "C", 2, 3300),
-               CajaABM::De("Nro:", "Numero", "C", 2, 800),
-               CajaABM::De("Piso:", "Piso", "C", 2, 600),
-               CajaABM::De("Depto:", "Depto", "C", 2, 600),
-               CajaABM::De("Localidad:", "IdLocalidad", "N", 3, 3000),
-               CajaABM::De("E-Mail:", "EMail", "C", 3, 3600),
-               CajaABM::De("Contacto:", "Contacto", "C", 4, 2500),
-               CajaABM::De("Observaciones:", "Observaciones", "C", 4, 3900)};
-    d.cajas[0].azul = d.cajas[0].negrita = d.cajas[1].azul = true;
-    d.cajas[2].oculta = d.cajas[9].oculta = true;
-    d.cajas[12].multilinea = true;
-    d.cajas[12].alto = 750;
+    d.cajas = {CajaABM::De("Código:", "IdObra", "N").Ancho(1000).Azul().Negrita(),
+               CajaABM::De("Descripción:", "Descripcion", "C").Ancho(5600).Azul(),
+               CajaABM::De("Tipo:", "IdTipo", "N").Fila(1).Ancho(2600).Oculta(),
+               CajaABM::De("Teléfono:", "Telefono", "C").Fila(1).Ancho(1800),
+               CajaABM::De("Fax:", "Fax", "C").Fila(1).Ancho(1800),
+               CajaABM::De("Calle:", "Calle", "C").Fila(2).Ancho(3300),
+               CajaABM::De("Nro:", "Numero", "C").Fila(2).Ancho(800),
+               CajaABM::De("Piso:", "Piso", "C").Fila(2).Ancho(600),
+               CajaABM::De("Depto:", "Depto", "C").Fila(2).Ancho(600),
+               CajaABM::De("Localidad:", "IdLocalidad", "N").Fila(3).Ancho(3000).Oculta(),
+               CajaABM::De("E-Mail:", "EMail", "C").Fila(3).Ancho(3600),
+               CajaABM::De("Contacto:", "Contacto", "C").Fila(4).Ancho(2500),
+               CajaABM::De("Observaciones:", "Observaciones", "C").Fila(4).Ancho(3900).Multilinea(750)};
     d.requeridas = {0, 1, 2, 9};
     d.consultaLista = QStringLiteral(
         "SELECT ObraSocial.*, Localidades.CodPostal, Localidades.Descripcion AS Localidad, "
@@ -58,7 +51,12 @@ DefinicionABM DefinicionObra() {
                   {"E-Mail", "EMail", 2550},
                   {"Contacto", "Contacto", 2475},
                   {"Observaciones", "Observaciones", 6645}};
-    d.preguntaBorrar = QStringLiteral("¿Desea eliminar la Obra Social ");
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar la Obra Social %1?");
+    // After a save and for "&Eliminar" with nothing shown: the program's own title.
+    d.titulos.grabado = QString();
+    d.titulos.seleccioneBorrar = QString();
+    // Patients name their insurer by its key.
+    d.usos = {{QStringLiteral("Padron"), QStringLiteral("IdObra")}};
     d.informe = {.consulta = QStringLiteral(
                      "SELECT ObraSocial.*, Localidades.Descripcion AS Localidad FROM ObraSocial, "
                      "Localidades WHERE ObraSocial.IdObra <> 0 AND ObraSocial.IdLocalidad = "
@@ -126,21 +124,6 @@ void frmobra::S3_MuestraRegistro(const RsPtr& rs) {
     FormularioABM::S3_MuestraRegistro(rs);
     DCboTipo->setCurrentIndex(DCboTipo->findData(Caja(2)));
     DcboLocalidad->setCurrentIndex(DcboLocalidad->findData(Caja(9)));
-}
-
-void frmobra::GrabaRegistro() {
-    GrabaPasos();
-}
-
-void frmobra::G4_Informa() {
-    Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation);
-}
-
-bool frmobra::D1_HayRegistro() {
-    if (!Caja(0).isEmpty()) return true;
-    Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation);
-    txtCodigo->setFocus();
-    return false;
 }
 
 bool frmobra::eventFilter(QObject* o, QEvent* e) {

@@ -19,9 +19,6 @@ class frmobra : public FormularioABM {
     void L1_EstableceTabla() override;                 // reads the pick lists first
     void C2_VaciaCodigo() override;                    // and the pick lists lose their row
     void S3_MuestraRegistro(const RsPtr& rs) override; // the pick lists show the loaded row's
-    void GrabaRegistro() override;                     // errors go to Aceptar's path
-    void G4_Informa() override;                        // under the program's own title
-    bool D1_HayRegistro() override;                    // likewise
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:

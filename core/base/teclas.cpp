@@ -4,6 +4,7 @@
 #include "core/base/modzelt.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -58,6 +59,22 @@ void PasaCampo(int& tecla) {
 
 void SeleccionaTexto(QLineEdit* caja) {
     if (caja) caja->setSelection(0, caja->text().size());
+}
+
+int CodigoTecla(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->text().isEmpty()) return -1;
+    return e->text().at(0).unicode();
+}
+
+bool FiltraTecla(QLineEdit* caja, const QKeyEvent* e, const std::function<void(int&)>& filtro) {
+    const int original = CodigoTecla(e);
+    if (original < 0) return false;
+    int tecla = original;
+    filtro(tecla);
+    if (tecla == original) return false;
+    if (tecla != 0 && caja) caja->insert(QString(QChar(tecla)));
+    return true;
 }
 
 } // namespace ModZelt

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace ModZelt {
@@ -15,5 +17,12 @@ void PasaCampo(int& tecla);
 
 // Selects the whole text of a box.
 void SeleccionaTexto(QLineEdit* caja);
+
+// The character code of a key as the key filters take it: 13 for Enter, the typed
+// character otherwise; -1 for a key that types nothing (arrows, function keys).
+int CodigoTecla(const QKeyEvent* e);
+// Runs a key filter on a key typed into a line box. Returns true when the key is
+// consumed: refused, or replaced by the filter's character (which is then typed here).
+bool FiltraTecla(QLineEdit* caja, const QKeyEvent* e, const std::function<void(int&)>& filtro);
 
 } // namespace ModZelt

@@ -210,6 +210,23 @@ QString LiteralTexto(const QString& texto) {
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
+namespace {
+QString EscapaLike(const QString& texto) {
+    QString t = texto;
+    t.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    t.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return t;
+}
+} // namespace
+
+QString PatronEmpieza(const QString& texto) {
+    return EscapaLike(texto) + QLatin1Char('%');
+}
+QString PatronContiene(const QString& texto) {
+    return QLatin1Char('%') + EscapaLike(texto) + QLatin1Char('%');
+}
+
 QString LiteralNumero(const QString& texto) {
     const QString t = texto.trimmed();
     static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));

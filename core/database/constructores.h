@@ -55,6 +55,10 @@ QString LiteralTexto(const QString& texto);
 // A bare numeric literal; raises ErrorTavelo when the text is not a plain number.
 QString LiteralNumero(const QString& texto);
 
+// LIKE patterns (bound as values, with ESCAPE '!') that match the typed text literally.
+QString PatronEmpieza(const QString& texto);
+QString PatronContiene(const QString& texto);
+
 // Dialect helpers for SQL that runs on both engines.
 QString SqlConcatena(const QStringList& partes);
 QString SqlLimite(const QString& select, int filas);

@@ -3,6 +3,7 @@
 #include "core/database/claves.h"
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,6 +33,14 @@ void EjecutaEn(const QSqlDatabase& db, const QString& sql) {
         if (t.isEmpty()) t = q.lastError().text();
         throw ErrorTavelo(QStringLiteral("%1\n%2").arg(t, sql.left(200)), ErrorTavelo::BaseDeDatos);
     }
+}
+
+// The table a CREATE TABLE statement creates; empty for any other statement.
+QString TablaCreada(const QString& sentencia) {
+    static const QRegularExpression crea(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return crea.match(sentencia).captured(1);
 }
 
 bool EsMysql(const QSqlDatabase& db) {
@@ -93,16 +102,39 @@ void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos) {
 }
 
 QStringList Tablas(const QStringList& archivos) {
-    static const QRegularExpression crea(
-        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
-        QRegularExpression::CaseInsensitiveOption);
     QStringList r;
     for (const QString& a : archivos)
         for (const QString& s : Sentencias(Lee(a))) {
-            const auto m = crea.match(s);
-            if (m.hasMatch()) r << m.captured(1);
+            const QString t = TablaCreada(s);
+            if (!t.isEmpty()) r << t;
         }
     return r;
+}
+
+TipoDato TipoColumna(const QString& tabla, const QString& columna) {
+    // Read once from the compiled-in definitions: table and lower-case column to kind.
+    static const QHash<QString, TipoDato> tipos = [] {
+        static const QRegularExpression linea(QStringLiteral("^\\s*(\\w+)\\s+\\{(\\w+)"));
+        const QHash<QString, TipoDato> fichas{
+            {QStringLiteral("ENTERO"), TipoDato::Entero}, {QStringLiteral("LARGO"), TipoDato::Largo},
+            {QStringLiteral("REAL"), TipoDato::Real},     {QStringLiteral("TEXTO"), TipoDato::Texto},
+            {QStringLiteral("MEMO"), TipoDato::Texto},    {QStringLiteral("FECHA"), TipoDato::Fecha},
+            {QStringLiteral("BLOB"), TipoDato::Binario}};
+        QHash<QString, TipoDato> r;
+        for (const QString& a : Archivos())
+            for (const QString& s : Sentencias(Lee(a))) {
+                const QString tabla = TablaCreada(s);
+                if (tabla.isEmpty()) continue;
+                for (const QString& l : s.split(QLatin1Char('\n'))) {
+                    const auto c = linea.match(l);
+                    if (c.hasMatch())
+                        r.insert(tabla + QLatin1Char('.') + c.captured(1).toLower(),
+                                 fichas.value(c.captured(2), TipoDato::Desconocido));
+                }
+            }
+        return r;
+    }();
+    return tipos.value(tabla + QLatin1Char('.') + columna.toLower(), TipoDato::Desconocido);
 }
 
 void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave) {

@@ -22,6 +22,13 @@ void AplicaFilasFijas(const QSqlDatabase& db, const QStringList& archivos);
 // Every table the files create, in order.
 QStringList Tablas(const QStringList& archivos);
 
+// The kind of a column as the shipped definitions declare it ({ENTERO} a 32-bit whole
+// number, {LARGO} a 64-bit one, {REAL}, {TEXTO(n)} and {MEMO}, {FECHA}, {BLOB}): the same
+// answer on both engines. Desconocido for a table or column the definitions lack. The
+// column name ignores letter case, as SQL does.
+enum class TipoDato { Desconocido, Entero, Largo, Real, Texto, Fecha, Binario };
+TipoDato TipoColumna(const QString& tabla, const QString& columna);
+
 // The first user of a new practice: a professional with the chosen password and the
 // default rights of every module.
 void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave);

@@ -3,12 +3,15 @@
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/database/numeros.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
+#include "core/screens/ubica.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -25,6 +28,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <limits>
+
 using namespace ModZelt;
 
 namespace {
@@ -39,21 +44,10 @@ void Colorea(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
     w->setPalette(p);
 }
 
-// A disabled frame greys its captions and box texts to the colour of the window's grey,
-// so they vanish; they keep their own colours, as the boxes only stop taking typing.
-void LegibleDeshabilitado(QWidget* w, QPalette::ColorRole rol) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
-    w->setPalette(p);
-}
+const QString kNoEsNumero = QStringLiteral("El valor debe ser un número");
 
-// Escapes LIKE's wildcards so the typed text matches literally ('!' is the escape).
-QString PatronContiene(const QString& texto) {
-    QString t = texto;
-    t.replace(QLatin1Char('!'), QStringLiteral("!!"));
-    t.replace(QLatin1Char('%'), QStringLiteral("!%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("!_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
+bool EsLetraNumero(const QString& letra) {
+    return letra == QLatin1String("N") || letra == QLatin1String("D");
 }
 
 } // namespace
@@ -62,7 +56,8 @@ FormularioABM::FormularioABM(DefinicionABM definicion, QWidget* parent)
     : QWidget(parent), def_(std::move(definicion)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setObjectName(def_.nombre);
+    // A member without a name of its own gets its class name when it loads (Carga).
+    if (!def_.nombre.isEmpty()) setObjectName(def_.nombre);
     setWindowTitle(def_.titulo);
     Arma();
 }
@@ -92,25 +87,28 @@ void FormularioABM::Arma() {
     Colorea(txtCodigo, QPalette::Base, AmarilloPalido);
     txtCodigo->setGeometry(m + 60, m, 90, 21);
     txtCodigo->installEventFilter(this);
+    if (def_.codigoOculto) {
+        lblCodigo->hide();
+        txtCodigo->hide();
+    }
 
     // The data frame: rows of caption and box, left to right.
     Frame1 = new QGroupBox(def_.tituloMarco, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1::title { color: #0000FF; }"));
     const QFontMetrics fm(font());
-    int y = 20, fila = -1, x = m, altoFila = 0;
+    // Rows are at least one line high, so a row of internal boxes keeps its place.
+    int y = 20, fila = -1, x = m, altoFila = 21;
     for (int i = 0; i < def_.cajas.size(); ++i) {
         const CajaABM& c = def_.cajas[i];
         if (c.fila != fila) {
             if (fila >= 0) y += altoFila + 6;
             fila = c.fila;
             x = m;
-            altoFila = 0;
+            altoFila = 21;
         }
         auto* lbl = new QLabel(c.etiqueta, Frame1);
         lbl->setObjectName(QStringLiteral("lblLabels_%1").arg(i));
-        const int anchoEtiqueta = fm.horizontalAdvance(c.etiqueta) + 6;
-        lbl->setGeometry(x, y, anchoEtiqueta, 21);
         QWidget* caja;
         if (c.multilinea) {
             auto* t = new QPlainTextEdit(Frame1);
@@ -118,25 +116,28 @@ void FormularioABM::Arma() {
             caja = t;
         } else {
             caja = new QLineEdit(Frame1);
+            if (c.filtro != FiltroTeclas::Ninguno) caja->installEventFilter(this);
         }
         caja->setObjectName(QStringLiteral("txtFields_%1").arg(i));
         caja->setProperty("columna", c.columna);
         caja->setProperty("letra", c.letra);
-        const int altoCaja = c.alto > 0 ? Px(c.alto) : 21;
-        caja->setGeometry(x + anchoEtiqueta, y, Px(c.ancho), altoCaja);
         if (c.negrita) {
             QFont f = caja->font();
             f.setBold(true);
             caja->setFont(f);
         }
         if (c.azul) Colorea(caja, QPalette::Text, Qt::blue);
-        LegibleDeshabilitado(lbl, QPalette::WindowText);
-        LegibleDeshabilitado(caja, QPalette::Text);
-        if (c.oculta) caja->hide();
-        altoFila = std::max(altoFila, altoCaja);
-        x += anchoEtiqueta + Px(c.ancho) + 12;
         txtFields.append(caja);
         lblLabels.append(lbl);
+        if (c.interna) {
+            lbl->hide();
+            caja->hide();
+            continue;
+        }
+        x = Px(Ubica(lbl, caja, static_cast<int>(Twips(x)), static_cast<int>(Twips(y)), 0, c.ancho, c.alto)) +
+            12;
+        if (c.oculta) caja->hide();
+        altoFila = std::max(altoFila, caja->height());
     }
     const int altoMarco = def_.cajas.isEmpty() ? 40 : y + altoFila + 10;
     Frame1->setGeometry(m, m + 30, ancho - 2 * m, altoMarco);
@@ -168,16 +169,16 @@ void FormularioABM::Arma() {
     const int yFiltro = alto - 37 - 6 - 46;
     MarcoFiltro = new QGroupBox(QStringLiteral("Filtro"), this);
     MarcoFiltro->setObjectName(def_.nombreMarcoFiltro);
-    LegibleDeshabilitado(MarcoFiltro, QPalette::WindowText);
+    LegibleDeshabilitado(MarcoFiltro);
     MarcoFiltro->setGeometry(m, yFiltro, ancho * 3 / 5, 46);
-    Label4 = new QLabel(QStringLiteral("Que el campo Descripción contenga:"), MarcoFiltro);
+    Label4 = new QLabel(def_.etiquetaFiltro, MarcoFiltro);
     Label4->setObjectName(QStringLiteral("Label4"));
-    LegibleDeshabilitado(Label4, QPalette::WindowText);
     const int anchoLabel4 = fm.horizontalAdvance(Label4->text()) + 6;
-    Label4->setGeometry(m, 18, anchoLabel4, 21);
     txtfiltro = new QLineEdit(MarcoFiltro);
     txtfiltro->setObjectName(QStringLiteral("txtfiltro"));
-    txtfiltro->setGeometry(m + anchoLabel4, 18, std::max(60, ancho * 3 / 5 - anchoLabel4 - 2 * m), 21);
+    Ubica(Label4, txtfiltro, static_cast<int>(Twips(m)), static_cast<int>(Twips(18)),
+          static_cast<int>(Twips(anchoLabel4)),
+          static_cast<int>(Twips(std::max(60, ancho * 3 / 5 - anchoLabel4 - 2 * m))));
     Label1 = new QLabel(QStringLiteral("Total de Registros:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     const int xTotal = m + ancho * 3 / 5 + 12;
@@ -219,6 +220,8 @@ void FormularioABM::Arma() {
 void FormularioABM::Carga() {
     if (cargado_) return;
     cargado_ = true;
+    // The rights and the window registry know the screen by this name.
+    if (objectName().isEmpty()) setObjectName(QString::fromLatin1(metaObject()->className()));
     Form_Load();
 }
 
@@ -253,12 +256,42 @@ double FormularioABM::ValorNumerico(const QString& texto) {
     return t.toDouble();
 }
 
+std::optional<qint64> FormularioABM::ClaveNumerica(const QString& texto) {
+    // The digits ValorNumerico reads, taken as a whole number without passing a double.
+    QString signo, entero;
+    bool punto = false;
+    for (QChar c : texto) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
+            continue;
+        if (entero.isEmpty() && !punto && signo.isEmpty() &&
+            (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            signo = c;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (punto && c != QLatin1Char('0')) return std::nullopt; // a fraction: no key equals it
+            if (!punto) entero += c;
+        } else if (c == QLatin1Char('.') && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (entero.isEmpty()) return 0;
+    return LeeEntero(signo + entero, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+}
+
 QVariant FormularioABM::ValorClave(const QString& texto) const {
     if (def_.cajas.value(0).letra != QLatin1String("N")) return texto;
-    const double v = ValorNumerico(texto);
-    if (v == std::floor(v) && std::abs(v) < 9e15)
-        return QVariant::fromValue<qlonglong>(static_cast<qlonglong>(v));
-    return v;
+    if (const auto v = ClaveNumerica(texto)) return QVariant::fromValue<qlonglong>(*v);
+    return QVariant(QMetaType::fromType<qlonglong>());
+}
+
+QString FormularioABM::Titulo(const std::optional<QString>& titulo) {
+    return titulo ? *titulo : TituloMensajes;
+}
+
+std::optional<QVariant> FormularioABM::NumeroCaja(int i) const {
+    return LeeNumeroColumna(Caja(i), def_.tabla, def_.cajas.value(i).columna);
 }
 
 QString FormularioABM::Caja(int i) const {
@@ -286,8 +319,7 @@ void FormularioABM::ReemplazaCaja(int i, QWidget* w) {
     if (!caja || !w) return;
     w->setParent(Frame1);
     w->setGeometry(caja->geometry());
-    LegibleDeshabilitado(w, QPalette::ButtonText);
-    LegibleDeshabilitado(w, QPalette::Text);
+    LegibleDeshabilitado(w);
     w->show();
     caja->hide();
 }
@@ -332,25 +364,38 @@ void FormularioABM::LimpiaCajas() {
 bool FormularioABM::ValidaDatos() {
     if (!V1_ClaveDuplicada()) return false;
     if (!V2_Requeridas()) return false;
+    if (!VN_Numeros()) return false;
     return V3_Resultado();
 }
 
+QString FormularioABM::SentenciaGrabacion() {
+    // Adding and editing exclude each other: the buttons that would mix them are off
+    // while either runs, and adding wins should both ever be set.
+    if (Agregando) return G1_SentenciaAlta();
+    if (Modificando) return G2_SentenciaCambio();
+    return {};
+}
+
 void FormularioABM::GrabaRegistro() {
-    try {
-        GrabaPasos();
-    } catch (const std::exception& e) {
-        MuestraError(e);
+    const QString sentencia = SentenciaGrabacion();
+    if (sentencia.isEmpty()) return;
+    {
+        // Rolled back when an error leaves the block; no message box waits inside it.
+        Transaccion t;
+        struct Abierta {
+            bool& marca;
+            explicit Abierta(bool& m) : marca(m) { marca = true; }
+            ~Abierta() { marca = false; }
+        } abierta(TransaccionAbierta);
+        G3_Ejecuta(sentencia);
+        t.Confirma();
     }
+    G4_Informa();
+    G5_LimpiaCajas();
 }
 
 void FormularioABM::GrabaPasos() {
-    // Adding and editing exclude each other: the buttons that would mix them are off
-    // while either runs, and adding wins should both ever be set.
-    QString sentencia;
-    if (Agregando)
-        sentencia = G1_SentenciaAlta();
-    else if (Modificando)
-        sentencia = G2_SentenciaCambio();
+    const QString sentencia = SentenciaGrabacion();
     if (sentencia.isEmpty()) return;
     G3_Ejecuta(sentencia);
     G4_Informa();
@@ -363,7 +408,7 @@ void FormularioABM::BorraRegistro() {
         B2_Informa();
         B3_LimpiaCajas();
     } catch (const std::exception& e) {
-        MuestraError(e);
+        Mensaje(DescripcionError(e), Msg::vbCritical, Titulo(def_.titulos.errorBorrado));
     }
 }
 
@@ -375,7 +420,7 @@ void FormularioABM::ModoEdicion(bool modo) {
 }
 
 void FormularioABM::SeleccionaCodigo() {
-    try {
+    Protege([&] {
         if (!S1_HayCodigo()) return;
         const RsPtr rs = S2_LeeRegistro();
         if (rs && rs->Abierto() && rs->RecordCount() > 0) {
@@ -384,9 +429,7 @@ void FormularioABM::SeleccionaCodigo() {
         } else {
             S4_NoEncontrado();
         }
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 // ---- Events ----
@@ -432,6 +475,7 @@ void FormularioABM::cmdModificar_Click() {
 void FormularioABM::cmdEliminar_Click() {
     Protege([this] {
         if (!D1_HayRegistro()) return;
+        if (!DU_EnUso()) return;
         if (!D2_Confirma()) return;
         D3_Borra();
         D4_RefrescaLista();
@@ -439,17 +483,32 @@ void FormularioABM::cmdEliminar_Click() {
 }
 
 void FormularioABM::cmdAceptar_Click() {
-    try {
-        if (!A1_Valida()) return;
-        A2_Graba();
-        A3_RefrescaLista();
-        A4_ModoNavegacion();
-    } catch (const std::exception& e) {
+    // An error of the checks or of what follows the save ends the edit with empty boxes.
+    auto termina = [this](const std::exception& e) {
         MuestraError(e);
         Protege([this] {
             ModoEdicion(false);
             LimpiaCajas();
         });
+    };
+    try {
+        A0_CompletaCajas();
+        if (!A1_Valida()) return;
+    } catch (const std::exception& e) {
+        termina(e);
+        return;
+    }
+    try {
+        A2_Graba();
+    } catch (const std::exception& e) {
+        GF_Falla(e);
+        return;
+    }
+    try {
+        A3_RefrescaLista();
+        A4_ModoNavegacion();
+    } catch (const std::exception& e) {
+        termina(e);
     }
 }
 
@@ -462,6 +521,7 @@ void FormularioABM::cmdCancelar_Click() {
 
 void FormularioABM::cmdImprimir_Click() {
     Protege([this] {
+        if (!P0_HayQueImprimir()) return;
         P1_AbreInforme();
         P2_Imprime();
         P3_CierraInforme();
@@ -485,7 +545,17 @@ void FormularioABM::txtCodigo_GotFocus() {
 }
 
 void FormularioABM::txtCodigo_KeyPress(int& KeyAscii) {
-    Protege([&] { K2_Enter(KeyAscii); });
+    Protege([&] {
+        if (def_.filtroCodigo == FiltroTeclas::Numeros) SoloNumeros(KeyAscii);
+        if (def_.filtroCodigo == FiltroTeclas::Decimales) SoloDecimales(KeyAscii);
+        K2_Enter(KeyAscii);
+    });
+}
+
+void FormularioABM::txtFields_KeyPress(int Index, int& KeyAscii) {
+    const FiltroTeclas filtro = def_.cajas.value(Index).filtro;
+    if (filtro == FiltroTeclas::Numeros) SoloNumeros(KeyAscii);
+    if (filtro == FiltroTeclas::Decimales) SoloDecimales(KeyAscii);
 }
 
 // ---- Load ----
@@ -526,7 +596,7 @@ void FormularioABM::L6_ReiniciaTamano() {
 
 void FormularioABM::M1_HabilitaMarcos(bool modo) {
     Frame1->setEnabled(modo);
-    MarcoFiltro->setEnabled(!modo);
+    MarcoFiltro->setEnabled(!modo || def_.filtroEnEdicion);
 }
 
 void FormularioABM::M2_AplicaPermisos(bool modo) {
@@ -594,11 +664,21 @@ void FormularioABM::N5_Foco() {
 
 // ---- Editar ----
 
-bool FormularioABM::E1_HayRegistro() {
+bool FormularioABM::HayRegistro(const QString& titulo) {
     if (!Caja(0).isEmpty()) return true;
-    Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-    txtCodigo->setFocus();
+    Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, titulo);
+    if (def_.focoAlCodigo) txtCodigo->setFocus();
     return false;
+}
+
+bool FormularioABM::E1_HayRegistro() {
+    if (def_.codigosCoinciden && Caja(0) != txtCodigo->text()) {
+        Mensaje(QStringLiteral("Los Códigos para Modificar no coinciden."), Msg::vbInformation,
+                TituloMensajes);
+        txtCodigo->setFocus();
+        return false;
+    }
+    return HayRegistro(TituloMensajes);
 }
 
 void FormularioABM::E2_ModoEdicion() {
@@ -614,12 +694,26 @@ void FormularioABM::E4_BloqueaClave() {
 // ---- Eliminar ----
 
 bool FormularioABM::D1_HayRegistro() {
-    return E1_HayRegistro();
+    return HayRegistro(Titulo(def_.titulos.seleccioneBorrar));
+}
+
+bool FormularioABM::DU_EnUso() {
+    const QVariant clave = ValorClave(Caja(0));
+    for (const UsoABM& u : def_.usos) {
+        const QVariant n = ValorUnico(QStringLiteral("SELECT COUNT(*) FROM ") + u.tabla +
+                                          QStringLiteral(" WHERE ") + u.columna + QStringLiteral(" = ?"),
+                                      {clave});
+        if (n.toLongLong() == 0) continue;
+        Mensaje(QStringLiteral("No se puede eliminar: el registro está en uso."), Msg::vbExclamation,
+                TituloMensajes);
+        return false;
+    }
+    return true;
 }
 
 bool FormularioABM::D2_Confirma() {
-    return Mensaje(def_.preguntaBorrar + Caja(1) + QStringLiteral("?"), Msg::vbYesNo + Msg::vbQuestion,
-                   TituloMensajes) == Msg::vbYes;
+    return Mensaje(def_.preguntaBorrar.arg(Caja(def_.cajaPregunta)), Msg::vbYesNo + Msg::vbQuestion,
+                   Titulo(def_.titulos.preguntaBorrar)) == Msg::vbYes;
 }
 
 void FormularioABM::D3_Borra() {
@@ -659,6 +753,10 @@ void FormularioABM::A4_ModoNavegacion() {
     ModoEdicion(false);
 }
 
+void FormularioABM::GF_Falla(const std::exception& e) {
+    MuestraError(e);
+}
+
 // ---- Cancelar ----
 
 void FormularioABM::Q1_ModoNavegacion() {
@@ -672,13 +770,19 @@ void FormularioABM::Q2_LimpiaCajas() {
 
 bool FormularioABM::V1_ClaveDuplicada() {
     if (!Agregando || Caja(0).trimmed().isEmpty()) return true;
-    // A numeric key enters the query only as a plain number; anything else raises.
-    const bool numerica = def_.cajas.value(0).letra == QLatin1String("N");
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + NombreTabla + QStringLiteral(" WHERE ") +
-                        CampoClave +
-                        (numerica ? QStringLiteral(" = ") + LiteralNumero(Caja(0)) : QStringLiteral(" = ?"));
-    const QVariant n = numerica ? ValorUnico(sql) : ValorUnico(sql, {Caja(0)});
-    if (n.toLongLong() == 0) return true;
+    // A numeric key is looked up as the number it reads as; one that reads as none enters
+    // the query only as a plain number, and anything else raises.
+    QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM ") + NombreTabla + QStringLiteral(" WHERE ") + CampoClave;
+    QVariantList valores;
+    if (def_.cajas.value(0).letra != QLatin1String("N"))
+        valores << Caja(0);
+    else if (const auto v = NumeroCaja(0))
+        valores << *v;
+    else
+        sql += QStringLiteral(" = ") + LiteralNumero(Caja(0));
+    if (!valores.isEmpty()) sql += QStringLiteral(" = ?");
+    if (ValorUnico(sql, valores).toLongLong() == 0) return true;
     Mensaje(QStringLiteral("El ") + EtiquetaCorta(0) + QStringLiteral(" ") + Caja(0) +
                 QStringLiteral(" ya existe."),
             Msg::vbCritical, QStringLiteral("Error"));
@@ -692,6 +796,18 @@ bool FormularioABM::V2_Requeridas() {
         Mensaje(QStringLiteral("Ingrese ") + EtiquetaCorta(i) + QStringLiteral(". "), Msg::vbCritical,
                 QStringLiteral("Error"));
         // A hidden box is fed by a pick list: the focus stays where it is.
+        if (!txtFields[i]->isHidden()) txtFields[i]->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool FormularioABM::VN_Numeros() {
+    for (int i = 0; i <= UltimoCampo && i < def_.cajas.size(); ++i) {
+        const QString& letra = def_.cajas[i].letra;
+        if (!EsLetraNumero(letra) || Caja(i).isEmpty() || NumeroCaja(i)) continue;
+        Mensaje(kNoEsNumero, Msg::vbCritical,
+                letra == QLatin1String("D") ? QStringLiteral("Atención") : TituloMensajes);
         if (!txtFields[i]->isHidden()) txtFields[i]->setFocus();
         return false;
     }
@@ -715,6 +831,8 @@ Entradas FormularioABM::EntradasCajas(int desde) const {
             // Shown dates are dd/mm/yyyy whatever the workstation's date order.
             const QDate d = QDate::fromString(Caja(i).trimmed(), QStringLiteral("dd/MM/yyyy"));
             entradas[i].valor = d.isValid() ? QVariant(d) : QVariant(Caja(i));
+        } else if (const auto n = EsLetraNumero(c.letra) ? NumeroCaja(i) : std::nullopt) {
+            entradas[i].valor = *n;
         } else {
             entradas[i].valor = Caja(i);
         }
@@ -741,7 +859,7 @@ void FormularioABM::G3_Ejecuta(const QString& sentencia) {
 }
 
 void FormularioABM::G4_Informa() {
-    Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
+    Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, Titulo(def_.titulos.grabado));
 }
 
 void FormularioABM::G5_LimpiaCajas() {
@@ -766,15 +884,23 @@ RsPtr FormularioABM::S2_LeeRegistro() {
 }
 
 void FormularioABM::S3_MuestraRegistro(const RsPtr& rs) {
-    for (int i = 0; i <= UltimoCampo && i < def_.cajas.size(); ++i) {
-        const CajaABM& c = def_.cajas[i];
-        QString t = rs->Texto(c.columna);
+    for (int i = 0; i <= UltimoCampo && i < def_.cajas.size(); ++i)
+        MuestraCaja(i, rs);
+}
+
+void FormularioABM::MuestraCaja(int i, const RsPtr& rs) {
+    const CajaABM& c = def_.cajas[i];
+    QString t;
+    if (EsLetraNumero(c.letra)) {
+        t = NumeroPlano(rs->Valor(c.columna));
+    } else {
+        t = rs->Texto(c.columna);
         if (c.letra == QLatin1String("F") && !t.isEmpty()) {
             const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
             if (d.isValid()) t = d.toString(QStringLiteral("dd/MM/yyyy"));
         }
-        PoneCaja(i, t);
     }
+    PoneCaja(i, t);
 }
 
 void FormularioABM::S4_NoEncontrado() {
@@ -803,7 +929,7 @@ void FormularioABM::R1_CargaFila() {
     if (!cmdModificar->isEnabled()) return;
     txtCodigo->setText(RsLista->Texto(CampoClave));
     SeleccionaCodigo();
-    txtCodigo->setFocus();
+    if (def_.focoAlCodigo) txtCodigo->setFocus();
 }
 
 void FormularioABM::F1_Filtra() {
@@ -816,7 +942,8 @@ void FormularioABM::P1_AbreInforme() {
     // The filter text is a value of the query, matched literally.
     if (!txtfiltro->text().isEmpty()) {
         sql += QStringLiteral(" AND ") + def_.informe.campoFiltro + QStringLiteral(" LIKE ? ESCAPE '!'");
-        valores << PatronContiene(txtfiltro->text());
+        valores << (def_.informe.coincidencia == Coincidencia::Empieza ? PatronEmpieza(txtfiltro->text())
+                                                                       : PatronContiene(txtfiltro->text()));
     }
     if (!def_.informe.orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + def_.informe.orden;
     RsInforme = AbreRecordset(sql, valores);
@@ -878,14 +1005,18 @@ bool FormularioABM::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::FocusIn) {
             txtCodigo_GotFocus();
         } else if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            int KeyAscii = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
-                           : k->text().isEmpty()                                     ? -1
-                                                 : k->text().at(0).unicode();
+            int KeyAscii = CodigoTecla(static_cast<QKeyEvent*>(e));
             if (KeyAscii < 0) return false;
+            const int antes = KeyAscii;
             txtCodigo_KeyPress(KeyAscii);
-            return KeyAscii == 0;
+            if (KeyAscii != 0 && KeyAscii != antes) txtCodigo->insert(QString(QChar(KeyAscii)));
+            return KeyAscii != antes;
         }
+    } else if (e->type() == QEvent::KeyPress) {
+        const int i = static_cast<int>(txtFields.indexOf(qobject_cast<QWidget*>(o)));
+        if (i >= 0 && qobject_cast<QLineEdit*>(txtFields[i]))
+            return FiltraTecla(qobject_cast<QLineEdit*>(txtFields[i]), static_cast<QKeyEvent*>(e),
+                               [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
     }
     return QWidget::eventFilter(o, e);
 }

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,7 +21,7 @@ class RecordsetModel;
 // The record-maintenance screen: one table, its rows in a list, one row in the data boxes,
 // the modes browse / adding / editing, and the buttons governed by the user's rights.
 //
-// Declaring a member (a few dozen lines; see patients/frmobra.cpp):
+// Declaring a member (a few dozen lines; see patients/frmlocalidades.cpp):
 //
 //   class frmlocalidades : public FormularioABM {          // the class name is the screen's
 //       Q_OBJECT
@@ -30,16 +32,22 @@ class RecordsetModel;
 //       : FormularioABM(DefinicionLocalidades(), parent) {}
 //
 // where DefinicionLocalidades() (any name but Definicion, which inside the class means the
-// base's accessor) fills a DefinicionABM: table, key, boxes (caption, column, letter,
-// place), list query and columns, filter column, delete question and report. Every step of
-// the pattern is a virtual member named after its step (L4_AbreLista, V2_Requeridas,
-// G4_Informa ...); a member overrides only the steps it changes, and may call the base step
-// inside its override to add to it. Widgets a member adds go in its constructor; a pick list
-// that feeds a hidden box takes that box's place with ReemplazaCaja().
+// base's accessor) fills a DefinicionABM with what differs from its defaults: table, key,
+// boxes, list query and columns, delete question, report, and the fields below for the
+// variants of the pattern's steps. Every step of the pattern is a virtual member named
+// after its step (L4_AbreLista, V2_Requeridas, G4_Informa ...); a member overrides only
+// the steps its definition cannot say, and may call the base step inside its override.
+// Widgets a member adds go in its constructor; a pick list that feeds a hidden box takes
+// that box's place with ReemplazaCaja().
 //
 // The form loads (Form_Load) when it is first shown, or when Carga() is called.
 
-// One data box: txtFields_i with its caption lblLabels_i.
+// The key filter of a box (core/base/teclas.h).
+enum class FiltroTeclas { Ninguno, Numeros, Decimales };
+
+// One data box: txtFields_i with its caption lblLabels_i. Declared as
+//   CajaABM::De("Código Postal:", "CodPostal", "N").Fila(1).Ancho(1500)
+// each modifier returning the box changed; what is not said keeps its default.
 struct CajaABM {
     QString etiqueta;        // caption, exactly as shown ("Código :")
     QString columna;         // bound column
@@ -48,19 +56,34 @@ struct CajaABM {
     int ancho = 1500;        // width in twips
     int alto = 0;            // height in twips; 0 = one line of text
     bool multilinea = false; // a multi-line box
-    bool oculta = false;     // holds a key chosen elsewhere; its caption stays
+    bool oculta = false;     // holds a key chosen elsewhere (a pick list in its place); its caption stays
+    bool interna = false;    // holds a value the screen sets; neither it nor its caption is shown
     bool azul = false;       // blue text
     bool negrita = false;    // bold text
+    FiltroTeclas filtro = FiltroTeclas::Ninguno;
 
-    // A box from its caption (UTF-8), column and type letter, on a row with a width.
-    static CajaABM De(const char* etiqueta, const char* columna, const char* letra, int fila = 0,
-                      int ancho = 1500) {
+    static CajaABM De(const char* etiqueta, const char* columna, const char* letra) {
         CajaABM c;
         c.etiqueta = QString::fromUtf8(etiqueta);
         c.columna = QString::fromLatin1(columna);
         c.letra = QString::fromLatin1(letra);
-        c.fila = fila;
-        c.ancho = ancho;
+        return c;
+    }
+    CajaABM Fila(int f) const { return Con(&CajaABM::fila, f); }
+    CajaABM Ancho(int twips) const { return Con(&CajaABM::ancho, twips); }
+    CajaABM Multilinea(int altoTwips) const {
+        return Con(&CajaABM::multilinea, true).Con(&CajaABM::alto, altoTwips);
+    }
+    CajaABM Oculta() const { return Con(&CajaABM::oculta, true); }
+    CajaABM Interna() const { return Con(&CajaABM::interna, true); }
+    CajaABM Azul() const { return Con(&CajaABM::azul, true); }
+    CajaABM Negrita() const { return Con(&CajaABM::negrita, true); }
+    CajaABM Filtro(FiltroTeclas f) const { return Con(&CajaABM::filtro, f); }
+
+  private:
+    template <class T, class V> CajaABM Con(T CajaABM::*campo, V valor) const {
+        CajaABM c = *this;
+        c.*campo = valor;
         return c;
     }
 };
@@ -72,23 +95,44 @@ struct ColumnaListaABM {
     int ancho = 1000;
 };
 
-// The printed listing: rows whose filter column contains the filter box's text.
+// How the printed listing matches the filter box's text (literally, letter case aside).
+enum class Coincidencia { Contiene, Empieza };
+
+// The printed listing: the rows whose filter column matches the filter box's text.
 struct InformeABM {
     QString consulta;    // SELECT ... WHERE ... without ORDER BY; the filter is added with AND
     QString campoFiltro; // column compared with the filter text (as a bound value)
     QString orden;       // ORDER BY list
     QString plantilla;   // template file in Informes ("Localidades.rpt")
     QString titulo;      // preview caption and report title
+    Coincidencia coincidencia = Coincidencia::Contiene;
+};
+
+// Rows of 'tabla' that name a row of the screen's table by its key in 'columna': while
+// one does, the row is not deleted.
+struct UsoABM {
+    QString tabla;
+    QString columna;
+};
+
+// Titles of the pattern's messages where a screen differs. Unset: TituloMensajes; an empty
+// text: the program's own title.
+struct TitulosABM {
+    std::optional<QString> grabado;          // "Operación realizada" after a save (G4)
+    std::optional<QString> seleccioneBorrar; // "Seleccione registro" of "&Eliminar" (D1)
+    std::optional<QString> preguntaBorrar;   // the delete question (D2)
+    std::optional<QString> errorBorrado;     // the error of a refused delete (BorraRegistro)
 };
 
 struct DefinicionABM {
-    QString nombre;                // object name of the window (the class name)
+    QString nombre;                // object name of the window; empty: the class name
     QString titulo;                // window caption
     int ancho = 9975, alto = 6855; // inner size in twips
     QString tabla;                 // NombreTabla
     QString campoClave;            // CampoClave, bound column of box 0
     QString tituloMarco;           // caption of the data frame Frame1
     QString nombreMarcoFiltro = QStringLiteral("Frame2");
+    QString etiquetaFiltro = QStringLiteral("Que el campo Descripción contenga:"); // Label4
     QString nombreLista;      // object name of the list grid ("DgLocalidades")
     QVector<CajaABM> cajas;   // txtFields_0 ... ; UltimoCampo is the last index
     QVector<int> requeridas;  // boxes that must not be blank, in the order checked
@@ -96,7 +140,20 @@ struct DefinicionABM {
     QString consultaRegistro; // loads one row, key bound to '?'; empty = SELECT * by key
     QVector<ColumnaListaABM> columnas;
     QString campoFiltro = QStringLiteral("Descripcion");
-    QString preguntaBorrar; // the delete question, followed by box 1's text and "?"
+    // The delete question; %1 is the text of box cajaPregunta ("¿Desea eliminar la
+    // Localidad %1?").
+    QString preguntaBorrar;
+    int cajaPregunta = 1;
+    TitulosABM titulos;
+    // "&Editar" first checks that the code box holds the key of the row shown ("Los Códigos
+    // para Modificar no coinciden."); "&Eliminar" acts on the row shown in any case.
+    bool codigosCoinciden = false;
+    // "Seleccione registro" (E1, D1) and a list click (R1) put the focus into the code box.
+    bool focoAlCodigo = true;
+    bool codigoOculto = false; // lblCodigo and txtCodigo are hidden
+    FiltroTeclas filtroCodigo = FiltroTeclas::Ninguno;
+    bool filtroEnEdicion = false; // the filter frame stays enabled while adding or editing
+    QVector<UsoABM> usos;         // rows that name this table's rows (in-use delete refusal)
     InformeABM informe;
     bool redimensiona = false; // controls follow the window's size (RedimensionaForm)
 };
@@ -115,10 +172,15 @@ class FormularioABM : public QWidget {
     bool EstaAgregando() const { return Agregando; }
     bool EstaModificando() const { return Modificando; }
     RsPtr Lista() const { return RsLista; }
+    // True only while the save's transaction is open.
+    bool EnTransaccion() const { return TransaccionAbierta; }
 
     // How the code box's text is read as a key: the number the text begins with, blanks
     // skipped; 0 when it begins with no number ("12abc" is 12).
     static double ValorNumerico(const QString& texto);
+    // The same reading as a whole-number key, never converted out of range: none when the
+    // number has a fraction or lies beyond 64 bits, since no key equals it.
+    static std::optional<qint64> ClaveNumerica(const QString& texto);
 
   protected:
     // Form variables.
@@ -127,6 +189,7 @@ class FormularioABM : public QWidget {
     int UltimoCampo = 0;
     bool Agregando = false;
     bool Modificando = false;
+    bool TransaccionAbierta = false;
     RsPtr RsLista;
 
     // Controls (object names as the screens name them).
@@ -160,27 +223,23 @@ class FormularioABM : public QWidget {
     // Puts a widget (a pick list) where box i stands and hides the box.
     void ReemplazaCaja(int i, QWidget* w);
     // Entries of the boxes from 'desde' to UltimoCampo that are not empty; a date box gives
-    // its date as shown (dd/mm/yyyy), read as such.
+    // its date as shown (dd/mm/yyyy), read as such; a number box that holds one number
+    // (as VN_Numeros reads it) gives that number, any other text goes as typed.
     ModZelt::Entradas EntradasCajas(int desde) const;
     // Reads the list again and shows its count (after a save or a delete).
     void RefrescaLista();
+    // The title a message carries: the definition's, else TituloMensajes.
+    static QString Titulo(const std::optional<QString>& titulo);
     // The button map of the rights.
     virtual Permisos::MapaBotones MapaPermisos() const { return Permisos::MapaEstandar(); }
-
-    // Runs an event's work: every event catches, an error is shown and never leaves the handler.
-    template <class F> static void Protege(F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            MuestraError(e);
-        }
-    }
 
     // The shared procedures.
     virtual void LimpiaCajas();
     virtual bool ValidaDatos();
-    virtual void GrabaRegistro(); // reports its own errors; see GrabaPasos
-    void GrabaPasos();            // the save's steps, letting errors through to the caller
+    // The save: G1/G2 and G3 in a transaction, then G4 and G5 after the commit. Errors
+    // (after the rollback) go to the caller, cmdAceptar_Click, which hands them to GF_Falla.
+    virtual void GrabaRegistro();
+    void GrabaPasos(); // G1 to G5 without a transaction, letting errors through
     virtual void BorraRegistro();
     virtual void ModoEdicion(bool modo);
     virtual void SeleccionaCodigo();
@@ -200,6 +259,8 @@ class FormularioABM : public QWidget {
     virtual void txtfiltro_Change();
     virtual void txtCodigo_GotFocus();
     virtual void txtCodigo_KeyPress(int& KeyAscii);
+    // A key typed into a line data box: the box's key filter.
+    virtual void txtFields_KeyPress(int Index, int& KeyAscii);
 
     // Load.
     virtual void L1_EstableceTabla();
@@ -223,13 +284,15 @@ class FormularioABM : public QWidget {
     virtual void N3_LimpiaCajas();
     virtual void N4_ProponeClave();
     virtual void N5_Foco();
-    // Editar; E1 and D1 return false when no row is shown.
+    // Editar; E1 and D1 return false when no row is shown (E1 also checks the codes
+    // when the definition asks).
     virtual bool E1_HayRegistro();
     virtual void E2_ModoEdicion();
     virtual void E3_Modificando();
     virtual void E4_BloqueaClave();
-    // Eliminar.
+    // Eliminar; DU refuses the delete of a row that other rows name (definition's usos).
     virtual bool D1_HayRegistro();
+    virtual bool DU_EnUso();
     virtual bool D2_Confirma();
     virtual void D3_Borra();
     virtual void D4_RefrescaLista();
@@ -237,17 +300,26 @@ class FormularioABM : public QWidget {
     virtual void B1_Borra();
     virtual void B2_Informa();
     virtual void B3_LimpiaCajas();
-    // Aceptar.
+    // Aceptar. A0 completes the boxes the screen fills itself before the checks. An error
+    // raised by the checks ends the edit with empty boxes; a failed save goes to GF_Falla.
+    virtual void A0_CompletaCajas() {}
     virtual bool A1_Valida();
     virtual void A2_Graba();
     virtual void A3_RefrescaLista();
     virtual void A4_ModoNavegacion();
+    // A failed save, after its rollback: the error is shown and the screen stays in edit
+    // mode with everything entered, so nothing typed is lost.
+    virtual void GF_Falla(const std::exception& e);
     // Cancelar.
     virtual void Q1_ModoNavegacion();
     virtual void Q2_LimpiaCajas();
     // ValidaDatos; each returns false when its check fails (after its message).
     virtual bool V1_ClaveDuplicada();
     virtual bool V2_Requeridas();
+    // Every number box (letters N and D) that is not empty holds one number in the
+    // workstation's form, whole and within range when its column holds whole numbers;
+    // otherwise "El valor debe ser un número" and the focus to the box.
+    virtual bool VN_Numeros();
     virtual bool V3_Resultado();
     // GrabaRegistro.
     virtual QString G1_SentenciaAlta();
@@ -255,17 +327,22 @@ class FormularioABM : public QWidget {
     virtual void G3_Ejecuta(const QString& sentencia);
     virtual void G4_Informa();
     virtual void G5_LimpiaCajas();
-    // SeleccionaCodigo.
+    // SeleccionaCodigo; S3 shows every box by MuestraCaja.
     virtual bool S1_HayCodigo();
     virtual RsPtr S2_LeeRegistro();
     virtual void S3_MuestraRegistro(const RsPtr& rs);
     virtual void S4_NoEncontrado();
+    // Box i shows the row's value of its column: a date as dd/mm/yyyy, a number in the
+    // workstation's plain form (NumeroPlano), any other value as stored.
+    virtual void MuestraCaja(int i, const RsPtr& rs);
     // Code box.
     virtual void K1_SeleccionaTexto();
     virtual void K2_Enter(int& KeyAscii);
-    // List click, filter, print, exit, resize, unload.
+    // List click, filter, print, exit, resize, unload. P0 returns false when there is
+    // nothing to print.
     virtual void R1_CargaFila();
     virtual void F1_Filtra();
+    virtual bool P0_HayQueImprimir() { return true; }
     virtual void P1_AbreInforme();
     virtual void P2_Imprime();
     virtual void P3_CierraInforme();
@@ -273,7 +350,8 @@ class FormularioABM : public QWidget {
     virtual void Z1_Redimensiona();
     virtual void U1_LiberaLista();
 
-    // The key of a row as it enters SQL: a bound value (a number for N keys).
+    // The key of a row as it enters SQL: a bound value (a number for N keys; Null, which
+    // matches no row, for an N key no row can have).
     QVariant ValorClave(const QString& texto) const;
     // The columns of the list: only those of the definition, in its order and widths.
     void AplicaColumnas();
@@ -285,6 +363,12 @@ class FormularioABM : public QWidget {
 
   private:
     void Arma();
+    // G1 while adding, G2 while editing, empty otherwise.
+    QString SentenciaGrabacion();
+    // "Seleccione registro" when box 0 is empty, under the given title.
+    bool HayRegistro(const QString& titulo);
+    // Box i's text as the number its column takes; none when it is not one.
+    std::optional<QVariant> NumeroCaja(int i) const;
 
     DefinicionABM def_;
     bool cargado_ = false;

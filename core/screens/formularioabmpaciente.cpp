@@ -7,6 +7,7 @@
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
+#include "core/screens/ubica.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -30,22 +31,21 @@ bool EsNumero(const QString& t) {
 } // namespace
 
 FormularioABMPaciente::FormularioABMPaciente(DefinicionABMPaciente definicion, QWidget* parent)
-    : FormularioABM(definicion, parent), defp_(std::move(definicion)) {
-    Ubica();
+    : FormularioABM(Base(definicion), parent), defp_(std::move(definicion)) {
+    Dispone();
 }
 
-void FormularioABMPaciente::Ubica() {
-    // The code box holds the patient and is never typed into; there is no filter.
-    lblCodigo->hide();
-    txtCodigo->hide();
+DefinicionABM FormularioABMPaciente::Base(DefinicionABMPaciente d) {
+    // PD2: the question names the record's date.
+    d.cajaPregunta = d.cajaFecha;
+    return d;
+}
+
+void FormularioABMPaciente::Dispone() {
+    // There is no filter: the list holds the patient's rows.
     MarcoFiltro->hide();
     Label1->hide();
     lbltotal->hide();
-    for (int i = 0; i < lblLabels.size(); ++i)
-        if (lblLabels[i]->text().isEmpty()) lblLabels[i]->hide();
-
-    // Captions stay readable while the frame is disabled (grey on grey otherwise).
-    Frame1->setStyleSheet(Frame1->styleSheet() + QStringLiteral(" QLabel:disabled { color: #404040; }"));
 
     const int m = 8;
     const int ancho = width();
@@ -70,8 +70,8 @@ void FormularioABMPaciente::Ubica() {
         t->setObjectName(QStringLiteral("txtConsulta_%1").arg(i));
         t->setReadOnly(true);
         if (cabecera[i].visible) {
-            l->setGeometry(m, y, 70, 21);
-            t->setGeometry(m + 72, y, anchoCabecera - m * 2 - 74, 21);
+            ModZelt::Ubica(l, t, static_cast<int>(Twips(m)), static_cast<int>(Twips(y)),
+                           static_cast<int>(Twips(72)), static_cast<int>(Twips(anchoCabecera - m * 2 - 74)));
             y += 26;
         } else {
             l->hide();
@@ -90,12 +90,12 @@ void FormularioABMPaciente::Ubica() {
     Frame1->setGeometry(r);
     lblFecha = new QLabel(defp_.etiquetaFecha, Frame1);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
-    lblFecha->setGeometry(m, 20, 60, 21);
     DT1 = new QDateEdit(QDate::currentDate(), Frame1);
     DT1->setObjectName(QStringLiteral("DT1"));
     DT1->setCalendarPopup(true);
     DT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DT1->setGeometry(m + 62, 20, 110, 21);
+    ModZelt::Ubica(lblFecha, DT1, static_cast<int>(Twips(m)), static_cast<int>(Twips(20)),
+                   static_cast<int>(Twips(62)), static_cast<int>(Twips(110)));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
@@ -168,14 +168,7 @@ void FormularioABMPaciente::Form_Load() {
 
 // ---- Steps ----
 
-void FormularioABMPaciente::M1_HabilitaMarcos(bool modo) {
-    Frame1->setEnabled(modo);
-}
-
-void FormularioABMPaciente::LimpiaCajas() {
-    for (int i = 0; i <= UltimoCampo && i < txtFields.size(); ++i)
-        PoneCaja(i, QString());
-    if (!txtFields.isEmpty()) txtFields[0]->setEnabled(true);
+void FormularioABMPaciente::C2_VaciaCodigo() {
     DT1->setDate(QDate::currentDate());
 }
 
@@ -183,77 +176,31 @@ void FormularioABMPaciente::N5_Foco() {
     DT1->setFocus();
 }
 
-bool FormularioABMPaciente::E1_HayRegistro() {
-    if (!Caja(0).trimmed().isEmpty()) return true;
-    Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-    return false;
-}
-
-bool FormularioABMPaciente::D1_HayRegistro() {
-    if (!Caja(0).isEmpty()) return true;
-    Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-    return false;
-}
-
-bool FormularioABMPaciente::D2_Confirma() {
-    return Mensaje(Definicion().preguntaBorrar + Caja(defp_.cajaFecha) + QStringLiteral(" ?"),
-                   Msg::vbYesNo + Msg::vbQuestion, defp_.tituloPreguntaBorrar) == Msg::vbYes;
-}
-
 void FormularioABMPaciente::D4_RefrescaLista() {
     CargaLista();
     SeleccionaCodigo();
 }
 
-void FormularioABMPaciente::cmdAceptar_Click() {
-    try {
-        // PA1.
-        PoneCaja(defp_.cajaFecha, DT1->date().toString(QStringLiteral("dd/MM/yyyy")));
-        PoneCaja(defp_.cajaPadron, txtCodigo->text());
-        PoneCaja(defp_.cajaUsuario, QString::number(IdUsuarioActual));
-        // PA2.
-        if (!ValidaDatos()) return;
-        {
-            // PA3 to PA5. The message waits for the commit, so no box is shown while the
-            // transaction holds its locks.
-            Transaccion t;
-            TransaccionAbierta = true;
-            GrabaRegistro();
-            t.Confirma();
-            TransaccionAbierta = false;
-        }
-        G4_Informa();
-        G5_LimpiaCajas();
-        // PA6.
-        ModoEdicion(false);
-        CargaLista();
-        SeleccionaCodigo();
-    } catch (const std::exception& e) {
-        // The transaction was rolled back when it went out of scope.
-        TransaccionAbierta = false;
-        MuestraError(e);
-        Protege([this] {
-            ModoEdicion(false);
-            LimpiaCajas();
-        });
-    }
+void FormularioABMPaciente::A0_CompletaCajas() {
+    PoneCaja(defp_.cajaFecha, DT1->date().toString(QStringLiteral("dd/MM/yyyy")));
+    PoneCaja(defp_.cajaPadron, txtCodigo->text());
+    PoneCaja(defp_.cajaUsuario, QString::number(IdUsuarioActual));
 }
 
-bool FormularioABMPaciente::V1_ClaveDuplicada() {
-    return true;
+void FormularioABMPaciente::A4_ModoNavegacion() {
+    FormularioABM::A4_ModoNavegacion();
+    CargaLista();
+    SeleccionaCodigo();
 }
 
-void FormularioABMPaciente::GrabaRegistro() {
-    QString sentencia;
-    if (Agregando)
-        sentencia = G1_SentenciaAlta();
-    else if (Modificando)
-        sentencia = G2_SentenciaCambio();
-    if (!sentencia.isEmpty()) G3_Ejecuta(sentencia);
+void FormularioABMPaciente::GF_Falla(const std::exception& e) {
+    FormularioABM::GF_Falla(e);
+    Protege([this] {
+        if (Agregando) N4_ProponeClave();
+    });
 }
 
 QString FormularioABMPaciente::G2_SentenciaCambio() {
-    // Box 0 too: the key is written again with its own value.
     Entradas condicion(1);
     condicion[0].columna = CampoClave;
     condicion[0].valor = Caja(0);
@@ -262,7 +209,7 @@ QString FormularioABMPaciente::G2_SentenciaCambio() {
 }
 
 void FormularioABMPaciente::SeleccionaCodigo() {
-    try {
+    Protege([&] {
         // PS1.
         if (!RsLista || !RsLista->Abierto()) return;
         // PS2.
@@ -271,25 +218,20 @@ void FormularioABMPaciente::SeleccionaCodigo() {
         // PS3.
         const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM ") + NombreTabla +
                                            QStringLiteral(" WHERE ") + CampoClave + QStringLiteral(" = ?"),
-                                       {static_cast<qlonglong>(ValorNumerico(Text1->text()))});
+                                       {ValorClave(Text1->text())});
         if (rs->RecordCount() == 0) return;
         rs->MoveFirst();
-        // PS4: every box but the patient and the user.
-        for (int i = 0; i <= UltimoCampo && i < Definicion().cajas.size(); ++i) {
-            if (i == defp_.cajaPadron || i == defp_.cajaUsuario) continue;
-            const CajaABM& c = Definicion().cajas[i];
-            QString t = rs->Texto(c.columna);
-            if (c.letra == QLatin1String("F") && !t.isEmpty()) {
-                const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-                if (d.isValid()) {
-                    t = d.toString(QStringLiteral("dd/MM/yyyy"));
-                    if (i == defp_.cajaFecha) DT1->setDate(d);
-                }
-            }
-            PoneCaja(i, t);
-        }
-    } catch (const std::exception& e) {
-        MuestraError(e);
+        // PS4.
+        S3_MuestraRegistro(rs);
+    });
+}
+
+void FormularioABMPaciente::MuestraCaja(int i, const RsPtr& rs) {
+    if (i == defp_.cajaPadron || i == defp_.cajaUsuario) return;
+    FormularioABM::MuestraCaja(i, rs);
+    if (i == defp_.cajaFecha) {
+        const QDate d = QDate::fromString(Caja(i), QStringLiteral("dd/MM/yyyy"));
+        if (d.isValid()) DT1->setDate(d);
     }
 }
 
@@ -297,20 +239,9 @@ void FormularioABMPaciente::R1_CargaFila() {
     SeleccionaCodigo();
 }
 
-void FormularioABMPaciente::cmdImprimir_Click() {
-    Protege([this] {
-        // PP1.
-        if (!D1_HayRegistro()) return;
-        // PP2 to PP4.
-        P1_AbreInforme();
-        P2_Imprime();
-        P3_CierraInforme();
-    });
-}
-
 void FormularioABMPaciente::P1_AbreInforme() {
     QString sql = Definicion().informe.consulta;
     if (!Definicion().informe.orden.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + Definicion().informe.orden;
-    RsInforme = AbreRecordset(sql, {static_cast<qlonglong>(ValorNumerico(Text1->text()))});
+    RsInforme = AbreRecordset(sql, {ValorClave(Text1->text())});
 }

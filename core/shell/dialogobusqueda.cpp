@@ -113,27 +113,15 @@ void DialogoBusqueda::ArmaControles() {
 void DialogoBusqueda::Form_Load() {
     lbl->setText(TituloBusqueda);
     lblLabels_1->setText(CampoBusqueda);
-    try {
-        lista_->Abre(ConsultaBusqueda, forma_.anchosApertura, forma_.columnaCentrada);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { lista_->Abre(ConsultaBusqueda, forma_.anchosApertura, forma_.columnaCentrada); });
 }
 
 void DialogoBusqueda::txtFields_Change() {
-    try {
-        lista_->Filtra(CampoBusqueda, txtFields_1->text(), forma_.anchosReleida);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { lista_->Filtra(CampoBusqueda, txtFields_1->text(), forma_.anchosReleida); });
 }
 
 void DialogoBusqueda::DG2_HeadClick(int columna) {
-    try {
-        lista_->OrdenaPorColumna(columna, *forma_.campoAnterior);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { lista_->OrdenaPorColumna(columna, *forma_.campoAnterior); });
 }
 
 void DialogoBusqueda::cmdAceptar_Click() {

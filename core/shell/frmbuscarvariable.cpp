@@ -80,7 +80,7 @@ bool frmBuscarVariable::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmBuscarVariable::lblComp_Click() {
-    try {
+    Protege([&] {
         // Without a current food there is nothing to show.
         const QString codigo = lista_->Resultado(QStringLiteral("Codigo"));
         if (codigo == QLatin1String("0")) return;
@@ -91,7 +91,5 @@ void frmBuscarVariable::lblComp_Click() {
             d->hide();
             d->exec();
         }
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }

@@ -204,11 +204,7 @@ void frmLogin::AbreVentanaPrincipal() {
         splash->hide();
         splash->deleteLater();
     }
-    try {
-        Ventanas::Abre<frmPrincipal>();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { Ventanas::Abre<frmPrincipal>(); });
 }
 
 void frmLogin::cmdCancelar_Click() {

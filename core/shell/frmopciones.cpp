@@ -132,11 +132,7 @@ frmOpciones::frmOpciones(QWidget* parent)
     connect(cmdCancelar, &QPushButton::clicked, this, &frmOpciones::cmdCancelar_Click);
 
     if (QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    try {
-        Form_Load();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { Form_Load(); });
 }
 
 frmOpciones::~frmOpciones() {
@@ -176,7 +172,7 @@ void frmOpciones::Form_Load() {
 }
 
 void frmOpciones::cmdAceptar_Click() {
-    try {
+    Protege([&] {
         Combo2->setCurrentText(QStringLiteral("NO"));
         EstableceTextoCaja(16, Combo1->currentText() == QLatin1String("SI") ? QStringLiteral("TRUE")
                                                                             : QStringLiteral("FALSE"));
@@ -203,9 +199,7 @@ void frmOpciones::cmdAceptar_Click() {
 
         LeeDatosEmpresa(false);
         Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmOpciones::cmdCancelar_Click() {

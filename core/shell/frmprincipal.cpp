@@ -104,12 +104,8 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent) {
     ArmaMenues();
     ArmaBarra();
     ArmaFondo();
-    try {
-        Form_Load();
-    } catch (const std::exception& e) {
-        // The window still opens; the login's handling shows what went wrong.
-        MuestraError(e);
-    }
+    // The window still opens; the error shows what went wrong.
+    Protege([this] { Form_Load(); });
 }
 
 QMenu* frmPrincipal::Menu(const QString& nombre, const QString& texto, QMenu* padre) {
@@ -128,13 +124,7 @@ QAction* frmPrincipal::Opcion(QMenu* menu, const QString& nombre, const QString&
     items_.insert(nombre, a);
     orden_.append(a);
     if (!pantalla.isEmpty())
-        connect(a, &QAction::triggered, this, [pantalla] {
-            try {
-                AbrePantallaDe(pantalla);
-            } catch (const std::exception& e) {
-                MuestraError(e);
-            }
-        });
+        connect(a, &QAction::triggered, this, [pantalla] { Protege([&] { AbrePantallaDe(pantalla); }); });
     return a;
 }
 
@@ -360,11 +350,7 @@ void frmPrincipal::Form_Activate() {
 bool frmPrincipal::event(QEvent* e) {
     const bool r = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate) {
-        try {
-            Form_Activate();
-        } catch (const std::exception& ex) {
-            MuestraError(ex);
-        }
+        Protege([&] { Form_Activate(); });
     }
     return r;
 }
@@ -400,7 +386,7 @@ QString frmPrincipal::TextoBarra() const {
 }
 
 void frmPrincipal::Toolbar1_ButtonClick(const QString& clave) {
-    try {
+    Protege([&] {
         for (const auto& b : kBarra) {
             if (clave != QString::fromUtf8(b.clave)) continue;
             if (clave == QLatin1String("Salir")) {
@@ -412,9 +398,7 @@ void frmPrincipal::Toolbar1_ButtonClick(const QString& clave) {
             return;
         }
         Mensaje(QStringLiteral("Función deshabilitada para este Usuario"), Msg::vbCritical, TituloMensajes);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmPrincipal::MnuSalir_Click() {
@@ -448,9 +432,5 @@ void frmPrincipal::MnuManual_Click() {
 }
 
 void frmPrincipal::MnuActualizacion_Click() {
-    try {
-        MuestraActualizaciones(this);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    Protege([&] { MuestraActualizaciones(this); });
 }

@@ -514,9 +514,10 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         QCOMPARE(Valores(10), antes);
         QVERIFY(!Col(21, "Descripcion").isValid());
         QVERIFY(Valores(21).isEmpty());
-        // Aceptar's error path: browse mode, boxes empty.
-        QVERIFY(!f->EstaAgregando() && !f->EstaModificando());
-        QCOMPARE(Caja(f, 1), QString());
+        // A failed save: still editing, everything typed kept.
+        QCOMPARE(f->EstaAgregando(), agregando);
+        QCOMPARE(f->EstaModificando(), !agregando);
+        QCOMPARE(Caja(f, 1), agregando ? QStringLiteral("Manzana") : QStringLiteral("Cambiada"));
     }
 
     void eliminarBorraFilaYValoresJuntos() {

@@ -171,6 +171,27 @@ class TestFrmAlimentosGrupo : public QObject, public Escenario<frmAlimentosGrupo
         QCOMPARE(Caja(f, 1), QStringLiteral("Lácteos"));
     }
 
+    // A group that a food or a stock comment names is not deleted.
+    void eliminarEnUso_data() {
+        QTest::addColumn<QString>("sentencia");
+        QTest::newRow("un alimento") << "INSERT INTO nAlimentos (IdAlimento, Descripcion, IdGrupo) "
+                                        "VALUES (7, 'Yogur', 3)";
+        QTest::newRow("un comentario") << "INSERT INTO nComentarios (IdRegistro, IdGrupo, Comentario) "
+                                          "VALUES (7, 3, 'descremado')";
+    }
+    void eliminarEnUso() {
+        QFETCH(QString, sentencia);
+        Ejecuta(sentencia);
+        Abre();
+        CargaCodigo(f, "3");
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
+        QCOMPARE(msg->Ultimo().estilo, 48);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(Descripcion(3), QStringLiteral("Lácteos"));
+        QCOMPARE(Total(), QStringLiteral("3"));
+    }
+
     // The printed list holds exactly the groups the filtered list shows.
     void imprimeLoQueMuestraElFiltro() {
         Grupo(4, QStringLiteral("Carnes rojas"));

@@ -138,6 +138,81 @@ class TestFrmEquivalencias : public QObject, public Escenario<frmEquivalencias> 
         QCOMPARE(Col(4, "Cantidad").toDouble(), 1.5); // the decimal survives the comma box
     }
 
+    // A number box takes one number in the workstation's form, typed or pasted; anything
+    // else is refused at the save with nothing stored. What is taken is stored as a number.
+    void numerosAlGrabar_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("caja");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<double>("guardado");
+        const QString coma = QStringLiteral("es_AR"), punto = QStringLiteral("en_US");
+        QTest::newRow("coma") << coma << 2 << "2,5" << true << 2.5;
+        QTest::newRow("agrupado como lo escribe el programa") << coma << 2 << "1.234,50" << true << 1234.5;
+        QTest::newRow("punto") << punto << 2 << "2.5" << true << 2.5;
+        QTest::newRow("punto en puesto de coma") << coma << 2 << "2.5" << false << 0.0;
+        QTest::newRow("dos separadores") << coma << 2 << "1,234,5" << false << 0.0;
+        QTest::newRow("letras") << coma << 3 << "12a" << false << 0.0;
+        QTest::newRow("arábigo-índicos") << coma << 3 << QString::fromUtf8("\u0661\u0662") << false << 0.0;
+        QTest::newRow("exponente") << coma << 4 << "1e309" << false << 0.0;
+        QTest::newRow("infinito") << coma << 4 << "inf" << false << 0.0;
+        QTest::newRow("nan") << coma << 4 << "NaN" << false << 0.0;
+        QTest::newRow("decimal: coma") << coma << 5 << "0,75" << true << 0.75;
+        QTest::newRow("decimal: dos separadores") << coma << 5 << "1,2,3" << false << 0.0;
+        QTest::newRow("decimal: letras") << punto << 5 << "x1" << false << 0.0;
+    }
+    void numerosAlGrabar() {
+        QFETCH(QString, locale);
+        QFETCH(int, caja);
+        QFETCH(QString, texto);
+        QFETCH(bool, valido);
+        QFETCH(double, guardado);
+        Prueba::EstableceLocale(locale);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, QStringLiteral("taza"));
+        Escribe(f, 2, QStringLiteral("250"));
+        Escribe(f, caja, texto); // as a paste leaves it: no key filter sees it
+        Prueba::Pulsa(f, "cmdAceptar");
+        const QString columna =
+            f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(caja))->property("columna").toString();
+        if (valido) {
+            QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+            // Stored as a number: the engine finds it by numeric equality.
+            QCOMPARE(
+                ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nEquivalencias WHERE %1 = ?").arg(columna),
+                           {guardado})
+                    .toInt(),
+                1);
+            return;
+        }
+        QCOMPARE(msg->Textos(), QStringList{"El valor debe ser un número"});
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        // The decimal box (D) answers under the key filter's title of decimals.
+        QCOMPARE(msg->Ultimo().titulo, caja == 5 ? QStringLiteral("Atención") : QStringLiteral("Ordavia"));
+        QCOMPARE(f->focusWidget(), f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(caja)));
+        QVERIFY(f->EstaAgregando());
+        QCOMPARE(Caja(f, caja), texto);
+        QCOMPARE(ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nEquivalencias")).toInt(), 0);
+    }
+
+    // Stored numbers show in the workstation's plain form, and saving them again keeps them.
+    void numerosGuardadosSeMuestranYConservan() {
+        Medida(4, QStringLiteral("cucharada"), 2.5, 1234.75, 20, 0.5);
+        Abre();
+        ClicFila(0);
+        QCOMPARE(Caja(f, 2), QStringLiteral("2,5"));
+        QCOMPARE(Caja(f, 3), QStringLiteral("1234,75"));
+        QCOMPARE(Caja(f, 4), QStringLiteral("20"));
+        QCOMPARE(Caja(f, 5), QStringLiteral("0,5"));
+        Prueba::Pulsa(f, "cmdModificar");
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Col(4, "ValorReal").toDouble(), 2.5);
+        QCOMPARE(Col(4, "Desde").toDouble(), 1234.75);
+        QCOMPARE(Col(4, "Cantidad").toDouble(), 0.5);
+    }
+
     void sinRegistroSeleccioneUnaVez_data() {
         QTest::addColumn<QString>("boton");
         QTest::newRow("editar") << "cmdModificar";

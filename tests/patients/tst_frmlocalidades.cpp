@@ -284,8 +284,8 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
         QCOMPARE(Cuenta(), antes);
     }
 
-    // A postal code with letters is refused by the builder inside GrabaRegistro: the error
-    // is reported there, the typed values stay and nothing is saved.
+    // A postal code with letters is refused at the save by the number check: the message,
+    // the screen still adding with the typed values, nothing saved.
     void codigoPostalConLetrasConservaLoEscrito() {
         Abre();
         Prueba::Pulsa(f, "cmdAgregar");
@@ -294,14 +294,116 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
         const int antes = Cuenta();
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
+        QCOMPARE(msg->Ultimo().texto, QStringLiteral("El valor debe ser un número"));
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
         QVERIFY(!msg->Textos().contains(QStringLiteral("Operación realizada")));
-        CompruebaNavegacion();
+        CompruebaEdicion(true);
+        QCOMPARE(f->focusWidget(), f->findChild<QWidget*>("txtFields_2"));
         QCOMPARE(Caja(f, 0), QStringLiteral("13"));
         QCOMPARE(Caja(f, 1), QStringLiteral("Nueva"));
         QCOMPARE(Caja(f, 2), QStringLiteral("50a0"));
         QCOMPARE(Cuenta(), antes);
+    }
+
+    // Whole-number columns (the key, the postal code) take a whole number within their
+    // range: a fraction or an out-of-range value is refused at the save, as is a text that
+    // is no number in the workstation's form; grouping as the program writes it reads back.
+    void enterosAlGrabar_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("postal");
+        QTest::addColumn<int>("refusada"); // box refused, -1 when the save goes ahead
+        QTest::addColumn<qlonglong>("id");
+        QTest::addColumn<qlonglong>("guardado");
+        const QString coma = QStringLiteral("es_AR"), punto = QStringLiteral("en_US");
+        QTest::newRow("agrupado") << coma << "20"
+                                  << "1.500" << -1 << 20LL << 1500LL;
+        QTest::newRow("máximo de la columna") << coma << "2147483647"
+                                              << "5000" << -1 << 2147483647LL << 5000LL;
+        QTest::newRow("negativo") << coma << "20"
+                                  << "-3" << -1 << 20LL << -3LL;
+        QTest::newRow("ceros decimales") << coma << "20"
+                                         << "300,00" << -1 << 20LL << 300LL;
+        QTest::newRow("clave con fracción") << punto << "1.5"
+                                            << "5000" << 0 << 0LL << 0LL;
+        QTest::newRow("clave con punto en puesto de coma") << coma << "1.5"
+                                                           << "5000" << 0 << 0LL << 0LL;
+        QTest::newRow("clave fuera de la columna") << coma << "2147483648"
+                                                   << "5000" << 0 << 0LL << 0LL;
+        QTest::newRow("postal con fracción") << coma << "20"
+                                             << "50,5" << 2 << 0LL << 0LL;
+        QTest::newRow("postal fuera de la columna") << coma << "20"
+                                                    << "12345678901234567890" << 2 << 0LL << 0LL;
+        QTest::newRow("postal con dos signos") << coma << "20"
+                                               << "--5" << 2 << 0LL << 0LL;
+    }
+    void enterosAlGrabar() {
+        QFETCH(QString, locale);
+        QFETCH(QString, clave);
+        QFETCH(QString, postal);
+        QFETCH(int, refusada);
+        QFETCH(qlonglong, id);
+        QFETCH(qlonglong, guardado);
+        Prueba::EstableceLocale(locale);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 0, clave);
+        Escribe(f, 1, QStringLiteral("Nueva"));
+        Escribe(f, 2, postal);
+        Prueba::Pulsa(f, "cmdAceptar");
+        if (refusada < 0) {
+            QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+            QCOMPARE(Columna(id, "CodPostal").toLongLong(), guardado);
+            QCOMPARE(Columna(id, "Descripcion").toString(), QStringLiteral("Nueva"));
+            return;
+        }
+        QCOMPARE(msg->Textos(), QStringList{"El valor debe ser un número"});
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(f->focusWidget(), f->findChild<QWidget*>(QStringLiteral("txtFields_%1").arg(refusada)));
+        CompruebaEdicion(true);
+        QCOMPARE(Caja(f, 0), clave);
+        QCOMPARE(Caja(f, 2), postal);
+        QCOMPARE(Cuenta(), 4);
+    }
+
+    // "Operación realizada" waits for the commit: another workstation already sees the row
+    // and no transaction is open while the box waits.
+    void operacionRealizadaTrasLaConfirmacion() {
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, QStringLiteral("Cosquín"));
+        Escribe(f, 2, QStringLiteral("5166"));
+        qlonglong vista = -1;
+        bool enTransaccion = true;
+        msg->alVer = [&](const QString&) {
+            vista = Prueba::CuentaDesdeOtraConexion(*entorno,
+                                                    QStringLiteral("SELECT COUNT(*) FROM Localidades WHERE "
+                                                                   "IdLocalidad = 13"));
+            enTransaccion = f->EnTransaccion();
+        };
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(vista, 1);
+        QVERIFY(!enTransaccion);
+    }
+
+    // A save the database refuses is rolled back and shown; the screen stays editing with
+    // everything typed.
+    void grabacionRechazadaSigueEditando() {
+        Abre();
+        CargaCodigo(f, "12");
+        Prueba::Pulsa(f, "cmdModificar");
+        Escribe(f, 1, QStringLiteral("Villa Norte Nueva"));
+        Ejecuta(QStringLiteral("ALTER TABLE Localidades RENAME TO LocalidadesAparte"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        Ejecuta(QStringLiteral("ALTER TABLE LocalidadesAparte RENAME TO Localidades"));
+        QCOMPARE(msg->vistos.size(), 1);
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        QVERIFY(!f->EnTransaccion());
+        CompruebaEdicion(false);
+        QCOMPARE(Caja(f, 1), QStringLiteral("Villa Norte Nueva"));
+        QCOMPARE(Columna(12, "Descripcion").toString(), QStringLiteral("Villa Norte"));
     }
 
     void enterEnElCodigo_data() {
@@ -321,6 +423,11 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
                                          << "";
         QTest::newRow("no existe") << "99" << QStringList{"Código no se encuentra"} << ""
                                    << "";
+        QTest::newRow("más allá de 64 bits")
+            << "12345678901234567890" << QStringList{"Código no se encuentra"} << ""
+            << "";
+        QTest::newRow("con fracción") << "12.5" << QStringList{"Código no se encuentra"} << ""
+                                      << "";
         QTest::newRow("vacío") << "" << QStringList{"Ingrese Código"} << ""
                                << "";
         QTest::newRow("blancos") << "   " << QStringList{"Ingrese Código"} << ""
@@ -448,7 +555,6 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
     }
     void eliminar() {
         QFETCH(int, respuesta);
-        Ejecuta(QStringLiteral("UPDATE Padron SET IdLocalidad = 12 WHERE IdPadron = 0"));
         Abre();
         CargaCodigo(f, "12");
         // Another key typed without Enter: the shown row is the one asked about and deleted.
@@ -467,13 +573,33 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
             CajasVacias();
             QCOMPARE(Total(f), QStringLiteral("2"));
             QCOMPARE(FilasLista(f, Lista), 2);
-            // Rows that use the locality keep its key.
-            QCOMPARE(ValorUnico("SELECT IdLocalidad FROM Padron WHERE IdPadron = 0").toInt(), 12);
         } else {
             QCOMPARE(msg->vistos.size(), 1);
             QCOMPARE(Caja(f, 1), QStringLiteral("Villa Norte"));
             QCOMPARE(Cuenta(), 4);
         }
+    }
+
+    // A locality that a patient or an insurer names is not deleted: those rows would lose
+    // it, or meet a new locality under its number later.
+    void eliminarEnUso_data() {
+        QTest::addColumn<QString>("sentencia");
+        QTest::newRow("un paciente") << "UPDATE Padron SET IdLocalidad = 12 WHERE IdPadron = 0";
+        QTest::newRow("una obra social") << "UPDATE ObraSocial SET IdLocalidad = 12 WHERE IdObra = 0";
+    }
+    void eliminarEnUso() {
+        QFETCH(QString, sentencia);
+        Ejecuta(sentencia);
+        Abre();
+        CargaCodigo(f, "12");
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
+        QCOMPARE(msg->Ultimo().estilo, 48);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(Columna(12, "Descripcion").toString(), QStringLiteral("Villa Norte"));
+        QCOMPARE(Caja(f, 1), QStringLiteral("Villa Norte"));
+        QCOMPARE(Total(f), QStringLiteral("3"));
+        CompruebaNavegacion();
     }
 
     // Every row of the enabled-state table, by the user's rights.

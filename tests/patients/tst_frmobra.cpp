@@ -256,8 +256,22 @@ class TestFrmObra : public QObject, public Escenario<frmobra> {
         QCOMPARE(DescripcionesLista(), (QStringList{"Mutual del Osde", "OSDE"}));
     }
 
-    // The save has no error path of its own: Aceptar's empties the boxes.
-    void grabacionRechazadaVaciaLasCajas() {
+    // An insurer a patient names is not deleted.
+    void eliminarEnUso() {
+        Ejecuta("UPDATE Padron SET IdObra = 2 WHERE IdPadron = 0");
+        Abre();
+        CargaCodigo(f, "2");
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
+        QCOMPARE(msg->Ultimo().estilo, 48);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        QCOMPARE(Columna(2, "Descripcion").toString(), QStringLiteral("PAMI"));
+        QCOMPARE(Cuenta(), 6);
+    }
+
+    // A save the database refuses is rolled back and shown; the screen stays adding with
+    // everything typed and chosen, so "&Aceptar" can be pressed again.
+    void grabacionRechazadaConservaLoEscrito() {
         Ejecuta(EnMariaDBTexto());
         Abre();
         Prueba::Pulsa(f, "cmdAgregar");
@@ -269,11 +283,16 @@ class TestFrmObra : public QObject, public Escenario<frmobra> {
         QCOMPARE(msg->vistos.size(), 1);
         QVERIFY2(msg->Ultimo().texto.contains("rechazado"), qPrintable(msg->Ultimo().texto));
         QCOMPARE(msg->Ultimo().estilo, 16);
-        QVERIFY(!f->EstaAgregando());
-        QCOMPARE(Caja(f, 0), QString());
-        QCOMPARE(Caja(f, 1), QString());
-        QCOMPARE(Tipo()->currentIndex(), -1);
+        QVERIFY(f->EstaAgregando());
+        QVERIFY(!f->EnTransaccion());
+        QCOMPARE(Caja(f, 0), QStringLiteral("6"));
+        QCOMPARE(Caja(f, 1), QStringLiteral("IOMA"));
+        QCOMPARE(Tipo()->currentText(), QStringLiteral("Mutual"));
         QCOMPARE(Cuenta(), 6);
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+        QCOMPARE(Columna(6, "Descripcion").toString(), QStringLiteral("IOMA"));
+        QCOMPARE(Columna(6, "IdTipo").toInt(), 3);
     }
 
     void teclasEnLasListasSeDescartan() {

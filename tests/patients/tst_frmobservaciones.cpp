@@ -220,7 +220,9 @@ class TestFrmObservaciones : public QObject {
         QCOMPARE(Caja(f, 1), texto);
     }
 
-    // Another workstation took the number meanwhile: the save fails and nothing stays.
+    // Another workstation took the number meanwhile: the save fails and is rolled back;
+    // the screen stays adding with the typed text and a fresh number, so "&Aceptar"
+    // again saves it.
     void altaFalla() {
         Abre();
         Pulsa("cmdAgregar");
@@ -231,15 +233,16 @@ class TestFrmObservaciones : public QObject {
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
-        QVERIFY(!Editando());
-        QCOMPARE(Caja(f, 1), QString());
+        QVERIFY(Editando());
+        QCOMPARE(Caja(f, 1), QStringLiteral("mía"));
+        QCOMPARE(Caja(f, 0), QStringLiteral("5"));
         QCOMPARE(Texto(4), QStringLiteral("de la otra estación"));
         QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM nObservaciones")), 4);
         // The connection is usable afterwards: no transaction was left open.
-        Pulsa("cmdAgregar");
-        Escribe(f, 1, QStringLiteral("de nuevo"));
         Pulsa("cmdAceptar");
-        QCOMPARE(Texto(5), QStringLiteral("de nuevo"));
+        QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+        QCOMPARE(Texto(5), QStringLiteral("mía"));
+        QVERIFY(!Editando());
     }
 
     void modificaAutor() {

@@ -1,0 +1,38 @@
+#include "core/screens/ubica.h"
+
+#include "core/screens/escala.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace ModZelt {
+
+namespace {
+constexpr int kAltoLinea = 21; // pixels of one line of text (caption, line box)
+} // namespace
+
+void LegibleDeshabilitado(QWidget* w) {
+    if (!w) return;
+    QPalette p = w->palette();
+    for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
+    w->setPalette(p);
+}
+
+int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, int ancho, int alto) {
+    const int px = Px(x), py = Px(y);
+    int a = Px(anchoEtiqueta);
+    if (anchoEtiqueta <= 0)
+        a = etiqueta ? etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + 6 : 0;
+    if (etiqueta) {
+        etiqueta->setGeometry(px, py, a, kAltoLinea);
+        LegibleDeshabilitado(etiqueta);
+    }
+    if (control) {
+        control->setGeometry(px + a, py, Px(ancho), alto > 0 ? Px(alto) : kAltoLinea);
+        LegibleDeshabilitado(control);
+    }
+    return static_cast<int>(Twips(px + a + (control ? Px(ancho) : 0)));
+}
+
+} // namespace ModZelt

@@ -1,0 +1,20 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace ModZelt {
+
+// A disabled frame greys its captions and box texts to the grey of the window, so they
+// vanish; the widget keeps its enabled colours for its texts (captions, box and list
+// texts, button texts) when it or its frame is disabled. It only stops taking input.
+void LegibleDeshabilitado(QWidget* w);
+
+// Places a caption and its control on a line, in twips: the caption at (x, y),
+// anchoEtiqueta wide (0: its text's width), the control after it, ancho wide and alto high
+// (0: one line of text, as the caption). Both stay readable when disabled. Either may be
+// null: a control without caption still starts anchoEtiqueta after x. Returns the x after the control,
+// in twips, so the next pair of the line can follow.
+int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, int ancho, int alto = 0);
+
+} // namespace ModZelt

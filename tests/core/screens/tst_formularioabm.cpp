@@ -1,0 +1,134 @@
+// What the record-maintenance pattern gives every member from its definition alone.
+#include "core/screens/formularioabm.h"
+#include "tests/common/abm_prueba.h"
+
+#include "core/base/modzelt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <limits>
+
+using namespace AbmPrueba;
+using namespace ModZelt;
+
+namespace {
+
+// A measure catalogue declared only by its definition.
+DefinicionABM Medidas() {
+    DefinicionABM d;
+    d.tabla = QStringLiteral("nEquivalencias");
+    d.campoClave = QStringLiteral("IdEquivalencia");
+    d.nombreLista = QStringLiteral("DG1");
+    d.cajas = {CajaABM::De("Código :", "IdEquivalencia", "N").Interna(),
+               CajaABM::De("Descripción:", "Equivalencia", "C").Ancho(3000),
+               CajaABM::De("Valor:", "ValorReal", "N").Fila(1).Filtro(FiltroTeclas::Decimales),
+               CajaABM::De("Orden:", "Desde", "N").Fila(1).Filtro(FiltroTeclas::Numeros)};
+    d.consultaLista = QStringLiteral("SELECT * FROM nEquivalencias");
+    d.preguntaBorrar = QStringLiteral("¿Borrar %1?");
+    return d;
+}
+
+} // namespace
+
+class frmMedidas : public FormularioABM {
+    Q_OBJECT
+  public:
+    explicit frmMedidas(DefinicionABM d = Medidas()) : FormularioABM(std::move(d)) {}
+};
+
+class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { AbreEntorno(); }
+    void init() { PreparaCaso(); }
+    void cleanup() { CierraCaso(); }
+
+    // The window is known by its class name, unless the definition names a twin.
+    void nombreDeLaVentana() {
+        Abre();
+        QCOMPARE(f->objectName(), QStringLiteral("frmMedidas"));
+        DefinicionABM gemelo = Medidas();
+        gemelo.nombre = QStringLiteral("frmMedidasGemelo");
+        frmMedidas otro(gemelo);
+        otro.Carga();
+        QCOMPARE(otro.objectName(), QStringLiteral("frmMedidasGemelo"));
+    }
+
+    // An internal box takes no room: the next box of its row starts at the frame's left.
+    void cajaInternaSinLugar() {
+        Abre();
+        QVERIFY(!f->findChild<QWidget*>("txtFields_0")->isVisibleTo(f));
+        QVERIFY(!f->findChild<QWidget*>("lblLabels_0")->isVisibleTo(f));
+        QCOMPARE(f->findChild<QWidget*>("lblLabels_1")->x(), f->findChild<QWidget*>("lblLabels_2")->x());
+    }
+
+    // Each box's key filter, as typed.
+    void filtrosDeTeclas_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("caja");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("queda");
+        QTest::addColumn<QStringList>("mensajes");
+        const QString coma = QStringLiteral("es_AR"), punto = QStringLiteral("en_US");
+        const QStringList refusado{QStringLiteral("El valor debe ser un número")};
+        QTest::newRow("decimales: punto en puesto de coma") << coma << 2 << "1.5"
+                                                            << "1,5" << QStringList{};
+        QTest::newRow("decimales: coma en puesto de punto") << punto << 2 << "1,5"
+                                                            << "1.5" << QStringList{};
+        QTest::newRow("decimales: letra") << coma << 2 << "2x"
+                                          << "2" << refusado;
+        QTest::newRow("números: separador") << coma << 3 << "1,5"
+                                            << "15" << refusado;
+        QTest::newRow("sin filtro") << coma << 1 << "1a,"
+                                    << "1a," << QStringList{};
+    }
+    void filtrosDeTeclas() {
+        QFETCH(QString, locale);
+        QFETCH(int, caja);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, queda);
+        QFETCH(QStringList, mensajes);
+        Prueba::EstableceLocale(locale);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        auto* c = f->findChild<QLineEdit*>(QStringLiteral("txtFields_%1").arg(caja));
+        c->setFocus();
+        Prueba::Teclea(c, tecleado);
+        QCOMPARE(c->text(), queda);
+        QCOMPARE(msg->Textos(), mensajes);
+    }
+
+    // A typed or pasted key is read as the number it begins with, never converted beyond
+    // 64 bits: a key no row can have is no key at all.
+    void claveNumerica_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("hay");
+        QTest::addColumn<qlonglong>("clave");
+        QTest::newRow("dígitos") << "12" << true << 12LL;
+        QTest::newRow("dígitos y letras") << "12abc" << true << 12LL;
+        QTest::newRow("blancos en medio") << " 1 2" << true << 12LL;
+        QTest::newRow("sin número es 0") << "abc" << true << 0LL;
+        QTest::newRow("vacío es 0") << "" << true << 0LL;
+        QTest::newRow("negativo") << "-5" << true << -5LL;
+        QTest::newRow("ceros decimales") << "12.00x" << true << 12LL;
+        QTest::newRow("fracción") << "12.5" << false << 0LL;
+        QTest::newRow("máximo de 64 bits")
+            << "9223372036854775807" << true << std::numeric_limits<qlonglong>::max();
+        QTest::newRow("pasado 64 bits") << "12345678901234567890" << false << 0LL;
+        QTest::newRow("cientos de dígitos") << QString(300, QLatin1Char('9')) << false << 0LL;
+    }
+    void claveNumerica() {
+        QFETCH(QString, texto);
+        QFETCH(bool, hay);
+        QFETCH(qlonglong, clave);
+        const auto r = FormularioABM::ClaveNumerica(texto);
+        QCOMPARE(r.has_value(), hay);
+        if (hay) QCOMPARE(*r, clave);
+    }
+};
+
+QTEST_MAIN(TestFormularioABM)
+#include "tst_formularioabm.moc"

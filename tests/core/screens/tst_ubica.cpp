@@ -1,0 +1,96 @@
+// The placement helper: caption and control at twips positions, readable when disabled.
+#include "core/screens/ubica.h"
+#include "tests/common/disposicion.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace ModZelt;
+
+class TestUbica : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void posiciones_data() {
+        QTest::addColumn<bool>("conEtiqueta");
+        QTest::addColumn<int>("anchoEtiqueta");
+        QTest::addColumn<int>("alto");
+        QTest::addColumn<QRect>("etiqueta");
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<int>("siguiente");
+        // 15 twips a pixel: (150, 300) is (10, 20).
+        QTest::newRow("ancho dado") << true << 1500 << 0 << QRect(10, 20, 100, 21) << QRect(110, 20, 90, 21)
+                                    << 3000;
+        QTest::newRow("alto dado") << true << 1500 << 750 << QRect(10, 20, 100, 21) << QRect(110, 20, 90, 50)
+                                   << 3000;
+        QTest::newRow("sin etiqueta guarda su lugar")
+            << false << 1500 << 0 << QRect() << QRect(110, 20, 90, 21) << 3000;
+        QTest::newRow("sin etiqueta ni lugar") << false << 0 << 0 << QRect() << QRect(10, 20, 90, 21) << 1500;
+    }
+    void posiciones() {
+        QFETCH(bool, conEtiqueta);
+        QFETCH(int, anchoEtiqueta);
+        QFETCH(int, alto);
+        QFETCH(QRect, etiqueta);
+        QFETCH(QRect, control);
+        QFETCH(int, siguiente);
+        QWidget marco;
+        QLabel lbl(QStringLiteral("Código:"), &marco);
+        QLineEdit caja(&marco);
+        const int x = Ubica(conEtiqueta ? &lbl : nullptr, &caja, 150, 300, anchoEtiqueta, 1350, alto);
+        QCOMPARE(x, siguiente);
+        if (conEtiqueta) QCOMPARE(lbl.geometry(), etiqueta);
+        QCOMPARE(caja.geometry(), control);
+    }
+
+    // Without a width the caption takes its text's, whole, and the control follows it.
+    void anchoDeLaEtiqueta() {
+        QWidget marco;
+        QLabel lbl(QStringLiteral("Observaciones del día:"), &marco);
+        QLineEdit caja(&marco);
+        Ubica(&lbl, &caja, 0, 0, 0, 1500);
+        QVERIFY(lbl.width() >= lbl.fontMetrics().horizontalAdvance(lbl.text()));
+        QCOMPARE(caja.x(), lbl.width());
+    }
+
+    // Inside a disabled grey frame the caption and the control's text stay dark.
+    void legibleDeshabilitado_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("caja") << "caja";
+        QTest::newRow("lista") << "lista";
+        QTest::newRow("fecha") << "fecha";
+    }
+    void legibleDeshabilitado() {
+        QFETCH(QString, tipo);
+        QGroupBox marco;
+        marco.setAutoFillBackground(true);
+        QPalette p = marco.palette();
+        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        marco.setPalette(p);
+        marco.resize(400, 80);
+        auto* lbl = new QLabel(QStringLiteral("Dato:"), &marco);
+        QWidget* control = nullptr;
+        if (tipo == "caja") {
+            control = new QLineEdit(QStringLiteral("12345"), &marco);
+        } else if (tipo == "lista") {
+            auto* c = new QComboBox(&marco);
+            c->addItem(QStringLiteral("Villa Norte"));
+            control = c;
+        } else {
+            control = new QDateEdit(QDate(2024, 5, 1), &marco);
+        }
+        Ubica(lbl, control, 150, 300, 900, 2400);
+        marco.setEnabled(false);
+        marco.show();
+        QVERIFY(Prueba::TextoOscuro(lbl));
+        // The control's text area, clear of its frame and arrows.
+        QVERIFY(Prueba::TextoOscuro(control, QRect(4, 4, control->width() / 2, control->height() - 8)));
+    }
+};
+
+QTEST_MAIN(TestUbica)
+#include "tst_ubica.moc"
