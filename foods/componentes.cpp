@@ -55,15 +55,11 @@ QStringList Unidades() {
     return r;
 }
 
-void GrabaNuevo(const QString& sentencia, const QString& idComponente) {
-    // The key enters the food-list insert only as a plain number.
-    const QString id = LiteralNumero(idComponente.trimmed());
-    Transaccion t;
-    Ejecuta(sentencia);
+void GrabaCeros(const QString& idComponente) {
+    // The key enters the statement only as a plain number.
     Ejecuta(QStringLiteral(
                 "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) SELECT IdAlimento, ") +
-            id + QStringLiteral(", 0 FROM nAlimentos"));
-    t.Confirma();
+            LiteralNumero(idComponente.trimmed()) + QStringLiteral(", 0 FROM nAlimentos"));
 }
 
 } // namespace Componentes

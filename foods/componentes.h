@@ -3,8 +3,8 @@
 #include <QStringList>
 
 // The nutrient catalogue (nComponentes) without a window: its fixed groups, the order a
-// new nutrient is proposed, the units offered, and the save of a new nutrient with a zero
-// value for every food.
+// new nutrient is proposed, the units offered, and a new nutrient's zero value for every
+// food.
 namespace Componentes {
 
 // The group pick list's items: "1 - Macronutrientes", "2 - Minerales", "3 - Vitaminas".
@@ -24,8 +24,9 @@ QString ProximoOrden(int grupo);
 // unit gives an empty item).
 QStringList Unidades();
 
-// Writes a new nutrient's INSERT and a zero value of it for every food (the reserved food
-// included), in one transaction: a failure leaves neither.
-void GrabaNuevo(const QString& sentencia, const QString& idComponente);
+// Writes a zero value of a new nutrient for every food, the reserved food included, in one
+// statement from the food list. The nutrient's own save runs it in the same transaction,
+// so a failure leaves neither the nutrient nor any of its values.
+void GrabaCeros(const QString& idComponente);
 
 } // namespace Componentes

@@ -20,7 +20,6 @@ const QString kDesdeComentarios = QStringLiteral(
 
 DefinicionABM DefinicionComentarios() {
     DefinicionABM d;
-    d.nombre = QStringLiteral("frmComentarios");
     d.titulo = QStringLiteral(" Comentarios");
     d.ancho = 9975;
     d.alto = 7500;
@@ -28,12 +27,13 @@ DefinicionABM DefinicionComentarios() {
     d.campoClave = QStringLiteral("IdRegistro");
     d.tituloMarco = QStringLiteral("Comentarios");
     d.nombreLista = QStringLiteral("DG1");
-    d.cajas = {CajaABM::De("Codigo :", "IdRegistro", "N", 0, 800),
-               CajaABM::De("Descripción:", "Comentario", "C", 1, 8000),
-               CajaABM::De("Grupo :", "IdGrupo", "C", 2, 4000)};
-    d.cajas[kCodigo].oculta = true;
-    d.cajas[kComentario].multilinea = true;
-    d.cajas[kComentario].alto = 1200;
+    // The key is never typed: a comment is loaded from the list, a new one gets the
+    // proposed key.
+    d.cajas = {CajaABM::De("Codigo :", "IdRegistro", "N").Interna(),
+               CajaABM::De("Descripción:", "Comentario", "C").Fila(1).Ancho(8000).Multilinea(1200),
+               CajaABM::De("Grupo :", "IdGrupo", "C").Fila(2).Ancho(4000).Oculta()};
+    d.codigoOculto = true;
+    d.focoAlCodigo = false;
     d.requeridas = {kComentario};
     d.consultaLista = QStringLiteral("SELECT nComentarios.*, nAlimentosGrupos.Descripcion AS Grupo") +
                       kDesdeComentarios +
@@ -43,45 +43,25 @@ DefinicionABM DefinicionComentarios() {
     d.columnas = {{QStringLiteral("Grupo"), QStringLiteral("Grupo"), 3120},
                   {QStringLiteral("Comentario"), QStringLiteral("Comentario"), 6015}};
     d.campoFiltro = QStringLiteral("Grupo");
-    d.informe = {QStringLiteral("SELECT nComentarios.*, nAlimentosGrupos.Descripcion") + kDesdeComentarios +
-                     QStringLiteral("WHERE nComentarios.IdRegistro <> 0"),
-                 QString(), QStringLiteral("nComentarios.IdGrupo"), QStringLiteral("Comentarios.rpt"),
-                 QStringLiteral("Comentarios.")};
+    d.etiquetaFiltro = QStringLiteral(" Que el campo Grupo contenga:");
+    d.filtroEnEdicion = true;
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar %1 ?");
+    d.titulos.errorBorrado = QStringLiteral("Error");
+    // Composition and recipe lines name their stock comment by its key; their tables come
+    // with the subsystems that write them.
+    d.usos = {{QStringLiteral("nTablaCaloriasDetalles"), QStringLiteral("IdComentario"), true},
+              {QStringLiteral("nRecetasDetalles"), QStringLiteral("IdComentario"), true}};
+    d.informe = {.consulta = QStringLiteral("SELECT nComentarios.*, nAlimentosGrupos.Descripcion") +
+                             kDesdeComentarios + QStringLiteral("WHERE nComentarios.IdRegistro <> 0"),
+                 .orden = QStringLiteral("nComentarios.IdGrupo"),
+                 .plantilla = QStringLiteral("Comentarios.rpt"),
+                 .titulo = QStringLiteral("Comentarios.")};
     return d;
 }
 
 } // namespace
 
-frmComentarios::frmComentarios(QWidget* parent) : FormularioABM(DefinicionComentarios(), parent) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    Label4->setText(QStringLiteral(" Que el campo Grupo contenga:"));
-    // A comment is loaded only from the list: neither key box is shown.
-    lblCodigo->hide();
-    txtCodigo->hide();
-    lblLabels[kCodigo]->hide();
-}
-
-// A refused delete is reported under "Error".
-void frmComentarios::BorraRegistro() {
-    try {
-        B1_Borra();
-        B2_Informa();
-        B3_LimpiaCajas();
-    } catch (const std::exception& e) {
-        Mensaje(DescripcionError(e), Msg::vbCritical, QStringLiteral("Error"));
-    }
-}
-
-// The filter stays usable while a comment is edited.
-void frmComentarios::M1_HabilitaMarcos(bool modo) {
-    FormularioABM::M1_HabilitaMarcos(modo);
-    MarcoFiltro->setEnabled(true);
-}
-
-bool frmComentarios::D2_Confirma() {
-    return Mensaje(QStringLiteral("¿Desea eliminar ") + Caja(kComentario) + QStringLiteral(" ?"),
-                   Msg::vbYesNo + Msg::vbQuestion, TituloMensajes) == Msg::vbYes;
-}
+frmComentarios::frmComentarios(QWidget* parent) : FormularioABM(DefinicionComentarios(), parent) {}
 
 void frmComentarios::N5_Foco() {
     txtFields[kGrupo]->setFocus();

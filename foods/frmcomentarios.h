@@ -10,9 +10,6 @@ class frmComentarios : public FormularioABM {
     explicit frmComentarios(QWidget* parent = nullptr);
 
   protected:
-    void BorraRegistro() override;
-    void M1_HabilitaMarcos(bool modo) override;
-    bool D2_Confirma() override;
     void N5_Foco() override;
     void P1_AbreInforme() override;
 };

@@ -2,11 +2,9 @@
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
-#include "core/base/teclas.h"
 #include "core/screens/escala.h"
-#include "core/screens/listas.h"
+#include "core/screens/ubica.h"
 #include "foods/componentes.h"
-#include "foods/filtros.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,7 +33,6 @@ enum Caja { kCodigo = 0, kDescripcion, kCorta, kOrden, kGrupo, kUnidad, kVer, kN
 
 DefinicionABM DefinicionComponentes() {
     DefinicionABM d;
-    d.nombre = QStringLiteral("frmComponentes");
     d.titulo = QStringLiteral(" Componentes");
     d.ancho = 10200;
     d.alto = 7200;
@@ -43,17 +40,21 @@ DefinicionABM DefinicionComponentes() {
     d.campoClave = QStringLiteral("IdComponente");
     d.tituloMarco = QStringLiteral("Componente");
     d.nombreLista = QStringLiteral("DG1");
-    d.cajas = {CajaABM::De("Codigo :", "IdComponente", "N", 0, 1000),
-               CajaABM::De("Descripción:", "Descripcion", "C", 1, 5000),
-               CajaABM::De("Desc. Corta:", "DescripcionCorta", "C", 2, 2000),
-               CajaABM::De("Orden :", "Orden", "N", 2, 700),
-               CajaABM::De("Grupo :", "IdGrupoIngesta", "N", 3, 2400),
-               CajaABM::De("Unidad:", "Unidad", "C", 3, 1300),
-               CajaABM::De("* Mostrar Componente:", "Ver", "C", 3, 700),
-               CajaABM::De("", "GrupoIngesta", "C", 3, 100),
-               CajaABM::De("", "Eliminar", "C", 3, 100)};
-    d.cajas[kCodigo].azul = d.cajas[kCodigo].negrita = true;
-    d.cajas[kNombreGrupo].oculta = d.cajas[kEliminar].oculta = true;
+    d.cajas = {CajaABM::De("Codigo :", "IdComponente", "N")
+                   .Ancho(1000)
+                   .Azul()
+                   .Negrita()
+                   .Filtro(FiltroTeclas::Numeros),
+               CajaABM::De("Descripción:", "Descripcion", "C").Fila(1).Ancho(5000),
+               CajaABM::De("Desc. Corta:", "DescripcionCorta", "C").Fila(2).Ancho(2000),
+               CajaABM::De("Orden :", "Orden", "N").Fila(2).Ancho(700),
+               CajaABM::De("Grupo :", "IdGrupoIngesta", "N").Fila(3).Ancho(2400).Oculta(),
+               CajaABM::De("Unidad:", "Unidad", "C").Fila(3).Ancho(1300).Oculta(),
+               CajaABM::De("* Mostrar Componente:", "Ver", "C").Fila(3).Ancho(700).Oculta(),
+               CajaABM::De("", "GrupoIngesta", "C").Fila(3).Interna(),
+               CajaABM::De("", "Eliminar", "C").Fila(3).Interna()};
+    d.filtroCodigo = FiltroTeclas::Numeros;
+    d.codigosCoinciden = true;
     d.requeridas = {kCodigo, kDescripcion};
     d.consultaLista = QStringLiteral("SELECT * FROM nComponentes WHERE IdComponente <> 0 ORDER BY Orden");
     d.columnas = {{QStringLiteral("Código"), QStringLiteral("IdComponente"), 705},
@@ -63,15 +64,13 @@ DefinicionABM DefinicionComponentes() {
                   {QStringLiteral("Orden"), QStringLiteral("Orden"), 645},
                   {QStringLiteral("Unidad"), QStringLiteral("Unidad"), 705},
                   {QStringLiteral("Mostrar"), QStringLiteral("Ver"), 780}};
-    d.campoFiltro = QStringLiteral("Descripcion");
+    d.etiquetaFiltro = QStringLiteral(" Que el campo Descripción contenga:");
     return d;
 }
 
 } // namespace
 
 frmComponentes::frmComponentes(QWidget* parent) : FormularioABM(DefinicionComponentes(), parent) {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    Label4->setText(QStringLiteral(" Que el campo Descripción contenga:"));
     cmdEliminar->hide();
     cmdImprimir->hide();
 
@@ -105,11 +104,7 @@ frmComponentes::frmComponentes(QWidget* parent) : FormularioABM(DefinicionCompon
     lblNota->setGeometry(8, Frame1->height() - 6, Frame1->width() - 16, alto);
     Frame1->resize(Frame1->width(), Frame1->height() + alto);
     Grilla->setGeometry(Grilla->x(), Grilla->y() + alto, Grilla->width(), Grilla->height() - alto);
-    QPalette p = lblNota->palette();
-    p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
-    lblNota->setPalette(p);
-
-    txtFields[kCodigo]->installEventFilter(this);
+    LegibleDeshabilitado(lblNota);
 }
 
 void frmComponentes::cboGrupo_Click() {
@@ -132,25 +127,14 @@ void frmComponentes::C1_VaciaCajas() {
     cboVer->setCurrentIndex(-1);
 }
 
-bool frmComponentes::E1_HayRegistro() {
-    if (Caja(kCodigo) != txtCodigo->text()) {
-        Mensaje(QStringLiteral("Los Códigos para Modificar no coinciden."), Msg::vbInformation,
-                TituloMensajes);
-        txtCodigo->setFocus();
-        return false;
-    }
-    return FormularioABM::E1_HayRegistro();
-}
-
-// The pick lists feed their hidden boxes first.
-bool frmComponentes::A1_Valida() {
+// The pick lists feed their hidden boxes before the checks.
+void frmComponentes::A0_CompletaCajas() {
     const int grupo = Componentes::NumeroGrupo(cboGrupo->currentText());
     PoneCaja(kGrupo, QString::number(grupo));
     const QString nombre = Componentes::NombreGrupo(grupo);
     if (!nombre.isEmpty()) PoneCaja(kNombreGrupo, nombre);
     PoneCaja(kUnidad, cboUnidad->currentText());
     PoneCaja(kVer, cboVer->currentText());
-    return ValidaDatos();
 }
 
 bool frmComponentes::V2_Requeridas() {
@@ -169,12 +153,10 @@ bool frmComponentes::V2_Requeridas() {
     return true;
 }
 
-// A new nutrient is written with its zero values in one transaction.
+// A new nutrient's zero values go in the save's own transaction.
 void frmComponentes::G3_Ejecuta(const QString& sentencia) {
-    if (Agregando)
-        Componentes::GrabaNuevo(sentencia, Caja(kCodigo));
-    else
-        FormularioABM::G3_Ejecuta(sentencia);
+    FormularioABM::G3_Ejecuta(sentencia);
+    if (Agregando) Componentes::GrabaCeros(Caja(kCodigo));
 }
 
 void frmComponentes::S3_MuestraRegistro(const RsPtr& rs) {
@@ -185,29 +167,11 @@ void frmComponentes::S3_MuestraRegistro(const RsPtr& rs) {
     cboVer->setCurrentIndex(cboVer->findText(Caja(kVer)));
 }
 
-void frmComponentes::K2_Enter(int& KeyAscii) {
-    if (KeyAscii == 13) {
-        FormularioABM::K2_Enter(KeyAscii);
-        return;
-    }
-    SoloNumeros(KeyAscii);
-}
-
-void frmComponentes::txtFields_KeyPress(int Index, int& KeyAscii) {
-    if (Index == kCodigo) SoloNumeros(KeyAscii);
-}
-
 bool frmComponentes::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // The shown flag is only picked: a typed character never chooses it.
-        if (o == cboVer) return !k->text().isEmpty() && k->text().at(0).isPrint();
-        if (o == txtFields.value(kCodigo)) {
-            int KeyAscii = Filtros::CodigoTecla(k);
-            if (KeyAscii < 0) return false;
-            txtFields_KeyPress(kCodigo, KeyAscii);
-            return KeyAscii == 0;
-        }
+    // The shown flag is only picked: a typed character never chooses it.
+    if (o == cboVer && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (!t.isEmpty() && t.at(0).isPrint()) return true;
     }
     return FormularioABM::eventFilter(o, e);
 }

@@ -22,13 +22,9 @@ class frmComponentes : public FormularioABM {
     void cboUnidad_DropDown();
 
     void C1_VaciaCajas() override;
-    bool E1_HayRegistro() override;
-    bool A1_Valida() override;
+    void A0_CompletaCajas() override;
     bool V2_Requeridas() override;
     void G3_Ejecuta(const QString& sentencia) override;
     void S3_MuestraRegistro(const RsPtr& rs) override;
-    void K2_Enter(int& KeyAscii) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-
-    void txtFields_KeyPress(int Index, int& KeyAscii);
 };

@@ -23,14 +23,6 @@ namespace {
 const QColor AmarilloPalido(0xFF, 0xFF, 0xC0); // &HC0FFFF
 const QColor AzulGrupo(0x53, 0x87, 0xA6);      // &HA68753
 
-template <class F> void Protege(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
 } // namespace
 
 frmIDR::frmIDR(QWidget* parent) : QWidget(parent) {

@@ -27,14 +27,6 @@ const QColor AmarilloPalido(0xFF, 0xFF, 0xC0); // &HC0FFFF
 
 enum Columna { kId = 0, kCategoria, kRango, kSexo, kValor, kEdad, kDesde, kHasta, kOrden, kOrdenSexo };
 
-template <class F> void Protege(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
 } // namespace
 
 frmIDRabm::frmIDRabm(QWidget* parent) : QWidget(parent) {

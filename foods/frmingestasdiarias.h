@@ -9,12 +9,5 @@ class frmIngestasDiarias : public FormularioABM {
     explicit frmIngestasDiarias(QWidget* parent = nullptr);
 
   protected:
-    bool E1_HayRegistro() override;
-    bool D1_HayRegistro() override;
-    bool D2_Confirma() override;
     bool V2_Requeridas() override;
-    void K2_Enter(int& KeyAscii) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-    void txtFields_KeyPress(int Index, int& KeyAscii);
 };

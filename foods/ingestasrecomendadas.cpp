@@ -3,12 +3,11 @@
 #include "core/base/error.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/database/numeros.h"
 #include "core/database/recordset.h"
 
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
-#include <cmath>
 
 using namespace ModZelt;
 
@@ -98,25 +97,16 @@ QString RangoEdad(const QString& desde, const QString& hasta) {
 }
 
 QString ValorVisible(const QString& valor) {
-    static const QRegularExpression plano(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    if (!plano.match(valor).hasMatch()) return valor;
-    QString t = FormaPlana(valor.toDouble());
-    const QString separador = QLocale().decimalPoint();
-    if (separador != QLatin1String(".")) t.replace(QLatin1Char('.'), separador);
-    return t;
+    return NumeroPlano(valor);
 }
 
 QString ValorGuardado(const QString& texto) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return QStringLiteral("0");
-    QLocale local;
-    local.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double d = local.toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
+    if (texto.trimmed().isEmpty()) return QStringLiteral("0");
+    const std::optional<double> d = LeeNumero(texto);
+    if (!d)
         throw ErrorTavelo(QStringLiteral("Valor no válido: \"%1\" no es un número").arg(texto),
                           ErrorTavelo::ValorInvalido);
-    return FormaPlana(d);
+    return FormaPlana(*d);
 }
 
 QVector<Banda> BandasVisor() {

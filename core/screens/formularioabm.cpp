@@ -699,7 +699,12 @@ bool FormularioABM::D1_HayRegistro() {
 
 bool FormularioABM::DU_EnUso() {
     const QVariant clave = ValorClave(Caja(0));
+    QStringList tablas;
     for (const UsoABM& u : def_.usos) {
+        if (u.posterior) {
+            if (tablas.isEmpty()) tablas = Conexion().tables();
+            if (!tablas.contains(u.tabla)) continue;
+        }
         const QVariant n = ValorUnico(QStringLiteral("SELECT COUNT(*) FROM ") + u.tabla +
                                           QStringLiteral(" WHERE ") + u.columna + QStringLiteral(" = ?"),
                                       {clave});

@@ -113,6 +113,9 @@ struct InformeABM {
 struct UsoABM {
     QString tabla;
     QString columna;
+    // A table that a later subsystem adds: while the database lacks it, no row there names
+    // this one.
+    bool posterior = false;
 };
 
 // Titles of the pattern's messages where a screen differs. Unset: TituloMensajes; an empty

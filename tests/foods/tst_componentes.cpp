@@ -1,5 +1,5 @@
-// The nutrient catalogue's rules without a window: groups, proposed order, units and the
-// save of a new nutrient with its zero values.
+// The nutrient catalogue's rules without a window: groups, proposed order, units and a
+// new nutrient's zero values.
 #include "foods/componentes.h"
 #include "tests/foods/alimentos_prueba.h"
 
@@ -8,13 +8,6 @@
 using namespace AlimentosPrueba;
 using namespace ModZelt;
 
-namespace {
-const QString kAlta =
-    QStringLiteral("INSERT INTO nComponentes (IdComponente, Descripcion, Orden, IdGrupoIngesta, "
-                   "Unidad, Ver, GrupoIngesta) VALUES (40, 'Cromo', 23, 2, 'mcgrs.', 'S', "
-                   "'Minerales')");
-}
-
 class TestComponentes : public QObject {
     Q_OBJECT
     std::unique_ptr<Prueba::Entorno> entorno;
@@ -22,7 +15,6 @@ class TestComponentes : public QObject {
   private slots:
     void initTestCase() { entorno = std::make_unique<Prueba::Entorno>(); }
     void init() { entorno->Reinicia(); }
-    void cleanup() { QuitaFalla(); }
 
     void numeroDeGrupo_data() {
         QTest::addColumn<QString>("texto");
@@ -83,9 +75,7 @@ class TestComponentes : public QObject {
         Ejecuta(QStringLiteral("DELETE FROM nAlimentos"));
         for (int i = 0; i < alimentos; ++i)
             Alimento(i, QStringLiteral("Alimento %1").arg(i), 0, i);
-        Componentes::GrabaNuevo(kAlta, QStringLiteral("40"));
-        QCOMPARE(Columna("nComponentes", "IdComponente", 40, "Descripcion").toString(),
-                 QStringLiteral("Cromo"));
+        Componentes::GrabaCeros(QStringLiteral("40"));
         QCOMPARE(ValorUnico("SELECT COUNT(*) FROM nAlimentosComponentes WHERE IdComponente = 40").toInt(),
                  alimentos);
         QCOMPARE(
@@ -96,16 +86,6 @@ class TestComponentes : public QObject {
             ValorUnico("SELECT COUNT(DISTINCT IdAlimento) FROM nAlimentosComponentes WHERE IdComponente = 40")
                 .toInt(),
             alimentos);
-    }
-
-    // A failure among the value rows leaves neither the nutrient nor any of its rows.
-    void falloEnLosValoresNoDejaNada() {
-        for (int i = 1; i <= 5; ++i)
-            Alimento(i, QStringLiteral("Alimento %1").arg(i), 0, i);
-        Falla("nAlimentosComponentes", "INSERT", "NEW.IdAlimento = 4");
-        QVERIFY_THROWS_EXCEPTION(std::exception, Componentes::GrabaNuevo(kAlta, QStringLiteral("40")));
-        QVERIFY(!Columna("nComponentes", "IdComponente", 40, "IdComponente").isValid());
-        QCOMPARE(ValorUnico("SELECT COUNT(*) FROM nAlimentosComponentes WHERE IdComponente = 40").toInt(), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/reports/informes.h"
 #include "foods/frmcomentarios.h"
 #include "tests/foods/alimentos_prueba.h"
+#include "tests/foods/nutrientes_prueba.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +124,24 @@ class TestFrmComentarios : public QObject, public Escenario<frmComentarios> {
         QVERIFY(!AbmPrueba::Columna("nComentarios", "IdRegistro", 1, "IdRegistro").isValid());
         QCOMPARE(AbmPrueba::Total(f), QStringLiteral("2"));
         QCOMPARE(Caja(f, 1), QString());
+    }
+
+    // A comment that composition or recipe lines name is not deleted.
+    void eliminarComentarioEnUso_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("líneas de una tabla") << "nTablaCaloriasDetalles";
+        QTest::newRow("líneas de una receta") << "nRecetasDetalles";
+    }
+    void eliminarComentarioEnUso() {
+        QFETCH(QString, tabla);
+        NutrientesPrueba::FilaQueNombra uso(tabla, QStringLiteral("IdComentario"), 2);
+        Abre();
+        AbmPrueba::ClicFila(f, "DG1", 0);
+        QCOMPARE(Caja(f, 0), QStringLiteral("2"));
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
+        QCOMPARE(msg->Ultimo().estilo, 48);
+        QVERIFY(AbmPrueba::Columna("nComentarios", "IdRegistro", 2, "IdRegistro").isValid());
     }
 
     void eliminarSinComentarioCargado() {

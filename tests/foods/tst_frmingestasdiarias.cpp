@@ -1,6 +1,7 @@
 // The intakes of the day: a member of the record-maintenance pattern with four boxes.
 #include "foods/frmingestasdiarias.h"
 #include "tests/foods/alimentos_prueba.h"
+#include "tests/foods/nutrientes_prueba.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -182,6 +183,34 @@ class TestFrmIngestasDiarias : public QObject, public Escenario<frmIngestasDiari
         QVERIFY(Dato(5, "IdRegistro").isValid());
         QCOMPARE(Total(), QStringLiteral("5"));
         QCOMPARE(Caja(f, 1), QString());
+    }
+
+    // An intake that distribution lines or weekly-menu rows name is not deleted.
+    void eliminarIngestaEnUso_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");
+        QTest::newRow("líneas de distribución") << "nTablaDiariaDetalles"
+                                                << "IdDiaria";
+        QTest::newRow("menú semanal") << "nMosaicoDetalles"
+                                      << "IdIngesta";
+    }
+    void eliminarIngestaEnUso() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        NutrientesPrueba::FilaQueNombra uso(tabla, columna, 5);
+        Abre();
+        CargaCodigo(f, "5");
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
+        QCOMPARE(msg->Ultimo().estilo, 48);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        QVERIFY(Dato(5, "IdRegistro").isValid());
+        // Another intake, named by no row, goes.
+        CargaCodigo(f, "6");
+        msg->Limpia();
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->vistos.value(1).texto, QStringLiteral("Operación realizada"));
+        QVERIFY(!Dato(6, "IdRegistro").isValid());
     }
 
     void eliminarSinRegistroOContestandoNo() {

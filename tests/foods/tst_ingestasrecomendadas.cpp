@@ -275,9 +275,9 @@ class TestIngestasRecomendadas : public QObject {
         QTest::newRow("blancos alrededor") << "es_AR"
                                            << " 15 "
                                            << "15";
-        QTest::newRow("miles") << "es_AR"
-                               << "1.300"
-                               << "";
+        QTest::newRow("miles como los escribe el programa") << "es_AR"
+                                                            << "1.300"
+                                                            << "1300";
         QTest::newRow("dos comas") << "es_AR"
                                    << "1,2,3"
                                    << "";
