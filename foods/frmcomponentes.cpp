@@ -65,14 +65,14 @@ DefinicionABM DefinicionComponentes() {
                   {QStringLiteral("Unidad"), QStringLiteral("Unidad"), 705},
                   {QStringLiteral("Mostrar"), QStringLiteral("Ver"), 780}};
     d.etiquetaFiltro = QStringLiteral(" Que el campo Descripción contenga:");
+    // Nutrients are neither deleted nor printed here.
+    d.botonesOcultos = {QStringLiteral("cmdEliminar"), QStringLiteral("cmdImprimir")};
     return d;
 }
 
 } // namespace
 
 frmComponentes::frmComponentes(QWidget* parent) : FormularioABM(DefinicionComponentes(), parent) {
-    cmdEliminar->hide();
-    cmdImprimir->hide();
 
     cboGrupo = new QComboBox;
     cboGrupo->setObjectName(QStringLiteral("cboGrupo"));

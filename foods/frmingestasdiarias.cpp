@@ -3,8 +3,6 @@
 #include "core/base/mensajes.h"
 #include "core/database/numeros.h"
 
-#include <QPushButton>
-
 namespace {
 
 enum Caja { kCodigo = 0, kDescripcion, kOrden, kPorcentaje };
@@ -33,6 +31,7 @@ DefinicionABM DefinicionIngestas() {
                   {QStringLiteral("Orden"), QStringLiteral("NroOrden"), 630},
                   {QStringLiteral("% Kcal"), QStringLiteral("Porcentaje"), 720}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar la Ingesta %1 ?");
+    d.botonesOcultos = {QStringLiteral("cmdImprimir")};
     // Distribution lines and weekly-menu rows name an intake by its key; their tables come
     // with the subsystems that write them.
     d.usos = {{QStringLiteral("nTablaDiariaDetalles"), QStringLiteral("IdDiaria"), true},
@@ -42,9 +41,7 @@ DefinicionABM DefinicionIngestas() {
 
 } // namespace
 
-frmIngestasDiarias::frmIngestasDiarias(QWidget* parent) : FormularioABM(DefinicionIngestas(), parent) {
-    cmdImprimir->hide();
-}
+frmIngestasDiarias::frmIngestasDiarias(QWidget* parent) : FormularioABM(DefinicionIngestas(), parent) {}
 
 // The order is required and may not be 0 (a text that is no number is left to the
 // number check).

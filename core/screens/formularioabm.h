@@ -157,6 +157,7 @@ struct DefinicionABM {
     FiltroTeclas filtroCodigo = FiltroTeclas::Ninguno;
     bool filtroEnEdicion = false; // the filter frame stays enabled while adding or editing
     QVector<UsoABM> usos;         // rows that name this table's rows (in-use delete refusal)
+    QStringList botonesOcultos;   // buttons the screen does not show ("cmdImprimir"); the rest close up
     InformeABM informe;
     bool redimensiona = false; // controls follow the window's size (RedimensionaForm)
 };

@@ -65,6 +65,20 @@ class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
         QCOMPARE(f->findChild<QWidget*>("lblLabels_1")->x(), f->findChild<QWidget*>("lblLabels_2")->x());
     }
 
+    // Buttons the screen does not show leave no gap in the bar.
+    void botonesOcultosSinHueco() {
+        DefinicionABM d = Medidas();
+        d.botonesOcultos = {QStringLiteral("cmdEliminar"), QStringLiteral("cmdImprimir")};
+        f = new frmMedidas(d);
+        f->show();
+        QVERIFY(!f->findChild<QWidget*>("cmdEliminar")->isVisible());
+        QVERIFY(!f->findChild<QWidget*>("cmdImprimir")->isVisible());
+        auto* editar = f->findChild<QWidget*>("cmdModificar");
+        auto* salir = f->findChild<QWidget*>("cmdSalir");
+        QVERIFY(salir->isVisible());
+        QCOMPARE(salir->x() - editar->x(), editar->x() - f->findChild<QWidget*>("cmdCancelar")->x());
+    }
+
     // Each box's key filter, as typed.
     void filtrosDeTeclas_data() {
         QTest::addColumn<QString>("locale");
