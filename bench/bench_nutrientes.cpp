@@ -6,6 +6,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
+#include "core/screens/listacodigos.h"
 #include "foods/frmcomponentes.h"
 #include "foods/frmidr.h"
 

@@ -1,12 +1,10 @@
 #include "foods/frmcomentarios.h"
 
-#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "core/screens/listacodigos.h"
+
 #include <QPushButton>
 
 using namespace ModZelt;
@@ -61,10 +59,59 @@ DefinicionABM DefinicionComentarios() {
 
 } // namespace
 
-frmComentarios::frmComentarios(QWidget* parent) : FormularioABM(DefinicionComentarios(), parent) {}
+frmComentarios::frmComentarios(QWidget* parent) : FormularioABM(DefinicionComentarios(), parent) {
+    cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), nullptr);
+    cboGrupo->Consulta(
+        QStringLiteral("SELECT IdGrupo, Descripcion FROM nAlimentosGrupos WHERE IdGrupo <> 0 ORDER BY "
+                       "Descripcion"),
+        QStringLiteral("Descripcion"), QStringLiteral("IdGrupo"));
+    // The save checks the group itself; cancelling checks nothing.
+    cboGrupo->Exime(cmdAceptar);
+    cboGrupo->Exime(cmdCancelar);
+    ReemplazaCaja(kGrupo, cboGrupo);
+}
+
+// The groups are read at the load and again at every drop-down of the list.
+void frmComentarios::CargaGrupos() {
+    cboGrupo->Lee();
+}
+
+void frmComentarios::L1_EstableceTabla() {
+    CargaGrupos();
+    FormularioABM::L1_EstableceTabla();
+}
+
+void frmComentarios::C1_VaciaCajas() {
+    FormularioABM::C1_VaciaCajas();
+    cboGrupo->Limpia();
+}
 
 void frmComentarios::N5_Foco() {
-    txtFields[kGrupo]->setFocus();
+    cboGrupo->setFocus();
+}
+
+// Box 2 takes the key of the group shown: picked or typed in full, or the loaded comment's
+// own; "0" for none.
+void frmComentarios::A0_CompletaCajas() {
+    PoneCaja(kGrupo, cboGrupo->Vacia() ? QStringLiteral("0") : cboGrupo->Clave());
+}
+
+bool frmComentarios::V2_Requeridas() {
+    if (!FormularioABM::V2_Requeridas()) return false;
+    if (cboGrupo->Vacia()) {
+        Mensaje(QStringLiteral("Ingrese ") + EtiquetaCorta(kGrupo) + QStringLiteral(". "), Msg::vbCritical,
+                QStringLiteral("Error"));
+        cboGrupo->setFocus();
+        return false;
+    }
+    if (!cboGrupo->Valida()) return false;
+    PoneCaja(kGrupo, cboGrupo->Clave());
+    return true;
+}
+
+void frmComentarios::S3_MuestraRegistro(const RsPtr& rs) {
+    FormularioABM::S3_MuestraRegistro(rs);
+    cboGrupo->Muestra(rs->Texto(QStringLiteral("IdGrupo")), rs->Texto(QStringLiteral("Grupo")));
 }
 
 // The catalogue prints whole, whatever the list's filter shows.

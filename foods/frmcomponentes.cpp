@@ -3,29 +3,17 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/screens/escala.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/ubica.h"
 #include "foods/componentes.h"
 
-#include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 using namespace ModZelt;
-
-// The unit list: re-read every time it drops down; a unit no nutrient has yet may be typed.
-class ComboUnidades : public QComboBox {
-  public:
-    using QComboBox::QComboBox;
-    std::function<void()> alDesplegar;
-    void showPopup() override {
-        if (alDesplegar) alDesplegar();
-        QComboBox::showPopup();
-    }
-};
 
 namespace {
 
@@ -74,24 +62,23 @@ DefinicionABM DefinicionComponentes() {
 
 frmComponentes::frmComponentes(QWidget* parent) : FormularioABM(DefinicionComponentes(), parent) {
 
-    cboGrupo = new QComboBox;
-    cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
-    cboGrupo->addItems(Componentes::ItemsGrupo());
+    cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), nullptr);
+    cboGrupo->setEditable(false);
+    cboGrupo->Entradas(Componentes::ItemsGrupo());
+    cboGrupo->Lee();
     ReemplazaCaja(kGrupo, cboGrupo);
-    auto* unidades = new ComboUnidades;
-    unidades->alDesplegar = [this] { cboUnidad_DropDown(); };
-    cboUnidad = unidades;
-    cboUnidad->setObjectName(QStringLiteral("cboUnidad"));
-    cboUnidad->setEditable(true);
-    cboUnidad->setInsertPolicy(QComboBox::NoInsert);
+    // A unit no nutrient has yet may be typed; the list is read again at each drop-down.
+    cboUnidad = new ListaCodigos(QStringLiteral("cboUnidad"), nullptr);
+    cboUnidad->Consulta(QStringLiteral("SELECT DISTINCT Unidad FROM nComponentes"), QStringLiteral("Unidad"));
+    cboUnidad->ValidaAlSalir(false);
     ReemplazaCaja(kUnidad, cboUnidad);
-    cboVer = new QComboBox;
-    cboVer->setObjectName(QStringLiteral("cboVer"));
-    cboVer->addItems({QStringLiteral("S"), QStringLiteral("N")});
+    // The shown flag is only picked: a typed character never chooses it.
+    cboVer = new ListaCodigos(QStringLiteral("cboVer"), nullptr);
+    cboVer->setEditable(false);
+    cboVer->SoloElegir(true);
+    cboVer->Entradas({QStringLiteral("S"), QStringLiteral("N")});
+    cboVer->Lee();
     ReemplazaCaja(kVer, cboVer);
-    for (QComboBox* c : {cboGrupo, cboVer})
-        c->setCurrentIndex(-1);
-    cboVer->installEventFilter(this);
     connect(cboGrupo, &QComboBox::activated, this, [this] { Protege([this] { cboGrupo_Click(); }); });
 
     // The note under the pick lists; the frame grows to hold it and the list moves down.
@@ -111,20 +98,10 @@ void frmComponentes::cboGrupo_Click() {
     PoneCaja(kOrden, Componentes::ProximoOrden(Componentes::NumeroGrupo(cboGrupo->currentText())));
 }
 
-void frmComponentes::cboUnidad_DropDown() {
-    const QString texto = cboUnidad->currentText();
-    cboUnidad->clear();
-    cboUnidad->addItems(Componentes::Unidades());
-    cboUnidad->setCurrentIndex(-1);
-    cboUnidad->setEditText(texto);
-}
-
 void frmComponentes::C1_VaciaCajas() {
     FormularioABM::C1_VaciaCajas();
-    cboGrupo->setCurrentIndex(-1);
-    cboUnidad->setCurrentIndex(-1);
-    cboUnidad->setEditText(QString());
-    cboVer->setCurrentIndex(-1);
+    for (ListaCodigos* l : {cboGrupo, cboUnidad, cboVer})
+        l->Limpia();
 }
 
 // The pick lists feed their hidden boxes before the checks.
@@ -141,10 +118,10 @@ bool frmComponentes::V2_Requeridas() {
     if (!FormularioABM::V2_Requeridas()) return false;
     const struct {
         int caja;
-        QComboBox* lista;
+        ListaCodigos* lista;
     } listas[] = {{kGrupo, cboGrupo}, {kUnidad, cboUnidad}, {kVer, cboVer}};
     for (const auto& l : listas) {
-        if (!l.lista->currentText().trimmed().isEmpty()) continue;
+        if (!l.lista->Vacia()) continue;
         Mensaje(QStringLiteral("Ingrese ") + EtiquetaCorta(l.caja) + QStringLiteral(". "), Msg::vbCritical,
                 QStringLiteral("Error"));
         l.lista->setFocus();
@@ -161,17 +138,9 @@ void frmComponentes::G3_Ejecuta(const QString& sentencia) {
 
 void frmComponentes::S3_MuestraRegistro(const RsPtr& rs) {
     FormularioABM::S3_MuestraRegistro(rs);
+    // Another group number leaves the list as it was.
     const QString item = Componentes::ItemGrupo(static_cast<int>(ValorNumerico(Caja(kGrupo))));
-    if (!item.isEmpty()) cboGrupo->setCurrentIndex(cboGrupo->findText(item));
-    cboUnidad->setEditText(Caja(kUnidad));
-    cboVer->setCurrentIndex(cboVer->findText(Caja(kVer)));
-}
-
-bool frmComponentes::eventFilter(QObject* o, QEvent* e) {
-    // The shown flag is only picked: a typed character never chooses it.
-    if (o == cboVer && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
-        if (!t.isEmpty() && t.at(0).isPrint()) return true;
-    }
-    return FormularioABM::eventFilter(o, e);
+    if (!item.isEmpty()) cboGrupo->EligeClave(item);
+    cboUnidad->Muestra(Caja(kUnidad), Caja(kUnidad));
+    cboVer->EligeClave(Caja(kVer));
 }

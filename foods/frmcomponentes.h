@@ -1,7 +1,7 @@
 #pragma once
 #include "core/screens/formularioabm.h"
 
-class QComboBox;
+class ListaCodigos;
 class QLabel;
 
 // The nutrient catalogue: every nutrient the nutrition figures are computed for, its group,
@@ -13,18 +13,16 @@ class frmComponentes : public FormularioABM {
     explicit frmComponentes(QWidget* parent = nullptr);
 
   protected:
-    QComboBox* cboGrupo = nullptr;
-    QComboBox* cboUnidad = nullptr;
-    QComboBox* cboVer = nullptr;
+    ListaCodigos* cboGrupo = nullptr;
+    ListaCodigos* cboUnidad = nullptr;
+    ListaCodigos* cboVer = nullptr;
     QLabel* lblNota = nullptr;
 
     void cboGrupo_Click();
-    void cboUnidad_DropDown();
 
     void C1_VaciaCajas() override;
     void A0_CompletaCajas() override;
     bool V2_Requeridas() override;
     void G3_Ejecuta(const QString& sentencia) override;
     void S3_MuestraRegistro(const RsPtr& rs) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -2,6 +2,7 @@
 // is picked by name, and whose row 0 is never listed, printed or changed.
 #include "core/base/mensajes.h"
 #include "core/reports/informes.h"
+#include "core/screens/listacodigos.h"
 #include "foods/frmcomentarios.h"
 #include "tests/foods/alimentos_prueba.h"
 #include "tests/foods/nutrientes_prueba.h"
@@ -75,6 +76,121 @@ class TestFrmComentarios : public QObject, public Escenario<frmComentarios> {
         QVERIFY(f->findChild<QWidget*>("lblLabels_0")->isHidden());
         QVERIFY(f->findChild<QWidget*>("cmdVisualiza")->isHidden());
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    ListaCodigos* Combo() { return f->findChild<ListaCodigos*>("cboGrupo"); }
+    QVariant Dato(int id, const char* columna) {
+        return AbmPrueba::Columna("nComentarios", "IdRegistro", id, columna);
+    }
+
+    // The first comment of a table holding only row 0 takes key 1; apostrophes become
+    // blanks, line breaks stay, and the group picked by name is stored by its key.
+    void nuevoConElGrupoElegido() {
+        Ejecuta(QStringLiteral("DELETE FROM nComentarios WHERE IdRegistro <> 0"));
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), Combo());
+        Elige(Combo(), QStringLiteral("Cereales"));
+        Escribe(f, 1, QStringLiteral("Preferir los d'harina integral\nSin azúcar agregado"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Dato(1, "IdGrupo").toInt(), 3);
+        QCOMPARE(Dato(1, "Comentario").toString(),
+                 QStringLiteral("Preferir los d harina integral\nSin azúcar agregado"));
+        QCOMPARE(AbmPrueba::Total(f), QStringLiteral("1"));
+        QVERIFY(!f->EstaAgregando());
+        QCOMPARE(Combo()->currentText(), QString());
+    }
+
+    void validacionesEnOrden_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("todo vacío: primero el comentario") << "  "
+                                                           << ""
+                                                           << "Ingrese Descripción. "
+                                                           << "txtFields_1";
+        QTest::newRow("sin grupo") << "Asados"
+                                   << "  "
+                                   << "Ingrese Grupo . "
+                                   << "cboGrupo";
+        QTest::newRow("grupo que no está") << "Asados"
+                                           << "Carne"
+                                           << "Ingrese un valor de la lista"
+                                           << "cboGrupo";
+    }
+    void validacionesEnOrden() {
+        QFETCH(QString, texto);
+        QFETCH(QString, grupo);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, texto);
+        Combo()->setEditText(grupo);
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{mensaje});
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                     foco);
+        QVERIFY(f->EstaAgregando());
+        QCOMPARE(AbmPrueba::Cuenta("nComentarios"), 5);
+    }
+
+    // A group name typed is taken only when it equals an entry exactly.
+    void grupoEscrito_data() {
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<bool>("aceptado");
+        QTest::newRow("igual a una entrada") << "Carnes" << true;
+        QTest::newRow("otra mayúscula") << "carnes" << false;
+        QTest::newRow("parcial") << "Car" << false;
+        QTest::newRow("blanco de más") << "Carnes " << false;
+    }
+    void grupoEscrito() {
+        QFETCH(QString, escrito);
+        QFETCH(bool, aceptado);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Combo()->setFocus();
+        Combo()->setEditText(escrito);
+        f->findChild<QWidget*>("txtFields_1")->setFocus();
+        if (!aceptado) {
+            QCOMPARE(msg->Textos(), QStringList{"Ingrese un valor de la lista"});
+            QCOMPARE(msg->Ultimo().estilo, 64);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Combo()));
+            return;
+        }
+        QVERIFY(msg->vistos.isEmpty());
+        Escribe(f, 1, QStringLiteral("A la parrilla"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Dato(5, "IdGrupo").toInt(), 2);
+    }
+
+    // A loaded comment whose list is left untouched keeps its group.
+    void editarConservaElGrupo() {
+        Abre();
+        AbmPrueba::ClicFila(f, "DG1", 0);
+        QCOMPARE(Combo()->currentText(), QStringLiteral("Lácteos"));
+        Prueba::Pulsa(f, "cmdModificar");
+        Escribe(f, 1, QStringLiteral("Descremados o parcialmente descremados"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Dato(2, "IdGrupo").toInt(), 1);
+        QCOMPARE(Dato(2, "Comentario").toString(), QStringLiteral("Descremados o parcialmente descremados"));
+    }
+
+    // A group added elsewhere is offered at the next drop-down; the text shown stays.
+    void grupoNuevoAlDesplegar() {
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        Combo()->setEditText(QStringLiteral("Fru"));
+        Grupo(4, QStringLiteral("Frutas"));
+        Combo()->showPopup();
+        QVERIFY(Combo()->findText(QStringLiteral("Frutas")) >= 0);
+        QCOMPARE(Combo()->currentText(), QStringLiteral("Fru"));
+        Combo()->hidePopup();
     }
 
     // Only the first letters of a group's name match, whatever the label says.
