@@ -4,11 +4,11 @@
 #include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "foods/componentes.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -43,11 +43,11 @@ frmIDR::frmIDR(QWidget* parent) : QWidget(parent) {
     p.setColor(QPalette::Window, AmarilloPalido);
     lblGrupo->setPalette(p);
     lblGrupo->setGeometry(m, m, Px(855), 22);
-    cboGrupo = new QComboBox(this);
-    cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
+    cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), this);
+    cboGrupo->setEditable(false);
     cboGrupo->setFont(negrita);
-    cboGrupo->addItems(Componentes::ItemsGrupo());
-    cboGrupo->setCurrentIndex(-1);
+    cboGrupo->Entradas(Componentes::ItemsGrupo());
+    cboGrupo->Lee();
     cboGrupo->setStyleSheet(
         QStringLiteral("QComboBox#cboGrupo { color: white; background-color: %1; }").arg(AzulGrupo.name()));
     cboGrupo->setGeometry(lblGrupo->geometry().right() + 4, m, Px(3000), 22);

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class FlexGrid;
-class QComboBox;
+class ListaCodigos;
 class QLabel;
 class QPushButton;
 
@@ -20,7 +20,7 @@ class frmIDR : public QWidget {
 
   protected:
     QLabel* lblGrupo = nullptr;
-    QComboBox* cboGrupo = nullptr;
+    ListaCodigos* cboGrupo = nullptr;
     QPushButton* cmdTabla = nullptr;
     FlexGrid* Flex = nullptr;
     FlexGrid* FlexCom = nullptr;

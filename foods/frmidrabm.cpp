@@ -2,14 +2,17 @@
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/base/ventanas.h"
-#include "core/database/recordset.h"
+#include "core/database/constructores.h"
+#include "core/database/numeros.h"
+#include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -48,15 +51,17 @@ frmIDRabm::frmIDRabm(QWidget* parent) : QWidget(parent) {
     lblComponente->setPalette(p);
     const int anchoEtiqueta = QFontMetrics(negrita).horizontalAdvance(lblComponente->text()) + 8;
     lblComponente->setGeometry(m, m, anchoEtiqueta, 22);
-    cboCom = new QComboBox(this);
-    cboCom->setObjectName(QStringLiteral("cboCom"));
-    cboCom->setEditable(true);
-    cboCom->setInsertPolicy(QComboBox::NoInsert);
+    cboCom = new ListaCodigos(QStringLiteral("cboCom"), this);
+    cboCom->Consulta(
+        QStringLiteral("SELECT IdComponente, ") +
+            SqlConcatena({QStringLiteral("Descripcion"), QStringLiteral("' ('"),
+                          QStringLiteral("COALESCE(Unidad, '')"), QStringLiteral("')'")}) +
+            QStringLiteral(" AS Texto FROM nComponentes WHERE IdComponente <> 0 ORDER BY Descripcion"),
+        QStringLiteral("Texto"), QStringLiteral("IdComponente"));
+    // Read only at the load: a nutrient added meanwhile is listed when the window opens again.
+    cboCom->ReleeAlDesplegar(false);
     cboCom->setFont(negrita);
     cboCom->setGeometry(lblComponente->geometry().right() + 4, m, Px(3700), 22);
-    cboId = new QComboBox(this);
-    cboId->setObjectName(QStringLiteral("cboId"));
-    cboId->hide();
     cmdComponente = new QPushButton(this);
     cmdComponente->setObjectName(QStringLiteral("cmdComponente"));
     cmdComponente->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -69,6 +74,22 @@ frmIDRabm::frmIDRabm(QWidget* parent) : QWidget(parent) {
     Flex = new FlexGrid(Frame1);
     Flex->setObjectName(QStringLiteral("Flex"));
     Flex->setGeometry(6, 12, Px(5895), Px(6855));
+    // Only the amount of a row with a band is edited; a blank amount commits "0" on every
+    // path, the keys included.
+    EditorCelda::Reglas reglas;
+    reglas.columnas = {kValor};
+    reglas.columnaLlena = kCategoria;
+    reglas.filtro = SoloDecimales;
+    reglas.vacio = QStringLiteral("0");
+    reglas.habilitado = [this] { return editando_; };
+    Editor = new EditorCelda(Flex, reglas);
+    QLineEdit* txt = Editor->Caja();
+    txt->setFrame(false);
+    txt->setAlignment(Qt::AlignCenter);
+    txt->setFont(QFont(QStringLiteral("Arial"), 9));
+    QPalette pt = txt->palette();
+    pt.setColor(QPalette::Base, AmarilloPalido);
+    txt->setPalette(pt);
 
     const struct {
         QPushButton** boton;
@@ -88,7 +109,10 @@ frmIDRabm::frmIDRabm(QWidget* parent) : QWidget(parent) {
         x += ancho + 4;
     }
 
-    connect(cboCom, &QComboBox::activated, this, [this](int i) { cboCom_Click(i); });
+    // The buttons check the combo themselves.
+    for (QPushButton* b : {cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdSalir, cmdComponente})
+        cboCom->Exime(b);
+    connect(cboCom, &QComboBox::activated, this, [this] { cboCom_Click(); });
     connect(cmdComponente, &QPushButton::clicked, this, [this] { cmdComponente_Click(); });
     connect(cmdModificar, &QPushButton::clicked, this, [this] { cmdModificar_Click(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
@@ -112,18 +136,8 @@ void frmIDRabm::Form_Load() {
 }
 
 void frmIDRabm::CargaComponentes() {
-    cboCom->clear();
-    cboId->clear();
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT IdComponente, Descripcion, Unidad FROM nComponentes WHERE "
-                                     "IdComponente <> 0 ORDER BY Descripcion"));
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        cboCom->addItem(rs->Texto(QStringLiteral("Descripcion")) + QStringLiteral(" (") +
-                        rs->Texto(QStringLiteral("Unidad")) + QStringLiteral(")"));
-        cboId->addItem(rs->Texto(QStringLiteral("IdComponente")));
-    }
-    cboCom->setCurrentIndex(-1);
-    cboId->setCurrentIndex(-1);
+    cboCom->Lee();
+    cboCom->Limpia();
 }
 
 void frmIDRabm::FormaGrillaValores() {
@@ -196,12 +210,34 @@ void frmIDRabm::ModoEdicion(bool editando) {
     cmdSalir->setEnabled(!editando);
 }
 
-void frmIDRabm::cboCom_Click(int indice) {
-    Protege([this, indice] {
-        cboId->setCurrentIndex(indice);
-        actual_ = cboId->currentText();
+void frmIDRabm::cboCom_Click() {
+    Protege([this] {
+        actual_ = cboCom->Clave();
         CargaComponente();
     });
+}
+
+bool frmIDRabm::NutrienteNombrado() {
+    if (cboCom->Vacia()) {
+        Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
+        cboCom->setFocus();
+        return false;
+    }
+    if (!cboCom->Valida()) return false;
+    // A name typed in full and not picked: the grid shows it first.
+    if (cboCom->Clave() != actual_) {
+        actual_ = cboCom->Clave();
+        CargaComponente();
+    }
+    return true;
+}
+
+int frmIDRabm::FilaInvalida() const {
+    const QVector<FilaEditor> filas = FilasGrilla();
+    for (int i = 0; i < filas.size(); ++i)
+        if (TieneBanda(filas[i].banda) && !filas[i].valor.trimmed().isEmpty() && !LeeNumero(filas[i].valor))
+            return i + 1;
+    return 0;
 }
 
 void frmIDRabm::cmdComponente_Click() {
@@ -213,34 +249,41 @@ void frmIDRabm::cmdComponente_Click() {
 
 void frmIDRabm::cmdModificar_Click() {
     Protege([this] {
-        if (cboCom->currentText().trimmed().isEmpty()) {
-            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-            cboCom->setFocus();
-            return;
-        }
-        ModoEdicion(true);
+        if (NutrienteNombrado()) ModoEdicion(true);
     });
 }
 
 void frmIDRabm::cmdAceptar_Click() {
     // A failure rolls the save back and leaves the grid and the edit mode as they were.
     Protege([this] {
+        // The amount being typed is part of the save.
+        if (Editor->Abierto()) Editor->Confirma();
+        if (const int fila = FilaInvalida()) {
+            Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical,
+                    QStringLiteral("Atención"));
+            Flex->Row(fila);
+            Flex->Col(kValor);
+            Editor->Abre();
+            return;
+        }
+        // The save acts on the nutrient the grid shows, and the combo names it.
+        if (cboCom->Clave() != actual_) cboCom->EligeClave(actual_);
         GrabaNutriente(actual_, FilasGrilla());
+        Editor->Oculta();
         Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
     });
 }
 
 void frmIDRabm::cmdCancelar_Click() {
-    Protege([this] { ModoEdicion(false); });
+    Protege([this] {
+        ModoEdicion(false);
+        Editor->Oculta();
+    });
 }
 
 void frmIDRabm::cmdEliminar_Click() {
     Protege([this] {
-        if (cboCom->currentText().trimmed().isEmpty()) {
-            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-            cboCom->setFocus();
-            return;
-        }
+        if (!NutrienteNombrado()) return;
         if (Mensaje(QStringLiteral("¿Desea eliminar los valores de ") + cboCom->currentText() +
                         QStringLiteral(" ?"),
                     Msg::vbYesNo + Msg::vbQuestion, TituloMensajes) != Msg::vbYes)

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+class EditorCelda;
 class FlexGrid;
-class QComboBox;
+class ListaCodigos;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,11 +26,11 @@ class frmIDRabm : public QWidget {
 
   protected:
     QLabel* lblComponente = nullptr;
-    QComboBox* cboCom = nullptr;
-    QComboBox* cboId = nullptr;
+    ListaCodigos* cboCom = nullptr; // its entries carry the IdComponente
     QPushButton* cmdComponente = nullptr;
     QGroupBox* Frame1 = nullptr;
     FlexGrid* Flex = nullptr;
+    EditorCelda* Editor = nullptr; // its box is txt
     QPushButton* cmdAceptar = nullptr;
     QPushButton* cmdCancelar = nullptr;
     QPushButton* cmdModificar = nullptr;
@@ -41,10 +42,15 @@ class frmIDRabm : public QWidget {
     void FormaGrillaValores();
     void CargaComponente();
     void ModoEdicion(bool editando);
+    // The nutrient the combo names, shown in the grid; false (after its message) when the
+    // combo is blank or names no entry.
+    bool NutrienteNombrado();
+    // The first grid row with a band whose amount is no number; 0 when there is none.
+    int FilaInvalida() const;
     // The grid's rows as the save reads them.
     QVector<IngestasRecomendadas::FilaEditor> FilasGrilla() const;
 
-    void cboCom_Click(int indice);
+    void cboCom_Click();
     void cmdComponente_Click();
     void cmdModificar_Click();
     void cmdAceptar_Click();

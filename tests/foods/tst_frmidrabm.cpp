@@ -2,6 +2,7 @@
 // fresh keys, or deleted.
 #include "core/base/mensajes.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "foods/frmidrabm.h"
@@ -21,7 +22,30 @@ class TestFrmIDRabm : public QObject, public Escenario<frmIDRabm> {
         QTest::qWaitForWindowActive(f);
     }
     FlexGrid* Flex() { return f->findChild<FlexGrid*>("Flex"); }
-    QComboBox* Com() { return f->findChild<QComboBox*>("cboCom"); }
+    ListaCodigos* Com() { return f->findChild<ListaCodigos*>("cboCom"); }
+    QLineEdit* Caja() { return f->findChild<QLineEdit*>("txt"); }
+    // Makes a Valor cell current, as a click does, which opens the editor there.
+    void Edita(int fila) {
+        Flex()->Col(0);
+        Flex()->Row(fila);
+        Flex()->Col(4);
+    }
+    // Steps: "=x" empties the box and types x; "U", "D", "E" the keys Up, Down and Enter;
+    // "F" gives the focus to the combo.
+    void Pasos(const QStringList& pasos) {
+        for (const QString& p : pasos) {
+            if (p.startsWith(QLatin1Char('='))) {
+                Caja()->clear();
+                Prueba::Teclea(Caja(), p.mid(1));
+            } else if (p == QLatin1String("F")) {
+                Com()->setFocus();
+            } else {
+                QTest::keyClick(Caja(), p == QLatin1String("U")   ? Qt::Key_Up
+                                        : p == QLatin1String("D") ? Qt::Key_Down
+                                                                  : Qt::Key_Return);
+            }
+        }
+    }
     QStringList Columna(int c) {
         QStringList r;
         for (int fila = 1; fila < Flex()->Rows(); ++fila)
@@ -55,7 +79,8 @@ class TestFrmIDRabm : public QObject, public Escenario<frmIDRabm> {
         QCOMPARE(Com()->count(), 33);
         const int agua = Com()->findText(QStringLiteral("Agua (grs.)"));
         QVERIFY(agua >= 0);
-        QCOMPARE(f->findChild<QComboBox*>("cboId")->itemText(agua), QStringLiteral("2"));
+        QCOMPARE(Com()->itemData(agua).toString(), QStringLiteral("2"));
+        QVERIFY(!Caja()->isVisible());
         QCOMPARE(Com()->findText(QStringLiteral("Reservado ()")), -1);
         QCOMPARE(Com()->currentText(), QString());
         QCOMPARE(Flex()->Rows(), 2);
@@ -235,6 +260,163 @@ class TestFrmIDRabm : public QObject, public Escenario<frmIDRabm> {
         Prueba::Pulsa(f, "cmdComponente");
         QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
         QCOMPARE(msg->Ultimo().estilo, 16);
+    }
+
+    // The editor over the Valor cells: Up, Down and Enter, a blank amount committed as
+    // "0" on every path, and the decimal separator of the workstation.
+    void editorDeImportes_data() {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<int>("fila");            // where the editor ends
+        QTest::addColumn<QStringList>("valores"); // rows 1 to 4 and 19, 20
+        QTest::newRow("Enter baja") << 1 << QStringList{"=30", "E"} << 2
+                                    << QStringList{"30", "27", "27", "10", "8", "8"};
+        QTest::newRow("Arriba en la primera fila se queda")
+            << 1 << QStringList{"=31", "U"} << 1 << QStringList{"31", "27", "27", "10", "8", "8"};
+        QTest::newRow("Abajo y Arriba") << 3 << QStringList{"=2,5", "D", "=3.5", "U"} << 3
+                                        << QStringList{"27", "27", "2,5", "3,5", "8", "8"};
+        QTest::newRow("vacío con Enter, Arriba y Abajo es 0")
+            << 2 << QStringList{"=", "E", "=", "U", "=", "D"} << 3
+            << QStringList{"27", "0", "0", "10", "8", "8"};
+        QTest::newRow("vacío al perder el foco es 0")
+            << 4 << QStringList{"=", "F"} << -1 << QStringList{"27", "27", "27", "0", "8", "8"};
+        QTest::newRow("Enter en la última sube")
+            << 20 << QStringList{"=9", "E"} << 19 << QStringList{"27", "27", "27", "10", "8", "9"};
+        QTest::newRow("Abajo en la última se queda")
+            << 20 << QStringList{"=7", "D"} << 20 << QStringList{"27", "27", "27", "10", "8", "7"};
+        QTest::newRow("letras rechazadas")
+            << 1 << QStringList{"=1x2", "E"} << 2 << QStringList{"12", "27", "27", "10", "8", "8"};
+    }
+    void editorDeImportes() {
+        QFETCH(int, desde);
+        QFETCH(QStringList, pasos);
+        QFETCH(int, fila);
+        QFETCH(QStringList, valores);
+        Abre();
+        Elige(Com(), QStringLiteral("Hierro (mlgrs.)"));
+        Prueba::Pulsa(f, "cmdModificar");
+        Edita(desde);
+        QVERIFY(Caja()->isVisible());
+        QCOMPARE(Caja()->text(), Flex()->TextMatrix(desde, 4));
+        QCOMPARE(Caja()->selectedText(), Caja()->text());
+        Pasos(pasos);
+        const QStringList vistos{Flex()->TextMatrix(1, 4),  Flex()->TextMatrix(2, 4),
+                                 Flex()->TextMatrix(3, 4),  Flex()->TextMatrix(4, 4),
+                                 Flex()->TextMatrix(19, 4), Flex()->TextMatrix(20, 4)};
+        QCOMPARE(vistos, valores);
+        if (fila > 0) {
+            QCOMPARE(Flex()->Row(), fila);
+            QVERIFY(Caja()->isVisible());
+            QCOMPARE(Caja()->geometry().size(), Flex()->CellRect().size());
+        }
+        const bool letras = pasos.join(QString()).contains('x');
+        QCOMPARE(msg->Textos(), letras ? QStringList{"El valor debe ser un número"} : QStringList{});
+    }
+
+    // Only the amounts of rows with a band take the editor, and only while editing.
+    void editorSoloEnImportesAlEditar() {
+        Abre();
+        Elige(Com(), QStringLiteral("Hierro (mlgrs.)"));
+        Edita(1);
+        QVERIFY(!Caja()->isVisible());
+        Prueba::Pulsa(f, "cmdModificar");
+        Flex()->Row(2);
+        Flex()->Col(1);
+        QVERIFY(!Caja()->isVisible());
+        Edita(2);
+        QVERIFY(Caja()->isVisible());
+        Ejecuta(QStringLiteral("DELETE FROM nIngestasRecomendadas"));
+        Elige(Com(), QStringLiteral("Zinc (mlgrs.)"));
+        QVERIFY(!Caja()->isVisible());
+        Edita(1);
+        QVERIFY(!Caja()->isVisible());
+    }
+
+    // The amount being typed is saved with the others; the save keeps the edit mode.
+    void guardarIncluyeLoQueSeEscribe() {
+        Abre();
+        Elige(Com(), QStringLiteral("Calcio (mlgrs.)"));
+        Prueba::Pulsa(f, "cmdModificar");
+        Edita(7);
+        Pasos({"=650,5", "E", "=710"});
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QVERIFY(!Caja()->isVisible());
+        QVERIFY(f->Editando());
+        QCOMPARE(
+            ValorUnico("SELECT Valor FROM nIngestasRecomendadas WHERE IdComponente = 15 AND EdadDesde = 1")
+                .toString(),
+            QStringLiteral("650.5"));
+        QCOMPARE(
+            ValorUnico("SELECT Valor FROM nIngestasRecomendadas WHERE IdComponente = 15 AND EdadDesde = 4")
+                .toString(),
+            QStringLiteral("710"));
+        // Shown again in the workstation's form.
+        Elige(Com(), QStringLiteral("Calcio (mlgrs.)"));
+        QCOMPARE(Flex()->TextMatrix(7, 4), QStringLiteral("650,5"));
+    }
+
+    // A pasted amount that is no number is refused at the save; nothing is written.
+    void importeQueNoEsNumero() {
+        Abre();
+        Elige(Com(), QStringLiteral("Calcio (mlgrs.)"));
+        const QStringList antes = Guardadas(15);
+        Prueba::Pulsa(f, "cmdModificar");
+        Flex()->TextMatrix(5, 4, QStringLiteral("1,2,3"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"El valor debe ser un número"});
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        QCOMPARE(Guardadas(15), antes);
+        QCOMPARE(Flex()->Row(), 5);
+        QVERIFY(Caja()->isVisible());
+        QVERIFY(f->Editando());
+    }
+
+    // Cancelling keeps the typed amounts on screen unsaved; picking again shows the stored.
+    void cancelarDejaLoEscrito() {
+        Abre();
+        Elige(Com(), QStringLiteral("Calcio (mlgrs.)"));
+        Prueba::Pulsa(f, "cmdModificar");
+        Edita(1);
+        Pasos({"=5", "E"});
+        Prueba::Pulsa(f, "cmdCancelar");
+        QVERIFY(!f->Editando());
+        QVERIFY(!Caja()->isVisible());
+        QCOMPARE(Flex()->TextMatrix(1, 4), QStringLiteral("5"));
+        QCOMPARE(ValorUnico("SELECT Valor FROM nIngestasRecomendadas WHERE IdComponente = 15 AND Categoria = "
+                            "'Embarazo' AND EdadDesde = 14")
+                     .toString(),
+                 QStringLiteral("1300"));
+        Elige(Com(), QStringLiteral("Calcio (mlgrs.)"));
+        QCOMPARE(Flex()->TextMatrix(1, 4), QStringLiteral("1300"));
+    }
+
+    // A typed name that is no entry is refused; one typed in full is the nutrient the
+    // delete shows, names and deletes.
+    void nutrienteEscrito() {
+        Abre();
+        Elige(Com(), QStringLiteral("Zinc (mlgrs.)"));
+        Com()->setFocus();
+        Com()->setEditText(QStringLiteral("zinc (mlgrs.)"));
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"Ingrese un valor de la lista"});
+        QCOMPARE(msg->Ultimo().estilo, 64);
+        QCOMPARE(Guardadas(19).size(), 20);
+        msg->Limpia();
+        Com()->setEditText(QStringLiteral("Yodo (mcgrs.)"));
+        Prueba::Pulsa(f, "cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"¿Desea eliminar los valores de Yodo (mcgrs.) ?"});
+        QCOMPARE(f->ComponenteActual(), QStringLiteral("22"));
+        QVERIFY(Guardadas(22).isEmpty());
+        QCOMPARE(Guardadas(19).size(), 20);
+        // Leaving the combo for the grid with a text that is no entry keeps the focus there.
+        Prueba::Pulsa(f, "cmdModificar");
+        msg->Limpia();
+        Com()->setFocus();
+        Com()->setEditText(QStringLiteral("Yod"));
+        f->findChild<QWidget*>("Flex")->setFocus();
+        QCOMPARE(msg->Textos(), QStringList{"Ingrese un valor de la lista"});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Com()));
     }
 
     // Picking another nutrient while editing shows it and keeps the mode.
