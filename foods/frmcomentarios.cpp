@@ -27,7 +27,7 @@ DefinicionABM DefinicionComentarios() {
     d.nombreLista = QStringLiteral("DG1");
     // The key is never typed: a comment is loaded from the list, a new one gets the
     // proposed key.
-    d.cajas = {CajaABM::De("Codigo :", "IdRegistro", "N").Interna(),
+    d.cajas = {CajaABM::De("Codigo :", "IdRegistro", "N").Fila(1).Interna(),
                CajaABM::De("Descripción:", "Comentario", "C").Fila(1).Ancho(8000).Multilinea(1200),
                CajaABM::De("Grupo :", "IdGrupo", "C").Fila(2).Ancho(4000).Oculta()};
     d.codigoOculto = true;

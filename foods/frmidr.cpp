@@ -7,6 +7,7 @@
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "foods/componentes.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,6 @@ frmIDR::frmIDR(QWidget* parent) : QWidget(parent) {
     QPalette p = lblGrupo->palette();
     p.setColor(QPalette::Window, AmarilloPalido);
     lblGrupo->setPalette(p);
-    lblGrupo->setGeometry(m, m, Px(855), 22);
     cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), this);
     cboGrupo->setEditable(false);
     cboGrupo->setFont(negrita);
@@ -50,12 +50,12 @@ frmIDR::frmIDR(QWidget* parent) : QWidget(parent) {
     cboGrupo->Lee();
     cboGrupo->setStyleSheet(
         QStringLiteral("QComboBox#cboGrupo { color: white; background-color: %1; }").arg(AzulGrupo.name()));
-    cboGrupo->setGeometry(lblGrupo->geometry().right() + 4, m, Px(3000), 22);
+    const int finGrupo = Ubica(lblGrupo, cboGrupo, 120, 120, 855, 3000, 330);
     cmdTabla = new QPushButton(this);
     cmdTabla->setObjectName(QStringLiteral("cmdTabla"));
     cmdTabla->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     cmdTabla->setToolTip(QStringLiteral("Agregar o Editar IDR"));
-    cmdTabla->setGeometry(cboGrupo->geometry().right() + 6, m - 1, 26, 24);
+    Ubica(nullptr, cmdTabla, finGrupo + 90, 105, 0, 390, 360);
 
     const int arriba = m + 30;
     Flex = new FlexGrid(this);

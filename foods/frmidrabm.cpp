@@ -12,6 +12,7 @@
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -49,8 +50,6 @@ frmIDRabm::frmIDRabm(QWidget* parent) : QWidget(parent) {
     QPalette p = lblComponente->palette();
     p.setColor(QPalette::Window, AmarilloPalido);
     lblComponente->setPalette(p);
-    const int anchoEtiqueta = QFontMetrics(negrita).horizontalAdvance(lblComponente->text()) + 8;
-    lblComponente->setGeometry(m, m, anchoEtiqueta, 22);
     cboCom = new ListaCodigos(QStringLiteral("cboCom"), this);
     cboCom->Consulta(
         QStringLiteral("SELECT IdComponente, ") +
@@ -61,12 +60,12 @@ frmIDRabm::frmIDRabm(QWidget* parent) : QWidget(parent) {
     // Read only at the load: a nutrient added meanwhile is listed when the window opens again.
     cboCom->ReleeAlDesplegar(false);
     cboCom->setFont(negrita);
-    cboCom->setGeometry(lblComponente->geometry().right() + 4, m, Px(3700), 22);
+    const int finComponente = Ubica(lblComponente, cboCom, 120, 120, 0, 3700, 330);
     cmdComponente = new QPushButton(this);
     cmdComponente->setObjectName(QStringLiteral("cmdComponente"));
     cmdComponente->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdComponente->setToolTip(QStringLiteral("Ver Componentes"));
-    cmdComponente->setGeometry(cboCom->geometry().right() + 6, m - 1, 26, 24);
+    Ubica(nullptr, cmdComponente, finComponente + 90, 105, 0, 390, 360);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
