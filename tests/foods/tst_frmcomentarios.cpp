@@ -229,6 +229,18 @@ class TestFrmComentarios : public QObject, public Escenario<frmComentarios> {
         QVERIFY(ModZelt::RsInforme == nullptr);
     }
 
+    // Without a PDF folder the report opens in a preview window under its caption.
+    void imprimeEnVistaPrevia() {
+        Abre();
+        Prueba::Pulsa(f, "cmdImprimir");
+        QCOMPARE(msg->Textos(), QStringList{});
+        const QList<QWidget*> vistas = ModCrystal::VistasPrevias();
+        QCOMPARE(vistas.size(), 1);
+        QCOMPARE(vistas.first()->windowTitle(), QStringLiteral("Comentarios."));
+        for (QWidget* w : vistas)
+            delete w;
+    }
+
     void eliminarPreguntaPorElTexto() {
         Abre();
         AbmPrueba::ClicFila(f, "DG1", 1);

@@ -1,9 +1,12 @@
 // The recommended-intake viewer: the band grid with its merged cells, and one column of
 // amounts per nutrient of the chosen group, each amount in its band's row.
+#include "core/base/ventanas.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "foods/frmidr.h"
+#include "foods/frmidrabm.h"
+#include "foods/pantallas.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include <QPushButton>
@@ -246,6 +249,16 @@ class TestFrmIDR : public QObject, public Escenario<frmIDR> {
         QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        // Enabled, the button opens the editor once, whatever the clicks.
+        Permisos::EstableceFlagMenu(QStringLiteral("MnuIngestaABM"), true);
+        RegistraPantallasAlimentos();
+        Prueba::Pulsa(f, "cmdTabla");
+        Prueba::Pulsa(f, "cmdTabla");
+        QWidget* editor = Ventanas::Busca(QStringLiteral("frmIDRabm"));
+        QVERIFY(qobject_cast<frmIDRabm*>(editor));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(msg->vistos.size(), 1);
+        Ventanas::DescargaTodas();
         Permisos::LimpiaFlags();
     }
 };
