@@ -3,19 +3,15 @@
 // the nutrient catalogue with 5,000 foods (its row and 5,000 zero values in one
 // transaction, then the list read again).
 #include "comun.h"
-#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/screens/listacodigos.h"
 #include "foods/frmcomponentes.h"
 #include "foods/frmidr.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -104,18 +100,5 @@ BENCHMARK(BM_GrabaNutrienteNuevo)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    Banco::PlataformaFueraDePantalla();
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
-    ModZelt::ComaDecimal = true;
-    QTemporaryDir carpeta;
-    Banco::BasePractica(carpeta);
-    Llena();
-    // "Operación realizada" and any error are kept, never shown.
-    EstableceManejadorMensajes([](const QString& texto, int, const QString&) {
-        ultimoMensaje = texto;
-        return Msg::vbOK;
-    });
-    Banco::Corre(argc, argv);
-    return 0;
+    return Banco::CorrePantallas(argc, argv, Llena, ultimoMensaje);
 }
