@@ -9,6 +9,12 @@
 #ifdef TAVELO_CON_FOODS
 #include "foods/pantallas.h"
 #endif
+#ifdef TAVELO_CON_ENERGY
+#include "energy/pantallas.h"
+#endif
+#ifdef TAVELO_CON_CLINICAL
+#include "clinical/pantallas.h"
+#endif
 #ifdef TAVELO_CON_USERS
 #include "users/pantallas.h"
 #endif
@@ -19,6 +25,12 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_FOODS
     RegistraPantallasAlimentos();
+#endif
+#ifdef TAVELO_CON_ENERGY
+    RegistraPantallasEnergia();
+#endif
+#ifdef TAVELO_CON_CLINICAL
+    RegistraPantallasClinica();
 #endif
 #ifdef TAVELO_CON_USERS
     RegistraPantallasUsuarios();
