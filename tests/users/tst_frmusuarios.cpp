@@ -10,6 +10,7 @@
 #include "core/base/ventanas.h"
 #include "core/database/claves.h"
 #include "core/database/conexion.h"
+#include "core/shell/chequea.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -376,6 +377,21 @@ class TestFrmUsuarios : public QObject, public Escenario<frmusuarios> {
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(Derechos(4).size(), 3);
+    }
+
+    // The password stays as it was, keyed with the old name: it no longer logs in.
+    void cambiarElUsuarioDejaLaClave() {
+        const QString guardada = ClaveGuardada(QStringLiteral("clave"), QStringLiteral("ANA"));
+        Ejecuta(QStringLiteral("UPDATE nUsuarios SET ClaveAcceso = ? WHERE IdUsuario = 2"), {guardada});
+        Abre();
+        CargaCodigo(f, "2");
+        Prueba::Pulsa(f, "cmdModificar");
+        Escribe(f, 1, QStringLiteral("ANAP"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(Columna(2, "ClaveAcceso").toString(), guardada);
+        IngresoValido = false;
+        Chequea(QStringLiteral("ANAP"), QStringLiteral("clave"));
+        QVERIFY(!IngresoValido);
     }
 
     void apostrofoDelUsuarioSeGuardaComoBlanco() {
