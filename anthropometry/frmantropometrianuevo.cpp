@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -58,7 +60,7 @@ DefinicionABMPaciente DefinicionEvaluacion() {
     d.requeridas = {kId, kPadron, kPesoIdeal};
     d.consultaLista = QStringLiteral(
         "SELECT * FROM nAntropometria WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
-    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
+    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1230},
                   {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 2610}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar los Cálculos del %1 ?");
     return d;
@@ -142,6 +144,7 @@ frmAntropometriaNuevo::frmAntropometriaNuevo(QWidget* parent)
     for (FlexGrid* g : {FlexDatos, FlexEva}) {
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         LegibleDeshabilitado(g);
+        LegibleDeshabilitado(g->horizontalHeader());
     }
     lblDatos = Banda(QStringLiteral("Datos Antropométricos"), "lblDatos", Frame1);
     lblEva = Banda(QStringLiteral("Evaluación Antropométrica"), "lblEva", Frame1);
@@ -216,6 +219,7 @@ void frmAntropometriaNuevo::Dispone() {
     const int alto = marco.bottom() + 6 + PanelBotones->height();
     resize(ancho, alto);
     PanelBotones->setGeometry(0, alto - PanelBotones->height(), ancho, PanelBotones->height());
+    Grilla->resize(ancho - Grilla->x() - m, Grilla->height());
     // "&Graficar" between "&Imprimir" and "&Salir".
     cmdGraficar->setGeometry(cmdSalir->geometry());
     cmdSalir->move(cmdGraficar->x() + cmdGraficar->width() + 4, cmdSalir->y());
@@ -229,7 +233,9 @@ void frmAntropometriaNuevo::CargaGrillaDatos() {
     FlexDatos->Redraw(false);
     FlexDatos->FormatString(QStringLiteral("Id|<Datos|>Valor|"));
     FlexDatos->FixedCols(1);
-    const int anchos[] = {0, 2950, 600, 0};
+    // The values and classes are a little wider than the screen was drawn, so that no
+    // number or class is cut short in this platform's fonts.
+    const int anchos[] = {0, 2950, 750, 0};
     for (int c = 0; c < 4; ++c)
         FlexDatos->ColWidth(c, anchos[c]);
     FlexDatos->Rows(2);
@@ -245,6 +251,8 @@ void frmAntropometriaNuevo::CargaGrillaDatos() {
     }
     // No spare row after the last datum; an empty catalogue keeps one empty row.
     if (fila > 1) FlexDatos->Rows(FlexDatos->Rows() - 1);
+    // The current cell is not shown as chosen until the user picks one.
+    FlexDatos->clearSelection();
     FlexDatos->Redraw(true);
 }
 
@@ -254,7 +262,7 @@ void frmAntropometriaNuevo::CargaGrillaFormulas() {
     FlexEva->Redraw(false);
     FlexEva->FormatString(QStringLiteral("Id|<Fórmulas|^Valor|^Resultado|"));
     FlexEva->FixedCols(1);
-    const int anchos[] = {0, 2700, 600, 2000, 300};
+    const int anchos[] = {0, 2700, 750, 2550, 300};
     for (int c = 0; c < 5; ++c)
         FlexEva->ColWidth(c, anchos[c]);
     FlexEva->ColAlignment(kColMarca, Qt::AlignCenter);
@@ -269,6 +277,7 @@ void frmAntropometriaNuevo::CargaGrillaFormulas() {
         ++fila;
     }
     if (fila > 1) FlexEva->Rows(FlexEva->Rows() - 1);
+    FlexEva->clearSelection();
     FlexEva->Redraw(true);
 }
 
@@ -293,6 +302,8 @@ void frmAntropometriaNuevo::Calculo() {
     const Paciente paciente{txtConsulta[7]->text(), txtConsulta[8]->text(), Caja(kPesoIdeal)};
     Etiquetas etiquetas{lblSexo->text(), lblTalla->text(), lblPeso->text(), lblIMC->text()};
     const Pasada pasada = Antropometria::Calculo(FilasDatos(), paciente, FilasFormulas(), etiquetas);
+    const int fila0 = FlexEva->Row(), columna0 = FlexEva->Col();
+    const bool elegida = FlexEva->selectionModel()->hasSelection();
     for (int i = 0; i < pasada.formulas.size(); ++i) {
         const int fila = i + 1;
         const FilaFormula& f = pasada.formulas[i];
@@ -300,6 +311,10 @@ void frmAntropometriaNuevo::Calculo() {
         FlexEva->TextMatrix(fila, kColResultado, f.resultado);
         PoneMarca(fila, f.marca);
     }
+    // The markers are set cell by cell; the grid goes back to the cell it stood on.
+    FlexEva->Row(fila0);
+    FlexEva->Col(columna0);
+    if (!elegida) FlexEva->clearSelection();
     lblSexo->setText(pasada.etiquetas.sexo);
     lblTalla->setText(pasada.etiquetas.talla);
     lblPeso->setText(pasada.etiquetas.peso);

@@ -62,6 +62,8 @@ class frmAntropometriaNuevo : public FormularioABMPaciente {
     bool VN_Numeros() override;
     void G3_Ejecuta(const QString& sentencia) override;
     void B1_Borra() override;
+    // "&Cancelar" leaves the boxes and grids as they are until another evaluation is shown.
+    void Q2_LimpiaCajas() override {}
     void SeleccionaCodigo() override;
     void S3_MuestraRegistro(const RsPtr& rs) override;
     void P1_AbreInforme() override {}
