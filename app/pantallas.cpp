@@ -9,6 +9,9 @@
 #ifdef TAVELO_CON_FOODS
 #include "foods/pantallas.h"
 #endif
+#ifdef TAVELO_CON_ENERGY
+#include "energy/pantallas.h"
+#endif
 #ifdef TAVELO_CON_ANTHROPOMETRY
 #include "anthropometry/pantallas.h"
 #endif
@@ -19,6 +22,9 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_FOODS
     RegistraPantallasAlimentos();
+#endif
+#ifdef TAVELO_CON_ENERGY
+    RegistraPantallasEnergia();
 #endif
 #ifdef TAVELO_CON_ANTHROPOMETRY
     RegistraPantallasAntropometria();

@@ -1,10 +1,13 @@
 #include "foods/alimentos.h"
 
+#include "core/base/error.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/database/numeros.h"
 
 #include <QLocale>
+#include <limits>
 
 using namespace ModZelt;
 
@@ -17,6 +20,18 @@ namespace {
 QString LiteralCodigo(const QString& codigo) {
     const QString t = codigo.trimmed();
     return LiteralNumero(t.isEmpty() ? QStringLiteral("0") : t);
+}
+
+[[noreturn]] void NoEsNumero(const QString& texto) {
+    throw ErrorTavelo(QStringLiteral("Valor no válido: \"%1\" no es un número").arg(texto),
+                      ErrorTavelo::ValorInvalido);
+}
+
+// A whole number the save writes as a number.
+qlonglong Entero(const QString& texto) {
+    const auto n = LeeEntero(texto, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    if (!n) NoEsNumero(texto);
+    return *n;
 }
 
 // The number a text begins with, as far as it reads as one (blanks skipped).
@@ -89,23 +104,31 @@ QString ProximoOrden(const QString& idGrupo) {
     return QString::number(ultimo.toLongLong() + 1);
 }
 
+int ValorNoNumerico(const QVector<ValorComponente>& valores) {
+    for (int i = 0; i < valores.size(); ++i)
+        if (!LeeNumero(valores[i].valor)) return i;
+    return -1;
+}
+
 void GrabaAlimento(const QString& sentenciaAlimento, const QString& idAlimento,
                    const QVector<ValorComponente>& valores) {
     const QString id = LiteralCodigo(idAlimento);
-    // Every statement is built before the transaction opens, so a value the builders
-    // refuse leaves nothing begun.
-    QStringList sentencias{sentenciaAlimento,
-                           QStringLiteral("DELETE FROM nAlimentosComponentes WHERE IdAlimento = ") + id};
+    // Every value is read before the transaction opens, so one the save refuses leaves
+    // nothing begun; the rows get them as numbers, which both engines store alike.
+    QVector<QVariantList> filas;
+    filas.reserve(valores.size());
     for (const ValorComponente& v : valores) {
-        Entradas e(3);
-        e[0] = {QStringLiteral("IdAlimento"), QVariant(idAlimento.trimmed()), QStringLiteral("N")};
-        e[1] = {QStringLiteral("IdComponente"), QVariant(v.idComponente), QStringLiteral("N")};
-        e[2] = {QStringLiteral("Valor"), QVariant(v.valor), QStringLiteral("D")};
-        sentencias << ArmaInsert(QStringLiteral("nAlimentosComponentes"), e, 2);
+        const auto valor = LeeNumero(v.valor);
+        if (!valor) NoEsNumero(v.valor);
+        filas.append({Entero(idAlimento), Entero(v.idComponente), *valor});
     }
     Transaccion t;
-    for (const QString& s : sentencias)
-        Ejecuta(s);
+    Ejecuta(sentenciaAlimento);
+    Ejecuta(QStringLiteral("DELETE FROM nAlimentosComponentes WHERE IdAlimento = ") + id);
+    for (const QVariantList& f : filas)
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"),
+                f);
     t.Confirma();
 }
 

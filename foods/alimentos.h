@@ -35,8 +35,13 @@ QString FactorCorreccion(const QString& caja);
 // foods.
 QString ProximoOrden(const QString& idGrupo);
 
+// The first entry whose value text is not one number in the workstation's form (two
+// separators, letters, other digits, exponents, infinities ...); -1 when all are.
+int ValorNoNumerico(const QVector<ValorComponente>& valores);
+
 // Writes the food's statement (its INSERT or UPDATE) and replaces its value rows by one
-// row per entry, all in one transaction: an error leaves the food as it was.
+// row per entry, the values as numbers, all in one transaction: an error leaves the food
+// as it was. A value that is no number raises ErrorTavelo before anything is written.
 void GrabaAlimento(const QString& sentenciaAlimento, const QString& idAlimento,
                    const QVector<ValorComponente>& valores);
 // Deletes the food's value rows and its row, in one transaction.

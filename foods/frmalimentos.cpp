@@ -6,9 +6,13 @@
 #include "core/base/teclas.h"
 #include "core/base/ventanas.h"
 #include "core/database/conexion.h"
+#include "core/screens/editorcelda.h"
+#include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "foods/frmalimentosgrupo.h"
 
@@ -30,17 +34,6 @@
 
 using namespace ModZelt;
 
-// A pick list that says when its list is about to drop down.
-class ComboDesplegable : public QComboBox {
-  public:
-    using QComboBox::QComboBox;
-    std::function<void()> alDesplegar;
-    void showPopup() override {
-        if (alDesplegar) alDesplegar();
-        QComboBox::showPopup();
-    }
-};
-
 namespace {
 
 enum Caja {
@@ -59,8 +52,7 @@ enum Caja {
     kCantidad
 };
 
-const QColor AmarilloPalido(0xFF, 0xFF, 0xC0); // &H00C0FFFF
-constexpr int kAltoFila = 255;                 // twips of a shown grid row
+constexpr int kAltoFila = 255; // twips of a shown grid row
 
 const QString kConsultaAlimento = QStringLiteral(
     "SELECT nAlimentos.*, nAlimentosGrupos.Descripcion AS Grupo FROM nAlimentos, nAlimentosGrupos "
@@ -136,21 +128,19 @@ void frmAlimentos::Arma() {
         if (nombre) l->setObjectName(QString::fromLatin1(nombre));
         return l;
     };
-    // Places a caption and its control on a line of the data frame; returns the next x.
-    auto coloca = [&](QWidget* lbl, QWidget* caja, int x, int y, int ancho) {
-        const int a = lbl ? fm.horizontalAdvance(static_cast<QLabel*>(lbl)->text()) + 6 : 0;
-        if (lbl) lbl->setGeometry(x, y, a, 21);
-        caja->setGeometry(x + a, y, ancho, 21);
-        return x + a + ancho + 6;
+    // A caption as wide as its text and its control at pixel positions; returns the x of
+    // the next pair.
+    auto coloca = [](QLabel* lbl, QWidget* caja, int x, int y, int ancho) {
+        return Px(Ubica(lbl, caja, int(Twips(x)), int(Twips(y)), 0, int(Twips(ancho)))) + 6;
     };
 
     // The pick lists take the places of the hidden boxes 2, 5 and 7.
-    cboGrupo = new ComboDesplegable(Frame1);
-    cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
-    cboGrupo->setEditable(true);
-    cboGrupo->setInsertPolicy(QComboBox::NoInsert);
-    cboGrupo->setCompleter(nullptr);
-    cboGrupo->alDesplegar = [this] { cboGrupo_DropDown(); };
+    cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), Frame1);
+    cboGrupo->Consulta(
+        QStringLiteral("SELECT * FROM nAlimentosGrupos WHERE IdGrupo <> 0 ORDER BY Descripcion"),
+        QStringLiteral("Descripcion"), QStringLiteral("IdGrupo"));
+    // "&Aceptar" checks the group itself, so its click does not show the message twice.
+    cboGrupo->Exime(cmdAceptar);
     ReemplazaCaja(kGrupo, cboGrupo);
     cboUnidad = new QComboBox(Frame1);
     cboUnidad->setObjectName(QStringLiteral("cboUnidad"));
@@ -189,12 +179,7 @@ void frmAlimentos::Arma() {
     x = coloca(lblLabels[kEquivalencia], txtFields[kEquivalencia], m, y, 90);
     x = coloca(lblLabels[kCantidad], txtFields[kCantidad], x, y, 30);
     auto* porcion = etiqueta(Frame1, QStringLiteral("Porción:"), "lblPorcion");
-    // A disabled frame would grey it into the background, as the pattern's captions.
-    QPalette pp = porcion->palette();
-    pp.setColor(QPalette::Disabled, QPalette::WindowText, pp.color(QPalette::Active, QPalette::WindowText));
-    porcion->setPalette(pp);
-    porcion->setGeometry(x, y, fm.horizontalAdvance(porcion->text()) + 6, 21);
-    x += porcion->width() + 4;
+    x = coloca(porcion, nullptr, x, y, 0) - 2;
     x = coloca(lblLabels[kDesde], txtFields[kDesde], x, y, 38);
     coloca(lblLabels[kHasta], txtFields[kHasta], x, y, 38);
     const int anchoMarco = 525;
@@ -229,14 +214,12 @@ void frmAlimentos::Arma() {
         connect(c, &QCheckBox::clicked, this, [this, c] { MuestraGrupoIngesta(c); });
     }
     FlexCom->viewport()->installEventFilter(this);
-    txt = new QLineEdit(this);
-    txt->setObjectName(QStringLiteral("txt"));
-    QPalette p = txt->palette();
-    p.setColor(QPalette::Base, AmarilloPalido);
-    txt->setPalette(p);
-    txt->setFrame(false);
-    txt->hide();
-    txt->installEventFilter(this);
+    EditorCelda::Reglas reglas;
+    reglas.columnas = {2};
+    reglas.filtro = SoloDecimales;
+    reglas.vacio = QStringLiteral("0");
+    editor = new EditorCelda(FlexCom, reglas);
+    txt = editor->Caja();
 
     // The list, then the filter frame with the column choice and the count.
     MarcoFiltro->setGeometry(m, height() - 37 - 6 - 50, width() - 2 * m, 50);
@@ -267,22 +250,10 @@ void frmAlimentos::Arma() {
 
     for (int i : {kCodigo, kOrden, kFactor, kDesde, kHasta, kCantidad})
         txtFields[i]->installEventFilter(this);
-    cboGrupo->installEventFilter(this);
-    if (cboGrupo->lineEdit()) cboGrupo->lineEdit()->installEventFilter(this);
     cboPro->installEventFilter(this);
 
-    connect(cboGrupo, &QComboBox::activated, this, [this] {
-        try {
-            cboGrupo_Click();
-        } catch (const std::exception& e) {
-            MuestraError(e);
-        }
-    });
+    connect(cboGrupo, &QComboBox::activated, this, [this] { Protege([this] { cboGrupo_Click(); }); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmAlimentos::cmdBuscar_Click);
-    connect(FlexCom, &FlexGrid::MouseDown, this, &frmAlimentos::FlexCom_MouseDown);
-    connect(FlexCom, &FlexGrid::SelChange, this, &frmAlimentos::FlexCom_SelChange);
-    connect(FlexCom, &FlexGrid::LeaveCell, this, &frmAlimentos::FlexCom_LeaveCell);
-    connect(FlexCom, &FlexGrid::Scroll, this, &frmAlimentos::FlexCom_Scroll);
 }
 
 // ---- Pattern steps ----
@@ -310,14 +281,11 @@ void frmAlimentos::M4_TerminaEdicion(bool modo) {
 
 void frmAlimentos::C1_VaciaCajas() {
     FormularioABM::C1_VaciaCajas();
-    OcultaEditor();
-    cboGrupo->setCurrentIndex(-1);
-    cboGrupo->setEditText(QString());
+    editor->Oculta();
+    cboGrupo->Limpia();
     cboUnidad->setCurrentIndex(-1);
     cboUnidad->setEditText(QString());
     cboPro->setCurrentIndex(-1);
-    grupoElegido_.clear();
-    textoElegido_.clear();
 }
 
 void frmAlimentos::N4_ProponeClave() {
@@ -352,10 +320,10 @@ void frmAlimentos::B1_Borra() {
 }
 
 bool frmAlimentos::A1_Valida() {
-    if (!GrupoValido()) return false;
+    if (!cboGrupo->Valida()) return false;
     // The boxes the pick lists feed, the factor's default and the long name's copy; they
     // stay in the boxes when a check then fails.
-    PoneCaja(kGrupo, grupoElegido_);
+    PoneCaja(kGrupo, cboGrupo->Clave());
     PoneCaja(kFactor, Alimentos::FactorCorreccion(Caja(kFactor)));
     PoneCaja(kUnidad, cboUnidad->currentText());
     PoneCaja(kProtector, cboPro->currentText());
@@ -373,11 +341,19 @@ void frmAlimentos::G3_Ejecuta(const QString& sentencia) {
     Alimentos::GrabaAlimento(sentencia, Caja(kCodigo), ValoresGrilla());
 }
 
+void frmAlimentos::D4_RefrescaLista() {
+    FormularioABM::D4_RefrescaLista();
+    // The rows read again keep the filter the box shows.
+    if (!txtfiltro->text().isEmpty()) F1_Filtra();
+}
+
 void frmAlimentos::A3_RefrescaLista() {
     if (!RsLista || !RsLista->Abierto()) return;
     const bool habiaFila = !RsLista->Eof() && !RsLista->Bof();
     const QString clave = habiaFila ? RsLista->Texto(CampoClave) : QString();
     RsLista->Requery();
+    // The rows read again keep the filter the box shows.
+    if (!txtfiltro->text().isEmpty()) F1_Filtra();
     if (Modificando && habiaFila)
         RsLista->Busca(CampoClave, clave);
     else if (Agregando && RsLista->RecordCount() > 0)
@@ -411,6 +387,17 @@ bool frmAlimentos::V2_Requeridas() {
     return true;
 }
 
+bool frmAlimentos::V3_Resultado() {
+    const int i = Alimentos::ValorNoNumerico(ValoresGrilla());
+    if (i < 0) return FormularioABM::V3_Resultado();
+    Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+    // The editor opens on the refused value.
+    FlexCom->Col(0);
+    FlexCom->Row(i + 1);
+    FlexCom->Col(2);
+    return false;
+}
+
 RsPtr frmAlimentos::LeeAlimento(const QString& codigo) {
     return AbreRecordset(kConsultaAlimento, {ValorClave(codigo)});
 }
@@ -421,7 +408,7 @@ void frmAlimentos::MuestraAlimento(const RsPtr& rs, int desde) {
         const QString columna = Definicion().cajas[i].columna;
         PoneCaja(i, i == kFactor ? Alimentos::TextoDecimal(rs->Valor(columna)) : rs->Texto(columna));
     }
-    EligeGrupo(rs->Texto(QStringLiteral("IdGrupo")), rs->Texto(QStringLiteral("Grupo")));
+    cboGrupo->Muestra(rs->Texto(QStringLiteral("IdGrupo")), rs->Texto(QStringLiteral("Grupo")));
     cboUnidad->setEditText(rs->Texto(QStringLiteral("Unidad")));
     cboPro->setCurrentIndex(cboPro->findText(Caja(kProtector)));
 }
@@ -475,74 +462,17 @@ void frmAlimentos::P1_AbreInforme() {
 
 void frmAlimentos::U1_LiberaLista() {
     FormularioABM::U1_LiberaLista();
-    rsGrupos_.reset();
     rsValores_.reset();
 }
 
 // ---- Group pick list ----
 
 void frmAlimentos::CargaGrupos() {
-    cboGrupo->clear();
-    rsGrupos_ = AbreRecordset(
-        QStringLiteral("SELECT * FROM nAlimentosGrupos WHERE IdGrupo <> 0 ORDER BY Descripcion"));
-    for (rsGrupos_->MoveFirst(); !rsGrupos_->Eof(); rsGrupos_->MoveNext())
-        cboGrupo->addItem(rsGrupos_->Texto(QStringLiteral("Descripcion")),
-                          rsGrupos_->Texto(QStringLiteral("IdGrupo")));
-    cboGrupo->setCurrentIndex(-1);
-    cboGrupo->setEditText(QString());
-}
-
-void frmAlimentos::EligeGrupo(const QString& id, const QString& texto) {
-    grupoElegido_ = id;
-    textoElegido_ = texto;
-    const int i = cboGrupo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    cboGrupo->setCurrentIndex(i);
-    cboGrupo->setEditText(texto);
-}
-
-// Groups added meanwhile appear; what the box showed stays.
-void frmAlimentos::cboGrupo_DropDown() {
-    try {
-        const QString id = grupoElegido_, texto = cboGrupo->currentText(), elegido = textoElegido_;
-        CargaGrupos();
-        cboGrupo->setEditText(texto);
-        grupoElegido_ = id;
-        textoElegido_ = elegido;
-        const int i = cboGrupo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0 && cboGrupo->itemData(i).toString() == id) cboGrupo->setCurrentIndex(i);
-        cboGrupo->setEditText(texto);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    cboGrupo->Lee();
 }
 
 void frmAlimentos::cboGrupo_Click() {
-    const int i = cboGrupo->currentIndex();
-    if (i < 0) return;
-    EligeGrupo(cboGrupo->itemData(i).toString(), cboGrupo->itemText(i));
-    PoneCaja(kOrden, Alimentos::ProximoOrden(grupoElegido_));
-}
-
-bool frmAlimentos::GrupoValido() {
-    const QString texto = cboGrupo->currentText();
-    if (texto.trimmed().isEmpty()) {
-        grupoElegido_.clear();
-        textoElegido_.clear();
-        return true;
-    }
-    if (!grupoElegido_.isEmpty() && texto == textoElegido_) return true;
-    const int i = cboGrupo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0) {
-        EligeGrupo(cboGrupo->itemData(i).toString(), cboGrupo->itemText(i));
-        return true;
-    }
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation, TituloMensajes);
-    cboGrupo->setFocus();
-    return false;
-}
-
-void frmAlimentos::cboGrupo_Validate(bool& Cancel) {
-    Cancel = !GrupoValido();
+    PoneCaja(kOrden, Alimentos::ProximoOrden(cboGrupo->Clave()));
 }
 
 void frmAlimentos::cboPro_KeyPress(int& KeyAscii) {
@@ -557,20 +487,17 @@ void frmAlimentos::txtFields_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmAlimentos::cmdBuscar_Click() {
-    try {
+    Protege([this] {
         if (Permisos::MenuHabilitado(QStringLiteral("MnuGruposAlimentos")))
             Ventanas::Abre<frmAlimentosGrupo>();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 // ---- Nutrient grid ----
 
 void frmAlimentos::FormaGrillaComponentes() {
-    OcultaEditor();
+    editor->Oculta();
     const RsPtr rs = Alimentos::ComponentesActivos();
-    armando_ = true;
     FlexCom->Redraw(false);
     FlexCom->Clear();
     FlexCom->FixedCols(0);
@@ -599,7 +526,6 @@ void frmAlimentos::FormaGrillaComponentes() {
         filaDeComponente_.insert(id, fila);
     }
     FlexCom->Redraw(true);
-    armando_ = false;
 }
 
 void frmAlimentos::CargaValoresComponentes(const QString& codigo) {
@@ -613,8 +539,7 @@ void frmAlimentos::MuestraValores(const RsPtr& valores) {
         return;
     }
     // The editor would otherwise carry the previous food's text into this one.
-    OcultaEditor();
-    armando_ = true;
+    editor->Oculta();
     FlexCom->Redraw(false);
     for (int f = 1; f < FlexCom->Rows(); ++f)
         FlexCom->TextMatrix(f, 2, QStringLiteral("0"));
@@ -624,7 +549,6 @@ void frmAlimentos::MuestraValores(const RsPtr& valores) {
             FlexCom->TextMatrix(*it, 2, Alimentos::FormatoValor(valores->Valor(QStringLiteral("Valor"))));
     }
     FlexCom->Redraw(true);
-    armando_ = false;
 }
 
 void frmAlimentos::MuestraGrupoIngesta(QCheckBox* caja) {
@@ -637,7 +561,7 @@ void frmAlimentos::MuestraGrupoIngesta(QCheckBox* caja) {
 // Every grid row, hidden ones included; an open editor is committed first, so the save
 // holds what the grid shows.
 QVector<Alimentos::ValorComponente> frmAlimentos::ValoresGrilla() {
-    ConfirmaEditor();
+    editor->Confirma();
     QVector<Alimentos::ValorComponente> r;
     r.reserve(FlexCom->Rows() - 1);
     for (int f = 1; f < FlexCom->Rows(); ++f)
@@ -656,7 +580,7 @@ void frmAlimentos::TraeDatosAlimento(const QString& codigo) {
 }
 
 void frmAlimentos::lblComp_Click() {
-    try {
+    Protege([this] {
         ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
                                           "IdAlimento <> 0 ORDER BY IdGrupo, Orden ASC ");
         TituloBusqueda = QStringLiteral("Alimentos");
@@ -669,9 +593,7 @@ void frmAlimentos::lblComp_Click() {
         }
         if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
         TraeDatosAlimento(CodigoElegido);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmAlimentos::ResaltaEnlace(bool resaltado) {
@@ -684,105 +606,10 @@ void frmAlimentos::ResaltaEnlace(bool resaltado) {
     lblComp->setPalette(p);
 }
 
-// ---- The in-cell editor ----
-
-void frmAlimentos::AbreEditor() {
-    const int fila = FlexCom->Row(), col = FlexCom->Col();
-    if (col != 2 || fila < 1 || fila >= FlexCom->Rows() || FlexCom->TextMatrix(fila, 1).isEmpty()) {
-        OcultaEditor();
-        return;
-    }
-    const QRect celda = FlexCom->CellRect();
-    txt->setGeometry(QRect(FlexCom->geometry().topLeft() + celda.topLeft(), celda.size()));
-    filaEditor_ = fila;
-    txt->setText(FlexCom->TextMatrix(fila, 2));
-    txt->show();
-    txt->raise();
-    txt->setFocus();
-    txt->selectAll();
-}
-
-void frmAlimentos::ConfirmaEditor() {
-    if (filaEditor_ < 1 || filaEditor_ >= FlexCom->Rows() || txt->isHidden()) return;
-    const QString t = txt->text().trimmed().isEmpty() ? QStringLiteral("0") : txt->text();
-    FlexCom->TextMatrix(filaEditor_, 2, t);
-}
-
-void frmAlimentos::OcultaEditor() {
-    filaEditor_ = -1;
-    if (txt) txt->hide();
-}
-
-void frmAlimentos::FlexCom_MouseDown() {
-    if (!armando_) AbreEditor();
-}
-
-void frmAlimentos::FlexCom_SelChange() {
-    if (!armando_) AbreEditor();
-}
-
-void frmAlimentos::FlexCom_LeaveCell() {
-    if (armando_) return;
-    try {
-        ConfirmaEditor();
-    } catch (const std::exception& e) {
-        Mensaje(DescripcionError(e), Msg::vbCritical, QStringLiteral("Error"));
-    }
-}
-
-void frmAlimentos::FlexCom_Scroll() {
-    OcultaEditor();
-}
-
-void frmAlimentos::txt_KeyDown(int KeyCode) {
-    const int fila = FlexCom->Row();
-    const int ultima = FlexCom->Rows() - 1;
-    const int cuerpo = FlexCom->Rows() - 1;
-    ConfirmaEditor();
-    if (KeyCode == Qt::Key_Up) {
-        if (fila > 1) FlexCom->Row(fila - 1);
-    } else if (KeyCode == Qt::Key_Down) {
-        if (fila < ultima) FlexCom->Row(fila + 1);
-    } else {
-        if (fila < ultima)
-            FlexCom->Row(fila + 1);
-        else if (cuerpo >= 2)
-            FlexCom->Row(fila - 1);
-    }
-    AbreEditor();
-}
-
-void frmAlimentos::txt_KeyPress(int& KeyAscii) {
-    SoloDecimales(KeyAscii);
-}
-
-void frmAlimentos::txt_LostFocus() {
-    ConfirmaEditor();
-}
-
-void frmAlimentos::txt_GotFocus() {
-    txt->selectAll();
-}
-
 // ---- Events routed by control ----
 
 bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type tipo = e->type();
-    if (o == txt) {
-        if (tipo == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const int tecla = k->key();
-            if (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_Return ||
-                tecla == Qt::Key_Enter) {
-                txt_KeyDown(tecla == Qt::Key_Enter ? Qt::Key_Return : tecla);
-                return true;
-            }
-            return FiltraTecla(txt, k, [this](int& KeyAscii) { txt_KeyPress(KeyAscii); });
-        }
-        if (tipo == QEvent::FocusOut) txt_LostFocus();
-        if (tipo == QEvent::FocusIn) QTimer::singleShot(0, txt, [this] { txt_GotFocus(); });
-        return false;
-    }
     // Long nutrient names do not fit their column: the pointer shows them whole.
     if (FlexCom && o == FlexCom->viewport() && tipo == QEvent::ToolTip) {
         auto* ayuda = static_cast<QHelpEvent*>(e);
@@ -807,24 +634,6 @@ bool frmAlimentos::eventFilter(QObject* o, QEvent* e) {
         if (KeyAscii < 0) return false;
         cboPro_KeyPress(KeyAscii);
         return KeyAscii == 0;
-    }
-    if ((o == cboGrupo || o == cboGrupo->lineEdit()) && tipo == QEvent::FocusOut) {
-        const auto razon = static_cast<QFocusEvent*>(e)->reason();
-        // The list dropping down and a change of window do not leave the box; "&Aceptar"
-        // checks the group itself, so its click does not show the message twice.
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason && !validandoGrupo_ &&
-            QApplication::focusWidget() != cmdAceptar) {
-            validandoGrupo_ = true;
-            bool Cancel = false;
-            try {
-                cboGrupo_Validate(Cancel);
-            } catch (const std::exception& ex) {
-                MuestraError(ex);
-            }
-            if (Cancel) QTimer::singleShot(0, cboGrupo, [this] { cboGrupo->setFocus(); });
-            validandoGrupo_ = false;
-        }
-        return false;
     }
     if (tipo == QEvent::KeyPress) {
         for (int i : {kCodigo, kOrden, kFactor, kDesde, kHasta, kCantidad}) {

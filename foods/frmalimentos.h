@@ -4,14 +4,15 @@
 
 #include <QHash>
 
+class EditorCelda;
 class FlexGrid;
+class ListaCodigos;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class ComboDesplegable;
 
 // The food catalogue: each food's boxes, and beside them the grid of its nutrient values
 // per 100 units with its in-cell editor, the group check boxes and the copy of a food.
@@ -22,7 +23,7 @@ class frmAlimentos : public FormularioABM {
 
   protected:
     // Pick lists and the grid.
-    ComboDesplegable* cboGrupo = nullptr;
+    ListaCodigos* cboGrupo = nullptr;
     QComboBox* cboUnidad = nullptr;
     QComboBox* cboPro = nullptr;
     QPushButton* cmdBuscar = nullptr;
@@ -32,6 +33,7 @@ class frmAlimentos : public FormularioABM {
     QRadioButton* Option2 = nullptr;
     QLabel* lblSegun = nullptr;
     FlexGrid* FlexCom = nullptr;
+    EditorCelda* editor = nullptr; // the value editor; its box is txt
     QLineEdit* txt = nullptr;
     QCheckBox* Ch1 = nullptr;
     QCheckBox* Ch2 = nullptr;
@@ -46,12 +48,14 @@ class frmAlimentos : public FormularioABM {
     bool E1_HayRegistro() override;
     bool D1_HayRegistro() override;
     bool D2_Confirma() override;
+    void D4_RefrescaLista() override;
     void B1_Borra() override;
     bool A1_Valida() override;
     void GrabaRegistro() override;
     void G3_Ejecuta(const QString& sentencia) override;
     void A3_RefrescaLista() override;
     bool V2_Requeridas() override;
+    bool V3_Resultado() override; // every value of the grid is a number
     void S3_MuestraRegistro(const RsPtr& rs) override;
     void K2_Enter(int& KeyAscii) override;
     void R1_CargaFila() override;
@@ -59,11 +63,9 @@ class frmAlimentos : public FormularioABM {
     void P1_AbreInforme() override;
     void U1_LiberaLista() override;
 
-    // The group pick list.
+    // The group pick list (read again on its drop-down, checked when it is left).
     void CargaGrupos();
-    void cboGrupo_DropDown();
     void cboGrupo_Click();
-    void cboGrupo_Validate(bool& Cancel);
     void cboPro_KeyPress(int& KeyAscii);
     void txtFields_KeyPress(int Index, int& KeyAscii);
     void cmdBuscar_Click();
@@ -75,14 +77,6 @@ class frmAlimentos : public FormularioABM {
     void TraeDatosAlimento(const QString& codigo);
     QVector<Alimentos::ValorComponente> ValoresGrilla();
     void lblComp_Click();
-    void FlexCom_MouseDown();
-    void FlexCom_SelChange();
-    void FlexCom_LeaveCell();
-    void FlexCom_Scroll();
-    void txt_KeyDown(int KeyCode);
-    void txt_KeyPress(int& KeyAscii);
-    void txt_LostFocus();
-    void txt_GotFocus();
 
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -91,21 +85,9 @@ class frmAlimentos : public FormularioABM {
     RsPtr LeeAlimento(const QString& codigo);
     void MuestraAlimento(const RsPtr& rs, int desde);
     void MuestraValores(const RsPtr& valores);
-    void AbreEditor();
-    void ConfirmaEditor();
-    void OcultaEditor();
-    void EligeGrupo(const QString& id, const QString& texto);
-    // The group text left in the pick list: true when it is empty or an entry of the list.
-    bool GrupoValido();
     void ResaltaEnlace(bool resaltado);
     void Arma();
 
-    QString grupoElegido_; // IdGrupo of the chosen group; empty = none
-    QString textoElegido_; // the text the chosen group showed
-    RsPtr rsGrupos_;
     RsPtr rsValores_;
     QHash<QString, int> filaDeComponente_;
-    int filaEditor_ = -1; // grid row the editor stands over; -1 when it is not open
-    bool armando_ = false;
-    bool validandoGrupo_ = false;
 };

@@ -1,8 +1,6 @@
 #include "patients/frmobra.h"
 
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include "core/screens/listacodigos.h"
 
 namespace {
 
@@ -68,44 +66,40 @@ DefinicionABM DefinicionObra() {
     return d;
 }
 
-// A pick list over a result set: shows Descripcion, carries the key as its data.
-void Llena(QComboBox* combo, const RsPtr& rs, const QString& clave) {
-    combo->clear();
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        combo->addItem(rs->Texto(QStringLiteral("Descripcion")), rs->Texto(clave));
-    combo->setCurrentIndex(-1);
+// A pick list whose rows are only picked, read once at the load.
+ListaCodigos* ListaElegida(const char* nombre, const char* consulta, const char* clave) {
+    auto* l = new ListaCodigos(QString::fromLatin1(nombre), nullptr);
+    l->setEditable(false);
+    l->SoloElegir(true);
+    l->ReleeAlDesplegar(false);
+    l->Consulta(QString::fromLatin1(consulta), QStringLiteral("Descripcion"), QString::fromLatin1(clave));
+    return l;
 }
 
 } // namespace
 
 frmobra::frmobra(QWidget* parent) : FormularioABM(DefinicionObra(), parent) {
-    DCboTipo = new QComboBox;
-    DCboTipo->setObjectName(QStringLiteral("DCboTipo"));
+    DCboTipo = ListaElegida("DCboTipo", "SELECT * FROM ObraTipo ", "IdTipo");
     ReemplazaCaja(2, DCboTipo);
-    DcboLocalidad = new QComboBox;
-    DcboLocalidad->setObjectName(QStringLiteral("DcboLocalidad"));
+    DcboLocalidad = ListaElegida("DcboLocalidad", "SELECT * FROM Localidades ", "IdLocalidad");
     ReemplazaCaja(9, DcboLocalidad);
-    for (QComboBox* c : {DCboTipo, DcboLocalidad})
-        c->installEventFilter(this);
     connect(DCboTipo, &QComboBox::activated, this, &frmobra::DCboTipo_Click);
     connect(DcboLocalidad, &QComboBox::activated, this, &frmobra::DcboLocalidad_Click);
 }
 
 void frmobra::CargaTiposObra() {
-    RsTipos = AbreRecordset(QStringLiteral("SELECT * FROM ObraTipo "));
-    Llena(DCboTipo, RsTipos, QStringLiteral("IdTipo"));
+    DCboTipo->Lee();
 }
 
 void frmobra::CargaLocalidades() {
-    RsLocalidades = AbreRecordset(QStringLiteral("SELECT * FROM Localidades "));
-    Llena(DcboLocalidad, RsLocalidades, QStringLiteral("IdLocalidad"));
+    DcboLocalidad->Lee();
 }
 
 void frmobra::DCboTipo_Click() {
-    PoneCaja(2, DCboTipo->currentData().toString());
+    PoneCaja(2, DCboTipo->Clave());
 }
 void frmobra::DcboLocalidad_Click() {
-    PoneCaja(9, DcboLocalidad->currentData().toString());
+    PoneCaja(9, DcboLocalidad->Clave());
 }
 
 void frmobra::L1_EstableceTabla() {
@@ -116,20 +110,12 @@ void frmobra::L1_EstableceTabla() {
 
 void frmobra::C2_VaciaCodigo() {
     FormularioABM::C2_VaciaCodigo();
-    DCboTipo->setCurrentIndex(-1);
-    DcboLocalidad->setCurrentIndex(-1);
+    DCboTipo->Limpia();
+    DcboLocalidad->Limpia();
 }
 
 void frmobra::S3_MuestraRegistro(const RsPtr& rs) {
     FormularioABM::S3_MuestraRegistro(rs);
-    DCboTipo->setCurrentIndex(DCboTipo->findData(Caja(2)));
-    DcboLocalidad->setCurrentIndex(DcboLocalidad->findData(Caja(9)));
-}
-
-bool frmobra::eventFilter(QObject* o, QEvent* e) {
-    // Typed keys never pick a row: the user chooses from the list.
-    if ((o == DCboTipo || o == DcboLocalidad) && e->type() == QEvent::KeyPress &&
-        !static_cast<QKeyEvent*>(e)->text().isEmpty())
-        return true;
-    return FormularioABM::eventFilter(o, e);
+    DCboTipo->EligeClave(Caja(2));
+    DcboLocalidad->EligeClave(Caja(9));
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/screens/formularioabm.h"
 
-class QComboBox;
+class ListaCodigos;
 
 // Health insurers, each with its type and locality chosen from pick lists that feed the
 // hidden boxes 2 (IdTipo) and 9 (IdLocalidad).
@@ -19,10 +19,8 @@ class frmobra : public FormularioABM {
     void L1_EstableceTabla() override;                 // reads the pick lists first
     void C2_VaciaCodigo() override;                    // and the pick lists lose their row
     void S3_MuestraRegistro(const RsPtr& rs) override; // the pick lists show the loaded row's
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    QComboBox* DCboTipo = nullptr;
-    QComboBox* DcboLocalidad = nullptr;
-    RsPtr RsTipos, RsLocalidades;
+    ListaCodigos* DCboTipo = nullptr;
+    ListaCodigos* DcboLocalidad = nullptr;
 };

@@ -11,13 +11,17 @@
 #include "core/platform/programa.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "patients/frmlocalidades.h"
 #include "patients/frmobra.h"
 #include "patients/frmobservaciones.h"
 #include "patients/frmpersonasimp.h"
+#include "patients/grillaeventos.h"
+#include "patients/padron.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -35,7 +39,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextLayout>
 #include <QTimer>
 
 using namespace ModZelt;
@@ -43,6 +46,7 @@ using namespace ModZelt;
 namespace {
 
 const QDate FechaNinguna(1800, 1, 1); // the pickers' "no date"
+constexpr int kFoto = 28;             // the photo's path, ImagenRuta
 
 // Box index, caption, column, letter; the visible ones are placed by hand below.
 struct CajaPadron {
@@ -101,90 +105,10 @@ DefinicionABM DefinicionPersonas() {
     return d;
 }
 
-// A small round picture with a letter, for the event list and the launcher.
-QPixmap Dibujo(int lado, const QColor& color, const QString& letra) {
-    QPixmap p(lado, lado);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(color);
-    g.setPen(color.darker(140));
-    g.drawEllipse(1, 1, lado - 2, lado - 2);
-    QFont f = g.font();
-    f.setBold(true);
-    f.setPixelSize(lado * 5 / 9);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, letra);
-    return p;
-}
-
 } // namespace
-
-void ListaDesplegable::showPopup() {
-    emit Desplegando();
-    QComboBox::showPopup();
-}
 
 frmPersonas::frmPersonas(QWidget* parent) : FormularioABM(DefinicionPersonas(), parent) {
     Arma();
-}
-
-const QStringList& frmPersonas::TablasPaciente() {
-    static const QStringList tablas{QStringLiteral("nObservaciones"),
-                                    QStringLiteral("nHabitos"),
-                                    QStringLiteral("nHistoria"),
-                                    QStringLiteral("nHistoriaAntecedentes"),
-                                    QStringLiteral("nHistoriaAnteDescri"),
-                                    QStringLiteral("nHistoriaLaboratorio"),
-                                    QStringLiteral("nTurnos"),
-                                    QStringLiteral("nCalorias"),
-                                    QStringLiteral("nTablaCalorias"),
-                                    QStringLiteral("nTablaDiaria"),
-                                    QStringLiteral("nReemplazos"),
-                                    QStringLiteral("nRecomendacionesDetalles"),
-                                    QStringLiteral("nMosaico"),
-                                    QStringLiteral("nPlatos"),
-                                    QStringLiteral("nAntropometria"),
-                                    QStringLiteral("nInfoPaciente")};
-    return tablas;
-}
-
-void frmPersonas::RenumeraPaciente(qlonglong anterior, qlonglong nuevo) {
-    for (const QString& t : TablasPaciente())
-        Ejecuta(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET IdPadron = ? WHERE IdPadron = ?"),
-                {nuevo, anterior});
-}
-
-int frmPersonas::LineasTexto(const QString& texto, const QFont& fuente, int ancho) {
-    if (texto.isEmpty()) return 1;
-    int lineas = 0;
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString& parrafo : t.split(QLatin1Char('\n'))) {
-        if (parrafo.isEmpty()) {
-            ++lineas;
-            continue;
-        }
-        QTextLayout layout(parrafo, fuente);
-        QTextOption o;
-        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(o);
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(ancho);
-            ++lineas;
-        }
-        layout.endLayout();
-    }
-    return std::max(1, lineas);
-}
-
-int frmPersonas::AltoFilaEvento(int lineas) {
-    // A row's height is a signed 16-bit number of twips: 152 lines of 215 at most. A longer
-    // text keeps the tallest row and stays readable by scrolling the grid.
-    return std::clamp(lineas, 1, 152) * 215;
 }
 
 const QVector<frmPersonas::ItemLanzador>& frmPersonas::ItemsLanzador() {
@@ -214,19 +138,18 @@ const QVector<frmPersonas::ItemLanzador>& frmPersonas::ItemsLanzador() {
 
 void frmPersonas::Arma() {
     const int m = 8;
-    auto nuevaLista = [this](const char* nombre, bool editable) {
-        auto* c = new ListaDesplegable(Frame1);
-        c->setObjectName(QString::fromLatin1(nombre));
-        c->setEditable(editable);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->installEventFilter(this);
-        return c;
+    auto nuevaLista = [this](const char* nombre) {
+        return new ListaCodigos(QString::fromLatin1(nombre), Frame1);
     };
-    auto etiqueta = [this](const QString& texto, const QString& nombre, int x, int y, int ancho) {
+    auto etiqueta = [this](const QString& texto, const QString& nombre) {
         auto* l = new QLabel(texto, Frame1);
         l->setObjectName(nombre);
-        l->setGeometry(x, y, ancho, 21);
         return l;
+    };
+    // A caption and its element at pixel positions; both stay readable in browse mode.
+    auto par = [](QLabel* l, QWidget* w, int x, int y, int anchoEtiqueta, int ancho, int alto = 21) {
+        Ubica(l, w, int(Twips(x)), int(Twips(y)), int(Twips(anchoEtiqueta)), int(Twips(ancho)),
+              int(Twips(alto)));
     };
 
     // The code box and the search button; no list and no filter.
@@ -247,38 +170,31 @@ void frmPersonas::Arma() {
 
     // The data frame.
     Frame1->setGeometry(m, m + 30, 610, 310);
-    // Captions stay readable while the frame is disabled (grey on grey otherwise).
-    Frame1->setStyleSheet(Frame1->styleSheet() + QStringLiteral(" QLabel:disabled { color: #404040; }"));
     auto ubica = [&](int i, int x, int y, int anchoEtiqueta, int ancho, int alto = 21) {
-        lblLabels[i]->setGeometry(x, y, anchoEtiqueta, 21);
+        par(lblLabels[i], txtFields[i], x, y, anchoEtiqueta, ancho, alto);
         lblLabels[i]->show();
-        txtFields[i]->setGeometry(x + anchoEtiqueta, y, ancho, alto);
     };
     // Two columns of caption and element; the photo takes the frame's right.
     const int x1 = m + 112, x2 = 318, x2e = 398;
     int y = 20;
     ubica(0, m, y, 112, 100);
-    etiqueta(QStringLiteral("Tipo Doc."), QStringLiteral("lblTipo"), x2, y, 80);
-    cboTipo1 = nuevaLista("cboTipo1", true);
-    cboTipo1->setGeometry(x2e, y, 100, 21);
+    cboTipo1 = nuevaLista("cboTipo1");
+    par(etiqueta(QStringLiteral("Tipo Doc."), QStringLiteral("lblTipo")), cboTipo1, x2, y, x2e - x2, 100);
     y += 26;
     ubica(2, m, y, 112, 378);
     y += 26;
-    etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento"), m, y, 104);
     DT1 = new QDateEdit(Frame1);
     DT1->setObjectName(QStringLiteral("DT1"));
-    DT1->setGeometry(x1, y, 100, 21);
-    etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo"), 223, y, 35);
+    par(etiqueta(QStringLiteral("F. Nacimiento"), QStringLiteral("lblNacimiento")), DT1, m, y, x1 - m, 100);
     lblEdad = new QLabel(Frame1);
     lblEdad->setObjectName(QStringLiteral("lblEdad"));
     lblEdad->setTextFormat(Qt::PlainText);
     lblEdad->setAlignment(Qt::AlignCenter);
-    lblEdad->setGeometry(258, y, 24, 21);
-    etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios"), 282, y, 32);
-    etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso"), x2, y, 80);
+    par(etiqueta(QStringLiteral("Edad:"), QStringLiteral("lblEdadTitulo")), lblEdad, 223, y, 35, 24);
+    par(etiqueta(QStringLiteral("años"), QStringLiteral("lblAnios")), nullptr, 282, y, 32, 0);
     DT2 = new QDateEdit(Frame1);
     DT2->setObjectName(QStringLiteral("DT2"));
-    DT2->setGeometry(x2e, y, 100, 21);
+    par(etiqueta(QStringLiteral("F. Ingreso"), QStringLiteral("lblIngreso")), DT2, x2, y, x2e - x2, 100);
     for (QDateEdit* d : {DT1, DT2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -290,23 +206,20 @@ void frmPersonas::Arma() {
         d->calendarWidget()->installEventFilter(this);
     }
     y += 26;
-    etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo"), m, y, 104);
-    cboSexo = nuevaLista("cboSexo", true);
-    cboSexo->addItems({QStringLiteral("VARON"), QStringLiteral("MUJER")});
-    cboSexo->setGeometry(x1, y, 100, 21);
-    etiqueta(QStringLiteral("G. Sanguineo"), QStringLiteral("lblGSan"), x2, y, 80);
-    cboGSan = nuevaLista("cboGSan", true);
-    cboGSan->addItems({QStringLiteral("A +"), QStringLiteral("B +"), QStringLiteral("AB +"),
+    cboSexo = nuevaLista("cboSexo");
+    cboSexo->Entradas({QStringLiteral("VARON"), QStringLiteral("MUJER")});
+    par(etiqueta(QStringLiteral("Sexo"), QStringLiteral("lblSexo")), cboSexo, m, y, x1 - m, 100);
+    cboGSan = nuevaLista("cboGSan");
+    cboGSan->Entradas({QStringLiteral("A +"), QStringLiteral("B +"), QStringLiteral("AB +"),
                        QStringLiteral("0 +"), QStringLiteral("A -"), QStringLiteral("B -"),
                        QStringLiteral("AB -"), QStringLiteral("0 -")});
-    cboGSan->setGeometry(x2e, y, 64, 21);
+    par(etiqueta(QStringLiteral("G. Sanguineo"), QStringLiteral("lblGSan")), cboGSan, x2, y, x2e - x2, 64);
     y += 26;
-    etiqueta(QStringLiteral("Estado Civil"), QStringLiteral("lblECivil"), m, y, 104);
-    cboECivil = nuevaLista("cboECivil", true);
-    cboECivil->addItems({QStringLiteral("Soltero /a"), QStringLiteral("Casado /a"),
+    cboECivil = nuevaLista("cboECivil");
+    cboECivil->Entradas({QStringLiteral("Soltero /a"), QStringLiteral("Casado /a"),
                          QStringLiteral("Divorciado /a"), QStringLiteral("Viudo /a"),
                          QStringLiteral("Pareja Estable"), QStringLiteral("Otras ...")});
-    cboECivil->setGeometry(x1, y, 140, 21);
+    par(etiqueta(QStringLiteral("Estado Civil"), QStringLiteral("lblECivil")), cboECivil, m, y, x1 - m, 140);
     ubica(16, x2, y, 80, 100);
     y += 26;
     ubica(9, m, y, 112, 180);
@@ -317,38 +230,45 @@ void frmPersonas::Arma() {
     y += 26;
     ubica(12, m, y, 112, 378);
     y += 26;
-    etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad"), m, y, 104);
-    cboLocalidad = nuevaLista("cboLocalidad", true);
-    cboLocalidad->setGeometry(x1, y, 150, 21);
+    cboLocalidad = nuevaLista("cboLocalidad");
+    par(etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad")), cboLocalidad, m, y, x1 - m,
+        150);
     XpBs1 = new QPushButton(QStringLiteral("+"), Frame1);
     XpBs1->setObjectName(QStringLiteral("XpBs1"));
     XpBs1->setToolTip(QStringLiteral("Nueva Localidad"));
     XpBs1->setGeometry(x1 + 152, y, 22, 21);
-    etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra"), 300, y, 70);
-    cboObra = nuevaLista("cboObra", true);
-    cboObra->setGeometry(370, y, 104, 21);
+    cboObra = nuevaLista("cboObra");
+    par(etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra")), cboObra, 300, y, 70, 104);
     XpBs2 = new QPushButton(QStringLiteral("+"), Frame1);
     XpBs2->setObjectName(QStringLiteral("XpBs2"));
     XpBs2->setToolTip(QStringLiteral("Nueva Obra Social"));
     XpBs2->setGeometry(476, y, 22, 21);
-    cboIdLocalidad = new QComboBox(Frame1);
-    cboIdLocalidad->setObjectName(QStringLiteral("cboIdLocalidad"));
-    cboIdObra = new QComboBox(Frame1);
-    cboIdObra->setObjectName(QStringLiteral("cboIdObra"));
-    for (QComboBox* c : {cboIdLocalidad, cboIdObra}) {
-        c->setEditable(true);
-        c->hide();
-    }
+    cboTipo1->Consulta(Padron::ConsultaTiposDoc, QStringLiteral("Descripcion"));
+    cboLocalidad->Consulta(Padron::ConsultaLocalidades, QStringLiteral("Descripcion"),
+                           QStringLiteral("IdLocalidad"));
+    cboObra->Consulta(Padron::ConsultaObras, QStringLiteral("Descripcion"), QStringLiteral("IdObra"));
+    // The document type is only picked, never typed; the fixed lists are read once.
+    cboTipo1->SoloElegir(true);
+    cboTipo1->ValidaAlSalir(false);
+    for (ListaCodigos* c : {cboTipo1, cboSexo, cboGSan, cboECivil})
+        c->ReleeAlDesplegar(false);
+    for (ListaCodigos* c : {cboSexo, cboGSan, cboECivil})
+        c->Lee();
+    // "&Aceptar" checks every list itself.
+    for (ListaCodigos* c : ListasValidadas())
+        c->Exime(cmdAceptar);
     y += 26;
     ubica(19, m, y, 112, 478, 40);
     // The photo, at the frame's right.
-    auto* lblFoto = etiqueta(QStringLiteral("Fotografía:"), QStringLiteral("lblFoto"), 502, 20, 100);
+    auto* lblFoto = etiqueta(QStringLiteral("Fotografía:"), QStringLiteral("lblFoto"));
     lblFoto->setGeometry(502, 20, 100, 18);
+    LegibleDeshabilitado(lblFoto);
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true); // stretched to the box, as the original photo box
     Image1->setGeometry(502, 40, 98, 110);
+    LegibleDeshabilitado(Image1); // its box's line too
     Command2 = new QPushButton(QStringLiteral("..."), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Fotografía"));
@@ -399,16 +319,7 @@ void frmPersonas::Arma() {
     txt->hide();
 
     // The pictures of the events: Image2(0) to (10).
-    const struct {
-        QColor color;
-        const char* letra;
-    } iconos[] = {
-        {QColor(0x33, 0x66, 0xCC), "O"}, {QColor(0x99, 0x33, 0x99), "T"}, {QColor(0xCC, 0x33, 0x33), "H"},
-        {QColor(0xE6, 0x8A, 0x00), "C"}, {QColor(0x33, 0x99, 0x66), "A"}, {QColor(0x66, 0x99, 0x00), "H"},
-        {QColor(0xCC, 0x66, 0x00), "T"}, {QColor(0x00, 0x99, 0x99), "D"}, {QColor(0x99, 0x66, 0x33), "M"},
-        {QColor(0x33, 0x33, 0x99), "P"}, {QColor(0x66, 0x66, 0x66), "L"}};
-    for (const auto& i : iconos)
-        Image2.append(Dibujo(16, i.color, QString::fromLatin1(i.letra)));
+    Image2 = GrillaEventos::Iconos();
 
     // "&Dietas" stands between "&Imprimir" and "&Salir".
     XpBs3 = new QPushButton(QStringLiteral("&Dietas"), PanelBotones);
@@ -424,101 +335,24 @@ void frmPersonas::Arma() {
     connect(XpBs3, &QPushButton::clicked, this, &frmPersonas::XpBs3_Click);
     connect(ListView, &QListWidget::itemClicked, this, &frmPersonas::ListView_ItemClick);
     connect(DT1, &QDateEdit::dateChanged, this, &frmPersonas::DT1_Change);
-    connect(cboLocalidad, &QComboBox::activated, this, &frmPersonas::cboLocalidad_Click);
-    connect(cboObra, &QComboBox::activated, this, &frmPersonas::cboObra_Click);
-    connect(cboLocalidad, &ListaDesplegable::Desplegando, this, &frmPersonas::cboLocalidad_DropDown);
-    connect(cboObra, &ListaDesplegable::Desplegando, this, &frmPersonas::cboObra_DropDown);
 }
 
-QPixmap frmPersonas::IconoEvento(const QString& tabla) const {
-    static const QHash<QString, int> indices{
-        {QStringLiteral("nObse"), 0}, {QStringLiteral("nTurn"), 1}, {QStringLiteral("nHist"), 2},
-        {QStringLiteral("nAnte"), 2}, {QStringLiteral("nCalo"), 3}, {QStringLiteral("nAntr"), 4},
-        {QStringLiteral("nAlim"), 5}, {QStringLiteral("nTabl"), 6}, {QStringLiteral("nDist"), 7},
-        {QStringLiteral("nMosa"), 8}, {QStringLiteral("nPlat"), 9}, {QStringLiteral("nLabo"), 10}};
-    const auto it = indices.constFind(tabla);
-    return it == indices.constEnd() ? QPixmap() : Image2.value(*it);
+QVector<ListaCodigos*> frmPersonas::ListasValidadas() const {
+    return {cboSexo, cboGSan, cboECivil, cboLocalidad, cboObra};
 }
 
 // ---- Pick lists ----
 
 void frmPersonas::CargaTiposDoc() {
-    RsTipos = AbreRecordset(QStringLiteral("SELECT Descripcion FROM Tipo_Doc WHERE IdTipo <> 0"));
-    cboTipo1->clear();
-    for (RsTipos->MoveFirst(); !RsTipos->Eof(); RsTipos->MoveNext())
-        cboTipo1->addItem(RsTipos->Texto(QStringLiteral("Descripcion")));
-    cboTipo1->setCurrentIndex(-1);
+    cboTipo1->Lee();
 }
 
 void frmPersonas::CargaLocalidades() {
-    RsLocalidades = AbreRecordset(
-        QStringLiteral("SELECT * FROM Localidades WHERE IdLocalidad <> 0 ORDER BY Descripcion"));
-    cboLocalidad->clear();
-    cboIdLocalidad->clear();
-    for (RsLocalidades->MoveFirst(); !RsLocalidades->Eof(); RsLocalidades->MoveNext()) {
-        cboLocalidad->addItem(RsLocalidades->Texto(QStringLiteral("Descripcion")));
-        cboIdLocalidad->addItem(RsLocalidades->Texto(QStringLiteral("IdLocalidad")));
-    }
-    cboLocalidad->setCurrentIndex(-1);
-    cboIdLocalidad->setCurrentIndex(-1);
+    cboLocalidad->Lee();
 }
 
 void frmPersonas::CargaObras() {
-    RsObras =
-        AbreRecordset(QStringLiteral("SELECT IdObra, Descripcion FROM ObraSocial ORDER BY Descripcion"));
-    cboObra->clear();
-    cboIdObra->clear();
-    for (RsObras->MoveFirst(); !RsObras->Eof(); RsObras->MoveNext()) {
-        cboObra->addItem(RsObras->Texto(QStringLiteral("Descripcion")));
-        cboIdObra->addItem(RsObras->Texto(QStringLiteral("IdObra")));
-    }
-    cboObra->setCurrentIndex(-1);
-    cboIdObra->setCurrentIndex(-1);
-}
-
-void frmPersonas::cboLocalidad_Click(int indice) {
-    cboIdLocalidad->setCurrentIndex(indice);
-}
-void frmPersonas::cboObra_Click(int indice) {
-    cboIdObra->setCurrentIndex(indice);
-}
-
-void frmPersonas::cboLocalidad_DropDown() {
-    Protege([this] {
-        const QString texto = cboLocalidad->currentText(), id = cboIdLocalidad->currentText();
-        CargaLocalidades();
-        cboLocalidad->setEditText(texto);
-        cboIdLocalidad->setEditText(id);
-    });
-}
-
-void frmPersonas::cboObra_DropDown() {
-    Protege([this] {
-        const QString texto = cboObra->currentText(), id = cboIdObra->currentText();
-        CargaObras();
-        cboObra->setEditText(texto);
-        cboIdObra->setEditText(id);
-    });
-}
-
-bool frmPersonas::ValidaLista(QComboBox* lista) {
-    const QString t = lista->currentText();
-    if (t.trimmed().isEmpty()) return true;
-    if (lista->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return true;
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation, TituloMensajes);
-    QTimer::singleShot(0, lista, [lista] { lista->setFocus(); });
-    return false;
-}
-
-bool frmPersonas::ResuelveLista(QComboBox* lista, QComboBox* ids, QString& id) {
-    id.clear();
-    const QString t = lista->currentText();
-    if (t.trimmed().isEmpty()) return true;
-    const int i = lista->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0) return false;
-    ids->setCurrentIndex(i);
-    id = ids->itemText(i);
-    return true;
+    cboObra->Lee();
 }
 
 bool frmPersonas::FechaVacia(const QDateEdit* fecha) {
@@ -531,57 +365,12 @@ void frmPersonas::VaciaFecha(QDateEdit* fecha) {
 // ---- Event list ----
 
 void frmPersonas::PreparaGrillaEventos() {
-    Flex->Redraw(false);
-    Flex->Clear();
-    Flex->FormatString(QStringLiteral("|^Fecha|<Evento|<Descripción del Especialista|Tabla"));
-    const int anchos[] = {300, 1500, 2500, 5500, 4};
-    for (int c = 0; c < 5; ++c)
-        Flex->ColWidth(c, anchos[c]);
-    Flex->ColAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
-    for (int c = 2; c < 5; ++c)
-        Flex->ColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    Flex->Rows(1);
-    Flex->Rows(2);
-    Flex->RowHeight(1, 300);
-    Flex->Redraw(true);
+    GrillaEventos::Prepara(Flex);
 }
 
 void frmPersonas::CargaEventos() {
-    const RsPtr rs =
-        AbreRecordset(ArmaHistorial(static_cast<std::int32_t>(txtCodigo->text().trimmed().toLongLong())));
-    // The measuring box's inner width: its width less the scroll bar, frame and margins.
-    const int anchoTexto =
-        Px(5550) - txt->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * txt->frameWidth() - 8;
-    // No row is lower than 20 pixels.
-    const int altoMinimo = 20 * 15;
-    Flex->Redraw(false);
-    int fila = 1;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        const QDate fecha = ComoFecha(rs->Texto(QStringLiteral("Fecha")));
-        Flex->TextMatrix(fila, 1, fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        const QString tabla = rs->Texto(QStringLiteral("Tabla"));
-        Flex->TextMatrix(fila, 2, TraeNombreTabla(tabla));
-        const QString texto = rs->Texto(QStringLiteral("Observaciones"));
-        Flex->TextMatrix(fila, 3, texto);
-        Flex->RowHeight(fila,
-                        std::max(altoMinimo, AltoFilaEvento(LineasTexto(texto, txt->font(), anchoTexto))));
-        Flex->TextMatrix(fila, 4, tabla);
-        Flex->EstableceFondo(fila, 0, Qt::white);
-        Flex->EstableceFondo(fila, 1, Qt::white);
-        Flex->Rows(Flex->Rows() + 1);
-        ++fila;
-    }
-    if (fila > 1) Flex->Rows(Flex->Rows() - 1);
-    Flex->ColWidth(0, altoMinimo);
-    for (int f = 1; f < Flex->Rows(); ++f) {
-        const QPixmap icono = IconoEvento(Flex->TextMatrix(f, 4));
-        if (icono.isNull()) continue;
-        Flex->Row(f);
-        Flex->Col(0);
-        Flex->CellPicture(icono);
-    }
-    Flex->clearSelection();
-    Flex->Redraw(true);
+    const auto id = Padron::NumeroPaciente(txtCodigo->text());
+    if (id) GrillaEventos::Carga(Flex, *id, txt, Image2);
 }
 
 // ---- Launcher ----
@@ -594,8 +383,8 @@ void frmPersonas::ArmaLanzador() {
                               QColor(0x99, 0x66, 0x33), QColor(0x33, 0x33, 0x99), QColor(0x66, 0x66, 0x66)};
     int i = 0;
     for (const ItemLanzador& it : ItemsLanzador()) {
-        auto* item =
-            new QListWidgetItem(QIcon(Dibujo(32, colores[i], QString::number(i + 1))), it.texto, ListView);
+        auto* item = new QListWidgetItem(QIcon(GrillaEventos::Dibujo(32, colores[i], QString::number(i + 1))),
+                                         it.texto, ListView);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // captions cannot be edited
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         ++i;
@@ -619,16 +408,7 @@ void frmPersonas::ListView_ItemClick(QListWidgetItem* item) {
         const ItemLanzador& it = ItemsLanzador()[indice];
         // The gate comes first: a user who may not open the habits gets no record either.
         if (!Permisos::MenuHabilitado(it.menu)) return;
-        if (indice == 1) {
-            const qlonglong id = IdPadronActual.trimmed().toLongLong();
-            if (ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nHabitos WHERE IdPadron = ?"), {id})
-                    .toLongLong() == 0) {
-                Ejecuta(QStringLiteral("INSERT INTO nHabitos (IdRegistro, IdPadron, Fecha, IdUsuario) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        {TraeProximoId(QStringLiteral("nHabitos"), QStringLiteral("IdRegistro")), id,
-                         FormatoFecha(QDate::currentDate()), static_cast<int>(IdUsuarioActual)});
-            }
-        }
+        if (indice == 1) Padron::CreaHabitos(Padron::Numero(IdPadronActual));
         if (indice == 2)
             Ventanas::Abre<frmObservaciones>();
         else
@@ -656,15 +436,10 @@ void frmPersonas::ModoEdicion(bool modo) {
 }
 
 void frmPersonas::LimpiaCajas() {
-    for (int i = 0; i <= 28 && i < txtFields.size(); ++i)
+    for (int i = 0; i <= UltimoCampo && i < txtFields.size(); ++i)
         PoneCaja(i, QString());
-    for (QComboBox* c : {static_cast<QComboBox*>(cboTipo1), static_cast<QComboBox*>(cboSexo),
-                         static_cast<QComboBox*>(cboGSan), static_cast<QComboBox*>(cboECivil),
-                         static_cast<QComboBox*>(cboLocalidad), static_cast<QComboBox*>(cboObra),
-                         cboIdLocalidad, cboIdObra}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    for (ListaCodigos* c : {cboTipo1, cboSexo, cboGSan, cboECivil, cboLocalidad, cboObra})
+        c->Limpia();
     Image1->clear();
     txtFields[0]->setEnabled(true);
     PreparaGrillaEventos();
@@ -684,16 +459,12 @@ QString frmPersonas::MuestraFoto(const QString& ruta) {
 }
 
 void frmPersonas::SeleccionaCodigo() {
-    try {
-        // 1.
-        const RsPtr rs = AbreRecordset(
-            QStringLiteral(
-                "SELECT Padron.*, Localidades.Descripcion AS Localidad, ObraSocial.Descripcion AS Obra "
-                "FROM (Padron INNER JOIN Localidades ON Padron.IdLocalidad = Localidades.IdLocalidad) "
-                "INNER JOIN ObraSocial ON Padron.IdObra = ObraSocial.IdObra WHERE Padron.IdPadron = ?"),
-            {static_cast<qlonglong>(ValorNumerico(txtCodigo->text()))});
+    Protege([this] {
+        // 1. A text that is no patient's number (one far out of range among them) finds none.
+        const auto id = Padron::NumeroPaciente(txtCodigo->text());
+        const RsPtr rs = id ? Padron::LeePaciente(*id) : RsPtr();
         // 2.
-        if (rs->RecordCount() == 0) {
+        if (!rs || rs->RecordCount() == 0) {
             Mensaje(QStringLiteral("Código no se encuentra"), Msg::vbExclamation, TituloMensajes);
             LimpiaCajas();
             return;
@@ -701,7 +472,7 @@ void frmPersonas::SeleccionaCodigo() {
         rs->MoveFirst();
         // 3.
         const auto& cajas = Definicion().cajas;
-        for (int i = 0; i <= 28; ++i) {
+        for (int i = 0; i <= UltimoCampo; ++i) {
             QString t = rs->Texto(cajas[i].columna);
             if (cajas[i].letra == QLatin1String("F") && !t.isEmpty()) {
                 const QDate d = ComoFecha(t);
@@ -710,21 +481,20 @@ void frmPersonas::SeleccionaCodigo() {
             PoneCaja(i, t);
         }
         // 4.
-        cboTipo1->setEditText(Caja(1));
+        cboTipo1->Muestra(Caja(1), Caja(1));
         txtCodigo->setText(rs->Texto(QStringLiteral("IdPadron")));
         const QDate nacimiento = ComoFecha(Caja(4)), ingreso = ComoFecha(Caja(5));
         nacimiento.isValid() ? DT1->setDate(nacimiento) : VaciaFecha(DT1);
         ingreso.isValid() ? DT2->setDate(ingreso) : VaciaFecha(DT2);
-        cboSexo->setEditText(Caja(6));
-        cboGSan->setEditText(Caja(7));
-        cboECivil->setEditText(Caja(8));
-        cboLocalidad->setEditText(rs->Texto(QStringLiteral("Localidad")));
-        cboIdLocalidad->setEditText(rs->Texto(QStringLiteral("IdLocalidad")));
-        cboObra->setEditText(rs->Texto(QStringLiteral("Obra")));
-        cboIdObra->setEditText(rs->Texto(QStringLiteral("IdObra")));
+        cboSexo->Muestra(Caja(6), Caja(6));
+        cboGSan->Muestra(Caja(7), Caja(7));
+        cboECivil->Muestra(Caja(8), Caja(8));
+        cboLocalidad->Muestra(rs->Texto(QStringLiteral("IdLocalidad")),
+                              rs->Texto(QStringLiteral("Localidad")));
+        cboObra->Muestra(rs->Texto(QStringLiteral("IdObra")), rs->Texto(QStringLiteral("Obra")));
         // 5. A path that is no longer a picture shows no photo; the reading goes on.
-        if (!Caja(28).trimmed().isEmpty())
-            MuestraFoto(Caja(28));
+        if (!Caja(kFoto).trimmed().isEmpty())
+            MuestraFoto(Caja(kFoto));
         else
             Image1->clear();
         // 6.
@@ -732,9 +502,7 @@ void frmPersonas::SeleccionaCodigo() {
         // 7.
         PreparaGrillaEventos();
         CargaEventos();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmPersonas::DT1_Change() {
@@ -744,10 +512,15 @@ void frmPersonas::DT1_Change() {
 bool frmPersonas::ValidaDatos() {
     try {
         auto clave = [this] {
-            const QVariant v = ValorUnico(QStringLiteral("SELECT IdPadron FROM Padron WHERE IdPadron = ") +
-                                          LiteralNumero(Caja(0).trimmed()));
-            if (!v.isValid()) return true;
-            Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(v.toLongLong()) +
+            // A number the column cannot hold is refused before any query.
+            const auto id = Padron::NumeroPaciente(Caja(0));
+            if (!id) {
+                Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, TituloMensajes);
+                txtFields[0]->setFocus();
+                return false;
+            }
+            if (!Padron::Existe(*id)) return true;
+            Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(*id) +
                         QStringLiteral(" ya existe."),
                     Msg::vbCritical, QStringLiteral("Error"));
             txtFields[0]->setFocus();
@@ -757,27 +530,26 @@ bool frmPersonas::ValidaDatos() {
         if (Agregando && !Caja(0).trimmed().isEmpty() && !clave()) return false;
         if (Modificando && Caja(0).trimmed() != txtCodigo->text() && !clave()) return false;
         // 3, and the birth date, which a new patient no longer inherits.
-        const struct {
-            QString texto;
-            const char* caption;
-            QWidget* foco;
-        } requeridas[] = {{Caja(0), "Nº Documento", txtFields[0]},
-                          {Caja(1), "Tipo Doc.", cboTipo1},
-                          {Caja(2), "Apellido y Nombre", txtFields[2]},
-                          {cboSexo->currentText(), "Sexo", cboSexo},
-                          {Caja(4), "F. Nacimiento", DT1}};
-        for (const auto& r : requeridas) {
-            if (!r.texto.trimmed().isEmpty()) continue;
-            Mensaje(QStringLiteral("Ingrese ") + QString::fromUtf8(r.caption) + QStringLiteral(". "),
-                    Msg::vbCritical, QStringLiteral("Error"));
-            r.foco->setFocus();
+        const int falta = Padron::FaltaRequerida([this](int i) { return Caja(i); });
+        if (falta >= 0) {
+            const Padron::Requerida& r = Padron::Requeridas()[falta];
+            Mensaje(QStringLiteral("Ingrese ") + r.etiqueta + QStringLiteral(". "), Msg::vbCritical,
+                    QStringLiteral("Error"));
+            QWidget* foco = r.caja == 1   ? static_cast<QWidget*>(cboTipo1)
+                            : r.caja == 6 ? static_cast<QWidget*>(cboSexo)
+                            : r.caja == 4 ? static_cast<QWidget*>(DT1)
+                                          : txtFields[r.caja];
+            foco->setFocus();
+            return false;
+        }
+        if (!Padron::FechaNacimientoValida(DT1->date())) {
+            Mensaje(QStringLiteral("Fecha de Nacimiento no válida."), Msg::vbExclamation, TituloMensajes);
+            DT1->setFocus();
             return false;
         }
         // A typed text that is no entry is never saved.
-        for (QComboBox* c : {static_cast<QComboBox*>(cboSexo), static_cast<QComboBox*>(cboGSan),
-                             static_cast<QComboBox*>(cboECivil), static_cast<QComboBox*>(cboLocalidad),
-                             static_cast<QComboBox*>(cboObra)})
-            if (!ValidaLista(c)) return false;
+        for (ListaCodigos* c : ListasValidadas())
+            if (!c->Valida()) return false;
         return true;
     } catch (const std::exception& e) {
         MuestraError(e);
@@ -789,27 +561,24 @@ void frmPersonas::GrabaRegistro() {
     // Only the statements: the caller holds the transaction and reports after the commit.
     const Entradas entradas = EntradasCajas(0);
     if (Agregando) {
-        Ejecuta(ArmaInsert(NombreTabla, entradas, 28));
+        Ejecuta(ArmaInsert(NombreTabla, entradas, UltimoCampo));
     } else if (Modificando) {
         if (Caja(0).trimmed() != txtCodigo->text())
-            RenumeraPaciente(LiteralNumero(txtCodigo->text().trimmed()).toLongLong(),
-                             LiteralNumero(Caja(0).trimmed()).toLongLong());
+            Padron::RenumeraPaciente(Padron::Numero(txtCodigo->text()), Padron::Numero(Caja(0)));
         Entradas condicion(1);
         condicion[0].columna = CampoClave;
         condicion[0].valor = txtCodigo->text();
         condicion[0].letra = QStringLiteral("N");
-        Ejecuta(ArmaUpdate(NombreTabla, entradas, condicion, 28, 1));
+        Ejecuta(ArmaUpdate(NombreTabla, entradas, condicion, UltimoCampo, 1));
     }
 }
 
 void frmPersonas::BorraRegistro() {
-    try {
-        Ejecuta(QStringLiteral("DELETE FROM Padron WHERE IdPadron = ?"), {ValorClave(Caja(0))});
+    Protege([this] {
+        Padron::BorraPaciente(Padron::Numero(Caja(0)));
         Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
         LimpiaCajas();
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 // ---- Events ----
@@ -921,18 +690,17 @@ void frmPersonas::cmdAceptar_Click() {
         PoneCaja(8, cboECivil->currentText());
         // The locality and the insurer come from the text shown, never from an older pick;
         // an emptied text clears a stored one.
-        QString id;
-        if (ResuelveLista(cboLocalidad, cboIdLocalidad, id))
-            PoneCaja(14, id.isEmpty() && Modificando ? QStringLiteral("0") : id);
-        if (ResuelveLista(cboObra, cboIdObra, id))
-            PoneCaja(15, id.isEmpty() && Modificando ? QStringLiteral("0") : id);
+        for (auto [lista, caja] : {std::pair{cboLocalidad, 14}, std::pair{cboObra, 15}}) {
+            if (!lista->EnLista()) continue; // refused by the checks below
+            const QString id = lista->Clave();
+            PoneCaja(caja, id.isEmpty() && Modificando ? QStringLiteral("0") : id);
+        }
         PoneCaja(17, QStringLiteral("1"));
         // 2.
         if (!ValidaDatos()) return;
         // 3.
         const bool renumera = Modificando && Caja(0).trimmed() != txtCodigo->text();
-        const QString nuevo =
-            renumera ? QString::number(LiteralNumero(Caja(0).trimmed()).toLongLong()) : QString();
+        const QString nuevo = renumera ? QString::number(Padron::Numero(Caja(0))) : QString();
         {
             Transaccion t;
             GrabaRegistro();
@@ -990,7 +758,7 @@ void frmPersonas::Command2_Click() {
                                                           RutaPrograma(QStringLiteral("Imagenes")),
                                                           QStringLiteral("Todos los archivos (*)"));
         if (ruta.isEmpty()) return;
-        PoneCaja(28, ruta);
+        PoneCaja(kFoto, ruta);
         const QString error = MuestraFoto(ruta);
         if (!error.isEmpty()) throw ErrorTavelo(error);
     });
@@ -998,7 +766,7 @@ void frmPersonas::Command2_Click() {
 
 void frmPersonas::Command4_Click() {
     Image1->clear();
-    PoneCaja(28, QStringLiteral(" "));
+    PoneCaja(kFoto, QStringLiteral(" "));
 }
 
 void frmPersonas::XpBs1_Click() {
@@ -1027,18 +795,6 @@ bool frmPersonas::eventFilter(QObject* o, QEvent* e) {
                 d->setSelectedSection(QDateTimeEdit::DaySection);
             }
         }
-    }
-    auto* lista = qobject_cast<QComboBox*>(o);
-    if (lista && (lista == cboTipo1 || lista == cboSexo || lista == cboGSan || lista == cboECivil ||
-                  lista == cboLocalidad || lista == cboObra)) {
-        if (e->type() == QEvent::KeyPress && lista == cboTipo1) {
-            // The document type is only picked, never typed.
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
-        }
-        if (e->type() == QEvent::FocusOut && lista != cboTipo1 &&
-            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason && Frame1->isEnabled())
-            ValidaLista(lista);
     }
     return FormularioABM::eventFilter(o, e);
 }

@@ -1,28 +1,16 @@
 #pragma once
 #include "core/screens/formularioabm.h"
 
-#include <QComboBox>
 #include <QPixmap>
 #include <QVector>
-#include <cstdint>
 
 class FlexGrid;
+class ListaCodigos;
 class QDateEdit;
-class QFont;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
-
-// A pick list that says when it is about to drop down, so it can be read again first.
-class ListaDesplegable : public QComboBox {
-    Q_OBJECT
-  public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-  signals:
-    void Desplegando();
-};
 
 // The patient register: finds, shows, adds, edits and deletes patients, shows each one's
 // dated events and launches the per-patient modules for him.
@@ -30,18 +18,6 @@ class frmPersonas : public FormularioABM {
     Q_OBJECT
   public:
     explicit frmPersonas(QWidget* parent = nullptr);
-
-    // The tables whose IdPadron follows a change of the patient's document number.
-    static const QStringList& TablasPaciente();
-    // Moves every row of those tables from one number to the other (inside the caller's
-    // transaction).
-    static void RenumeraPaciente(qlonglong anterior, qlonglong nuevo);
-    // Lines a text takes in a multi-line box of that font and inner width (pixels); an
-    // empty text takes one.
-    static int LineasTexto(const QString& texto, const QFont& fuente, int ancho);
-    // Height in twips of an event row whose description takes that many lines: 215 per
-    // line, held to what a row can take (a signed 16-bit number of twips).
-    static int AltoFilaEvento(int lineas);
 
     // The launcher's items, in order, with the gate and the screen of each.
     struct ItemLanzador {
@@ -86,12 +62,6 @@ class frmPersonas : public FormularioABM {
     void XpBs3_Click();
     void ListView_ItemClick(QListWidgetItem* item);
     void DT1_Change();
-    void cboLocalidad_Click(int indice);
-    void cboObra_Click(int indice);
-    void cboLocalidad_DropDown();
-    void cboObra_DropDown();
-    // Leaving a pick list: a typed text must be one of its entries. False when refused.
-    bool ValidaLista(QComboBox* lista);
 
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -99,22 +69,19 @@ class frmPersonas : public FormularioABM {
     // Loads the picture file into the photo; a file that is not a picture leaves the photo
     // empty and gives the reader's description (empty on success).
     QString MuestraFoto(const QString& ruta);
-    // The id at the entry whose text is exactly the list's text; empty text gives none.
-    static bool ResuelveLista(QComboBox* lista, QComboBox* ids, QString& id);
     // The birth date picker holds no date until one is picked.
     static bool FechaVacia(const QDateEdit* fecha);
     static void VaciaFecha(QDateEdit* fecha);
 
     // Controls.
     QPushButton* cmdBuscar = nullptr;
-    ListaDesplegable* cboTipo1 = nullptr;
-    ListaDesplegable* cboSexo = nullptr;
-    ListaDesplegable* cboGSan = nullptr;
-    ListaDesplegable* cboECivil = nullptr;
-    ListaDesplegable* cboLocalidad = nullptr;
-    ListaDesplegable* cboObra = nullptr;
-    QComboBox* cboIdLocalidad = nullptr;
-    QComboBox* cboIdObra = nullptr;
+    // The pick lists; the localities and insurers carry their ids as their keys.
+    ListaCodigos* cboTipo1 = nullptr;
+    ListaCodigos* cboSexo = nullptr;
+    ListaCodigos* cboGSan = nullptr;
+    ListaCodigos* cboECivil = nullptr;
+    ListaCodigos* cboLocalidad = nullptr;
+    ListaCodigos* cboObra = nullptr;
     QDateEdit* DT1 = nullptr;
     QDateEdit* DT2 = nullptr;
     QLabel* lblEdad = nullptr;
@@ -130,10 +97,9 @@ class frmPersonas : public FormularioABM {
     QLabel* lblOpciones = nullptr;
     QVector<QPixmap> Image2;
 
-    RsPtr RsTipos, RsLocalidades, RsObras;
-
   private:
     void Arma();
+    // The lists that a save checks against their entries.
+    QVector<ListaCodigos*> ListasValidadas() const;
     bool inactivoPorMensaje_ = false;
-    QPixmap IconoEvento(const QString& tabla) const;
 };

@@ -3,9 +3,8 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
-#include "core/database/constructores.h"
-#include "core/database/historial.h"
 #include "core/reports/informes.h"
+#include "patients/padron.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -44,21 +43,6 @@ frmPersonasImp::frmPersonasImp(const QString& codigo, QWidget* parent) : QDialog
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPersonasImp::cmdCancelar_Click);
 }
 
-void frmPersonasImp::LlenaInfoPaciente(std::int32_t idPadron) {
-    const RsPtr rs = AbreRecordset(ArmaHistorial(idPadron));
-    Ejecuta(QStringLiteral("DELETE FROM nInfoPaciente WHERE IP = ?"), {IpLocal});
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        const QString tabla = rs->Texto(QStringLiteral("Tabla"));
-        const QVariant fecha = rs->Valor(QStringLiteral("Fecha"));
-        Ejecuta(QStringLiteral(
-                    "INSERT INTO nInfoPaciente (IdRegistro, Fecha, Tabla, Observaciones, IdPadron, Evento, "
-                    "IP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {rs->Valor(QStringLiteral("IdRegistro")),
-                 fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)), tabla,
-                 rs->Texto(QStringLiteral("Observaciones")), idPadron, TraeNombreTabla(tabla), IpLocal});
-    }
-}
-
 void frmPersonasImp::cmdImprimir_Click() {
     try {
         if (Opt1->isChecked()) {
@@ -75,9 +59,8 @@ void frmPersonasImp::cmdImprimir_Click() {
             Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
             return;
         }
-        // The number enters the query as plain digits; anything else is refused here.
-        const std::int32_t id = LiteralNumero(codigo_.trimmed()).toInt();
-        LlenaInfoPaciente(id);
+        // The number enters the query as a number; anything else is refused here.
+        Padron::LlenaInfoPaciente(Padron::Numero(codigo_));
         RsInforme = AbreRecordset(
             QStringLiteral(
                 "SELECT Padron.IdPadron, Padron.Apellido, Padron.Telefono, Padron.Domicilio, "

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-#include <cstdint>
 
 class QGroupBox;
 class QLabel;
@@ -13,10 +12,6 @@ class frmPersonasImp : public QDialog {
   public:
     // 'codigo' is the register's code box text: the patient whose history is printed.
     explicit frmPersonasImp(const QString& codigo, QWidget* parent = nullptr);
-
-    // Rewrites this workstation's scratch rows of nInfoPaciente (those whose IP is IpLocal)
-    // with the patient's history, newest first; other workstations' rows stay untouched.
-    static void LlenaInfoPaciente(std::int32_t idPadron);
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;

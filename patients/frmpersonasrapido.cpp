@@ -6,9 +6,10 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/screens/escala.h"
-#include "core/screens/listas.h"
-#include "patients/frmpersonas.h"
+#include "core/screens/listacodigos.h"
+#include "patients/padron.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFrame>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace ModZelt;
 
@@ -26,17 +26,6 @@ const char* const Letras[] = {"N", "C", "C", "N", "C", "F", "C", "C", "N", "N", 
 const char* const Columnas[] = {"IdPadron",         "TipoDoc",       "Apellido",  "IdHistoria",  "Telefono",
                                 "Fecha_Nacimiento", "Sexo",          "Domicilio", "IdLocalidad", "IdObra",
                                 "IdCategoria",      "Fecha_Ingreso", "IdEstado"};
-
-// The id at the entry whose text is exactly the list's; an empty text means none.
-bool Resuelve(QComboBox* lista, QComboBox* ids, QString& id) {
-    id.clear();
-    const QString t = lista->currentText();
-    if (t.trimmed().isEmpty()) return true;
-    const int i = lista->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0) return false;
-    id = ids->itemText(i);
-    return true;
-}
 
 } // namespace
 
@@ -77,8 +66,7 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     caja(0)->setPalette(azul);
     fila(txtFields[0], 110);
     etiqueta(" Tipo Doc.", "lblLabels_1");
-    cboTipo = new QComboBox(this);
-    cboTipo->setObjectName(QStringLiteral("cboTipo"));
+    cboTipo = new ListaCodigos(QStringLiteral("cboTipo"), this);
     fila(cboTipo, 110);
     etiqueta(" Apellido y Nombre:", "lblLabels_2");
     caja(2)->setPalette(azul);
@@ -109,24 +97,21 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     etiqueta(" Domicilio:", "lblLabels_7");
     fila(caja(7), ac);
     etiqueta(" Localidad:", "lblLabels_8");
-    DcboLocalidad = new ListaDesplegable(this);
-    DcboLocalidad->setObjectName(QStringLiteral("DcboLocalidad"));
+    DcboLocalidad = new ListaCodigos(QStringLiteral("DcboLocalidad"), this);
     fila(DcboLocalidad, ac);
     etiqueta(" Obra Social", "lblLabels_9");
-    DcObra = new ListaDesplegable(this);
-    DcObra->setObjectName(QStringLiteral("DcObra"));
+    DcObra = new ListaCodigos(QStringLiteral("DcObra"), this);
     fila(DcObra, ac);
-    cboIdLocalidad = new QComboBox(this);
-    cboIdLocalidad->setObjectName(QStringLiteral("cboIdLocalidad"));
-    cboIdObra = new QComboBox(this);
-    cboIdObra->setObjectName(QStringLiteral("cboIdObra"));
-    for (QComboBox* c : {cboTipo, static_cast<QComboBox*>(DcboLocalidad), static_cast<QComboBox*>(DcObra)}) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->installEventFilter(this);
+    cboTipo->Consulta(Padron::ConsultaTiposDoc, QStringLiteral("Descripcion"));
+    DcboLocalidad->Consulta(Padron::ConsultaLocalidades, QStringLiteral("Descripcion"),
+                            QStringLiteral("IdLocalidad"));
+    DcObra->Consulta(Padron::ConsultaObras, QStringLiteral("Descripcion"), QStringLiteral("IdObra"));
+    // The document types are read once; the dialog's list messages carry no title of their own.
+    cboTipo->ReleeAlDesplegar(false);
+    for (ListaCodigos* c : {cboTipo, DcboLocalidad, DcObra}) {
+        c->TituloMensaje(QString());
+        c->Exime(cmdAceptar);
     }
-    cboIdLocalidad->hide();
-    cboIdObra->hide();
     for (int i = 0; i <= 12; ++i)
         if (!txtFields[i]) caja(i);
 
@@ -147,10 +132,6 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPersonasRapido::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPersonasRapido::cmdCancelar_Click);
     connect(DT1, &QDateEdit::dateChanged, this, &frmPersonasRapido::DT1_Change);
-    connect(DcboLocalidad, &ListaDesplegable::Desplegando, this, &frmPersonasRapido::DcboLocalidad_DropDown);
-    connect(DcObra, &ListaDesplegable::Desplegando, this, &frmPersonasRapido::DcObra_DropDown);
-    connect(DcboLocalidad, &QComboBox::activated, cboIdLocalidad, &QComboBox::setCurrentIndex);
-    connect(DcObra, &QComboBox::activated, cboIdObra, &QComboBox::setCurrentIndex);
 
     Form_Load();
 }
@@ -161,39 +142,19 @@ int frmPersonasRapido::TraeNumeroHistoria(const QString& tabla, const QString& c
 }
 
 void frmPersonasRapido::CargaTiposDoc() {
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT Descripcion FROM Tipo_Doc WHERE IdTipo <> 0"));
-    cboTipo->clear();
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        cboTipo->addItem(rs->Texto(QStringLiteral("Descripcion")));
-    cboTipo->setCurrentIndex(-1);
+    cboTipo->Lee();
 }
 
 void frmPersonasRapido::CargaLocalidades() {
-    const RsPtr rs = AbreRecordset(
-        QStringLiteral("SELECT * FROM Localidades WHERE IdLocalidad <> 0 ORDER BY Descripcion"));
-    DcboLocalidad->clear();
-    cboIdLocalidad->clear();
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        DcboLocalidad->addItem(rs->Texto(QStringLiteral("Descripcion")));
-        cboIdLocalidad->addItem(rs->Texto(QStringLiteral("IdLocalidad")));
-    }
-    DcboLocalidad->setCurrentIndex(-1);
+    DcboLocalidad->Lee();
 }
 
 void frmPersonasRapido::CargaObras() {
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT IdObra, Descripcion FROM ObraSocial ORDER BY Descripcion"));
-    DcObra->clear();
-    cboIdObra->clear();
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        DcObra->addItem(rs->Texto(QStringLiteral("Descripcion")));
-        cboIdObra->addItem(rs->Texto(QStringLiteral("IdObra")));
-    }
-    DcObra->setCurrentIndex(-1);
+    DcObra->Lee();
 }
 
 void frmPersonasRapido::Form_Load() {
-    try {
+    Protege([this] {
         NombreTabla = QStringLiteral("Padron");
         CampoClave = QStringLiteral("IdPadron");
         CampoHistoria = QStringLiteral("IdHistoria");
@@ -205,42 +166,11 @@ void frmPersonasRapido::Form_Load() {
         DT1->setDate(QDate::currentDate());
         DT1_Change();
         Agregando = true;
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
+    });
 }
 
 void frmPersonasRapido::DT1_Change() {
     lblEdad->setText(QString::number(CalculaEdad(DT1->date())));
-}
-
-void frmPersonasRapido::DcboLocalidad_DropDown() {
-    try {
-        const QString t = DcboLocalidad->currentText();
-        CargaLocalidades();
-        DcboLocalidad->setEditText(t);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
-void frmPersonasRapido::DcObra_DropDown() {
-    try {
-        const QString t = DcObra->currentText();
-        CargaObras();
-        DcObra->setEditText(t);
-    } catch (const std::exception& e) {
-        MuestraError(e);
-    }
-}
-
-bool frmPersonasRapido::ValidaLista(QComboBox* lista) {
-    const QString t = lista->currentText();
-    if (t.trimmed().isEmpty() || lista->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        return true;
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation);
-    QTimer::singleShot(0, lista, [lista] { lista->setFocus(); });
-    return false;
 }
 
 bool frmPersonasRapido::ValidaDatos() {
@@ -252,10 +182,15 @@ bool frmPersonasRapido::ValidaDatos() {
     };
     const QString doc = txtFields[0]->text().trimmed();
     if (!doc.isEmpty()) {
-        const QVariant v = ValorUnico(QStringLiteral("SELECT IdPadron FROM Padron WHERE IdPadron = ?"),
-                                      {LiteralNumero(doc).toLongLong()});
-        if (v.isValid()) {
-            Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(v.toLongLong()) +
+        // A number the column cannot hold is refused before any query.
+        const auto id = Padron::NumeroPaciente(doc);
+        if (!id) {
+            Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, TituloMensajes);
+            txtFields[0]->setFocus();
+            return false;
+        }
+        if (Padron::Existe(*id)) {
+            Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(*id) +
                         QStringLiteral(" ya existe."),
                     Msg::vbCritical, QStringLiteral("Error"));
             txtFields[0]->setFocus();
@@ -266,8 +201,13 @@ bool frmPersonasRapido::ValidaDatos() {
     if (txtFields[1]->text().trimmed().isEmpty()) return falta(" Tipo Doc.", cboTipo);
     if (txtFields[2]->text().trimmed().isEmpty()) return falta(" Apellido y Nombre:", txtFields[2]);
     if (txtFields[6]->text().trimmed().isEmpty()) return falta(" Sexo", cboSexo);
-    for (QComboBox* c : {cboTipo, static_cast<QComboBox*>(DcboLocalidad), static_cast<QComboBox*>(DcObra)})
-        if (!ValidaLista(c)) return false;
+    if (!Padron::FechaNacimientoValida(DT1->date())) {
+        Mensaje(QStringLiteral("Fecha de Nacimiento no válida."), Msg::vbExclamation, TituloMensajes);
+        DT1->setFocus();
+        return false;
+    }
+    for (ListaCodigos* c : {cboTipo, DcboLocalidad, DcObra})
+        if (!c->Valida()) return false;
     return true;
 }
 
@@ -294,9 +234,8 @@ void frmPersonasRapido::cmdAceptar_Click() {
         txtFields[5]->setText(DT1->date().toString(QStringLiteral("dd/MM/yyyy")));
         txtFields[6]->setText(cboSexo->currentText());
         // The locality and the insurer are the entries their texts name; an empty text, none.
-        QString id;
-        if (Resuelve(DcboLocalidad, cboIdLocalidad, id)) txtFields[8]->setText(id);
-        if (Resuelve(DcObra, cboIdObra, id)) txtFields[9]->setText(id);
+        for (auto [lista, caja] : {std::pair{DcboLocalidad, 8}, std::pair{DcObra, 9}})
+            if (lista->EnLista()) txtFields[caja]->setText(lista->Clave());
         txtFields[10]->setText(QStringLiteral("1"));
         txtFields[11]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         txtFields[12]->setText(QStringLiteral("1"));
@@ -343,8 +282,5 @@ bool frmPersonasRapido::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if ((o == cboTipo || o == DcboLocalidad || o == DcObra) && e->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        ValidaLista(static_cast<QComboBox*>(o));
     return QDialog::eventFilter(o, e);
 }

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QVector>
 
-class ListaDesplegable;
+class ListaCodigos;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -20,12 +20,11 @@ class frmPersonasRapido : public QDialog {
     static int TraeNumeroHistoria(const QString& tabla, const QString& campo);
 
     QVector<QLineEdit*> txtFields; // 0 to 12; 0, 2, 4 and 7 are shown
-    QComboBox* cboTipo = nullptr;
+    ListaCodigos* cboTipo = nullptr;
     QComboBox* cboSexo = nullptr;
-    ListaDesplegable* DcboLocalidad = nullptr;
-    ListaDesplegable* DcObra = nullptr;
-    QComboBox* cboIdLocalidad = nullptr;
-    QComboBox* cboIdObra = nullptr;
+    // The localities and insurers carry their ids as their keys.
+    ListaCodigos* DcboLocalidad = nullptr;
+    ListaCodigos* DcObra = nullptr;
     QDateEdit* DT1 = nullptr;
     QLabel* lblEdad = nullptr;
     QPushButton* cmdAceptar = nullptr;
@@ -35,10 +34,6 @@ class frmPersonasRapido : public QDialog {
     void cmdAceptar_Click();
     void cmdCancelar_Click();
     void DT1_Change();
-    void DcboLocalidad_DropDown();
-    void DcObra_DropDown();
-    // Leaving a list: a typed text must be one of its entries. False when refused.
-    bool ValidaLista(QComboBox* lista);
 
   protected:
     void CargaTiposDoc();

@@ -1,6 +1,7 @@
 #include "core/base/decimal4.h"
 
 #include "core/base/error.h"
+#include "core/base/partesnumero.h"
 
 #include <QLocale>
 
@@ -110,43 +111,12 @@ Ancho Escalado(const Cifras& c, int decimales) {
     return c.negativo ? -v : v;
 }
 
-bool SoloDigitos(const QString& t) {
-    for (QChar ch : t)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
-    return true;
-}
-
-// Whole part grouped in threes: 1 to 3 digits, then groups of 3 after each separator.
-bool GrupoCorrecto(const QString& t, const QString& separador) {
-    const QStringList partes = t.split(separador);
-    if (partes.size() < 2) return false;
-    if (partes.first().isEmpty() || partes.first().size() > 3 || !SoloDigitos(partes.first())) return false;
-    for (int i = 1; i < partes.size(); ++i)
-        if (partes[i].size() != 3 || !SoloDigitos(partes[i])) return false;
-    return true;
-}
-
-std::optional<Decimal4> LeeCon(const QString& texto, const QString& decimal, const QString& grupo) {
-    QString t = texto.trimmed();
-    bool negativo = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negativo = t.startsWith(QLatin1Char('-'));
-        t.remove(0, 1);
-    }
-    QString entero = t, fraccion;
-    const int p = t.indexOf(decimal);
-    if (p >= 0) {
-        entero = t.left(p);
-        fraccion = t.mid(p + decimal.size());
-    }
-    if (entero.isEmpty() && fraccion.isEmpty()) return std::nullopt;
-    if (!SoloDigitos(fraccion)) return std::nullopt;
-    if (!grupo.isEmpty() && entero.contains(grupo)) {
-        if (!GrupoCorrecto(entero, grupo)) return std::nullopt;
-        entero.remove(grupo);
-    } else if (!SoloDigitos(entero)) {
-        return std::nullopt;
-    }
+// The amount of a number taken apart; beyond four decimals it is rounded, an exact half to
+// the even digit.
+std::optional<Decimal4> DePartes(const std::optional<ModZelt::PartesNumero>& p) {
+    if (!p) return std::nullopt;
+    QString entero = p->entero;
+    const QString& fraccion = p->fraccion;
     while (entero.size() > 1 && entero.startsWith(QLatin1Char('0')))
         entero.remove(0, 1);
     if (entero.size() > 15) return std::nullopt;
@@ -165,7 +135,7 @@ std::optional<Decimal4> LeeCon(const QString& texto, const QString& decimal, con
             ++v;
     }
     if (v > Maximo) return std::nullopt;
-    return Decimal4::DeUnidades(static_cast<std::int64_t>(negativo ? -v : v));
+    return Decimal4::DeUnidades(static_cast<std::int64_t>(p->negativo ? -v : v));
 }
 
 // The plain form of -digits × 10^exponente with the given decimal separator.
@@ -208,8 +178,7 @@ void Decimal4::Desborda() {
 }
 
 std::optional<Decimal4> Decimal4::Lee(const QString& texto) {
-    const QLocale l;
-    return LeeCon(texto, l.decimalPoint(), l.groupSeparator());
+    return DePartes(ModZelt::SeparaNumero(texto));
 }
 
 Decimal4 Decimal4::DeTexto(const QString& texto) {
@@ -219,7 +188,7 @@ Decimal4 Decimal4::DeTexto(const QString& texto) {
 }
 
 std::optional<Decimal4> Decimal4::LeePunto(const QString& texto) {
-    return LeeCon(texto, QStringLiteral("."), QString());
+    return DePartes(ModZelt::SeparaNumeroPunto(texto));
 }
 
 Decimal4 Decimal4::DeDouble(double valor) {

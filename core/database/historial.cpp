@@ -14,7 +14,7 @@ const QStringList& TablasHistorial() {
     return tablas;
 }
 
-QString ArmaHistorial(std::int32_t idPadron) {
+QString ArmaHistorial(qint64 idPadron) {
     const QString n = QString::number(idPadron);
     QString sql;
     for (const QString& tabla : TablasHistorial()) {

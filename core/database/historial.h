@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <cstdint>
+#include <QtGlobal>
 
 namespace ModZelt {
 
@@ -9,7 +9,7 @@ namespace ModZelt {
 const QStringList& TablasHistorial();
 // The history query of one patient: Fecha, Tabla, IdRegistro, Observaciones of every dated
 // record, newest first.
-QString ArmaHistorial(std::int32_t idPadron);
+QString ArmaHistorial(qint64 idPadron);
 // The caption of a table code ("nObse" ...); empty for any other text (compared exactly).
 QString TraeNombreTabla(const QString& tabla);
 

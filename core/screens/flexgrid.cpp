@@ -382,6 +382,11 @@ void FlexGrid::TopRow(int fila) {
     if (!EsCabecera(fila)) scrollTo(model()->index(FilaQt(fila), 0), QAbstractItemView::PositionAtTop);
 }
 
+void FlexGrid::MuestraCelda(int fila, int columna) {
+    CompruebaCelda(fila, columna);
+    if (!EsCabecera(fila)) scrollTo(model()->index(FilaQt(fila), columna), QAbstractItemView::EnsureVisible);
+}
+
 void FlexGrid::EstableceFondo(int fila, int columna, const QColor& color) {
     Celda(fila, columna)->setBackground(color);
 }

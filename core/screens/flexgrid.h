@@ -57,6 +57,8 @@ class FlexGrid : public QTableWidget {
     QRect CellRect() const;
     int TopRow() const;
     void TopRow(int fila);
+    // Scrolls as little as needed for the cell to lie wholly in view.
+    void MuestraCelda(int fila, int columna);
 
     // Formats of the current cell.
     QColor CellBackColor() const;

@@ -273,6 +273,118 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         QCOMPARE(Col(21, "FactorCorreccion").toDouble(), guardado);
     }
 
+    // A value or a factor that is not one number in the workstation's form (pasted, so no
+    // key filter saw it) is refused at the save: nothing is written, the screen stays in
+    // its mode.
+    void textoQueNoEsNumeroNoSeGuarda_data() {
+        QTest::addColumn<QString>("donde");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("valor con dos separadores") << "valor"
+                                                   << "1,234,5";
+        QTest::newRow("valor con letras") << "valor"
+                                          << "12a";
+        QTest::newRow("valor en dígitos arábigos") << "valor" << QString::fromUtf8("\u0663");
+        QTest::newRow("valor con exponente") << "valor"
+                                             << "1e309";
+        QTest::newRow("valor infinito") << "valor"
+                                        << "inf";
+        QTest::newRow("valor NaN") << "valor"
+                                   << "nan";
+        QTest::newRow("factor con dos separadores") << "factor"
+                                                    << "1,2,3";
+        QTest::newRow("factor con letras") << "factor"
+                                           << "0,5x";
+    }
+    void textoQueNoEsNumeroNoSeGuarda() {
+        QFETCH(QString, donde);
+        QFETCH(QString, texto);
+        const QMap<int, double> antes = Valores(10);
+        const QVariant factor = Col(10, "FactorCorreccion");
+        Abre();
+        CargaCodigo(f, "10");
+        Prueba::Pulsa(f, "cmdModificar");
+        Escribe(f, 1, QStringLiteral("Cambiada"));
+        const int fila = Fila(4);
+        if (donde == "valor") {
+            Edita(fila);
+            Editor()->setText(texto);
+            Grilla()->Row(fila + 1); // committed
+            QCOMPARE(Grilla()->TextMatrix(fila, 2), texto);
+        } else {
+            Escribe(f, 4, texto);
+        }
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"El valor debe ser un número"});
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Atención"));
+        QVERIFY(f->EstaModificando());
+        QCOMPARE(Col(10, "Descripcion").toString(), QStringLiteral("Leche entera"));
+        QCOMPARE(Col(10, "FactorCorreccion"), factor);
+        QCOMPARE(Valores(10), antes);
+        if (donde == "valor") {
+            // The editor stands on the refused value.
+            QCOMPARE(Grilla()->Row(), fila);
+            QVERIFY(Editor()->isVisible());
+            QCOMPARE(Editor()->text(), texto);
+        }
+    }
+
+    // The editor of a row below the grid's view scrolls it into view first: it never stands
+    // outside the grid.
+    void editorALaVista() {
+        Abre();
+        FlexGrid* g = Grilla();
+        const int ultima = g->Rows() - 1;
+        g->TopRow(1);
+        QVERIFY2(g->rowViewportPosition(ultima - 1) > g->viewport()->height(), "the grid shows every row");
+        Edita(ultima);
+        const QRect caja(Editor()->mapTo(g, QPoint(0, 0)), Editor()->size());
+        QVERIFY2(g->viewport()->geometry().contains(caja), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                          .arg(caja.x())
+                                                                          .arg(caja.y())
+                                                                          .arg(caja.width())
+                                                                          .arg(caja.height())));
+        QVERIFY(caja.height() > 0);
+    }
+
+    // After a save or a cancel the list still shows what the filter box asks for.
+    void filtroYListaCoinciden_data() {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<int>("filas");
+        QTest::newRow("alta") << "alta" << 2;
+        QTest::newRow("cambio") << "cambio" << 1;
+        QTest::newRow("cancelar") << "cancelar" << 1;
+        QTest::newRow("baja") << "baja" << 0;
+    }
+    void filtroYListaCoinciden() {
+        QFETCH(QString, como);
+        QFETCH(int, filas);
+        Abre();
+        Prueba::Teclea(f->findChild<QLineEdit*>("txtfiltro"), QStringLiteral("Le"));
+        QCOMPARE(Total(), QStringLiteral("1"));
+        if (como == "alta") {
+            NuevoCompleto(QStringLiteral("Lentejas"));
+            Prueba::Pulsa(f, "cmdAceptar");
+        } else if (como == "cambio") {
+            CargaCodigo(f, "10");
+            Prueba::Pulsa(f, "cmdModificar");
+            Escribe(f, 1, QStringLiteral("Leche descremada"));
+            Prueba::Pulsa(f, "cmdAceptar");
+        } else if (como == "baja") {
+            CargaCodigo(f, "10");
+            Prueba::Pulsa(f, "cmdEliminar");
+        } else {
+            Prueba::Pulsa(f, "cmdAgregar");
+            Prueba::Pulsa(f, "cmdCancelar");
+        }
+        QCOMPARE(f->findChild<QLineEdit*>("txtfiltro")->text(), QStringLiteral("Le"));
+        QCOMPARE(Total(), QString::number(filas));
+        QCOMPARE(AbmPrueba::FilasLista(f, "DG1"), filas);
+        const RsPtr rs = f->Lista();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            QVERIFY2(rs->Texto("Descripcion").startsWith("Le"), qPrintable(rs->Texto("Descripcion")));
+    }
+
     void factorConPuntoEnUnaPuestoConComa() {
         Abre();
         Prueba::Pulsa(f, "cmdAgregar");

@@ -5,8 +5,11 @@
 #include "core/base/ventanas.h"
 #include "core/database/constructores.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/permisos.h"
 #include "patients/frmpersonas.h"
+#include "patients/grillaeventos.h"
+#include "patients/padron.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -71,6 +74,7 @@ class TestFrmPersonas : public QObject {
     FlexGrid* Flex() { return f->findChild<FlexGrid*>(QStringLiteral("Flex")); }
     QDateEdit* Fecha(const char* n) { return f->findChild<QDateEdit*>(QString::fromLatin1(n)); }
     QComboBox* Combo(const char* n) { return f->findChild<QComboBox*>(QString::fromLatin1(n)); }
+    ListaCodigos* Codigos(const char* n) { return f->findChild<ListaCodigos*>(QString::fromLatin1(n)); }
     void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
     bool Editando() { return f->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled(); }
     void Lanza(int item) {
@@ -206,7 +210,7 @@ class TestFrmPersonas : public QObject {
         QVERIFY(msg->vistos.isEmpty());
         QCOMPARE(Caja(f, 2), QStringLiteral("PEREZ JUAN"));
         QCOMPARE(Combo("cboLocalidad")->currentText(), QStringLiteral("San Isidro"));
-        QCOMPARE(Combo("cboIdLocalidad")->currentText(), QStringLiteral("5"));
+        QCOMPARE(Codigos("cboLocalidad")->Clave(), QStringLiteral("5"));
         QCOMPARE(Combo("cboObra")->currentText(), QStringLiteral("OSDE"));
         QCOMPARE(Fecha("DT1")->date(), QDate(1980, 1, 15));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(),
@@ -224,6 +228,8 @@ class TestFrmPersonas : public QObject {
                                    << "Código no se encuentra" << 48 << "Consultorio";
         QTest::newRow("obra inexistente") << "60"
                                           << "Código no se encuentra" << 48 << "Consultorio";
+        QTest::newRow("fuera de rango") << "12345678901234567890"
+                                        << "Código no se encuentra" << 48 << "Consultorio";
     }
     void leeErrores() {
         QFETCH(QString, codigo);
@@ -239,6 +245,18 @@ class TestFrmPersonas : public QObject {
         QCOMPARE(msg->Ultimo().estilo, estilo);
         QCOMPARE(msg->Ultimo().titulo, titulo);
         QCOMPARE(Caja(f, 2), codigo.trimmed().isEmpty() ? QStringLiteral("PEREZ JUAN") : QString());
+    }
+
+    // A long number is read exactly, never through a double that would round it onto its
+    // neighbour.
+    void numeroLargoExacto() {
+        Paciente(9007199254740992LL, QStringLiteral("VECINO"), 5, 7);
+        Paciente(9007199254740993LL, QStringLiteral("BUSCADO"), 5, 7);
+        Abre();
+        Lee(QStringLiteral("9007199254740993"));
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(Caja(f, 2), QStringLiteral("BUSCADO"));
+        QCOMPARE(Codigo()->text(), QStringLiteral("9007199254740993"));
     }
 
     void codigoSoloDigitos() {
@@ -286,6 +304,9 @@ class TestFrmPersonas : public QObject {
         QTest::newRow("nacimiento") << 4 << "Ingrese F. Nacimiento. ";
         QTest::newRow("duplicado") << 5 << "El Nº de Documento 40 ya existe.";
         QTest::newRow("lista") << 6 << "Ingrese un valor de la lista";
+        QTest::newRow("nacimiento futuro") << 7 << "Fecha de Nacimiento no válida.";
+        QTest::newRow("documento con decimales") << 8 << "El valor debe ser un número";
+        QTest::newRow("documento fuera de rango") << 9 << "El valor debe ser un número";
     }
     void nuevoValida() {
         QFETCH(int, falta);
@@ -315,11 +336,20 @@ class TestFrmPersonas : public QObject {
         case 6:
             Combo("cboECivil")->setEditText(QStringLiteral("Casado"));
             break;
+        case 7:
+            Fecha("DT1")->setDate(QDate::currentDate().addDays(1));
+            break;
+        case 8:
+            Escribe(f, 0, QStringLiteral("12.5"));
+            break;
+        case 9:
+            Escribe(f, 0, QStringLiteral("12345678901234567890"));
+            break;
         }
         msg->vistos.clear();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{texto});
-        QCOMPARE(msg->Ultimo().estilo, falta == 6 ? 64 : 16);
+        QCOMPARE(msg->Ultimo().estilo, falta == 6 ? 64 : falta == 7 ? 48 : 16);
         QVERIFY(Editando());
         QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM Padron")), 3);
     }
@@ -393,7 +423,9 @@ class TestFrmPersonas : public QObject {
         Pulsa("cmdModificar");
         Escribe(f, 9, QString()); // an emptied telephone stays stored
         Escribe(f, 2, QStringLiteral("PEREZ JUAN CARLOS"));
-        Combo("cboIdLocalidad")->setEditText(QStringLiteral("6")); // an older pick must not count
+        Codigos("cboLocalidad")->setCurrentIndex(1); // an older pick must not count
+        emit Codigos("cboLocalidad")->activated(1);
+        QCOMPARE(Codigos("cboLocalidad")->Clave(), QStringLiteral("6"));
         Lista(f, "cboLocalidad", QStringLiteral("San Isidro"));
         Lista(f, "cboObra", QString()); // emptied: no insurer
         Pulsa("cmdAceptar");
@@ -407,7 +439,7 @@ class TestFrmPersonas : public QObject {
     }
 
     void renumera() {
-        const QStringList tablas = frmPersonas::TablasPaciente();
+        const QStringList tablas = Padron::TablasPaciente();
         QCOMPARE(tablas.size(), 16);
         for (int i = 0; i < tablas.size(); ++i)
             FilaPaciente(tablas[i], 40, 100 + i);
@@ -438,7 +470,7 @@ class TestFrmPersonas : public QObject {
 
     // A failure half-way leaves every table and the patient as they were.
     void renumeraFalla() {
-        const QStringList tablas = frmPersonas::TablasPaciente();
+        const QStringList tablas = Padron::TablasPaciente();
         for (int i = 0; i < tablas.size(); ++i)
             FilaPaciente(tablas[i], 40, 100 + i);
         Abre();
@@ -581,7 +613,7 @@ class TestFrmPersonas : public QObject {
     void altoDeFila() {
         QFETCH(int, lineas);
         QFETCH(int, alto);
-        QCOMPARE(frmPersonas::AltoFilaEvento(lineas), alto);
+        QCOMPARE(GrillaEventos::AltoFila(lineas), alto);
     }
 
     // Activation reads the patient again, but never while adding or editing.
@@ -795,7 +827,7 @@ class TestFrmPersonas : public QObject {
         c->hidePopup();
         QCOMPARE(c->count(), 3);
         QCOMPARE(c->itemText(0), QStringLiteral("Acassuso"));
-        QCOMPARE(Combo("cboIdLocalidad")->itemText(0), QStringLiteral("8"));
+        QCOMPARE(c->itemData(0).toString(), QStringLiteral("8"));
         QCOMPARE(c->currentText(), QStringLiteral("San Isidro"));
     }
 

@@ -2,7 +2,7 @@
 #include "tests/patients/registro_prueba.h"
 
 #include "core/database/constructores.h"
-#include "patients/frmpersonas.h"
+#include "core/screens/listacodigos.h"
 #include "patients/frmpersonasrapido.h"
 
 #include <QApplication>
@@ -122,7 +122,7 @@ class TestFrmPersonasRapido : public QObject {
         frmPersonasRapido d;
         Completa(d, QStringLiteral("77"));
         d.DcboLocalidad->setCurrentIndex(0);
-        d.cboIdLocalidad->setCurrentIndex(0);
+        emit d.DcboLocalidad->activated(0);
         d.DcboLocalidad->setEditText(QString());
         d.cmdAceptar_Click();
         QCOMPARE(CodigoElegido, QStringLiteral("77"));
@@ -138,6 +138,7 @@ class TestFrmPersonasRapido : public QObject {
         QTest::newRow("nombre y sexo: sólo el nombre") << 3 << "Ingrese  Apellido y Nombre:. ";
         QTest::newRow("sexo") << 4 << "Ingrese  Sexo. ";
         QTest::newRow("lista") << 5 << "Ingrese un valor de la lista";
+        QTest::newRow("nacimiento futuro") << 6 << "Fecha de Nacimiento no válida.";
     }
     void valida() {
         QFETCH(int, caso);
@@ -165,11 +166,14 @@ class TestFrmPersonasRapido : public QObject {
         case 5:
             d.DcObra->setEditText(QStringLiteral("osde"));
             break;
+        case 6:
+            d.DT1->setDate(QDate::currentDate().addDays(1));
+            break;
         }
         CodigoElegido = QStringLiteral("99");
         d.cmdAceptar_Click();
         QCOMPARE(msg->Textos(), QStringList{texto});
-        QCOMPARE(msg->Ultimo().estilo, caso == 5 ? 64 : 16);
+        QCOMPARE(msg->Ultimo().estilo, caso == 5 ? 64 : caso == 6 ? 48 : 16);
         QCOMPARE(CodigoElegido, QStringLiteral("99"));
         QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM Padron")), 2);
     }

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+class QFont;
+class QPlainTextEdit;
+
+namespace ModZelt {
+
+// The lines a text takes in a multi-line box of that font whose text area is 'ancho'
+// pixels wide, wrapped as the box wraps it: at word boundaries, a word longer than the
+// line broken anywhere; each line break of the text starts a line (CR LF, CR or LF) and
+// an empty text or an empty line counts one. Grids that size their rows by a text's
+// wrapped lines use it.
+int LineasTexto(const QString& texto, const QFont& fuente, int ancho);
+
+// The width in pixels of a multi-line box's text area: the box less its frame, its
+// vertical scroll bar when that is always shown, and the document's margins.
+int AnchoTexto(const QPlainTextEdit* caja);
+
+} // namespace ModZelt

@@ -1,0 +1,68 @@
+// The wrapped-line count of a text, against the lines a real multi-line box lays out.
+#include "core/screens/escala.h"
+#include "core/screens/lineastexto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QtTest>
+
+using namespace ModZelt;
+
+class TestLineasTexto : public QObject {
+    Q_OBJECT
+
+    // The lines the box itself lays the text out in.
+    static int LineasDeLaCaja(QPlainTextEdit& caja, const QString& texto) {
+        caja.setPlainText(texto);
+        QApplication::processEvents();
+        int n = 0;
+        for (QTextBlock b = caja.document()->begin(); b.isValid(); b = b.next()) {
+            caja.document()->documentLayout()->blockBoundingRect(b); // lays the block out
+            n += std::max(1, b.layout()->lineCount());
+        }
+        return n;
+    }
+
+  private slots:
+    void comoLaCaja_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("lineas"); // -1: as many as the box shows
+        const QString frase =
+            QStringLiteral("Paciente con sobrepeso que refiere picoteo nocturno y poca actividad "
+                           "física; se indica plan de 1800 kcal con cinco ingestas diarias.");
+        QTest::newRow("vacío") << QString() << 1;
+        QTest::newRow("una palabra") << QStringLiteral("Control") << 1;
+        QTest::newRow("saltos CR LF") << QStringLiteral("uno\r\ndos\r\ntres") << 3;
+        QTest::newRow("saltos CR y LF") << QStringLiteral("uno\rdos\ntres") << 3;
+        QTest::newRow("línea vacía en medio") << QStringLiteral("uno\n\ntres") << 3;
+        QTest::newRow("frase larga") << frase << -1;
+        QTest::newRow("dos frases largas") << frase + QStringLiteral("\n") + frase + frase << -1;
+        QTest::newRow("palabra más larga que la línea") << QString(120, QLatin1Char('m')) << -1;
+    }
+    void comoLaCaja() {
+        QFETCH(QString, texto);
+        QFETCH(int, lineas);
+        QPlainTextEdit caja;
+        QFont tahoma(QStringLiteral("Tahoma"));
+        tahoma.setPointSizeF(8.25);
+        caja.setFont(tahoma);
+        caja.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        caja.resize(Px(5550), 40);
+        caja.show();
+        const int esperadas = lineas >= 0 ? lineas : LineasDeLaCaja(caja, texto);
+        if (lineas < 0) QVERIFY(esperadas > 1);
+        QCOMPARE(LineasTexto(texto, caja.font(), AnchoTexto(&caja)), esperadas);
+    }
+
+    // A narrower box takes more lines.
+    void masAngostoMasLineas() {
+        const QFont f(QStringLiteral("Arial"), 9);
+        const QString t = QStringLiteral("una observación de varias palabras que no entra en una sola línea");
+        QVERIFY(LineasTexto(t, f, 120) > LineasTexto(t, f, 400));
+        QCOMPARE(LineasTexto(t, f, 100000), 1);
+    }
+};
+
+QTEST_MAIN(TestLineasTexto)
+#include "tst_lineastexto.moc"
