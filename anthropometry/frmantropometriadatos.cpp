@@ -5,6 +5,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/screens/escala.h"
+#include "core/screens/listacodigos.h"
 #include "core/screens/ubica.h"
 
 #include <QComboBox>
@@ -50,8 +51,9 @@ DefinicionABM DefinicionDatos() {
     d.consultaLista =
         QStringLiteral("SELECT * FROM nAntropometriaDatos WHERE IdRegistro <> 0 ORDER BY IdGrupo, Orden asc");
     d.columnas = {{QStringLiteral("Código"), QStringLiteral("IdRegistro"), 705},
-                  {QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 5400},
-                  {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1605},
+                  // The group column is wider than drawn, so "Pliegues cutáneos" shows whole.
+                  {QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 5100},
+                  {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1905},
                   {QStringLiteral("Orden"), QStringLiteral("Orden"), 645},
                   {QStringLiteral("Mostrar"), QStringLiteral("Activo"), 780}};
     d.codigosCoinciden = true;
@@ -69,10 +71,14 @@ void Fondo(QWidget* w, const QColor& c) {
 } // namespace
 
 frmAntropometriaDatos::frmAntropometriaDatos(QWidget* parent) : FormularioABM(DefinicionDatos(), parent) {
-    cboGrupo = new QComboBox(Frame1);
-    cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
-    cboGrupo->setEditable(true);
-    cboGrupo->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is taken when it equals an entry; the list is read at once, so an exact
+    // name is accepted before the list was ever dropped down.
+    cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), Frame1);
+    cboGrupo->Consulta(QStringLiteral("SELECT * FROM nAntropometriaGrupos WHERE Id <> 0 ORDER BY Id"),
+                       QStringLiteral("Descripcion"), QStringLiteral("Id"));
+    // The save checks the group itself; cancelling needs no valid group.
+    cboGrupo->Exime(cmdAceptar);
+    cboGrupo->Exime(cmdCancelar);
     cboVer = new QComboBox(Frame1);
     cboVer->setObjectName(QStringLiteral("cboVer"));
     cboVer->setEditable(true);
@@ -88,6 +94,10 @@ frmAntropometriaDatos::frmAntropometriaDatos(QWidget* parent) : FormularioABM(De
     Dispone();
 
     connect(cboGrupo, &QComboBox::activated, this, [this] { Protege([this] { cboGrupo_Click(); }); });
+}
+
+void frmAntropometriaDatos::Form_Load() {
+    FormularioABM::Form_Load();
     Protege([this] { CargaGrupos(); });
 }
 
@@ -95,7 +105,9 @@ void frmAntropometriaDatos::Dispone() {
     // Places in twips as the screen was drawn.
     lblCodigo->setGeometry(Px(360), Px(120), Px(1095), Px(255));
     txtCodigo->setGeometry(Px(1560), Px(120), Px(975), Px(285));
-    Frame1->setGeometry(Px(120), Px(480), Px(9735), Px(1575));
+    // The note takes two lines: the frame and the list below are 300 twips taller and
+    // shorter than the screen was drawn.
+    Frame1->setGeometry(Px(120), Px(480), Px(9735), Px(1875));
     const QColor gris(0xE0, 0xE0, 0xE0);
     for (int i : {kCodigo, kDescripcion, kOrden, kIdGrupo, kActivo})
         Fondo(lblLabels[i], gris);
@@ -104,10 +116,14 @@ void frmAntropometriaDatos::Dispone() {
     Ubica(lblLabels[kIdGrupo], cboGrupo, 240, 840, 1200, 2175);
     Ubica(lblLabels[kOrden], txtFields[kOrden], 3720, 840, 1200, 735);
     Ubica(lblLabels[kActivo], cboVer, 5760, 840, 1920, 615);
-    lblNota->setGeometry(Px(240), Px(1200), Px(9015), Px(255));
-    Grilla->setGeometry(Px(120), Px(2160), Px(9735), Px(3645));
+    lblNota->setWordWrap(true);
+    LegibleDeshabilitado(lblNota);
+    lblNota->setGeometry(Px(240), Px(1200), Px(9015), Px(540));
+    Grilla->setGeometry(Px(120), Px(2460), Px(9735), Px(3345));
     MarcoFiltro->setGeometry(Px(120), Px(5880), Px(5415), Px(615));
-    Ubica(Label4, txtfiltro, 120, 240, 0, 2400);
+    const int anchoLabel4 = Label4->fontMetrics().horizontalAdvance(Label4->text()) + 6;
+    Ubica(Label4, txtfiltro, 120, 240, static_cast<int>(Twips(anchoLabel4)),
+          static_cast<int>(Twips(MarcoFiltro->width() - Px(120) * 2 - anchoLabel4)));
     Label1->setGeometry(Px(7320), Px(6120), Px(1800), Px(255));
     lbltotal->setGeometry(Px(9120), Px(6120), Px(735), Px(255));
     PanelBotones->setGeometry(Px(120), Px(6600), Px(9735), Px(615));
@@ -127,45 +143,27 @@ void frmAntropometriaDatos::Dispone() {
 // ---- The group list ----
 
 void frmAntropometriaDatos::CargaGrupos() {
-    const QString texto = cboGrupo->currentText();
-    cboGrupo->clear();
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT * FROM nAntropometriaGrupos WHERE Id <> 0 ORDER BY Id"));
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        cboGrupo->addItem(rs->Texto(QStringLiteral("Descripcion")), rs->Texto(QStringLiteral("Id")));
-    cboGrupo->setCurrentIndex(-1);
-    cboGrupo->setEditText(texto);
-}
-
-QString frmAntropometriaDatos::IdGrupoElegido() const {
-    const int i = cboGrupo->findText(cboGrupo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return i < 0 ? QString() : cboGrupo->itemData(i).toString();
+    cboGrupo->Lee();
 }
 
 void frmAntropometriaDatos::cboGrupo_Click() {
-    const QString id = IdGrupoElegido();
+    const QString id = cboGrupo->Clave();
     if (id.isEmpty()) return;
+    // Picking the datum's own group moves it to the end of the group too.
     PoneCaja(kOrden, QString::number(Antropometria::ProximoOrden(id.toLongLong())));
-}
-
-bool frmAntropometriaDatos::cboGrupo_Validate() {
-    if (cboGrupo->currentText().trimmed().isEmpty() || !IdGrupoElegido().isEmpty()) return true;
-    Mensaje(QStringLiteral("Ingrese un valor de la lista"), Msg::vbInformation, TituloMensajes);
-    cboGrupo->setFocus();
-    return false;
 }
 
 // ---- The pattern's steps ----
 
 void frmAntropometriaDatos::C1_VaciaCajas() {
     FormularioABM::C1_VaciaCajas();
-    cboGrupo->setEditText(QString());
+    cboGrupo->Limpia();
     cboVer->setEditText(QString());
 }
 
 void frmAntropometriaDatos::A0_CompletaCajas() {
     PoneCaja(kGrupo, cboGrupo->currentText());
-    const QString id = IdGrupoElegido();
+    const QString id = cboGrupo->Clave();
     PoneCaja(kIdGrupo, id.isEmpty() ? QStringLiteral("0") : id);
     PoneCaja(kActivo, cboVer->currentText());
 }
@@ -184,7 +182,7 @@ bool frmAntropometriaDatos::V2_Requeridas() {
         return false;
     }
     // A typed group must name one of the list.
-    return cboGrupo_Validate();
+    return cboGrupo->Valida();
 }
 
 bool frmAntropometriaDatos::V3_Resultado() {
@@ -196,6 +194,6 @@ bool frmAntropometriaDatos::V3_Resultado() {
 
 void frmAntropometriaDatos::S3_MuestraRegistro(const RsPtr& rs) {
     FormularioABM::S3_MuestraRegistro(rs);
-    cboGrupo->setEditText(rs->Texto(QStringLiteral("Grupo")));
+    cboGrupo->Muestra(rs->Texto(QStringLiteral("IdGrupo")), rs->Texto(QStringLiteral("Grupo")));
     cboVer->setEditText(Caja(kActivo));
 }

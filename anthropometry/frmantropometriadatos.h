@@ -1,6 +1,7 @@
 #pragma once
 #include "core/screens/formularioabm.h"
 
+class ListaCodigos;
 class QComboBox;
 class QLabel;
 
@@ -13,18 +14,15 @@ class frmAntropometriaDatos : public FormularioABM {
     explicit frmAntropometriaDatos(QWidget* parent = nullptr);
 
   protected:
-    QComboBox* cboGrupo = nullptr;
+    ListaCodigos* cboGrupo = nullptr; // the group's name, carrying its Id
     QComboBox* cboVer = nullptr;
     QLabel* lblNota = nullptr; // lblLabels_7
 
-    // The group list.
+    // The group list: its entries read again, the order proposed for a picked group.
     void CargaGrupos();
     void cboGrupo_Click();
-    // The group text left in the list: blank, or an entry of the list.
-    bool cboGrupo_Validate();
-    // The group's key: the entry whose name equals the text shown; empty for none.
-    QString IdGrupoElegido() const;
 
+    void Form_Load() override;
     void C1_VaciaCajas() override;
     void A0_CompletaCajas() override;
     bool V2_Requeridas() override;

@@ -3,9 +3,11 @@
 #include "anthropometry/antropometria.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/base/ventanas.h"
 #include "core/database/numeros.h"
 #include "core/reports/informes.h"
+#include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listas.h"
@@ -78,7 +80,7 @@ QPixmap Punto(const QColor& color) {
     return px;
 }
 
-QLabel* Oculta(const char* nombre, QWidget* padre, const QString& texto = QString()) {
+QLabel* EtiquetaOculta(const char* nombre, QWidget* padre, const QString& texto = QString()) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->hide();
@@ -157,23 +159,34 @@ frmAntropometriaNuevo::frmAntropometriaNuevo(QWidget* parent)
     cmdGraficar = new QPushButton(QStringLiteral("&Graficar"), PanelBotones);
     cmdGraficar->setObjectName(QStringLiteral("cmdGraficar"));
 
-    lblSexo = Oculta("lblSexo", this, QStringLiteral("0"));
-    lblTalla = Oculta("lblTalla", this, QStringLiteral("0"));
-    lblPeso = Oculta("lblPeso", this, QStringLiteral("0"));
-    lblIMC = Oculta("lblIMC", this, QStringLiteral("0"));
-    Image1 = Oculta("Image1", this);
+    lblSexo = EtiquetaOculta("lblSexo", this, QStringLiteral("0"));
+    lblTalla = EtiquetaOculta("lblTalla", this, QStringLiteral("0"));
+    lblPeso = EtiquetaOculta("lblPeso", this, QStringLiteral("0"));
+    lblIMC = EtiquetaOculta("lblIMC", this, QStringLiteral("0"));
+    Image1 = EtiquetaOculta("Image1", this);
     Image1->setPixmap(Punto(QColor(0, 210, 53)));
-    Image2 = Oculta("Image2", this);
+    Image2 = EtiquetaOculta("Image2", this);
     Image2->setPixmap(Punto(QColor(250, 236, 58)));
-    Image3 = Oculta("Image3", this);
+    Image3 = EtiquetaOculta("Image3", this);
     Image3->setPixmap(Punto(QColor(255, 128, 0)));
-    Image4 = Oculta("Image4", this);
+    Image4 = EtiquetaOculta("Image4", this);
     Image4->setPixmap(Punto(QColor(255, 0, 0)));
 
     for (int i : {kPesoIdeal, kCorregido})
         if (auto* t = qobject_cast<QLineEdit*>(txtFields[i])) t->setAlignment(Qt::AlignCenter);
     if (auto* t = qobject_cast<QPlainTextEdit*>(txtFields[kObservaciones]))
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // The values are typed into the cells of column 2 of the rows that name a datum.
+    EditorCelda::Reglas reglas;
+    reglas.columnas = {kColValor};
+    reglas.columnaLlena = kColNombre;
+    reglas.filtro = SoloDecimales;
+    reglas.vacio = QStringLiteral("0");
+    reglas.habilitado = [this] { return Agregando || Modificando; };
+    editor = new EditorCelda(FlexDatos, reglas);
+    txt = editor->Caja();
+    txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The grids' columns, so the layout knows their widths before the first fill.
     CargaGrillaDatos();
@@ -349,11 +362,15 @@ void frmAntropometriaNuevo::PoneMarca(int fila, Marca marca) {
 // ---- Events ----
 
 void frmAntropometriaNuevo::XpBs1_Click() {
-    Protege([this] { Calculo(); });
+    Protege([this] {
+        editor->Confirma();
+        Calculo();
+    });
 }
 
 void frmAntropometriaNuevo::cmdPesoIdea_Click() {
     Protege([this] {
+        editor->Confirma();
         lblSexo->setText(LetraSexo(txtConsulta[7]->text()));
         for (const FilaDato& d : FilasDatos()) {
             if (d.id.trimmed() == QLatin1String("2")) lblPeso->setText(LeeValor(d.valor).Texto());
@@ -407,6 +424,13 @@ void frmAntropometriaNuevo::C1_VaciaCajas() {
         PoneCaja(i, QString());
     for (QLabel* l : {lblSexo, lblTalla, lblIMC, lblPeso})
         l->setText(QStringLiteral("0"));
+    editor->Oculta();
+}
+
+void frmAntropometriaNuevo::A0_CompletaCajas() {
+    // The value being typed belongs to the evaluation saved.
+    editor->Confirma();
+    FormularioABMPaciente::A0_CompletaCajas();
 }
 
 void frmAntropometriaNuevo::N5_Foco() {
@@ -438,9 +462,10 @@ bool frmAntropometriaNuevo::VN_Numeros() {
         const QString valor = FlexDatos->TextMatrix(f, kColValor);
         if (FlexDatos->TextMatrix(f, kColId).isEmpty() || valor.isEmpty() || Decimal4::Lee(valor)) continue;
         Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+        // The editor opens on the refused value.
         FlexDatos->Row(f);
         FlexDatos->Col(kColValor);
-        FlexDatos->setFocus();
+        editor->Abre();
         return false;
     }
     return true;

@@ -2,8 +2,10 @@
 #include "anthropometry/indices.h"
 #include "core/screens/formularioabmpaciente.h"
 
+class EditorCelda;
 class FlexGrid;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The dated anthropometric evaluations of the current patient: the measured value of every
@@ -19,6 +21,9 @@ class frmAntropometriaNuevo : public FormularioABMPaciente {
     // The grids (inside Frame1, so they take input only while editing).
     FlexGrid* FlexDatos = nullptr;
     FlexGrid* FlexEva = nullptr;
+    // The value editor of the data grid; its box is txt.
+    EditorCelda* editor = nullptr;
+    QLineEdit* txt = nullptr;
     QLabel* lblDatos = nullptr;         // the header band over the data grid
     QLabel* lblEva = nullptr;           // and over the formula grid
     QPushButton* XpBs1 = nullptr;       // "&Calcular"
@@ -56,6 +61,7 @@ class frmAntropometriaNuevo : public FormularioABMPaciente {
     // The pattern's steps this screen changes.
     void Form_Load() override;
     void C1_VaciaCajas() override;
+    void A0_CompletaCajas() override;
     void N5_Foco() override;
     bool E1_HayRegistro() override;
     bool V2_Requeridas() override;

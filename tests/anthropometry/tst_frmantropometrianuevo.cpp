@@ -59,6 +59,16 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
     }
     void Valor(int id, const QString& texto) { Datos()->TextMatrix(FilaDato(id), 2, texto); }
     QString Valor(int id) { return Datos()->TextMatrix(FilaDato(id), 2); }
+    QLineEdit* Txt() { return f->findChild<QLineEdit*>(QStringLiteral("txt")); }
+    // A mouse click on a cell of the data grid.
+    void ClicCelda(int fila, int columna) {
+        const QRect r = Datos()->visualRect(Datos()->model()->index(fila - 1, columna));
+        QTest::mouseClick(Datos()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void Activa() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
     // The four tables as rows, to compare before and after.
     QStringList Tablas() {
         QStringList r;
@@ -311,6 +321,115 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // The value editor: its keys and commits on the screen's data grid. Steps: "=x" empties
+    // the box and types x; "U", "D", "E" Up, Down, Enter; "nombre" clicks the name of the
+    // row below; "otra" moves the focus to the ideal weight box.
+    void editor_data() {
+        QTest::addColumn<QString>("activos");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<bool>("abierto");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QStringList>("mensajes");
+        const QString fijos = QStringLiteral("1,2,26,27,28,29");
+        QTest::newRow("Enter confirma y baja")
+            << fijos << 1 << QStringList{"=180", "E"} << 2 << true
+            << QStringList{"180", "70,5", "0", "0", "0", "17"} << QStringList{};
+        QTest::newRow("Abajo y Arriba") << fijos << 2 << QStringList{"=71", "D", "=1", "U", "U"} << 1 << true
+                                        << QStringList{"175", "71", "1", "0", "0", "17"} << QStringList{};
+        QTest::newRow("Arriba en la primera se queda")
+            << fijos << 1 << QStringList{"=170", "U"} << 1 << true
+            << QStringList{"170", "70,5", "0", "0", "0", "17"} << QStringList{};
+        QTest::newRow("Abajo en la última se queda")
+            << fijos << 6 << QStringList{"=16", "D"} << 6 << true
+            << QStringList{"175", "70,5", "0", "0", "0", "16"} << QStringList{};
+        QTest::newRow("Enter en la última de varias sube")
+            << fijos << 6 << QStringList{"=18", "E"} << 5 << true
+            << QStringList{"175", "70,5", "0", "0", "0", "18"} << QStringList{};
+        QTest::newRow("un solo dato: Enter confirma y se queda")
+            << "2" << 1 << QStringList{"=60", "E"} << 1 << true << QStringList{"60"} << QStringList{};
+        QTest::newRow("vacío con Enter o una flecha deja 0")
+            << fijos << 1 << QStringList{"=", "E", "=", "D", "=", "U"} << 2 << true
+            << QStringList{"0", "0", "0", "0", "0", "17"} << QStringList{};
+        QTest::newRow("vacío y el foco a otra caja deja 0")
+            << fijos << 2 << QStringList{"=", "otra"} << 2 << true
+            << QStringList{"175", "0", "0", "0", "0", "17"} << QStringList{};
+        QTest::newRow("clic en un nombre confirma y cierra")
+            << fijos << 3 << QStringList{"=81", "nombre"} << 4 << false
+            << QStringList{"175", "70,5", "81", "0", "0", "17"} << QStringList{};
+        QTest::newRow("separador y letras")
+            << fijos << 2 << QStringList{"=72.5x", "E"} << 3 << true
+            << QStringList{"175", "72,5", "0", "0", "0", "17"} << QStringList{"El valor debe ser un número"};
+        QTest::newRow("sin datos no abre")
+            << "" << 1 << QStringList{} << 1 << false << QStringList{""} << QStringList{};
+    }
+    void editor() {
+        QFETCH(QString, activos);
+        QFETCH(int, desde);
+        QFETCH(QStringList, pasos);
+        QFETCH(int, fila);
+        QFETCH(bool, abierto);
+        QFETCH(QStringList, valores);
+        QFETCH(QStringList, mensajes);
+        Ejecuta(QStringLiteral("UPDATE nAntropometriaDatos SET Activo = 'N'"));
+        for (const QString& id : activos.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            Ejecuta(QStringLiteral("UPDATE nAntropometriaDatos SET Activo = 'S' WHERE IdRegistro = ?"),
+                    {id.toInt()});
+        Abre();
+        Activa();
+        Pulsa("cmdAgregar");
+        ClicCelda(desde, 2);
+        QCOMPARE(Txt()->isVisible(), !activos.isEmpty());
+        if (Txt()->isVisible()) {
+            QVERIFY(Txt()->hasFocus());
+            QCOMPARE(Txt()->selectedText(), Datos()->TextMatrix(desde, 2));
+            QCOMPARE(Txt()->geometry(), Datos()
+                                            ->visualRect(Datos()->model()->index(desde - 1, 2))
+                                            .translated(Datos()->viewport()->pos()));
+        }
+        for (const QString& p : pasos) {
+            if (p.startsWith(QLatin1Char('='))) {
+                Txt()->clear();
+                Prueba::Teclea(Txt(), p.mid(1));
+            } else if (p == QLatin1String("nombre")) {
+                ClicCelda(Datos()->Row() + 1, 1);
+            } else if (p == QLatin1String("otra")) {
+                QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("txtFields_3")), Qt::LeftButton);
+            } else {
+                QTest::keyClick(Txt(), p == QLatin1String("U")   ? Qt::Key_Up
+                                       : p == QLatin1String("D") ? Qt::Key_Down
+                                                                 : Qt::Key_Return);
+            }
+        }
+        QCOMPARE(Datos()->Row(), fila);
+        QCOMPARE(Txt()->isVisible(), abierto);
+        if (abierto) QCOMPARE(Txt()->text(), Datos()->TextMatrix(fila, 2));
+        QCOMPARE(Columna(Datos(), 2), valores);
+        QCOMPARE(msg->Textos(), mensajes);
+    }
+
+    // A value typed and "&Aceptar" clicked at once is saved; while browsing no editor opens.
+    void escritoYAceptar() {
+        Abre();
+        Activa();
+        ClicCelda(2, 2);
+        QVERIFY(!Txt()->isVisible());
+        Pulsa("cmdModificar");
+        ClicCelda(2, 2);
+        QVERIFY(Txt()->isVisible());
+        Txt()->clear();
+        Prueba::Teclea(Txt(), QStringLiteral("68,25"));
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
+        QCOMPARE(
+            Filas(QStringLiteral("SELECT Valor FROM nAntropometriaDetallesDatos WHERE IdRegistro = 2 AND "
+                                 "IdDatos = 2")),
+            QStringList{QStringLiteral("68.25")});
+        QVERIFY(!Txt()->isVisible());
+        QCOMPARE(Valor(2), QStringLiteral("68,25"));
+    }
+
     // A save writes the header, one row per grid row in each detail table and the
     // patient's height and weight, commits, and only then says so.
     void grabaNueva_data() {
@@ -464,12 +583,12 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
                                              << "7,0,5"
                                              << "El valor debe ser un número"
                                              << "Atención"
-                                             << "FlexDatos";
+                                             << "txt";
         QTest::newRow("celda con letras") << "70"
                                           << "7a"
                                           << "El valor debe ser un número"
                                           << "Atención"
-                                          << "FlexDatos";
+                                          << "txt";
     }
     void validacion() {
         QFETCH(QString, ideal);
@@ -487,9 +606,11 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(msg->Ultimo().titulo, titulo);
         QCOMPARE(f->focusWidget()->objectName(), foco);
-        if (foco == QLatin1String("FlexDatos")) {
+        if (foco == QLatin1String("txt")) {
+            // The editor stands over the refused value.
             QCOMPARE(Datos()->Row(), FilaDato(2));
             QCOMPARE(Datos()->Col(), 2);
+            QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("txt"))->text(), celda);
         }
         QVERIFY(Editando());
         QCOMPARE(Caja(f, 3), ideal);
