@@ -29,9 +29,9 @@ inline QString FallaDisposicion(QWidget* marco) {
     for (QWidget* w : visibles) {
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull()) {
             // A wrapped caption needs the height of its lines, any other its width.
-            const bool cortado = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
-                                               : l->fontMetrics().horizontalAdvance(l->text()) >
-                                                     l->contentsRect().width();
+            const bool cortado =
+                l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+                              : l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width();
             if (cortado) return QStringLiteral("cortado: ") + l->text();
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
