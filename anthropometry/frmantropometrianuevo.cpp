@@ -403,19 +403,9 @@ void frmAntropometriaNuevo::FlexEva_DblClick() {
 
 // ---- The pattern's steps ----
 
-void frmAntropometriaNuevo::Form_Load() {
-    Protege([this] {
-        L1_EstableceTabla();
-        ModoEdicion(false);
-        LimpiaCajas();
-        if (IdPadronActual == QLatin1String("0")) return;
-        txtCodigo->setText(IdPadronActual);
-        SeleccionaDatos();
-        CargaGrillaDatos();
-        CargaGrillaFormulas();
-        ListaRegistros();
-        SeleccionaCodigo();
-    });
+void frmAntropometriaNuevo::PL4_CargaCatalogos() {
+    CargaGrillaDatos();
+    CargaGrillaFormulas();
 }
 
 void frmAntropometriaNuevo::C1_VaciaCajas() {
@@ -477,7 +467,15 @@ void frmAntropometriaNuevo::G3_Ejecuta(const QString& sentencia) {
 }
 
 void frmAntropometriaNuevo::B1_Borra() {
-    BorraEvaluacion(ValorClave(Caja(kId)));
+    // The delete's own transaction, marked open while it runs.
+    TransaccionAbierta = true;
+    try {
+        BorraEvaluacion(ValorClave(Caja(kId)));
+    } catch (...) {
+        TransaccionAbierta = false;
+        throw;
+    }
+    TransaccionAbierta = false;
 }
 
 void frmAntropometriaNuevo::SeleccionaCodigo() {

@@ -59,7 +59,7 @@ class frmAntropometriaNuevo : public FormularioABMPaciente {
     void FlexEva_DblClick();
 
     // The pattern's steps this screen changes.
-    void Form_Load() override;
+    void PL4_CargaCatalogos() override;
     void C1_VaciaCajas() override;
     void A0_CompletaCajas() override;
     void N5_Foco() override;

@@ -700,6 +700,10 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
         Abre();
         const QStringList antes = Tablas();
         msg->Responde(respuesta);
+        bool abierta = true;
+        msg->alVer = [&](const QString& t) {
+            if (t == QStringLiteral("Operación realizada")) abierta = f->EnTransaccion();
+        };
         Pulsa("cmdEliminar");
         QCOMPARE(msg->vistos.first().texto, QStringLiteral("¿Desea eliminar los Cálculos del 01/05/2024 ?"));
         QCOMPARE(msg->vistos.first().estilo, 36);
@@ -710,6 +714,7 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
             return;
         }
         QCOMPARE(msg->Textos().last(), QStringLiteral("Operación realizada"));
+        QVERIFY(!abierta);
         for (const char* t :
              {"nAntropometria", "nAntropometriaDetallesDatos", "nAntropometriaDetallesFormulas"})
             QCOMPARE(ValorUnico(
@@ -803,13 +808,18 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
         QVERIFY(VuelveDeDialogo);
     }
 
+    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder: the evaluation
+    // that holds every fixed datum, its value being edited.
     void captura() {
-        if (qEnvironmentVariableIsEmpty("TAVELO_CAPTURAS")) QSKIP("sin carpeta");
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Abre();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QTest::qWait(200);
-        f->grab().save(qEnvironmentVariable("TAVELO_CAPTURAS") +
-                       QStringLiteral("/captura-antropometria.png"));
+        Activa();
+        ClicFila(f, QStringLiteral("DG1"), 1);
+        Pulsa("cmdModificar");
+        ClicCelda(2, 2);
+        QTest::qWait(100);
+        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-antropometria.png")));
     }
 
     // The patient launcher and the main window open the screens by name.
