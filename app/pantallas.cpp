@@ -15,6 +15,9 @@
 #ifdef TAVELO_CON_ANTHROPOMETRY
 #include "anthropometry/pantallas.h"
 #endif
+#ifdef TAVELO_CON_CLINICAL
+#include "clinical/pantallas.h"
+#endif
 
 void RegistraTodasLasPantallas() {
 #ifdef TAVELO_CON_PATIENTS
@@ -28,5 +31,8 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_ANTHROPOMETRY
     RegistraPantallasAntropometria();
+#endif
+#ifdef TAVELO_CON_CLINICAL
+    RegistraPantallasClinica();
 #endif
 }

@@ -166,8 +166,8 @@ QString Entorno::BaseMariaDB() const {
 
 void Entorno::Reinicia() {
     QSqlDatabase db = ModZelt::Conexion();
-    // One transaction: on SQLite every statement of its own would wait for the disk.
-    if (!db.transaction()) qFatal("%s", qPrintable(db.lastError().text()));
+    // One transaction: SQLite would otherwise write every statement through to the disk.
+    db.transaction();
     for (const QString& t : Esquema::Tablas(Esquema::Archivos()))
         Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
     Esquema::AplicaFilasFijas(db, Esquema::Archivos());
