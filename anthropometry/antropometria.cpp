@@ -57,12 +57,6 @@ bool ExisteEvaluacion(const QVariant& idRegistro) {
                .toLongLong() > 0;
 }
 
-qint64 ProximoOrden(const QVariant& idGrupo) {
-    const QVariant maximo =
-        ValorUnico(QStringLiteral("SELECT MAX(Orden) FROM nAntropometriaDatos WHERE IdGrupo = ?"), {idGrupo});
-    return maximo.isNull() || !maximo.isValid() ? 1 : maximo.toLongLong() + 1;
-}
-
 void GrabaDetalles(const QVariant& idRegistro, const QVariant& idPadron, const QVector<FilaDato>& datos,
                    const QVector<FilaFormula>& formulas) {
     Ejecuta(QStringLiteral("DELETE FROM nAntropometriaDetallesDatos WHERE IdRegistro = ?"), {idRegistro});

@@ -22,10 +22,6 @@ RsPtr ValoresEvaluacion(const QVariant& idRegistro);
 // Whether an evaluation with that number is stored.
 bool ExisteEvaluacion(const QVariant& idRegistro);
 
-// The catalogue's order proposal for a group: its data's largest Orden plus 1, or 1 for
-// a group without data.
-qint64 ProximoOrden(const QVariant& idGrupo);
-
 // Replaces the evaluation's data and index rows by one row per grid row, in grid order,
 // and writes the height and weight of data 1 and 2 into the patient's Padron row (a
 // column whose datum has no row stays as it was). Values are the grid's texts read as

@@ -1,8 +1,8 @@
 #include "anthropometry/frmantropometriadatos.h"
 
-#include "anthropometry/antropometria.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/database/constructores.h"
 #include "core/database/recordset.h"
 #include "core/screens/escala.h"
 #include "core/screens/listacodigos.h"
@@ -150,7 +150,8 @@ void frmAntropometriaDatos::cboGrupo_Click() {
     const QString id = cboGrupo->Clave();
     if (id.isEmpty()) return;
     // Picking the datum's own group moves it to the end of the group too.
-    PoneCaja(kOrden, QString::number(Antropometria::ProximoOrden(id.toLongLong())));
+    PoneCaja(kOrden,
+             QString::number(TraeProximoOrden(NombreTabla, QStringLiteral("IdGrupo"), id.toLongLong())));
 }
 
 // ---- The pattern's steps ----
