@@ -12,6 +12,9 @@
 #ifdef TAVELO_CON_ENERGY
 #include "energy/pantallas.h"
 #endif
+#ifdef TAVELO_CON_ANTHROPOMETRY
+#include "anthropometry/pantallas.h"
+#endif
 #ifdef TAVELO_CON_CLINICAL
 #include "clinical/pantallas.h"
 #endif
@@ -28,6 +31,9 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_ENERGY
     RegistraPantallasEnergia();
+#endif
+#ifdef TAVELO_CON_ANTHROPOMETRY
+    RegistraPantallasAntropometria();
 #endif
 #ifdef TAVELO_CON_CLINICAL
     RegistraPantallasClinica();
