@@ -52,10 +52,12 @@ void LeeEstacion() {
 }
 
 void IngresoCorrecto(const Recordset& usuario) {
+    // A user without a category has no rights of either kind: the login refuses it.
+    if (usuario.EsNulo(QStringLiteral("Categoria")) ||
+        usuario.Texto(QStringLiteral("Categoria")).trimmed().isEmpty())
+        throw ErrorTavelo(QStringLiteral("El usuario no tiene Nivel de Usuario."), 94);
     IdUsuarioActual = static_cast<std::int16_t>(usuario.Valor(QStringLiteral("IdUsuario")).toInt());
     NombreUsuarioActual = usuario.Texto(QStringLiteral("NombreUsuario"));
-    if (usuario.EsNulo(QStringLiteral("Categoria")))
-        throw ErrorTavelo(QStringLiteral("Uso no válido de Null"), 94);
     CategoriaUsuario = usuario.Texto(QStringLiteral("Categoria"));
     IngresoValido = true;
 

@@ -236,6 +236,30 @@ qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql) {
     return n;
 }
 
+void Directo(const QString& sql) {
+    QSqlQuery q(ModZelt::Conexion());
+    if (!q.exec(sql))
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+}
+
+void Falla(const QString& tabla, const QString& evento, const QString& condicion) {
+    if (EnMariaDB())
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
+                           "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
+                .arg(evento, tabla, condicion));
+    else
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
+                           "'fallo forzado'); END")
+                .arg(evento, tabla, condicion));
+}
+
+void QuitaFalla() {
+    QSqlQuery q(ModZelt::Conexion());
+    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS falla_prueba"));
+}
+
 void EstableceLocale(const QString& nombre) {
     const QLocale l(nombre);
     QLocale::setDefault(l);

@@ -48,6 +48,14 @@ QSqlDatabase AbreOtraConexion(const Entorno& e, const QString& nombre);
 // row, -1 on failure.
 qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql);
 
+// A statement run as it is, outside the builders (trigger bodies hold semicolons); the test
+// fails when the database refuses it.
+void Directo(const QString& sql);
+// A trigger that refuses the event ("INSERT", "UPDATE", "DELETE") on the table when the
+// condition (on NEW or OLD) holds, with the error text "fallo forzado"; QuitaFalla drops it.
+void Falla(const QString& tabla, const QString& evento, const QString& condicion);
+void QuitaFalla();
+
 // Sets Qt's default locale and ComaDecimal ("es_AR" is a comma workstation, "es_MX" and
 // "en_US" point ones).
 void EstableceLocale(const QString& nombre);
