@@ -7,6 +7,7 @@
 #include "appointments/pantallas.h"
 #include "tests/appointments/turnos_prueba.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 
 #include "core/base/mensajes.h"
@@ -145,6 +146,21 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(f->Flex->columnWidth(1), Px(1100));
         QCOMPARE(f->Flex->columnWidth(2), Px(700));
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // Captions whole and nothing overlapping, in the window and in each frame, also while a
+    // frame is disabled.
+    void disposicion() {
+        Abre();
+        for (const char* marco :
+             {"", "FrameProfesionales", "FramePaciente", "FrameHorarios", "FrameAsistencia", "FrameFecha"}) {
+            QWidget* w = *marco ? f->findChild<QWidget*>(QString::fromLatin1(marco)) : f.data();
+            QVERIFY2(w, marco);
+            const QString falla = Prueba::FallaDisposicion(w);
+            QVERIFY2(falla.isEmpty(), qPrintable(QString::fromLatin1(marco) + QStringLiteral(": ") + falla));
+        }
+        QVERIFY(!f->FramePaciente->isEnabled());
+        QVERIFY(Prueba::TextoOscuro(f->FramePaciente));
     }
 
     void usuarioReservado_data() {
