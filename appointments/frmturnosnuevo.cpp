@@ -19,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QStyle>
 #include <QTimeEdit>
 #include <QTimer>
+#include <cmath>
 
 using namespace ModZelt;
 
@@ -107,9 +109,12 @@ void Colorea(QWidget* w, const QColor& texto, const QColor& fondo = QColor()) {
 // Widens a column, never narrows it, so that its longest text shows whole.
 void EnsanchaATextos(FlexGrid* g, int columna) {
     int ancho = g->columnWidth(columna);
-    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    // The style's text margins, the grid line, and the fraction of a pixel the text's own
+    // layout may take beyond its rounded width.
+    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 3;
+    const QFontMetricsF medida(g->font());
     for (int f = 1; f < g->Rows(); ++f)
-        ancho = std::max(ancho, g->fontMetrics().horizontalAdvance(g->TextMatrix(f, columna)) + margen);
+        ancho = std::max(ancho, int(std::ceil(medida.horizontalAdvance(g->TextMatrix(f, columna)))) + margen);
     g->setColumnWidth(columna, ancho);
 }
 

@@ -196,7 +196,8 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(f->IdProfesional(), 2);
         for (int r = 1; r < f->Flex->Rows(); ++r)
             for (int c = 0; c < 3; ++c)
-                QVERIFY2(f->Flex->fontMetrics().horizontalAdvance(f->Flex->TextMatrix(r, c)) <
+                // Text, margins and grid line within the column, as the style draws a cell.
+                QVERIFY2(f->Flex->fontMetrics().horizontalAdvance(f->Flex->TextMatrix(r, c)) + 8 <=
                              f->Flex->columnWidth(c),
                          qPrintable(f->Flex->TextMatrix(r, c)));
 
