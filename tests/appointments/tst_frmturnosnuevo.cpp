@@ -1,6 +1,8 @@
 // The appointment book on a seeded database: the professionals, the schedule panel, the
 // day selection and its refusals, the laid-out day, the reminders and their viewer, the
-// rights of its buttons and its shortcuts.
+// rights of its buttons and its shortcuts; booking (the patient box, the lookup and the
+// quick add, the refusals, the save and its clashes and failures), attendance,
+// cancellation, the next free slot, the receipt and the day list.
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/frmturnosrecordatoriover.h"
@@ -18,8 +20,15 @@
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "patients/frmpersonasrapido.h"
 
 #include <QAbstractItemView>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QRadioButton>
+#include <QTableView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -69,6 +78,41 @@ bool Vacia(FlexGrid* g) {
 // A screen to be opened by name, standing in for one of another subsystem.
 class PantallaVecina : public QWidget {};
 
+// The booking-detail dialog's stand-in: it keeps the book's row it was opened on.
+class DetalleVecino : public QDialog {
+  public:
+    static inline QString visto;
+    DetalleVecino() {
+        if (auto* book = qobject_cast<frmTurnosNuevo*>(Ventanas::Busca(QStringLiteral("frmTurnosNuevo"))))
+            visto = book->grdTurnos->TextMatrix(book->grdTurnos->Row(), Turnos::colIdTurno);
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+// Leaving a box for the next control.
+void Sale(QWidget* w) {
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &salida);
+}
+
+QColor TextoDe(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+// The first day from today on with a block of the seeded professional (Sunday 09:00 or
+// Monday 08:00), answered with its start when it holds no booking.
+QString PrimerLibre() {
+    QDate d = QDate::currentDate();
+    while (d.dayOfWeek() != Qt::Sunday && d.dayOfWeek() != Qt::Monday)
+        d = d.addDays(1);
+    return QLocale().toString(d, QLocale::LongFormat) + QStringLiteral(" a las ") +
+           (d.dayOfWeek() == Qt::Sunday ? QStringLiteral("09:00") : QStringLiteral("08:00"));
+}
+
+QString Largo(const QDate& d, const char* hora) {
+    return QLocale().toString(d, QLocale::LongFormat) + QStringLiteral(" a las ") + QString::fromLatin1(hora);
+}
+
 } // namespace
 
 class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
@@ -88,6 +132,43 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         else
             f->MV1->setSelectedDate(d);
     }
+    // A click on the grid's row of that time, as the user makes it.
+    void ClicHora(const QString& hora) {
+        FlexGrid* g = f->grdTurnos;
+        const int fila = FilaDeHora(g, hora);
+        QVERIFY2(fila > 0, qPrintable(hora));
+        const QModelIndex i = g->model()->index(fila - 1, Turnos::colApellido);
+        g->scrollTo(i);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        QCOMPARE(g->Row(), fila);
+    }
+    void Documento(const QString& texto) {
+        f->txtnro->setText(texto);
+        Sale(f->txtnro);
+    }
+    // The book with the seeded professional's Monday on screen, a slot clicked, "&Nuevo"
+    // pressed and a patient found.
+    void Reserva(const QString& hora, const QString& documento = QStringLiteral("40")) {
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(hora);
+        Prueba::Pulsa(f, QStringLiteral("cmdAgregar"));
+        Documento(documento);
+        QVERIFY(!f->lblPersona->text().isEmpty());
+    }
+    bool EnEdicion() const { return f->cmdAceptar->isEnabled() && f->FramePaciente->isEnabled(); }
+    int Turnos() const { return Cuenta(QStringLiteral("nTurnos")); }
+    QVariant DeTurno(const QString& columna, const QString& hora, int profesional = 2) {
+        return ValorUnico(QStringLiteral("SELECT %1 FROM nTurnos WHERE Fecha = ? AND IdProfesional = ? AND Hora = ?")
+                              .arg(columna),
+                          {FormatoFecha(lunes), profesional, hora});
+    }
+    void ImprimeAPdf() {
+        pdfs = std::make_unique<QTemporaryDir>();
+        ModCrystal::EstableceCarpetaPdfPruebas(pdfs->path());
+    }
+    std::unique_ptr<QTemporaryDir> pdfs;
 
   private slots:
     void initTestCase() { AbreEntorno(); }
