@@ -95,9 +95,26 @@ RsPtr InformeAntecedentes(qint64 paciente) {
         {paciente, paciente});
 }
 
-QString ProximoOrden(qint64 grupo) {
-    const QVariant mayor =
-        ValorUnico(QStringLiteral("SELECT MAX(Orden) FROM nPatologias WHERE IdSubMenu = ?"), {grupo});
+RsPtr InformeLaboratorio(qint64 paciente) {
+    return AbreRecordset(
+        QStringLiteral("SELECT ") + QLatin1String(ColumnasPaciente) +
+            QStringLiteral(
+                ", ObraSocial.Descripcion AS Obra, Localidades.Descripcion AS Localidad, "
+                "nHistoriaLaboratorio.Fecha, nHistoriaLaboratorio.Descripcion, "
+                "nHistoriaLaboratorio.ValoresAnormales "
+                "FROM ((Padron INNER JOIN Localidades ON Padron.IdLocalidad = "
+                "Localidades.IdLocalidad) "
+                "INNER JOIN nHistoriaLaboratorio ON Padron.IdPadron = nHistoriaLaboratorio.IdPadron) "
+                "INNER JOIN ObraSocial ON Padron.IdObra = ObraSocial.IdObra "
+                "WHERE Padron.IdPadron = ? "
+                "ORDER BY nHistoriaLaboratorio.Fecha DESC, nHistoriaLaboratorio.IdRegistro DESC"),
+        {paciente});
+}
+
+QString ProximoOrden(const QString& tabla, const QString& columnaGrupo, qint64 grupo) {
+    const QVariant mayor = ValorUnico(QStringLiteral("SELECT MAX(Orden) FROM ") + tabla +
+                                          QStringLiteral(" WHERE ") + columnaGrupo + QStringLiteral(" = ?"),
+                                      {grupo});
     if (!mayor.isValid() || mayor.isNull()) return QStringLiteral("1");
     return QString::number(std::llround(mayor.toDouble()) + 1);
 }
