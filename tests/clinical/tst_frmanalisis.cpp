@@ -120,6 +120,19 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis>
         }
     }
 
+    // Resizing the window keeps its layout in proportion (the first resize after the load
+    // only records the size).
+    void redimensiona() {
+        Abre();
+        auto* lista = f->findChild<QWidget*>(Lista);
+        auto* marco = f->findChild<QWidget*>(QStringLiteral("Frame1"));
+        f->resize(f->width() + 1, f->height());
+        const int anchoLista = lista->width(), anchoMarco = marco->width();
+        f->resize(f->width() * 5 / 4, f->height());
+        QVERIFY(lista->width() > anchoLista * 6 / 5);
+        QVERIFY(marco->width() > anchoMarco * 6 / 5);
+    }
+
     void guardaNuevo() {
         Abre();
         Pulsa("cmdAgregar");
