@@ -2,7 +2,7 @@
 // building it and loading a stored sheet into it, and one move of the in-cell editor, each
 // drawn (offscreen) before the next; and saving the sheet.
 // TAVELO_MOTOR=mariadb runs it on the test server (TAVELO_PRUEBA_PUERTO).
-#include "bench/comun.h"
+#include "bench/entorno.h"
 #include "clinical/seccionlaboratorio.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -140,13 +140,5 @@ BENCHMARK(BM_GrabaHoja)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    Banco::PlataformaFueraDePantalla();
-    QApplication app(argc, argv);
-    Prueba::Entorno entorno;
-    Prueba::GrabadorMensajes mensajes;
-    Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    ModZelt::IdUsuarioActual = 3;
-    Llena();
-    Banco::Corre(argc, argv);
-    return 0;
+    return Banco::CorreEnEntorno(argc, argv, Llena);
 }

@@ -86,9 +86,11 @@ SeccionLaboratorio::SeccionLaboratorio(QWidget* parent) : QWidget(parent) {
     shpFuera = Muestra(this, ColorFuera, "shpFuera");
     lblFuera = new QLabel(QStringLiteral("Fuera del valor normal."), this);
     lblFuera->setObjectName(QStringLiteral("lblFuera"));
+    lblFuera->setWordWrap(true);
     shpLimite = Muestra(this, ColorLimite, "shpLimite");
     lblLimite = new QLabel(QStringLiteral("Al límite del valor normal."), this);
     lblLimite->setObjectName(QStringLiteral("lblLimite"));
+    lblLimite->setWordWrap(true);
     lblAnormales = new QLabel(QStringLiteral("Valores fuera de los límites normales"), this);
     lblAnormales->setObjectName(QStringLiteral("lblAnormales"));
     lblAnormales->setWordWrap(true);
@@ -306,10 +308,12 @@ void SeccionLaboratorio::Dispone() {
 
     const int x = anchoGrilla + m, anchoLado = std::max(60, ancho - x);
     int y = yGrilla;
+    // Captions that do not fit the side wrap onto a second line.
     for (auto [muestra, texto] : {std::pair{shpFuera, lblFuera}, std::pair{shpLimite, lblLimite}}) {
+        const int alto = std::max(20, texto->heightForWidth(anchoLado - 18));
         muestra->setGeometry(x, y + 4, 12, 12);
-        texto->setGeometry(x + 18, y, anchoLado - 18, 20);
-        y += 22;
+        texto->setGeometry(x + 18, y, anchoLado - 18, alto);
+        y += alto + 2;
     }
     y += 6;
     const int altoEtiqueta = lblAnormales->heightForWidth(anchoLado);
