@@ -40,7 +40,7 @@ const char* const ConGrupo =
 DefinicionABM DefinicionAnalisis() {
     DefinicionABM d;
     d.titulo = QStringLiteral(" Analisis de Laboratorio");
-    d.ancho = 10800;
+    d.ancho = 11400;
     d.alto = 8700;
     d.tabla = QStringLiteral("nAnalisisLaboratorio");
     d.campoClave = QStringLiteral("IdAnalisis");
@@ -65,11 +65,11 @@ DefinicionABM DefinicionAnalisis() {
     d.consultaRegistro =
         QString::fromLatin1(ConGrupo) + QStringLiteral(" WHERE nAnalisisLaboratorio.IdAnalisis = ?");
     d.columnas = {{QStringLiteral("Código"), QStringLiteral("IdAnalisis"), 675},
-                  {QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 2025},
+                  {QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 2400},
                   {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1635},
                   {QStringLiteral("Orden"), QStringLiteral("Orden"), 645},
                   {QStringLiteral("Unidad"), QStringLiteral("Unidad"), 900},
-                  {QStringLiteral("V. Normales"), QStringLiteral("ValorReferencia"), 2200},
+                  {QStringLiteral("V. Normales"), QStringLiteral("ValorReferencia"), 1900},
                   {QStringLiteral("Min."), QStringLiteral("Desde"), 735},
                   {QStringLiteral("Max."), QStringLiteral("Hasta"), 690},
                   {QStringLiteral("Mostrar"), QStringLiteral("Activo"), 780}};
