@@ -165,8 +165,20 @@ QString ObraSocialPaciente(qint64 paciente) {
     return v.isNull() ? QString() : v.toString();
 }
 
+namespace {
+std::function<void()>& AntesDeInsertar() {
+    static std::function<void()> accion;
+    return accion;
+}
+} // namespace
+
+void EstableceAntesDeInsertar(std::function<void()> accion) {
+    AntesDeInsertar() = std::move(accion);
+}
+
 TurnoGrabado InsertaTurno(const NuevoTurno& t) {
     TurnoGrabado r;
+    if (AntesDeInsertar()) AntesDeInsertar()();
     try {
         Transaccion tr;
         r.id = TraeProximoId(QStringLiteral("nTurnos"), QStringLiteral("IdRegistro"));

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The appointment book's records and the queries it reads a day with.
@@ -87,5 +88,8 @@ struct TurnoGrabado {
 // (stored since any earlier check), the unique index refuses it: nothing is stored and the
 // holder's Hora comes back. Any other failure raises.
 TurnoGrabado InsertaTurno(const NuevoTurno& t);
+// Tests: runs in InsertaTurno just before its transaction, as another workstation saving
+// the same time after the book's clash test; empty for none.
+void EstableceAntesDeInsertar(std::function<void()> accion);
 
 } // namespace Turnos

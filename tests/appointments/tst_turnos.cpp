@@ -143,11 +143,22 @@ class TestTurnos : public QObject {
         QCOMPARE(segundo.id, 10);
         const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM nTurnos WHERE IdRegistro = 1"));
         QCOMPARE(rs->RecordCount(), 1);
-        const QStringList esperado{"IdRegistro=1", "Hora=10:30", "Horario=10:30", "NroTurno=10",
-                                   "Fecha=2024-05-06", "IdProfesional=2", "IdPadron=40", "Asistio=NO",
-                                   "IdUsuario=7", "TipoTurno=TURNONORMAL", "ObraSocial=Obra d'Aquí",
-                                   "NroDia=2", "Observaciones=Profesional: Lic. Bruno Sosa. Trae el análisis de O'Brien",
-                                   "Observaciones1=Trae el análisis de O'Brien", "Tabla=nTurn", "IdEspecialidad="};
+        const QStringList esperado{"IdRegistro=1",
+                                   "Hora=10:30",
+                                   "Horario=10:30",
+                                   "NroTurno=10",
+                                   "Fecha=2024-05-06",
+                                   "IdProfesional=2",
+                                   "IdPadron=40",
+                                   "Asistio=NO",
+                                   "IdUsuario=7",
+                                   "TipoTurno=TURNONORMAL",
+                                   "ObraSocial=Obra d'Aquí",
+                                   "NroDia=2",
+                                   "Observaciones=Profesional: Lic. Bruno Sosa. Trae el análisis de O'Brien",
+                                   "Observaciones1=Trae el análisis de O'Brien",
+                                   "Tabla=nTurn",
+                                   "IdEspecialidad="};
         QStringList visto;
         for (const QString& c : esperado) {
             const QString campo = c.section(QLatin1Char('='), 0, 0);
@@ -155,7 +166,8 @@ class TestTurnos : public QObject {
         }
         QCOMPARE(visto, esperado);
         QVERIFY(rs->EsNulo(QStringLiteral("IdEspecialidad")));
-        QCOMPARE(ValorUnico(QStringLiteral("SELECT NroTurno FROM nTurnos WHERE IdRegistro = 10")).toInt(), 12);
+        QCOMPARE(ValorUnico(QStringLiteral("SELECT NroTurno FROM nTurnos WHERE IdRegistro = 10")).toInt(),
+                 12);
     }
 
     // An empty note is stored empty, and the history text ends in the full stop and a blank.
@@ -178,7 +190,8 @@ class TestTurnos : public QObject {
         QCOMPARE(r.ocupada, std::optional<QString>(QStringLiteral("10:30")));
         QCOMPARE(ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nTurnos")).toInt(), 1);
         QCOMPARE(ValorUnico(QStringLiteral("SELECT IdPadron FROM nTurnos")).toInt(), 41);
-        QCOMPARE(Turnos::HoraOcupada(2, dia, QStringLiteral("10:30")), std::optional<QString>(QStringLiteral("10:30")));
+        QCOMPARE(Turnos::HoraOcupada(2, dia, QStringLiteral("10:30")),
+                 std::optional<QString>(QStringLiteral("10:30")));
         QVERIFY(!Turnos::HoraOcupada(2, dia, QStringLiteral("11:00")));
         QVERIFY(!Turnos::HoraOcupada(2, dia.addDays(1), QStringLiteral("10:30")));
         QVERIFY(!Turnos::HoraOcupada(3, dia, QStringLiteral("10:30")));
@@ -208,7 +221,7 @@ class TestTurnos : public QObject {
         Obra(5, QStringLiteral("Obra d'Aquí"));
         Paciente(40, QStringLiteral("PEREZ"), QVariant(), QString(), 5);
         Paciente(41, QStringLiteral("GOMEZ"), QVariant(), QString(), 9); // his insurer's row is gone
-        Paciente(42, QStringLiteral("LOPEZ"));                            // the reserved row 0
+        Paciente(42, QStringLiteral("LOPEZ"));                           // the reserved row 0
         QCOMPARE(Turnos::ObraSocialPaciente(40), QStringLiteral("Obra d'Aquí"));
         QCOMPARE(Turnos::ObraSocialPaciente(42), QString());
         for (qint64 sinObra : {41, 77}) {
@@ -239,8 +252,9 @@ class TestTurnos : public QObject {
         QCOMPARE(b.size(), 2);
         QStringList bloques;
         for (const Turnos::Bloque& x : b)
-            bloques << QStringLiteral("%1-%2/%3+%4").arg(x.horaInicio.toString(), x.horaFin.toString(),
-                                                       x.duracion.toString(), x.sobreturnos.toString());
+            bloques << QStringLiteral("%1-%2/%3+%4")
+                           .arg(x.horaInicio.toString(), x.horaFin.toString(), x.duracion.toString(),
+                                x.sobreturnos.toString());
         bloques.sort(); // the storage's order is its own
         QCOMPARE(bloques, (QStringList{"08:00-12:00/15+0", "14:00-16:00/30+2"}));
         const QVector<Turnos::Reserva> r = fuente.ReservasDia(2, dia);
@@ -250,7 +264,8 @@ class TestTurnos : public QObject {
         QCOMPARE(r[1].idPadron.toInt(), 40);
         QCOMPARE(r[1].nroDia.toInt(), 2);
         // The search on the stored day: 16 slots from 08:00 and the 09:00 overbooking's place.
-        QCOMPARE(Turnos::BuscaTurnoLibreDia(dia, 2, 2, fuente), std::optional<QString>(QStringLiteral("08:00")));
+        QCOMPARE(Turnos::BuscaTurnoLibreDia(dia, 2, 2, fuente),
+                 std::optional<QString>(QStringLiteral("08:00")));
     }
 };
 

@@ -43,8 +43,9 @@ inline void Paciente(qlonglong id, const QString& apellido, const QVariant& naci
 }
 
 inline void Obra(int id, const QString& nombre) {
-    ModZelt::Ejecuta(QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion, IdLocalidad) VALUES (?, ?, 0)"),
-                     {id, nombre});
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion, IdLocalidad) VALUES (?, ?, 0)"),
+        {id, nombre});
 }
 
 // A statement of another workstation: its own connection, committed at once.
@@ -56,7 +57,8 @@ inline void OtraEstacion(const Prueba::Entorno& e, const QString& sql, const QVa
         q.prepare(sql);
         for (const QVariant& v : valores)
             q.addBindValue(v);
-        if (!q.exec()) QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+        if (!q.exec())
+            QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
         q.finish();
         db.close();
     }
@@ -67,11 +69,13 @@ inline void OtraEstacion(const Prueba::Entorno& e, const QString& sql, const QVa
 inline void TurnoDeOtraEstacion(const Prueba::Entorno& e, int id, int profesional, const QDate& dia,
                                 const char* hora, qlonglong paciente) {
     const QString h = QString::fromLatin1(hora);
-    OtraEstacion(e,
-                 QStringLiteral("INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
-                                "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, 'NO', 1, 'TURNONORMAL', '', ?)"),
-                 {id, h, h, Turnos::NroTurno(h), ModZelt::FormatoFecha(dia), profesional, paciente, Turnos::NroDia(dia)});
+    OtraEstacion(
+        e,
+        QStringLiteral("INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
+                       "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 'NO', 1, 'TURNONORMAL', '', ?)"),
+        {id, h, h, Turnos::NroTurno(h), ModZelt::FormatoFecha(dia), profesional, paciente,
+         Turnos::NroDia(dia)});
 }
 
 // A booking as the booking save writes it.
