@@ -18,6 +18,11 @@ QString Texto(const QVariant& v) {
     return !v.isValid() || v.isNull() ? QString() : v.toString();
 }
 
+// A stored date as the day's key, "yyyy-mm-dd": SQLite keeps that text, MariaDB gives a date.
+QString ClaveFecha(const QVariant& v) {
+    return v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+}
+
 // Overbooking places of a block; Null counts as none.
 int Sobreturnos(const QVariant& v) {
     const QString t = Texto(v).trimmed();
@@ -60,20 +65,39 @@ std::optional<QString> PrimeraLibre(int nroDia, qlonglong profesional, const QVe
 
 } // namespace
 
+void FuenteBase::Profesional(qlonglong profesional) {
+    if (profesional == profesional_) return;
+    profesional_ = profesional;
+    desde_ = hasta_ = QDate();
+    reservas_.clear();
+    bloques_.clear();
+}
+
 QVector<Bloque> FuenteBase::BloquesDia(qlonglong profesional, int nroDia) {
+    Profesional(profesional);
+    const auto it = bloques_.constFind(nroDia);
+    if (it != bloques_.constEnd()) return *it;
     const RsPtr rs =
         AbreRecordset(QStringLiteral("SELECT HoraInicio, HoraFin, Duracion, Sobreturnos FROM nHorarios "
                                      "WHERE IdProfesional = ? AND Numero = ?"),
                       {profesional, nroDia});
-    return LeeBloques(*rs);
+    return bloques_[nroDia] = LeeBloques(*rs);
 }
 
 QVector<Reserva> FuenteBase::ReservasDia(qlonglong profesional, const QDate& dia) {
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT Hora, IdPadron, TipoTurno, NroDia, NroTurno FROM nTurnos "
-                                     "WHERE Fecha = ? AND IdProfesional = ? ORDER BY NroTurno"),
-                      {FormatoFecha(dia), profesional});
-    return LeeReservas(*rs);
+    Profesional(profesional);
+    if (!desde_.isValid() || dia < desde_ || dia >= hasta_) {
+        desde_ = dia;
+        hasta_ = dia.addDays(28);
+        reservas_.clear();
+        const RsPtr rs = AbreRecordset(
+            QStringLiteral("SELECT Fecha, Hora, IdPadron, TipoTurno, NroDia, NroTurno FROM nTurnos "
+                           "WHERE Fecha >= ? AND Fecha < ? AND IdProfesional = ? ORDER BY Fecha, NroTurno"),
+            {FormatoFecha(desde_), FormatoFecha(hasta_), profesional});
+        for (Reserva& r : LeeReservas(*rs))
+            reservas_[ClaveFecha(r.fecha)].append(std::move(r));
+    }
+    return reservas_.value(FormatoFecha(dia));
 }
 
 std::optional<QString> BuscaTurnoLibreDia(const QDate& dia, int nroDia, qlonglong profesional,

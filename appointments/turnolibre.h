@@ -2,6 +2,7 @@
 #include "appointments/turnos.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,11 +23,20 @@ class FuenteTurnos {
     virtual QVector<Reserva> ReservasDia(qlonglong profesional, const QDate& dia) = 0;
 };
 
-// The blocks and bookings of the shared connection.
+// The blocks and bookings of the shared connection. One source serves one search: it reads
+// the bookings of four weeks at a time and each weekday's blocks once, so a walk over weeks
+// booked solid costs few queries (and few round trips to a server).
 class FuenteBase : public FuenteTurnos {
   public:
     QVector<Bloque> BloquesDia(qlonglong profesional, int nroDia) override;
     QVector<Reserva> ReservasDia(qlonglong profesional, const QDate& dia) override;
+
+  private:
+    void Profesional(qlonglong profesional);
+    qlonglong profesional_ = -1;
+    QDate desde_, hasta_;                       // the days read, hasta_ excluded
+    QHash<QString, QVector<Reserva>> reservas_; // by the day's "yyyy-mm-dd"
+    QHash<int, QVector<Bloque>> bloques_;
 };
 
 struct TurnoLibre {

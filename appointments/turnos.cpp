@@ -72,7 +72,8 @@ QVector<Reserva> LeeReservas(Recordset& rs) {
     const Columna nroTurno(rs, "NroTurno"), hora(rs, "Hora"), idPadron(rs, "IdPadron"),
         asistio(rs, "Asistio"), tipoTurno(rs, "TipoTurno"), observaciones1(rs, "Observaciones1"),
         idRegistro(rs, "IdRegistro"), obraSocial(rs, "ObraSocial"), apellido(rs, "Apellido"),
-        telefono(rs, "Telefono"), nacimiento(rs, "Fecha_Nacimiento"), nroDia(rs, "NroDia");
+        telefono(rs, "Telefono"), nacimiento(rs, "Fecha_Nacimiento"), nroDia(rs, "NroDia"),
+        fecha(rs, "Fecha");
     QVector<Reserva> r;
     r.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -89,6 +90,7 @@ QVector<Reserva> LeeReservas(Recordset& rs) {
         t.telefono = telefono();
         t.fechaNacimiento = nacimiento();
         t.nroDia = nroDia();
+        t.fecha = fecha();
         r.append(t);
     }
     return r;

@@ -34,7 +34,7 @@ struct Bloque {
 struct Reserva {
     QVariant nroTurno, hora, idPadron, asistio, tipoTurno, observaciones1, idRegistro, obraSocial;
     QVariant apellido, telefono, fechaNacimiento;
-    QVariant nroDia;
+    QVariant nroDia, fecha;
 };
 
 // The rows of a result set from its current row to its end; a column the query did not

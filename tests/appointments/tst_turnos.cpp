@@ -266,6 +266,45 @@ class TestTurnos : public QObject {
         // The search on the stored day: 16 slots from 08:00 and the 09:00 overbooking's place.
         QCOMPARE(Turnos::BuscaTurnoLibreDia(dia, 2, 2, fuente),
                  std::optional<QString>(QStringLiteral("08:00")));
+        // The next day, a day past the four weeks read first, another professional.
+        Turno(5, 2, dia.addDays(40), "08:00", 40);
+        QCOMPARE(fuente.ReservasDia(2, dia.addDays(1)).size(), 1);
+        QCOMPARE(fuente.ReservasDia(2, dia.addDays(40)).size(), 1);
+        QCOMPARE(fuente.ReservasDia(2, dia.addDays(39)).size(), 0);
+        QCOMPARE(fuente.ReservasDia(3, dia).size(), 1);
+        QCOMPARE(fuente.BloquesDia(3, 2).size(), 1);
+        QCOMPARE(fuente.ReservasDia(2, dia).size(), 2);
+    }
+
+    // The walk over stored weeks: Mondays booked solid for 'llenas' weeks (past the four
+    // weeks a source reads at once), another professional's bookings on the free Monday.
+    void busquedaSobreLaBase_data() {
+        QTest::addColumn<int>("llenas");
+        QTest::addColumn<int>("media"); // a week with only 08:00 taken, -1 for none
+        QTest::addColumn<int>("semanas");
+        QTest::addColumn<QString>("hora");
+        QTest::newRow("libre hoy") << 0 << -1 << 0 << "08:00";
+        QTest::newRow("seis semanas llenas") << 6 << -1 << 6 << "08:00";
+        QTest::newRow("la quinta semana a medias") << 6 << 4 << 4 << "08:30";
+    }
+    void busquedaSobreLaBase() {
+        QFETCH(int, llenas);
+        QFETCH(int, media);
+        QFETCH(int, semanas);
+        QFETCH(QString, hora);
+        Horario(1, 2, 2, "08:00", "09:00", 30);
+        Horario(2, 3, 2, "08:00", "09:00", 30);
+        int id = 0;
+        for (int w = 0; w < llenas; ++w) {
+            Turno(++id, 2, dia.addDays(7 * w), "08:00", 40);
+            if (w != media) Turno(++id, 2, dia.addDays(7 * w), "08:30", 41);
+        }
+        Turno(++id, 3, dia.addDays(7 * llenas), "08:00", 41);
+        Turnos::FuenteBase fuente;
+        const auto libre = Turnos::BuscaTurnoLibre(dia, 2, {QStringLiteral("2")}, fuente);
+        QVERIFY(libre);
+        QCOMPARE(libre->dia, dia.addDays(7 * semanas));
+        QCOMPARE(libre->hora, hora);
     }
 };
 
