@@ -13,6 +13,8 @@ class ErrorTavelo : public std::runtime_error {
 
     // Error numbers the screens test for.
     static constexpr int ValorInvalido = 5;
+    static constexpr int Desbordamiento = 6;
+    static constexpr int DivisionPorCero = 11;
     static constexpr int TipoIncompatible = 13;
     static constexpr int IndiceFueraDeRango = 9;
     static constexpr int ArchivoNoEncontrado = 53;
