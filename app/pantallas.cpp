@@ -9,6 +9,9 @@
 #ifdef TAVELO_CON_FOODS
 #include "foods/pantallas.h"
 #endif
+#ifdef TAVELO_CON_ENERGY
+#include "energy/pantallas.h"
+#endif
 
 void RegistraTodasLasPantallas() {
 #ifdef TAVELO_CON_PATIENTS
@@ -16,5 +19,8 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_FOODS
     RegistraPantallasAlimentos();
+#endif
+#ifdef TAVELO_CON_ENERGY
+    RegistraPantallasEnergia();
 #endif
 }

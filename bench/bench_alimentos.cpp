@@ -120,18 +120,6 @@ BENCHMARK(BM_GrabaAlimento)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    Banco::PlataformaFueraDePantalla();
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
-    ModZelt::ComaDecimal = true;
-    QTemporaryDir carpeta;
-    Banco::BasePractica(carpeta);
-    Llena();
     // "Operación realizada" and any error are kept, never shown.
-    EstableceManejadorMensajes([](const QString& texto, int, const QString&) {
-        ultimoMensaje = texto;
-        return Msg::vbOK;
-    });
-    Banco::Corre(argc, argv);
-    return 0;
+    return Banco::CorrePantallas(argc, argv, Llena, ultimoMensaje);
 }

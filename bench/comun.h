@@ -1,10 +1,14 @@
 #pragma once
 // What the benchmarks share: the platform, the run, a fresh practice database, and a
 // temporary SQLite database with a foods table of n rows.
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/platform/programa.h"
+
+#include <QApplication>
+#include <QLocale>
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -39,6 +43,24 @@ inline void BasePractica(const QTemporaryDir& carpeta) {
     Esquema::CreaBaseLocal(archivo, QStringLiteral("banco"), QStringLiteral("banco"));
     ModZelt::AbreConexionLocal(archivo);
     ModZelt::TipoBase = QStringLiteral("Tavelo");
+}
+
+// The run of a screen's benchmarks on a comma workstation: a fresh practice database that
+// 'llena' fills, message boxes kept in 'ultimoMensaje' (never shown), then the benchmarks.
+inline int CorrePantallas(int argc, char** argv, void (*llena)(), QString& ultimoMensaje) {
+    PlataformaFueraDePantalla();
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+    ModZelt::ComaDecimal = true;
+    QTemporaryDir carpeta;
+    BasePractica(carpeta);
+    llena();
+    EstableceManejadorMensajes([&ultimoMensaje](const QString& texto, int, const QString&) {
+        ultimoMensaje = texto;
+        return Msg::vbOK;
+    });
+    Corre(argc, argv);
+    return 0;
 }
 
 inline const char* kConexion = "banco";

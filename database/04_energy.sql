@@ -1,9 +1,27 @@
 -- Energy requirements and diet composition: the patient's energy-requirement records
 -- and composition tables (dated per-patient records).
 
--- Resting-energy columns hold the values of the formula grid; the K... and G... columns
--- are the macronutrient split as the screen shows it (texts in the workstation's number
--- form), so they are text columns.
+-- The methods of the energy screen's formula grid: their order (Orden ascending) and
+-- whether they are shown and averaged (Activo "S" or "N"). The six rows ship here and are
+-- never inserted or deleted by the program; row 6, the average, always stays active.
+CREATE TABLE nCaloriasFormulas (
+  Id {ENTERO} NOT NULL,
+  Formula {TEXTO(100)},
+  Orden {ENTERO},
+  Activo {TEXTO(1)},
+  PRIMARY KEY (Id)
+);
+
+INSERT INTO nCaloriasFormulas (Id, Formula, Orden, Activo) VALUES (1, 'Metodo Práctico', 1, 'S');
+INSERT INTO nCaloriasFormulas (Id, Formula, Orden, Activo) VALUES (2, 'Ecuación de Miffin', 2, 'S');
+INSERT INTO nCaloriasFormulas (Id, Formula, Orden, Activo) VALUES (3, 'Ecuación de Harris Benedict', 3, 'S');
+INSERT INTO nCaloriasFormulas (Id, Formula, Orden, Activo) VALUES (4, 'Ecuación de F.A.O / O.M.S', 4, 'S');
+INSERT INTO nCaloriasFormulas (Id, Formula, Orden, Activo) VALUES (5, 'Instituto de Medicina', 5, 'S');
+INSERT INTO nCaloriasFormulas (Id, Formula, Orden, Activo) VALUES (6, 'Promedio', 6, 'S');
+
+-- Resting-energy columns hold the values of the formula grid (GastoMetaTotal the average's
+-- total); the K... and G... columns are the macronutrient split's kcal and grams, stored as
+-- numbers.
 CREATE TABLE nCalorias (
   IdRegistro {ENTERO} NOT NULL,
   MetodoPractico {REAL},
@@ -13,12 +31,12 @@ CREATE TABLE nCalorias (
   Hidratos {REAL},
   Proteinas {REAL},
   Grasas {REAL},
-  KHidratos {TEXTO(50)},
-  KProteinas {TEXTO(50)},
-  KGrasas {TEXTO(50)},
-  GHidratos {TEXTO(50)},
-  GProteinas {TEXTO(50)},
-  GGrasas {TEXTO(50)},
+  KHidratos {REAL},
+  KProteinas {REAL},
+  KGrasas {REAL},
+  GHidratos {REAL},
+  GProteinas {REAL},
+  GGrasas {REAL},
   PesoIdeal {REAL},
   FactorAct {REAL},
   Fecha {FECHA},

@@ -45,7 +45,7 @@ void ReiniciaEstado() {
     PorcentajeElegido.clear();
     GramosPorKiloElegido.clear();
     VuelveDeProteinas = VuelveDeHidratos = false;
-    FactorActividadElegido = FactorInjuriaElegido = 0;
+    FactorActividadElegido = FactorInjuriaElegido = Decimal4();
     MensajeServidor.clear();
     MostrarNovedades = false;
     BaseDeDatosWeb.clear();

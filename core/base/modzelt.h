@@ -1,4 +1,6 @@
 #pragma once
+#include "core/base/decimal4.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -59,7 +61,7 @@ inline QString TextoRecordatorio;
 inline QString PesoIdealPromedio, PesoIdealCorregido;
 inline QString PorcentajeElegido, GramosPorKiloElegido;
 inline bool VuelveDeProteinas = false, VuelveDeHidratos = false;
-inline double FactorActividadElegido = 0, FactorInjuriaElegido = 0;
+inline Decimal4 FactorActividadElegido, FactorInjuriaElegido; // the factor pickers' choice
 
 // Remote storage mode.
 inline QString MensajeServidor;

@@ -1,5 +1,6 @@
 #include "core/database/numeros.h"
 
+#include "core/base/partesnumero.h"
 #include "core/database/constructores.h"
 #include "core/database/esquema.h"
 
@@ -13,72 +14,8 @@
 
 namespace ModZelt {
 
-namespace {
-
-// A number taken apart: its sign and its ASCII digits before and after the separator.
-struct Partes {
-    bool negativo = false;
-    QString entero;
-    QString fraccion;
-};
-
-bool EsDigito(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Digits from 'i' on; returns how many.
-qsizetype Digitos(const QString& t, qsizetype i) {
-    qsizetype n = 0;
-    while (i + n < t.size() && EsDigito(t.at(i + n)))
-        ++n;
-    return n;
-}
-
-std::optional<Partes> Separa(const QString& texto) {
-    const QLocale l;
-    const QString decimal = l.decimalPoint();
-    const QString grupo = l.groupSeparator();
-    const QString t = texto.trimmed();
-    Partes p;
-    qsizetype i = 0;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) {
-        p.negativo = t.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    // The whole part: plain digits, or 1-3 digits followed by groups of three.
-    const qsizetype inicio = i;
-    qsizetype n = Digitos(t, i);
-    p.entero = t.mid(i, n);
-    i += n;
-    if (!grupo.isEmpty() && grupo != decimal && t.mid(i, grupo.size()) == grupo) {
-        const qsizetype primero = n;
-        if (n < 1 || n > 4) return std::nullopt;
-        while (t.mid(i, grupo.size()) == grupo) {
-            i += grupo.size();
-            n = Digitos(t, i);
-            if (n != 3) return std::nullopt;
-            p.entero += t.mid(i, 3);
-            i += 3;
-        }
-        // A first group of four only as the locale itself writes it (Qt gives es_ES
-        // "1234.567" for 1234567).
-        if (primero == 4 && l.toString(p.entero.toLongLong()) != t.mid(inicio, i - inicio))
-            return std::nullopt;
-    }
-    if (!decimal.isEmpty() && t.mid(i, decimal.size()) == decimal) {
-        i += decimal.size();
-        n = Digitos(t, i);
-        p.fraccion = t.mid(i, n);
-        i += n;
-    }
-    if (i != t.size() || (p.entero.isEmpty() && p.fraccion.isEmpty())) return std::nullopt;
-    return p;
-}
-
-} // namespace
-
 std::optional<double> LeeNumero(const QString& texto) {
-    const auto p = Separa(texto);
+    const auto p = SeparaNumero(texto);
     if (!p) return std::nullopt;
     // The parts are ASCII digits only, so the locale-free reader takes them as they are.
     const std::string plano = (p->entero.isEmpty() ? QStringLiteral("0") : p->entero).toStdString() + '.' +
@@ -91,7 +28,7 @@ std::optional<double> LeeNumero(const QString& texto) {
 }
 
 std::optional<qint64> LeeEntero(const QString& texto, qint64 minimo, qint64 maximo) {
-    const auto p = Separa(texto);
+    const auto p = SeparaNumero(texto);
     if (!p || p->entero.isEmpty()) return std::nullopt;
     for (QChar c : p->fraccion)
         if (c != QLatin1Char('0')) return std::nullopt;
