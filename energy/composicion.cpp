@@ -97,6 +97,19 @@ Decimal4 Cifra(const QString& texto) {
     return Decimal4::Lee(texto).value_or(Decimal4());
 }
 
+bool CantidadParaAgregar(const QString& texto) {
+    const auto q = Decimal4::Lee(texto);
+    return q && *q > 0;
+}
+
+QString RechazoCantidad(const QString& texto) {
+    if (texto.trimmed().isEmpty()) return {};
+    const auto q = Decimal4::Lee(texto);
+    if (!q) return QStringLiteral("Número no válido");
+    if (*q < 0) return QStringLiteral("Número negativo no válido");
+    return {};
+}
+
 Resultado Calcula(QVector<Linea> lineas, const ValoresAlimentos& valores) {
     Decimal4 q, hc, p, g, e, ep;
     bool hayLineas = false;

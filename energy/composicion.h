@@ -94,6 +94,14 @@ std::optional<qint64> NumeroAlimento(const QString& texto);
 // A cell's number as the workstation writes it; an empty or unreadable cell counts as 0.
 Decimal4 Cifra(const QString& texto);
 
+// The add's test of its quantity box: one number above 0 in the workstation's form, so a
+// quantity below 1 (0,5 on a comma workstation) is accepted.
+bool CantidadParaAgregar(const QString& texto);
+// The check of a quantity when the grid's editor is left for another control: the message
+// that refuses it ("Número no válido", "Número negativo no válido"), or the empty text. A
+// blank text stands for 0.
+QString RechazoCantidad(const QString& texto);
+
 // What Calcula leaves: the lines with columns 3 to 6 recomputed, the totals row's columns 2
 // to 6, and the four indices, set only when the quantity and the energy are both above 0
 // (the antiketogenic one also only when its denominator is not 0); an index left unset

@@ -121,19 +121,14 @@ QVector<ValorAgregado> AlimentoConValores(qint64 idAlimento) {
     return r;
 }
 
-QVector<Objetivo> Objetivos(const QString& idPadron) {
-    QVector<Objetivo> r;
-    const auto paciente = Numero(idPadron);
-    if (!paciente || *paciente == 0) return r;
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdRegistro, Fecha, Calorias FROM nCalorias "
-                                                  "WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC"),
-                                   {*paciente});
-    r.reserve(rs->RecordCount());
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        r.append({rs->Texto(QStringLiteral("IdRegistro")),
-                  Fecha(rs->Valor(QStringLiteral("Fecha"))) + QStringLiteral(" - ") +
-                      NumeroPlano(rs->Valor(QStringLiteral("Calorias")))});
-    return r;
+QString ConsultaObjetivos() {
+    return QStringLiteral("SELECT IdRegistro, Fecha, Calorias FROM nCalorias WHERE IdPadron = ? "
+                          "ORDER BY Fecha DESC, IdRegistro DESC");
+}
+
+QString TextoObjetivo(const Recordset& fila) {
+    return Fecha(fila.Valor(QStringLiteral("Fecha"))) + QStringLiteral(" - ") +
+           NumeroPlano(fila.Valor(QStringLiteral("Calorias")));
 }
 
 std::optional<QStringList> FigurasObjetivo(const QString& idRegistro) {

@@ -5,9 +5,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <optional>
+
+class Recordset;
 
 // What the composition table screen reads, without a window: the foods' values for a
 // recomputation, the nutrients its grid lists, the recommended intakes of the patient's
@@ -42,13 +45,10 @@ struct ValorAgregado {
 // The food joined with its value rows; empty when there is no such food or it has no value.
 QVector<ValorAgregado> AlimentoConValores(qint64 idAlimento);
 
-// An energy record offered as the table's target.
-struct Objetivo {
-    QString idRegistro;
-    QString texto; // its date, " - " and its kcal
-};
-// The patient's energy records, newest first; none without a patient.
-QVector<Objetivo> Objetivos(const QString& idPadron);
+// The energy records offered as the table's target: the patient's (bound to '?'), newest
+// first, each shown as its date, " - " and its kcal (TextoObjetivo) with its IdRegistro as key.
+QString ConsultaObjetivos();
+QString TextoObjetivo(const Recordset& fila);
 // The target row's figures of an energy record: carbohydrate, protein and fat grams and
 // kcal, in the workstation's plain form; none when the record does not exist.
 std::optional<QStringList> FigurasObjetivo(const QString& idRegistro);

@@ -243,6 +243,50 @@ class TestComposicion : public QObject {
         QCOMPARE(vistas, marcas);
     }
 
+    // The add takes one number above 0; the grid's editor refuses what is no number or
+    // negative when it is left.
+    void cantidades_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("agrega");
+        QTest::addColumn<QString>("rechazo");
+        const struct {
+            const char* caso;
+            const char* texto;
+            bool agrega;
+            const char* rechazo;
+        } casos[] = {
+            {"menor que uno", "0,5", true, ""},
+            {"entero", "150", true, ""},
+            {"con miles", "1.234,5", true, ""},
+            {"cero", "0", false, ""},
+            {"cero con decimales", "0,00", false, ""},
+            {"debajo de cuatro decimales", "0,00004", false, ""},
+            {"vacia", "", false, ""},
+            {"blancos", "  ", false, ""},
+            {"letras", "abc", false, "Número no válido"},
+            {"dos separadores", "1,2,3", false, "Número no válido"},
+            {"numero y letras", "5g", false, "Número no válido"},
+            {"negativo", "-2", false, "Número negativo no válido"},
+            {"menos cero", "-0", false, ""},
+        };
+        for (const auto& c : casos)
+            for (const char* l : Locales)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.caso), QLatin1String(l))))
+                    << QString::fromLatin1(l) << QString::fromLatin1(c.texto) << c.agrega
+                    << QString::fromUtf8(c.rechazo);
+    }
+    void cantidades() {
+        QFETCH(QString, locale);
+        QFETCH(QString, texto);
+        QFETCH(bool, agrega);
+        QFETCH(QString, rechazo);
+        Prueba::EstableceLocale(locale);
+        QCOMPARE(CantidadParaAgregar(Forma(texto)), agrega);
+        QCOMPARE(RechazoCantidad(Forma(texto)), rechazo);
+    }
+
     void marcaIDR_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("id");

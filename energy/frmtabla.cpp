@@ -1,0 +1,839 @@
+#include "energy/frmtabla.h"
+
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/base/ventanas.h"
+#include "core/database/constructores.h"
+#include "core/database/numeros.h"
+#include "core/screens/editorcelda.h"
+#include "core/screens/escala.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
+#include "core/screens/listas.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "energy/comparacion.h"
+#include "energy/iconos.h"
+#include "energy/tablas.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <tuple>
+
+using namespace ModZelt;
+using namespace Composicion;
+
+namespace {
+
+enum Caja : int { cRegistro = 0, cObservaciones, cFecha, cPadron, cCalorias, cUsuario, cCategoria };
+// Header boxes the band lookup reads.
+constexpr int cabSexo = 7, cabEdad = 8;
+constexpr int AltoFila = 255; // twips of a shown grid row
+
+DefinicionABMPaciente DefinicionTabla() {
+    DefinicionABMPaciente d;
+    d.nombre = QStringLiteral("frmTabla");
+    d.titulo = QStringLiteral(" Tabla de composición de Alimentos");
+    d.ancho = 12720;
+    d.alto = 8175;
+    d.tabla = QStringLiteral("nTablaCalorias");
+    d.campoClave = QStringLiteral("IdRegistro");
+    d.nombreLista = QStringLiteral("DG1");
+    d.cajas = {CajaABM::De("Código:", "IdRegistro", "N").Interna(),
+               CajaABM::De("Observaciones:", "Observaciones", "C"),
+               CajaABM::De("", "Fecha", "F").Interna(),
+               CajaABM::De("", "IdPadron", "N").Interna(),
+               CajaABM::De(" Calorias calculadas:", "IdCalorias", "C").Oculta(),
+               CajaABM::De("", "IdUsuario", "N").Interna(),
+               CajaABM::De(" Categoría:", "CategoriaIDR", "C").Oculta()};
+    d.cajaFecha = cFecha;
+    d.cajaPadron = cPadron;
+    d.cajaUsuario = cUsuario;
+    d.consultaLista = QStringLiteral("SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC");
+    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4440}};
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar la selección de alimentos del %1 ?");
+    d.titulos.preguntaBorrar.reset();
+    d.altoLista = 1935;
+    return d;
+}
+
+// Drawing suspended while a grid is filled, resumed however the filling ends.
+class SinDibujo {
+  public:
+    explicit SinDibujo(std::initializer_list<FlexGrid*> grillas) : grillas_(grillas) {
+        for (FlexGrid* g : grillas_)
+            g->Redraw(false);
+    }
+    ~SinDibujo() {
+        for (FlexGrid* g : grillas_)
+            g->Redraw(true);
+    }
+    SinDibujo(const SinDibujo&) = delete;
+    SinDibujo& operator=(const SinDibujo&) = delete;
+
+  private:
+    QList<FlexGrid*> grillas_;
+};
+
+// Format string, widths, alignments and the centred headers of a layout.
+void Aplica(FlexGrid* g, const Disposicion& d) {
+    g->FixedCols(0);
+    g->FormatString(d.formato);
+    for (int c = 0; c < d.anchos.size(); ++c) {
+        g->ColWidth(c, d.anchos[c]);
+        g->ColAlignment(c, d.alineaciones[c]);
+    }
+    for (int c : d.centradas)
+        if (QTableWidgetItem* h = g->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
+}
+
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono, const QString& ayuda) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setIcon(icono);
+    b->setToolTip(ayuda);
+    return b;
+}
+
+} // namespace
+
+frmTabla::frmTabla(QWidget* parent) : FormularioABMPaciente(DefinicionTabla(), parent) {
+    Arma();
+}
+
+// ---- Layout ----
+
+void frmTabla::Arma() {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    const int m = 8;
+    auto twips = [](int px) { return static_cast<int>(Twips(px)); };
+    auto rotulo = [this](const QString& texto, const char* nombre) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        return l;
+    };
+
+    // The data frame, one row under the header: date, target and remark.
+    cboCal = new ListaCodigos(QStringLiteral("cboCal"), Frame1);
+    // A target is only picked from the energy records, never typed.
+    cboCal->setEditable(false);
+    cboCal->SoloElegir(true);
+    cboCal->ReleeAlDesplegar(false);
+    cboCal->ValidaAlSalir(false);
+    ReemplazaCaja(cCalorias, cboCal);
+    QRect marco = Frame1->geometry();
+    marco.setTop(Frame4->geometry().bottom() + 6);
+    marco.setHeight(46);
+    Frame1->setGeometry(marco);
+    const int yMarco = 255;
+    int x = Ubica(lblFecha, DT1, 120, yMarco, 0, 1500);
+    x = Ubica(lblLabels[cCalorias], cboCal, x + 240, yMarco, 0, 2700);
+    Ubica(lblLabels[cObservaciones], txtFields[cObservaciones], x + 240, yMarco, 0,
+          twips(Frame1->width()) - x - 240 - 120 -
+              twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cObservaciones]->text())));
+
+    // The add-line row.
+    const int yLinea = twips(Frame1->geometry().bottom() + 6);
+    txtId = new QLineEdit(this);
+    txtId->setObjectName(QStringLiteral("txtId"));
+    txtCantidad = new QLineEdit(this);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    for (QLineEdit* t : {txtId, txtCantidad}) {
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->installEventFilter(this);
+    }
+    cmdBuscar = BotonImagen(this, "cmdBuscar", IconosEnergia::Lupa(), QStringLiteral("Buscar Alimento"));
+    cmdAlimentos = BotonImagen(this, "cmdAlimentos", IconosEnergia::Manzana(), QStringLiteral("Alimentos"));
+    cmdAdd = BotonImagen(this, "cmdAdd", IconosEnergia::Agregar(), QStringLiteral("Agregar Alimento"));
+    cmdDelete = BotonImagen(this, "cmdDelete", IconosEnergia::Papelera(),
+                            QStringLiteral("Eliminar los alimentos marcados"));
+    lblDes = new QLineEdit(this);
+    lblDes->setObjectName(QStringLiteral("lblDes"));
+    lblDes->setReadOnly(true);
+    lblDes->setFrame(false);
+    lblDes->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette p = lblDes->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
+        lblDes->setPalette(p);
+        QFont f = lblDes->font();
+        f.setBold(true);
+        lblDes->setFont(f);
+    }
+    x = Ubica(rotulo(QStringLiteral("Nº Alimento:"), "lblId"), txtId, 120, yLinea, 0, 780);
+    x = Ubica(nullptr, cmdBuscar, x + 45, yLinea, 0, 375, 330);
+    x = Ubica(nullptr, cmdAlimentos, x + 30, yLinea, 0, 375, 330);
+    x = Ubica(rotulo(QStringLiteral("Cantidad:"), "lblCantidad"), txtCantidad, x + 180, yLinea, 0, 780);
+    x = Ubica(nullptr, cmdAdd, x + 45, yLinea, 0, 375, 330);
+    x = Ubica(nullptr, cmdDelete, x + 30, yLinea, 0, 375, 330);
+    const int xGrillaNutrientes = 9000;
+    Ubica(nullptr, lblDes, x + 90, yLinea, 0, xGrillaNutrientes - x - 90 - 120);
+
+    // The category, above the nutrient grid.
+    cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), this);
+    cboCategoria->Consulta(
+        QStringLiteral("SELECT DISTINCT Categoria FROM nIngestasRecomendadas WHERE Id <> 0"),
+        QStringLiteral("Categoria"));
+    // A typed category that no intake row holds is kept as typed.
+    cboCategoria->ValidaAlSalir(false);
+    lblLabels[cCategoria]->setParent(this);
+    lblLabels[cCategoria]->show();
+    Ubica(lblLabels[cCategoria], cboCategoria, xGrillaNutrientes, yLinea, 0,
+          twips(width() - m) - xGrillaNutrientes -
+              twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cCategoria]->text()) + 6));
+
+    ArmaGrillas(Px(yLinea) + 28);
+    ArmaBotones();
+
+    // The marks' pictures.
+    const std::tuple<QLabel**, const char*, QPixmap> imagenes[] = {
+        {&Image1, "Image1", IconosEnergia::PuntoVerde()},
+        {&Image2, "Image2", IconosEnergia::CruzRoja()},
+        {&Image3, "Image3", IconosEnergia::PuntoNaranja()}};
+    for (const auto& [imagen, nombre, px] : imagenes) {
+        *imagen = new QLabel(this);
+        (*imagen)->setObjectName(QString::fromLatin1(nombre));
+        (*imagen)->setPixmap(px);
+        (*imagen)->hide();
+    }
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+
+    setTabOrder(txtId, txtCantidad);
+    setTabOrder(txtCantidad, cmdAdd);
+
+    connect(cboCal, &QComboBox::activated, this, [this] { cboCal_Click(); });
+    connect(cboCal, &ListaCodigos::Desplegando, this, [this] { cboCal_DropDown(); });
+    connect(cboCategoria, &QComboBox::activated, this, [this] { cboCategoria_Click(); });
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmTabla::cmdBuscar_Click);
+    connect(cmdAlimentos, &QPushButton::clicked, this, &frmTabla::cmdAlimentos_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTabla::cmdAdd_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTabla::cmdDelete_Click);
+}
+
+void frmTabla::ArmaGrillas(int y) {
+    const int m = 8;
+    const int xNutrientes = Px(9000);
+    Flex = new FlexGrid(this);
+    Flex->setObjectName(QStringLiteral("Flex"));
+    Flex->setGeometry(m, y, xNutrientes - m - 7, 190);
+    Flex2 = new FlexGrid(this);
+    Flex2->setObjectName(QStringLiteral("Flex2"));
+    Flex2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Flex2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Flex2->setFocusPolicy(Qt::NoFocus);
+    Flex2->setGeometry(m, y + 192, Flex->width(), 44);
+    FlexCom = new FlexGrid(this);
+    FlexCom->setObjectName(QStringLiteral("FlexCom"));
+    FlexCom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FlexCom->setGeometry(xNutrientes, y, width() - xNutrientes - m, Flex2->geometry().bottom() - y + 1);
+
+    // The quantity editor over column 2.
+    EditorCelda::Reglas r;
+    r.columnas = {clCantidad};
+    r.columnaLlena = clAlimento;
+    r.filtro = SoloDecimales;
+    r.vacio = QStringLiteral("0");
+    r.apertura = EditorCelda::Apertura::AlHacerClic;
+    r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
+    r.confirmaAlEnfocarGrilla = true;
+    r.recortaAlAbrir = true;
+    r.habilitado = [this] { return cmdAceptar->isEnabled(); };
+    r.valida = [](QString& texto) {
+        if (texto.trimmed().isEmpty()) texto = QStringLiteral("0");
+        const QString rechazo = RechazoCantidad(texto);
+        if (rechazo.isEmpty()) return true;
+        Mensaje(rechazo, Msg::vbCritical, QStringLiteral("Error"));
+        return false;
+    };
+    r.alConfirmar = [this](int, int, EditorCelda::Causa) { Recalcula(); };
+    editor = new EditorCelda(Flex, r);
+    txt = editor->Caja();
+    txt->setFont(Flex->font());
+    txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The group check boxes under the nutrient grid.
+    const int yCajas = FlexCom->geometry().bottom() + 4;
+    Ch1 = new QCheckBox(QStringLiteral("MacroNut."), this);
+    Ch2 = new QCheckBox(QStringLiteral("Minerales."), this);
+    Ch3 = new QCheckBox(QStringLiteral("Vitaminas."), this);
+    int xc = xNutrientes;
+    for (auto [c, nombre, tag] :
+         {std::tuple{Ch1, "Ch1", "1"}, std::tuple{Ch2, "Ch2", "2"}, std::tuple{Ch3, "Ch3", "3"}}) {
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->setProperty("Tag", QString::fromLatin1(tag));
+        c->setChecked(true);
+        const int ancho = QFontMetrics(c->font()).horizontalAdvance(c->text()) + 26;
+        c->setGeometry(xc, yCajas, ancho, 21);
+        xc += ancho + 2;
+        // A tick set by the program runs the same step as a click.
+        connect(c, &QCheckBox::toggled, this, [this, c] { Protege([this, c] { MuestraGrupo(c); }); });
+    }
+
+    // The indices along the bottom, then the intake viewer's button.
+    const int yIndices = static_cast<int>(Twips(yCajas));
+    const std::tuple<QLabel**, const char*, const char*, const char*> indices[] = {
+        {&lblCos, "lblCos", "Cociente Grs / Kcal:", "Label5"},
+        {&lblDen, "lblDen", "Densidad Calórica:", "Label6"},
+        {&lblAnti, "lblAnti", "Anticetógeno:", "Label7"},
+        {&lblAli, "lblAli", "% Alimentos protectores:", "Label8"}};
+    int x = 120;
+    for (const auto& [etiqueta, nombre, texto, nombreRotulo] : indices) {
+        auto* rotulo = new QLabel(QString::fromUtf8(texto), this);
+        rotulo->setObjectName(QString::fromLatin1(nombreRotulo));
+        *etiqueta = new QLabel(QStringLiteral("0"), this);
+        (*etiqueta)->setObjectName(QString::fromLatin1(nombre));
+        (*etiqueta)->setTextFormat(Qt::PlainText);
+        (*etiqueta)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*etiqueta)->setFrameShape(QFrame::StyledPanel);
+        QFont f = (*etiqueta)->font();
+        f.setBold(true);
+        (*etiqueta)->setFont(f);
+        x = Ubica(rotulo, *etiqueta, x, yIndices, 0, 780) + 150;
+    }
+    XpBs1 = BotonImagen(this, "XpBs1", IconosEnergia::Ingestas(),
+                        QStringLiteral("Ingestas Diarias Recomendadas"));
+    Ubica(nullptr, XpBs1, std::max(x, static_cast<int>(Twips(Flex->geometry().right())) - 375), yIndices - 30,
+          0, 375, 345);
+
+    connect(Flex, &FlexGrid::Click, this, &frmTabla::Flex_Click);
+    connect(FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
+    connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
+}
+
+void frmTabla::ArmaBotones() {
+    cmdComentario = new QPushButton(QStringLiteral("&Comentarios"), PanelBotones);
+    cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
+    cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
+    cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
+    cmdRegistros = BotonImagen(PanelBotones, "cmdRegistros", IconosEnergia::Pacientes(),
+                               QStringLiteral("Muestra registros de otros Pacientes"));
+    // Left to right, as the screen shows them.
+    int x = 8;
+    for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
+                           cmdComentario, cmdEqui, cmdRegistros, cmdSalir}) {
+        const int ancho = b == cmdRegistros ? Px(480) : Px(1095);
+        b->setGeometry(x, 6, ancho, Px(375));
+        x += ancho + 4;
+    }
+    connect(cmdComentario, &QPushButton::clicked, this, &frmTabla::cmdComentario_Click);
+    connect(cmdEqui, &QPushButton::clicked, this, &frmTabla::cmdEqui_Click);
+    connect(cmdRegistros, &QPushButton::clicked, this, &frmTabla::cmdRegistros_Click);
+}
+
+// ---- Load and the pattern's steps ----
+
+void frmTabla::Form_Load() {
+    Protege([this] {
+        // The band upkeep of the recommended intakes belongs first, with the table's storage.
+        L1_EstableceTabla();
+        ModoEdicion(false);
+        DT1->setDate(QDate::currentDate());
+        // The patient is read once; the window keeps it while it stays open.
+        paciente_ = IdPadronActual;
+        const bool conPaciente = !paciente_.isEmpty() && paciente_ != QLatin1String("0");
+        cboCal->Consulta(Tablas::ConsultaObjetivos(), Tablas::TextoObjetivo, QStringLiteral("IdRegistro"),
+                         {ValorClave(conPaciente ? paciente_ : QString())});
+        if (conPaciente) {
+            txtCodigo->setText(paciente_);
+            SeleccionaDatos();
+            CargaLista();
+        }
+        FormaGrillas();
+        FormaGrillaTotales();
+        if (conPaciente) SeleccionaCodigo();
+    });
+}
+
+void frmTabla::LimpiaCajas() {
+    // Boxes 0 to 6, box 0 enabled again; the date picker, the check boxes, the add-line
+    // boxes and the list stay as they are.
+    FormularioABMPaciente::LimpiaCajas();
+    cboCal->Limpia();
+    FormaGrillas();
+    FormaGrillaTotales();
+    for (QLabel* l : {lblCos, lblDen, lblAnti, lblAli})
+        l->setText(QStringLiteral("0"));
+    editor->Oculta();
+}
+
+void frmTabla::M1_HabilitaMarcos(bool modo) {
+    FormularioABMPaciente::M1_HabilitaMarcos(modo);
+    cboCategoria->setEnabled(modo);
+    lblLabels[cCategoria]->setEnabled(modo);
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setEnabled(modo);
+}
+
+void frmTabla::M3_HabilitaControles(bool modo) {
+    FormularioABMPaciente::M3_HabilitaControles(modo);
+    for (QWidget* w : {static_cast<QWidget*>(cmdComentario), static_cast<QWidget*>(cmdEqui)})
+        w->setEnabled(!modo);
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdRegistros), static_cast<QWidget*>(cmdBuscar),
+          static_cast<QWidget*>(cmdAlimentos), static_cast<QWidget*>(cmdAdd),
+          static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(txtCantidad), static_cast<QWidget*>(txtId)})
+        w->setEnabled(modo);
+}
+
+void frmTabla::N5_Foco() {
+    DT1->setDate(QDate::currentDate());
+    FormularioABMPaciente::N5_Foco();
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setChecked(true);
+}
+
+void frmTabla::E4_BloqueaClave() {
+    FormularioABMPaciente::E4_BloqueaClave();
+    // The copy from an earlier table starts new tables only.
+    cmdRegistros->setEnabled(false);
+}
+
+void frmTabla::A0_CompletaCajas() {
+    FormularioABMPaciente::A0_CompletaCajas();
+    PoneCaja(cPadron, paciente_);
+    PoneCaja(cCalorias, cboCal->Clave());
+    PoneCaja(cCategoria, cboCategoria->currentText());
+}
+
+void frmTabla::R1_CargaFila() {
+    FormaGrillas();
+    FormaGrillaTotales();
+    SeleccionaCodigo();
+}
+
+void frmTabla::cmdImprimir_Click() {
+    Protege([this] {
+        // The print dialog opens modally once it exists.
+        if (!Ventanas::PantallaDefinida(QStringLiteral("frmTablaImprime"))) return;
+        if (auto* d = qobject_cast<QDialog*>(Ventanas::AbrePantalla(QStringLiteral("frmTablaImprime")))) {
+            d->hide();
+            d->exec();
+        }
+    });
+}
+
+// ---- The grids ----
+
+void frmTabla::ListaNutrientes(bool porCategoria) {
+    // Read first: a failure leaves the grid as it was.
+    const QVector<QStringList> filas = FilasNutrientes(Tablas::Nutrientes(), porCategoria);
+    FlexCom->Clear();
+    Aplica(FlexCom, DisposicionNutrientes(porCategoria));
+    FlexCom->Rows(1 + static_cast<int>(filas.size()));
+    for (int i = 0; i < filas.size(); ++i) {
+        const int fila = i + 1;
+        for (int c = 0; c < filas[i].size(); ++c)
+            FlexCom->TextMatrix(fila, c, filas[i][c]);
+        FlexCom->RowHeight(fila, AltoFila);
+        if (filas[i][cnId].isEmpty()) continue;
+        FlexCom->Row(fila);
+        PintaFila(fila, cnDescripcion, FlexCom);
+    }
+    FlexCom->Row(1);
+}
+
+void frmTabla::FormaGrillas() {
+    editor->Oculta();
+    {
+        SinDibujo sin({Flex});
+        Flex->Clear();
+        Aplica(Flex, DisposicionLineas());
+        Flex->Rows(2);
+        Flex->Row(1);
+        Flex->RowHeight(1, AltoFila);
+    }
+    SinDibujo sin({FlexCom});
+    ListaNutrientes(false);
+    // The default band lookup: the patient's age and sex, every category.
+    QStringList ids;
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        ids << FlexCom->TextMatrix(f, cnId);
+    const auto banda = Comparacion::IngestasPorDefecto(
+        ids, Tablas::Ingestas(Comparacion::EdadClave(txtConsulta[cabEdad]->text()),
+                              Comparacion::LetraSexo(txtConsulta[cabSexo]->text())));
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        if (!ids[f - 1].isEmpty()) FlexCom->TextMatrix(f, cnIngesta, banda.columna[f - 1]);
+    cboCategoria->setEditText(banda.categoria);
+}
+
+void frmTabla::FormaGrillaTotales() {
+    const QVector<QStringList> filas = FilasTotales();
+    SinDibujo sin({Flex2});
+    Flex2->Clear();
+    Aplica(Flex2, DisposicionTotales());
+    Flex2->Rows(2);
+    for (int c = 0; c < filas[0].size(); ++c) {
+        if (c > 0) Flex2->TextMatrix(0, c, filas[0][c]);
+        Flex2->TextMatrix(1, c, filas[1][c]);
+    }
+    for (int c = clAlimento; c <= clKcal; ++c)
+        Flex2->EstableceFondo(0, c, Dibujos::ColorVB(0xC0E0FF));
+    Flex2->RowHeight(1, AltoFila);
+    Flex2->Row(1);
+}
+
+QVector<Linea> frmTabla::Lineas() const {
+    QVector<Linea> r;
+    r.reserve(Flex->Rows() - 1);
+    for (int f = 1; f < Flex->Rows(); ++f)
+        r.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
+                  Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
+                  Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clProtector)});
+    return r;
+}
+
+ValoresAlimentos frmTabla::LeeValores() const {
+    QList<qint64> alimentos;
+    for (int f = 1; f < Flex->Rows(); ++f)
+        if (const auto id = NumeroAlimento(Flex->TextMatrix(f, clId))) alimentos.append(*id);
+    return Tablas::ValoresAlimentos(alimentos);
+}
+
+void frmTabla::Calcula() {
+    Calcula(LeeValores());
+}
+
+void frmTabla::CalculaComponentes() {
+    CalculaComponentes(LeeValores());
+}
+
+void frmTabla::Recalcula() {
+    const ValoresAlimentos valores = LeeValores();
+    Calcula(valores);
+    CalculaComponentes(valores);
+}
+
+void frmTabla::Calcula(const ValoresAlimentos& valores) {
+    const Resultado r = Composicion::Calcula(Lineas(), valores);
+    SinDibujo sin({Flex, Flex2});
+    for (int i = 0; i < r.lineas.size(); ++i) {
+        const Linea& l = r.lineas[i];
+        const int f = i + 1;
+        Flex->TextMatrix(f, clHidratos, l.hidratos);
+        Flex->TextMatrix(f, clProteinas, l.proteinas);
+        Flex->TextMatrix(f, clGrasas, l.grasas);
+        Flex->TextMatrix(f, clKcal, l.kcal);
+    }
+    for (int c = 0; c < r.totales.size(); ++c)
+        Flex2->TextMatrix(0, clCantidad + c, r.totales[c]);
+    const std::pair<QLabel*, const std::optional<QString>*> indices[] = {
+        {lblCos, &r.cociente}, {lblDen, &r.densidad}, {lblAnti, &r.anticetogeno}, {lblAli, &r.protectores}};
+    for (const auto& [etiqueta, valor] : indices)
+        if (*valor) etiqueta->setText(**valor);
+}
+
+void frmTabla::CalculaComponentes(const ValoresAlimentos& valores) {
+    QVector<FilaNutriente> filas;
+    filas.reserve(FlexCom->Rows() - 1);
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        filas.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal),
+                      FlexCom->TextMatrix(f, cnIngesta)});
+    const ResultadoComponentes r = Composicion::CalculaComponentes(Lineas(), filas, valores);
+    SinDibujo sin({FlexCom});
+    const int fila = FlexCom->Row(), columna = FlexCom->Col();
+    for (int i = 0; i < filas.size(); ++i) {
+        const int f = i + 1;
+        FlexCom->TextMatrix(f, cnTotal, r.totales[i]);
+        if (r.marcas[i] == Comparacion::Marca::Ninguna) continue;
+        FlexCom->Row(f);
+        FlexCom->Col(cnMarca);
+        FlexCom->CellPicture(r.marcas[i] == Comparacion::Marca::Cumple ? Image1->pixmap() : Image3->pixmap());
+    }
+    // The marks are set cell by cell; the user's place in the grid stays.
+    FlexCom->Row(fila);
+    FlexCom->Col(columna);
+}
+
+void frmTabla::MarcaIDR(int fila) {
+    const Comparacion::Marca m =
+        Comparacion::MarcaIDR(FlexCom->TextMatrix(fila, cnId), FlexCom->TextMatrix(fila, cnTotal),
+                              FlexCom->TextMatrix(fila, cnIngesta));
+    if (m == Comparacion::Marca::Ninguna) return;
+    FlexCom->Row(fila);
+    FlexCom->Col(cnMarca);
+    FlexCom->CellPicture(m == Comparacion::Marca::Cumple ? Image1->pixmap() : Image3->pixmap());
+}
+
+void frmTabla::MuestraGrupo(QCheckBox* caja) {
+    const QString tag = caja->property("Tag").toString();
+    const int alto = caja->isChecked() ? AltoFila : 0;
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        if (FlexCom->TextMatrix(f, cnGrupo) == tag) FlexCom->RowHeight(f, alto);
+}
+
+// ---- The energy target and the category ----
+
+void frmTabla::cboCal_DropDown() {
+    Protege([this] {
+        // Both the text and the entries go; the entries come back from the patient's records.
+        cboCal->Limpia();
+        cboCal->clear();
+        if (!paciente_.isEmpty() && paciente_ != QLatin1String("0")) cboCal->Lee();
+    });
+}
+
+void frmTabla::cboCal_Click() {
+    Protege([this] {
+        const auto figuras = Tablas::FigurasObjetivo(cboCal->Clave());
+        if (!figuras) return;
+        for (int i = 0; i < figuras->size(); ++i)
+            Flex2->TextMatrix(1, clHidratos + i, figuras->at(i));
+    });
+}
+
+void frmTabla::LlenaCategorias() {
+    cboCategoria->Lee();
+}
+
+void frmTabla::cboCategoria_Click() {
+    Protege([this] {
+        const QVector<Comparacion::Ingesta> ingestas = Tablas::Ingestas(
+            Comparacion::EdadClave(txtConsulta[cabEdad]->text()),
+            Comparacion::LetraSexo(txtConsulta[cabSexo]->text()), cboCategoria->currentText());
+        if (ingestas.isEmpty()) {
+            // This message carries the program's own title.
+            Mensaje(QStringLiteral("La selección actual no posee datos. Intente nuevamente."),
+                    Msg::vbInformation);
+            return;
+        }
+        {
+            SinDibujo sin({FlexCom});
+            ListaNutrientes(true);
+            QStringList ids;
+            for (int f = 1; f < FlexCom->Rows(); ++f)
+                ids << FlexCom->TextMatrix(f, cnId);
+            const QStringList columna = Comparacion::IngestasDeCategoria(ids, ingestas);
+            for (int f = 1; f < FlexCom->Rows(); ++f)
+                if (!ids[f - 1].isEmpty()) FlexCom->TextMatrix(f, cnIngesta, columna[f - 1]);
+        }
+        CalculaComponentes();
+    });
+}
+
+// ---- Adding a line ----
+
+void frmTabla::TraeAlimento(const QString& numero) {
+    // An empty box is food 0, the reserved one, as its number reads.
+    const auto id = numero.trimmed().isEmpty() ? std::optional<qint64>(0) : NumeroAlimento(numero);
+    if (!id) return;
+    if (const auto descripcion = Tablas::DescripcionAlimento(*id))
+        lblDes->setText(QStringLiteral(" ") + *descripcion);
+    lblDes->setCursorPosition(0);
+}
+
+void frmTabla::txtId_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13)
+        PasaCampo(KeyAscii);
+    else
+        SoloNumeros(KeyAscii);
+}
+
+void frmTabla::txtId_LostFocus() {
+    Protege([this] { TraeAlimento(txtId->text()); });
+}
+
+void frmTabla::txtCantidad_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        cmdAdd_Click();
+        return;
+    }
+    SoloDecimales(KeyAscii);
+}
+
+void frmTabla::cmdBuscar_Click() {
+    Protege([this] {
+        VuelveDeDialogo = true;
+        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
+                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden");
+        TituloBusqueda = QStringLiteral("Alimentos");
+        CampoBusqueda = QStringLiteral("Descripcion");
+        AnchoColumnasFijo = true;
+        MuestraComposicion = true;
+        CodigoElegido = QStringLiteral("0");
+        {
+            frmBuscarVariable buscar(this);
+            buscar.exec();
+        }
+        if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
+        txtId->setText(CodigoElegido);
+        TraeAlimento(CodigoElegido);
+        txtCantidad->setFocus();
+    });
+}
+
+void frmTabla::cmdAlimentos_Click() {
+    Protege([this] {
+        if (!Permisos::MenuHabilitado(QStringLiteral("MnuAlimentos"))) return;
+        VuelveDeDialogo = true;
+        Ventanas::AbrePantalla(QStringLiteral("frmAlimentos"));
+    });
+}
+
+void frmTabla::cmdAdd_Click() {
+    Protege([this] {
+        if (lblDes->text().trimmed().isEmpty()) {
+            Mensaje(QStringLiteral("Ingrese descripción."), Msg::vbCritical, TituloMensajes);
+            return;
+        }
+        if (!CantidadParaAgregar(txtCantidad->text())) {
+            Mensaje(QStringLiteral("Ingrese cantidad."), Msg::vbCritical, TituloMensajes);
+            txtCantidad->setFocus();
+            return;
+        }
+        const auto id = NumeroAlimento(txtId->text());
+        const QVector<Tablas::ValorAgregado> valores =
+            id ? Tablas::AlimentoConValores(*id) : QVector<Tablas::ValorAgregado>();
+        if (valores.isEmpty()) {
+            Mensaje(QStringLiteral("El alimento no se encuentra o no tiene valores de nutrientes."),
+                    Msg::vbInformation, TituloMensajes);
+        } else {
+            // The pristine row of a grid without lines takes the first line.
+            const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
+            if (!virgen) {
+                Flex->Rows(Flex->Rows() + 1);
+                Flex->RowHeight(Flex->Rows() - 1, AltoFila);
+            }
+            const int fila = Flex->Rows() - 1;
+            for (const Tablas::ValorAgregado& v : valores) {
+                Flex->TextMatrix(fila, clId, v.idAlimento);
+                Flex->TextMatrix(fila, clAlimento, v.descripcion);
+                Flex->TextMatrix(fila, clCantidad, txtCantidad->text());
+                Flex->TextMatrix(fila, clProtector, v.protector);
+                const int columna = v.idComponente == ComponenteHidratos    ? clHidratos
+                                    : v.idComponente == ComponenteProteinas ? clProteinas
+                                    : v.idComponente == ComponenteGrasas    ? clGrasas
+                                    : v.idComponente == ComponenteKcal      ? clKcal
+                                                                            : -1;
+                if (columna >= 0) Flex->TextMatrix(fila, columna, NumeroPlano(v.valor));
+            }
+        }
+        Recalcula();
+        txtCantidad->clear();
+        txtId->clear();
+        lblDes->clear();
+        txtId->setFocus();
+    });
+}
+
+// ---- Marking and deleting lines ----
+
+void frmTabla::Flex_Click() {
+    Protege([this] {
+        if (Flex->Col() != clMarca || Flex->Row() < 1) return;
+        const auto id = NumeroAlimento(Flex->TextMatrix(Flex->Row(), clId));
+        if (!id || *id <= 0) return;
+        Flex->CellPicture(Flex->CellPicture().isNull() ? Image2->pixmap() : QPixmap());
+    });
+}
+
+void frmTabla::cmdDelete_Click() {
+    Protege([this] {
+        editor->Oculta();
+        {
+            SinDibujo sin({Flex});
+            int fila = 1;
+            while (fila < Flex->Rows()) {
+                Flex->Row(fila);
+                Flex->Col(clMarca);
+                if (Flex->CellPicture().isNull()) {
+                    ++fila;
+                    continue;
+                }
+                // The grid always keeps one line row.
+                if (Flex->Rows() == 2) {
+                    Flex->Rows(3);
+                    Flex->RowHeight(2, AltoFila);
+                }
+                Flex->RemoveItem(fila);
+            }
+            Flex->Row(1);
+        }
+        const ValoresAlimentos valores = LeeValores();
+        if (!Flex->TextMatrix(1, clAlimento).isEmpty()) {
+            Calcula(valores);
+        } else {
+            for (int c = clCantidad; c <= clKcal; ++c)
+                Flex2->TextMatrix(0, c, QStringLiteral("0"));
+        }
+        CalculaComponentes(valores);
+    });
+}
+
+// ---- The child windows ----
+
+void frmTabla::AbreConPermiso(const QString& menu, const QString& pantalla) {
+    if (!Permisos::MenuHabilitado(menu)) return;
+    // A screen not yet part of the program opens nothing.
+    Ventanas::AbrePantalla(pantalla);
+}
+
+void frmTabla::AbreEditorLinea(const QString& menu, const QString& pantalla) {
+    Protege([&] {
+        VuelveDeDialogo = true;
+        if (ValorNumerico(Caja(cRegistro)) == 0) {
+            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
+            return;
+        }
+        CodigoElegido = Caja(cRegistro);
+        AbreConPermiso(menu, pantalla);
+    });
+}
+
+void frmTabla::cmdComentario_Click() {
+    AbreEditorLinea(QStringLiteral("MnuTablaEdicionNueva"), QStringLiteral("frmTablaEdicionNueva"));
+}
+
+void frmTabla::cmdEqui_Click() {
+    AbreEditorLinea(QStringLiteral("MnuTablaEdicionEqui"), QStringLiteral("frmTablaEdicionEqui"));
+}
+
+void frmTabla::cmdRegistros_Click() {
+    // The copy from another patient's table comes with its lookup.
+}
+
+void frmTabla::XpBs1_Click() {
+    Protege([this] { AbreConPermiso(QStringLiteral("MnuIngestasDiarias"), QStringLiteral("frmIDR")); });
+}
+
+void frmTabla::FlexCom_DblClick() {
+    XpBs1_Click();
+}
+
+void frmTabla::EditaCelda() {
+    editor->Abre();
+}
+
+// ---- Events routed by control ----
+
+bool frmTabla::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtId || o == txtCantidad) {
+        auto* caja = static_cast<QLineEdit*>(o);
+        if (e->type() == QEvent::KeyPress)
+            return FiltraTecla(caja, static_cast<QKeyEvent*>(e), [this, o](int& KeyAscii) {
+                if (o == txtId)
+                    txtId_KeyPress(KeyAscii);
+                else
+                    txtCantidad_KeyPress(KeyAscii);
+            });
+        if (o == txtId && e->type() == QEvent::FocusOut) txtId_LostFocus();
+        return false;
+    }
+    return FormularioABMPaciente::eventFilter(o, e);
+}
