@@ -12,6 +12,9 @@
 #ifdef TAVELO_CON_ENERGY
 #include "energy/pantallas.h"
 #endif
+#ifdef TAVELO_CON_CLINICAL
+#include "clinical/pantallas.h"
+#endif
 
 void RegistraTodasLasPantallas() {
 #ifdef TAVELO_CON_PATIENTS
@@ -22,5 +25,8 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_ENERGY
     RegistraPantallasEnergia();
+#endif
+#ifdef TAVELO_CON_CLINICAL
+    RegistraPantallasClinica();
 #endif
 }

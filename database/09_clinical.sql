@@ -1,6 +1,7 @@
--- Clinical history and eating habits: the patient's habits record, consultations,
--- background header and texts, and laboratory sheets. Observaciones exists in every
--- dated table because the patient's history reads it, even where no screen writes it.
+-- Clinical history and eating habits: the patient's habits record, consultations, the
+-- background (header, ticked pathologies, texts per group) with its fixed tree and the
+-- pathology catalogue, and laboratory sheets. Observaciones exists in every dated table
+-- because the patient's history reads it, even where no screen writes it.
 
 -- One row per patient, created by the register's launcher.
 CREATE TABLE nHabitos (
@@ -52,6 +53,150 @@ CREATE TABLE nHistoriaAnteDescri (
 );
 
 CREATE INDEX nHistoriaAnteDescri_IdPadron ON nHistoriaAnteDescri (IdPadron);
+
+-- The ticked pathologies of a background header, each with the group it was ticked in;
+-- rewritten as a whole at each save.
+CREATE TABLE nHistoriaAnteDetalles (
+  IdRegistro {ENTERO},
+  IdPatologia {ENTERO},
+  IdSubMenu {ENTERO}
+);
+
+CREATE INDEX nHistoriaAnteDetalles_IdRegistro ON nHistoriaAnteDetalles (IdRegistro);
+CREATE INDEX nHistoriaAnteDetalles_IdPatologia ON nHistoriaAnteDetalles (IdPatologia);
+
+-- The background tree: top nodes and their groups. The screens find a group's node by its
+-- caption, so captions are unique across the whole tree.
+CREATE TABLE nMenu (
+  IdMenu {ENTERO} NOT NULL,
+  NombreMenu {TEXTO(255)},
+  PRIMARY KEY (IdMenu)
+);
+
+CREATE TABLE nSubMenu (
+  IdSubMenu {ENTERO} NOT NULL,
+  IdMenu {ENTERO},
+  NombreSubMenu {TEXTO(255)},
+  PRIMARY KEY (IdSubMenu),
+  UNIQUE (NombreSubMenu)
+);
+
+-- Pathologies by group. Modifica 'N' marks a system row the catalogue screen neither
+-- changes nor deletes. The row named exactly 'Descripción' of each group is no pathology
+-- but the slot of the patient's free text for that group.
+-- Orden arrives as typed text: the check refuses anything but a whole number, so a bad
+-- order fails the save instead of being stored as text (SQLite) or rounded (MariaDB).
+CREATE TABLE nPatologias (
+  Id {ENTERO} NOT NULL,
+  Nombre {TEXTO(255)},
+  Activo {TEXTO(50)},
+  Orden {REAL} CHECK (Orden IS NULL OR Orden = ROUND(Orden)),
+  IdSubMenu {ENTERO},
+  Modifica {TEXTO(1)},
+  PRIMARY KEY (Id)
+);
+
+CREATE INDEX nPatologias_IdSubMenu ON nPatologias (IdSubMenu);
+
+INSERT INTO nMenu (IdMenu, NombreMenu) VALUES (1, 'Antecedentes personales');
+INSERT INTO nMenu (IdMenu, NombreMenu) VALUES (2, 'Antecedentes familiares');
+
+-- Groups after chapters of the International Classification of Diseases (CIE-10):
+-- IV endocrine, nutritional and metabolic; IX circulatory; XI digestive; XIV
+-- genitourinary. Group 0 is reserved and hangs under no top node.
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (0, 0, '');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (1, 1, 'Endocrinas, nutricionales y metabólicas');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (2, 1, 'Circulatorias');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (3, 1, 'Digestivas');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (4, 1, 'Genitourinarias');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (5, 2, 'Endocrinas, nutricionales y metabólicas familiares');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (6, 2, 'Circulatorias familiares');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (7, 2, 'Digestivas familiares');
+INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (8, 2, 'Genitourinarias familiares');
+
+-- Pathologies under their CIE-10 names; row 0 is reserved.
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (0, '', 'N', 0, 0, 'N');
+-- Endocrinas, nutricionales y metabólicas
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (1, 'Descripción', 'N', 0, 1, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (2, 'Diabetes mellitus insulinodependiente', 'S', 1, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (3, 'Diabetes mellitus no insulinodependiente', 'S', 2, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (4, 'Obesidad', 'S', 3, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (5, 'Hipercolesterolemia pura', 'S', 4, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (6, 'Hipergliceridemia pura', 'S', 5, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (7, 'Hiperlipidemia mixta', 'S', 6, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (8, 'Hipoglicemia, no especificada', 'S', 7, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (9, 'Hipotiroidismo, no especificado', 'S', 8, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (10, 'Tirotoxicosis [hipertiroidismo]', 'S', 9, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (11, 'Desnutrición proteicocalórica moderada', 'S', 10, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (12, 'Desnutrición proteicocalórica leve', 'S', 11, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (13, 'Deficiencia de hierro', 'S', 12, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (14, 'Intolerancia a la lactosa', 'S', 13, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (15, 'Síndrome de ovario poliquístico', 'S', 14, 1, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (16, 'Fibrosis quística', 'S', 15, 1, 'S');
+-- Circulatorias
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (17, 'Descripción', 'N', 0, 2, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (18, 'Hipertensión esencial (primaria)', 'S', 1, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (19, 'Angina de pecho', 'S', 2, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (20, 'Infarto agudo del miocardio', 'S', 3, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (21, 'Enfermedad isquémica crónica del corazón', 'S', 4, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (22, 'Insuficiencia cardíaca', 'S', 5, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (23, 'Fibrilación y aleteo auricular', 'S', 6, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (24, 'Infarto cerebral', 'S', 7, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (25, 'Aterosclerosis', 'S', 8, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (26, 'Flebitis y tromboflebitis', 'S', 9, 2, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (27, 'Hemorroides', 'S', 10, 2, 'S');
+-- Digestivas
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (28, 'Descripción', 'N', 0, 3, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (29, 'Enfermedad del reflujo gastroesofágico', 'S', 1, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (30, 'Úlcera gástrica', 'S', 2, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (31, 'Úlcera duodenal', 'S', 3, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (32, 'Gastritis y duodenitis', 'S', 4, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (33, 'Síndrome del colon irritable', 'S', 5, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (34, 'Constipación', 'S', 6, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (35, 'Enfermedad de Crohn [enteritis regional]', 'S', 7, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (36, 'Colitis ulcerativa', 'S', 8, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (37, 'Enfermedad diverticular del intestino', 'S', 9, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (38, 'Enfermedad alcohólica del hígado', 'S', 10, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (39, 'Fibrosis y cirrosis del hígado', 'S', 11, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (40, 'Colelitiasis', 'S', 12, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (41, 'Enfermedad celíaca', 'S', 13, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (42, 'Pancreatitis aguda', 'S', 14, 3, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (43, 'Otras pancreatitis crónicas', 'S', 15, 3, 'S');
+-- Genitourinarias
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (44, 'Descripción', 'N', 0, 4, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (45, 'Insuficiencia renal aguda', 'S', 1, 4, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (46, 'Insuficiencia renal crónica', 'S', 2, 4, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (47, 'Síndrome nefrótico', 'S', 3, 4, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (48, 'Cálculo del riñón y del uréter', 'S', 4, 4, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (49, 'Hiperplasia de la próstata', 'S', 5, 4, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (50, 'Amenorrea, sin otra especificación', 'S', 6, 4, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (51, 'Infertilidad femenina', 'S', 7, 4, 'S');
+-- Endocrinas, nutricionales y metabólicas familiares
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (52, 'Descripción', 'N', 0, 5, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (53, 'Diabetes mellitus insulinodependiente', 'S', 1, 5, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (54, 'Diabetes mellitus no insulinodependiente', 'S', 2, 5, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (55, 'Obesidad', 'S', 3, 5, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (56, 'Hipercolesterolemia pura', 'S', 4, 5, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (57, 'Hiperlipidemia mixta', 'S', 5, 5, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (58, 'Hipotiroidismo, no especificado', 'S', 6, 5, 'S');
+-- Circulatorias familiares
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (59, 'Descripción', 'N', 0, 6, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (60, 'Hipertensión esencial (primaria)', 'S', 1, 6, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (61, 'Infarto agudo del miocardio', 'S', 2, 6, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (62, 'Enfermedad isquémica crónica del corazón', 'S', 3, 6, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (63, 'Insuficiencia cardíaca', 'S', 4, 6, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (64, 'Infarto cerebral', 'S', 5, 6, 'S');
+-- Digestivas familiares
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (65, 'Descripción', 'N', 0, 7, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (66, 'Úlcera gástrica', 'S', 1, 7, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (67, 'Enfermedad de Crohn [enteritis regional]', 'S', 2, 7, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (68, 'Colitis ulcerativa', 'S', 3, 7, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (69, 'Colelitiasis', 'S', 4, 7, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (70, 'Enfermedad celíaca', 'S', 5, 7, 'S');
+-- Genitourinarias familiares
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (71, 'Descripción', 'N', 0, 8, 'N');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (72, 'Insuficiencia renal crónica', 'S', 1, 8, 'S');
+INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) VALUES (73, 'Cálculo del riñón y del uréter', 'S', 2, 8, 'S');
 
 -- The laboratory sheet writes Tabla itself ('nLabo'), so it has no default.
 CREATE TABLE nHistoriaLaboratorio (

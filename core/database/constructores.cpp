@@ -370,4 +370,9 @@ QString SqlLimite(const QString& select, int filas) {
     return select + QStringLiteral(" LIMIT ") + QString::number(std::max(filas, 0));
 }
 
+QString SqlExacto(const QString& columna) {
+    return columna +
+           (EsMySQL() ? QStringLiteral(" COLLATE utf8mb4_nopad_bin") : QStringLiteral(" COLLATE BINARY"));
+}
+
 } // namespace ModZelt

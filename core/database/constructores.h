@@ -62,5 +62,9 @@ QString PatronContiene(const QString& texto);
 // Dialect helpers for SQL that runs on both engines.
 QString SqlConcatena(const QStringList& partes);
 QString SqlLimite(const QString& select, int filas);
+// A text column compared exactly (letter case, accents and trailing blanks count) whatever
+// the column's case-insensitive collation: "Nombre COLLATE BINARY" on SQLite, "Nombre
+// COLLATE utf8mb4_nopad_bin" on MariaDB.
+QString SqlExacto(const QString& columna);
 
 } // namespace ModZelt

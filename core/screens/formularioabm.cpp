@@ -160,8 +160,14 @@ void FormularioABM::Arma() {
     int bx = m;
     for (const auto& b : botones) {
         *b.boton = new QPushButton(QString::fromUtf8(b.texto), PanelBotones);
-        (*b.boton)->setObjectName(QString::fromLatin1(b.nombre));
+        const QString nombre = QString::fromLatin1(b.nombre);
+        (*b.boton)->setObjectName(nombre);
         (*b.boton)->setGeometry(bx, 6, Px(1095), Px(375));
+        // The buttons the screen does not show leave no gap.
+        if (def_.botonesOcultos.contains(nombre)) {
+            (*b.boton)->hide();
+            continue;
+        }
         bx += Px(1095) + 4;
     }
     cmdVisualiza->hide();
@@ -699,7 +705,12 @@ bool FormularioABM::D1_HayRegistro() {
 
 bool FormularioABM::DU_EnUso() {
     const QVariant clave = ValorClave(Caja(0));
+    QStringList tablas;
     for (const UsoABM& u : def_.usos) {
+        if (u.posterior) {
+            if (tablas.isEmpty()) tablas = Conexion().tables();
+            if (!tablas.contains(u.tabla)) continue;
+        }
         const QVariant n = ValorUnico(QStringLiteral("SELECT COUNT(*) FROM ") + u.tabla +
                                           QStringLiteral(" WHERE ") + u.columna + QStringLiteral(" = ?"),
                                       {clave});

@@ -113,6 +113,9 @@ struct InformeABM {
 struct UsoABM {
     QString tabla;
     QString columna;
+    // A table that a later subsystem adds: while the database lacks it, no row there names
+    // this one.
+    bool posterior = false;
 };
 
 // Titles of the pattern's messages where a screen differs. Unset: TituloMensajes; an empty
@@ -154,6 +157,7 @@ struct DefinicionABM {
     FiltroTeclas filtroCodigo = FiltroTeclas::Ninguno;
     bool filtroEnEdicion = false; // the filter frame stays enabled while adding or editing
     QVector<UsoABM> usos;         // rows that name this table's rows (in-use delete refusal)
+    QStringList botonesOcultos;   // buttons the screen does not show ("cmdImprimir"); the rest close up
     InformeABM informe;
     bool redimensiona = false; // controls follow the window's size (RedimensionaForm)
 };

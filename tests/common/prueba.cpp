@@ -166,9 +166,12 @@ QString Entorno::BaseMariaDB() const {
 
 void Entorno::Reinicia() {
     QSqlDatabase db = ModZelt::Conexion();
+    // One transaction: SQLite would otherwise write every statement through to the disk.
+    db.transaction();
     for (const QString& t : Esquema::Tablas(Esquema::Archivos()))
         Exec(db, QStringLiteral("DELETE FROM %1").arg(t));
     Esquema::AplicaFilasFijas(db, Esquema::Archivos());
+    if (!db.commit()) qFatal("%s", qPrintable(db.lastError().text()));
 }
 
 void Entorno::Ingresa() {

@@ -453,6 +453,29 @@ class TestConstructores : public QObject {
             SqlLimite(QStringLiteral("SELECT IdComponente FROM nComponentes ORDER BY IdComponente"), 2));
         QCOMPARE(rs->RecordCount(), 2);
     }
+
+    // The columns ignore case (and, on MariaDB, accents); the exact form tells them apart.
+    void comparacionExacta_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("igual");
+        QTest::newRow("igual") << QStringLiteral("Descripción") << true;
+        QTest::newRow("minúscula") << QStringLiteral("descripción") << false;
+        QTest::newRow("sin acento") << QStringLiteral("Descripcion") << false;
+        QTest::newRow("mayúsculas") << QStringLiteral("DESCRIPCIÓN") << false;
+        QTest::newRow("blanco al final") << QStringLiteral("Descripción ") << false;
+    }
+    void comparacionExacta() {
+        QFETCH(QString, texto);
+        QFETCH(bool, igual);
+        Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion) VALUES (?, ?)"),
+                {901, texto});
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM Localidades WHERE IdLocalidad = 901 AND ");
+        QCOMPARE(
+            ValorUnico(sql + SqlExacto(QStringLiteral("Descripcion")) + QStringLiteral(" = 'Descripción'"))
+                .toInt(),
+            igual ? 1 : 0);
+        Ejecuta(QStringLiteral("DELETE FROM Localidades WHERE IdLocalidad = 901"));
+    }
 };
 
 QTEST_MAIN(TestConstructores)

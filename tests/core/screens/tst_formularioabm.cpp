@@ -65,6 +65,20 @@ class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
         QCOMPARE(f->findChild<QWidget*>("lblLabels_1")->x(), f->findChild<QWidget*>("lblLabels_2")->x());
     }
 
+    // Buttons the screen does not show leave no gap in the bar.
+    void botonesOcultosSinHueco() {
+        DefinicionABM d = Medidas();
+        d.botonesOcultos = {QStringLiteral("cmdEliminar"), QStringLiteral("cmdImprimir")};
+        f = new frmMedidas(d);
+        f->show();
+        QVERIFY(!f->findChild<QWidget*>("cmdEliminar")->isVisible());
+        QVERIFY(!f->findChild<QWidget*>("cmdImprimir")->isVisible());
+        auto* editar = f->findChild<QWidget*>("cmdModificar");
+        auto* salir = f->findChild<QWidget*>("cmdSalir");
+        QVERIFY(salir->isVisible());
+        QCOMPARE(salir->x() - editar->x(), editar->x() - f->findChild<QWidget*>("cmdCancelar")->x());
+    }
+
     // Each box's key filter, as typed.
     void filtrosDeTeclas_data() {
         QTest::addColumn<QString>("locale");
@@ -127,6 +141,48 @@ class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
         const auto r = FormularioABM::ClaveNumerica(texto);
         QCOMPARE(r.has_value(), hay);
         if (hay) QCOMPARE(*r, clave);
+    }
+
+    // A row named by another table is not deleted; a table a later subsystem adds counts
+    // once the database has it, and its absence is no error.
+    void borradoEnUsoConTablasPosteriores_data() {
+        QTest::addColumn<bool>("vinculo");
+        QTest::addColumn<bool>("llego");
+        QTest::addColumn<bool>("borrado");
+        QTest::newRow("nadie la nombra, la tabla posterior falta") << false << false << true;
+        QTest::newRow("nombrada por una tabla que está") << true << false << false;
+        QTest::newRow("nombrada por la tabla posterior que llegó") << false << true << false;
+    }
+    void borradoEnUsoConTablasPosteriores() {
+        QFETCH(bool, vinculo);
+        QFETCH(bool, llego);
+        QFETCH(bool, borrado);
+        Ejecuta(
+            QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia) VALUES (7, 'taza')"));
+        if (vinculo)
+            Ejecuta(QStringLiteral(
+                "INSERT INTO nEquivalenciasyAlimentos (IdEquivalencia, IdAlimento) VALUES (7, 1)"));
+        if (llego) {
+            Ejecuta(QStringLiteral("CREATE TABLE nMedidasPosteriores (IdEquivalencia INTEGER)"));
+            Ejecuta(QStringLiteral("INSERT INTO nMedidasPosteriores (IdEquivalencia) VALUES (7)"));
+        }
+        DefinicionABM d = Medidas();
+        d.usos = {{QStringLiteral("nEquivalenciasyAlimentos"), QStringLiteral("IdEquivalencia")},
+                  {QStringLiteral("nMedidasPosteriores"), QStringLiteral("IdEquivalencia"), true}};
+        f = new frmMedidas(d);
+        f->show();
+        CargaCodigo(f, QStringLiteral("7"));
+        Prueba::Pulsa(f, QStringLiteral("cmdEliminar"));
+        if (llego) Ejecuta(QStringLiteral("DROP TABLE nMedidasPosteriores"));
+        const QVariant queda = Columna(QStringLiteral("nEquivalencias"), QStringLiteral("IdEquivalencia"), 7,
+                                       QStringLiteral("IdEquivalencia"));
+        QCOMPARE(!queda.isValid(), borrado);
+        if (borrado) {
+            QCOMPARE(msg->vistos.value(0).estilo, Msg::vbYesNo + Msg::vbQuestion);
+        } else {
+            QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
+            QCOMPARE(msg->Ultimo().estilo, Msg::vbExclamation);
+        }
     }
 };
 

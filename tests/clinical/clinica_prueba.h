@@ -1,0 +1,123 @@
+#pragma once
+// Helpers of the clinical history's tests: a small catalogue of groups and pathologies in
+// place of the shipped one, patients, users and stored backgrounds.
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "tests/common/prueba.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace ClinicaPrueba {
+
+// Two top nodes and three groups: A (slot 10) and B (slot 20) under the first, C (no slot
+// row) under the second. In A: Beta and Gamma share order 1 (Beta has the lower Id),
+// Alfa is 2, Delta is inactive. In B: Épsilon, and "descripción" in small letters, which
+// is an ordinary pathology. In C: Zeta.
+inline void Catalogo() {
+    using ModZelt::Ejecuta;
+    Ejecuta(QStringLiteral("DELETE FROM nPatologias"));
+    Ejecuta(QStringLiteral("DELETE FROM nSubMenu"));
+    Ejecuta(QStringLiteral("DELETE FROM nMenu"));
+    Ejecuta(
+        QStringLiteral("INSERT INTO nMenu (IdMenu, NombreMenu) VALUES (1, 'Personales'), (2, 'Familiares')"));
+    Ejecuta(QStringLiteral("INSERT INTO nSubMenu (IdSubMenu, IdMenu, NombreSubMenu) VALUES (0, 0, ''), "
+                           "(1, 1, 'Grupo A'), (2, 1, 'Grupo B'), (3, 2, 'Grupo C')"));
+    const struct {
+        int id;
+        const char* nombre;
+        const char* activo;
+        int orden;
+        int grupo;
+        const char* modifica;
+    } filas[] = {{0, "", "N", 0, 0, "N"},
+                 {10, "Descripción", "N", 0, 1, "N"},
+                 {11, "Alfa", "S", 2, 1, "S"},
+                 {12, "Beta", "S", 1, 1, "S"},
+                 {13, "Gamma", "S", 1, 1, "S"},
+                 {14, "Delta", "N", 3, 1, "S"},
+                 {20, "Descripción", "N", 0, 2, "N"},
+                 {21, "Épsilon", "S", 1, 2, "S"},
+                 {22, "descripción", "S", 2, 2, "S"},
+                 {31, "Zeta", "S", 1, 3, "S"}};
+    for (const auto& f : filas)
+        Ejecuta(QStringLiteral("INSERT INTO nPatologias (Id, Nombre, Activo, Orden, IdSubMenu, Modifica) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                {f.id, QString::fromUtf8(f.nombre), QString::fromLatin1(f.activo), f.orden, f.grupo,
+                 QString::fromLatin1(f.modifica)});
+}
+
+inline void Paciente(qlonglong id, const QString& apellido, int localidad = 1, int obra = 1) {
+    ModZelt::Ejecuta(
+        QStringLiteral(
+            "INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, Sexo, Telefono, "
+            "Domicilio, IdLocalidad, IdObra, IdCategoria) VALUES "
+            "(?, 'DNI', ?, '', '1980-01-15', 'MUJER', '4455-6677', 'Belgrano 120', ?, ?, 1)"),
+        {id, apellido, localidad, obra});
+}
+
+inline void Usuario(int id, const QString& nombre) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, NivelUsuario, Nombre, "
+                                    "Categoria) VALUES (?, ?, 1, ?, 'Profesionales')"),
+                     {id, nombre.toUpper(), nombre});
+}
+
+// A stored background: its header, then "pathology:group" pairs and "slot:text" texts (each
+// under its slot's group).
+inline void Antecedentes(qlonglong paciente, int cabecera, const QStringList& pares,
+                         const QStringList& textos = {}, const char* fecha = "2024-01-10", int usuario = 5) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nHistoriaAntecedentes (IdRegistro, IdPadron, Fecha, IdUsuario) "
+                       "VALUES (?, ?, ?, ?)"),
+        {cabecera, paciente, QString::fromLatin1(fecha), usuario});
+    for (const QString& p : pares) {
+        const QStringList d = p.split(QLatin1Char(':'));
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nHistoriaAnteDetalles (IdRegistro, IdPatologia, IdSubMenu) "
+                           "VALUES (?, ?, ?)"),
+            {cabecera, d[0].isEmpty() ? QVariant() : QVariant(d[0].toInt()), d[1].toInt()});
+    }
+    for (const QString& t : textos) {
+        const int dos = t.indexOf(QLatin1Char(':'));
+        const int ranura = t.left(dos).toInt();
+        const int grupo =
+            ModZelt::ValorUnico(QStringLiteral("SELECT IdSubMenu FROM nPatologias WHERE Id = ?"), {ranura})
+                .toInt();
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nHistoriaAnteDescri (IdPadron, IdPatologia, Descripcion, "
+                           "IdSubMenu) VALUES (?, ?, ?, ?)"),
+            {paciente, ranura, t.mid(dos + 1), grupo});
+    }
+}
+
+// The stored pairs of a patient's background as "pathology:group", sorted.
+inline QStringList ParesGuardados(qlonglong paciente) {
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT d.IdPatologia, d.IdSubMenu FROM nHistoriaAnteDetalles d "
+                                     "INNER JOIN nHistoriaAntecedentes h ON d.IdRegistro = h.IdRegistro "
+                                     "WHERE h.IdPadron = ?"),
+                      {paciente});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << rs->Texto(QStringLiteral("IdPatologia")) + QLatin1Char(':') +
+                 rs->Texto(QStringLiteral("IdSubMenu"));
+    r.sort();
+    return r;
+}
+
+// The stored texts of a patient as "slot:group:text", by slot.
+inline QStringList TextosGuardados(qlonglong paciente) {
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT IdPatologia, IdSubMenu, Descripcion FROM "
+                                     "nHistoriaAnteDescri WHERE IdPadron = ? ORDER BY IdPatologia"),
+                      {paciente});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << QStringList{rs->Texto(QStringLiteral("IdPatologia")), rs->Texto(QStringLiteral("IdSubMenu")),
+                         rs->Texto(QStringLiteral("Descripcion"))}
+                 .join(QLatin1Char(':'));
+    return r;
+}
+
+} // namespace ClinicaPrueba
