@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <tuple>
@@ -126,6 +127,25 @@ void frmTabla::Arma() {
         l->setObjectName(QString::fromLatin1(nombre));
         return l;
     };
+    CalculaAnchos();
+    // The grids' widths decide the window's: the lines grid on the left, the nutrient grid
+    // on the right.
+    const int marcoGrilla = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto suma = [](const QVector<int>& anchos) {
+        int px = 0;
+        for (int a : anchos)
+            px += Px(a);
+        return px;
+    };
+    const int anchoLineas = suma(anchosLineas_) + barra + marcoGrilla;
+    const int anchoNutrientes = suma(anchosNutrientes_) + barra + marcoGrilla;
+    const int ancho = std::max(Px(Definicion().ancho), m + anchoLineas + m + anchoNutrientes + m);
+    const int xNutrientes = m + anchoLineas + m;
+    resize(ancho, Px(Definicion().alto));
+
+    // Header and list as the pattern places them, the list to the window's right edge.
+    Grilla->setGeometry(Grilla->x(), Grilla->y(), ancho - Grilla->x() - m, Grilla->height());
 
     // The data frame, one row under the header: date, target and remark.
     cboCal = new ListaCodigos(QStringLiteral("cboCal"), Frame1);
@@ -135,16 +155,16 @@ void frmTabla::Arma() {
     cboCal->ReleeAlDesplegar(false);
     cboCal->ValidaAlSalir(false);
     ReemplazaCaja(cCalorias, cboCal);
-    QRect marco = Frame1->geometry();
-    marco.setTop(Frame4->geometry().bottom() + 6);
-    marco.setHeight(46);
-    Frame1->setGeometry(marco);
+    Frame1->setGeometry(m, Frame4->geometry().bottom() + 6, ancho - 2 * m, 46);
     const int yMarco = 255;
     int x = Ubica(lblFecha, DT1, 120, yMarco, 0, 1500);
-    x = Ubica(lblLabels[cCalorias], cboCal, x + 240, yMarco, 0, 2700);
+    const QString muestraObjetivo = QStringLiteral("00/00/0000 - 0000,0");
+    x = Ubica(lblLabels[cCalorias], cboCal, x + 240, yMarco, 0,
+              std::max(2700, twips(QFontMetrics(font()).horizontalAdvance(muestraObjetivo) + 40)));
+    const int anchoObservaciones =
+        twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cObservaciones]->text()));
     Ubica(lblLabels[cObservaciones], txtFields[cObservaciones], x + 240, yMarco, 0,
-          twips(Frame1->width()) - x - 240 - 120 -
-              twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cObservaciones]->text())));
+          twips(Frame1->width()) - x - 240 - 120 - anchoObservaciones);
 
     // The add-line row.
     const int yLinea = twips(Frame1->geometry().bottom() + 6);
@@ -180,8 +200,7 @@ void frmTabla::Arma() {
     x = Ubica(rotulo(QStringLiteral("Cantidad:"), "lblCantidad"), txtCantidad, x + 180, yLinea, 0, 780);
     x = Ubica(nullptr, cmdAdd, x + 45, yLinea, 0, 375, 330);
     x = Ubica(nullptr, cmdDelete, x + 30, yLinea, 0, 375, 330);
-    const int xGrillaNutrientes = 9000;
-    Ubica(nullptr, lblDes, x + 90, yLinea, 0, xGrillaNutrientes - x - 90 - 120);
+    Ubica(nullptr, lblDes, x + 90, yLinea, 0, twips(xNutrientes) - x - 90 - 120);
 
     // The category, above the nutrient grid.
     cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), this);
@@ -192,12 +211,17 @@ void frmTabla::Arma() {
     cboCategoria->ValidaAlSalir(false);
     lblLabels[cCategoria]->setParent(this);
     lblLabels[cCategoria]->show();
-    Ubica(lblLabels[cCategoria], cboCategoria, xGrillaNutrientes, yLinea, 0,
-          twips(width() - m) - xGrillaNutrientes -
+    Ubica(lblLabels[cCategoria], cboCategoria, twips(xNutrientes), yLinea, 0,
+          twips(ancho - m - xNutrientes) -
               twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cCategoria]->text()) + 6));
 
-    ArmaGrillas(Px(yLinea) + 28);
+    const int yIndices = ArmaGrillas(Px(yLinea) + 28, anchoLineas, xNutrientes);
+    ArmaIndices(yIndices);
     ArmaBotones();
+    // The window ends under the indices, the button bar at its foot.
+    const int alto = std::max(Px(Definicion().alto), XpBs1->geometry().bottom() + 8 + PanelBotones->height());
+    resize(ancho, alto);
+    PanelBotones->setGeometry(0, alto - PanelBotones->height(), ancho, PanelBotones->height());
 
     // The marks' pictures.
     const std::tuple<QLabel**, const char*, QPixmap> imagenes[] = {
@@ -226,22 +250,54 @@ void frmTabla::Arma() {
     connect(cmdDelete, &QPushButton::clicked, this, &frmTabla::cmdDelete_Click);
 }
 
-void frmTabla::ArmaGrillas(int y) {
+void frmTabla::CalculaAnchos() {
+    // The grids' widths in twips: the layouts' own, widened where a figure of the window's
+    // font would not fit, so that no number is ever cut short.
+    const QFontMetrics fm(font());
+    auto cabe = [&fm](int twips, const QString& muestra) {
+        return std::max(twips, static_cast<int>(Twips(fm.horizontalAdvance(muestra) + 12)));
+    };
+    const QString linea = FormatoDosDecimales(9999.99), total = FormatoDosDecimales(99999.99),
+                  ingesta = FormatoUnDecimal(9999.9);
+    anchosLineas_ = DisposicionLineas().anchos;
+    for (int c = clCantidad; c <= clKcal; ++c)
+        anchosLineas_[c] = cabe(anchosLineas_[c], linea);
+    for (bool porCategoria : {false, true}) {
+        QVector<int> a = DisposicionNutrientes(porCategoria).anchos;
+        a[cnDescripcion] = cabe(a[cnDescripcion], QStringLiteral("Comp. Nutricional"));
+        a[cnTotal] = cabe(a[cnTotal], total);
+        a[cnIngesta] = cabe(a[cnIngesta], ingesta);
+        (porCategoria ? anchosCategoria_ : anchosNutrientes_) = a;
+    }
+}
+
+int frmTabla::ArmaGrillas(int y, int anchoLineas, int xNutrientes) {
     const int m = 8;
-    const int xNutrientes = Px(9000);
     Flex = new FlexGrid(this);
     Flex->setObjectName(QStringLiteral("Flex"));
-    Flex->setGeometry(m, y, xNutrientes - m - 7, 190);
+    Flex->setGeometry(m, y, anchoLineas, 190);
     Flex2 = new FlexGrid(this);
     Flex2->setObjectName(QStringLiteral("Flex2"));
     Flex2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Flex2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Flex2->setFocusPolicy(Qt::NoFocus);
-    Flex2->setGeometry(m, y + 192, Flex->width(), 44);
+    Flex2->setGeometry(m, y + 192, anchoLineas, 44);
     FlexCom = new FlexGrid(this);
     FlexCom->setObjectName(QStringLiteral("FlexCom"));
     FlexCom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FlexCom->setGeometry(xNutrientes, y, width() - xNutrientes - m, Flex2->geometry().bottom() - y + 1);
+    // The names take what the figures leave; the whole name shows under the pointer.
+    const int libre = static_cast<int>(Twips(FlexCom->width() - 2 * FlexCom->frameWidth() -
+                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    for (QVector<int>* a : {&anchosNutrientes_, &anchosCategoria_}) {
+        int otras = 0;
+        for (int c = 0; c < a->size(); ++c)
+            if (c != cnDescripcion) otras += (*a)[c];
+        (*a)[cnDescripcion] = std::max((*a)[cnDescripcion], libre - otras - 30);
+    }
+    // Names longer than their column show whole under the pointer.
+    Flex->ColumnaAyuda(clAlimento);
+    FlexCom->ColumnaAyuda(cnDescripcion);
 
     // The quantity editor over column 2.
     EditorCelda::Reglas r;
@@ -278,15 +334,21 @@ void frmTabla::ArmaGrillas(int y) {
         c->setObjectName(QString::fromLatin1(nombre));
         c->setProperty("Tag", QString::fromLatin1(tag));
         c->setChecked(true);
-        const int ancho = QFontMetrics(c->font()).horizontalAdvance(c->text()) + 26;
-        c->setGeometry(xc, yCajas, ancho, 21);
-        xc += ancho + 2;
+        const int anchoCaja = QFontMetrics(c->font()).horizontalAdvance(c->text()) + 26;
+        c->setGeometry(xc, yCajas, anchoCaja, 21);
+        xc += anchoCaja + 4;
         // A tick set by the program runs the same step as a click.
         connect(c, &QCheckBox::toggled, this, [this, c] { Protege([this, c] { MuestraGrupo(c); }); });
     }
 
-    // The indices along the bottom, then the intake viewer's button.
-    const int yIndices = static_cast<int>(Twips(yCajas));
+    connect(Flex, &FlexGrid::Click, this, &frmTabla::Flex_Click);
+    connect(FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
+    return yCajas + 21 + 6;
+}
+
+void frmTabla::ArmaIndices(int y) {
+    // The four indices along the bottom, then the intake viewer's button.
+    const int yIndices = static_cast<int>(Twips(y));
     const std::tuple<QLabel**, const char*, const char*, const char*> indices[] = {
         {&lblCos, "lblCos", "Cociente Grs / Kcal:", "Label5"},
         {&lblDen, "lblDen", "Densidad Calórica:", "Label6"},
@@ -304,15 +366,13 @@ void frmTabla::ArmaGrillas(int y) {
         QFont f = (*etiqueta)->font();
         f.setBold(true);
         (*etiqueta)->setFont(f);
-        x = Ubica(rotulo, *etiqueta, x, yIndices, 0, 780) + 150;
+        const int anchoValor =
+            static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(FormatoDosDecimales(9999.99)) + 10));
+        x = Ubica(rotulo, *etiqueta, x, yIndices, 0, anchoValor) + 240;
     }
     XpBs1 = BotonImagen(this, "XpBs1", IconosEnergia::Ingestas(),
                         QStringLiteral("Ingestas Diarias Recomendadas"));
-    Ubica(nullptr, XpBs1, std::max(x, static_cast<int>(Twips(Flex->geometry().right())) - 375), yIndices - 30,
-          0, 375, 345);
-
-    connect(Flex, &FlexGrid::Click, this, &frmTabla::Flex_Click);
-    connect(FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
+    Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
     connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
 }
 
@@ -327,7 +387,10 @@ void frmTabla::ArmaBotones() {
     int x = 8;
     for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
                            cmdComentario, cmdEqui, cmdRegistros, cmdSalir}) {
-        const int ancho = b == cmdRegistros ? Px(480) : Px(1095);
+        const int ancho = b == cmdRegistros ? Px(480)
+                                            : std::max(Px(1095), QFontMetrics(b->font()).horizontalAdvance(
+                                                                     b->text().remove(QLatin1Char('&'))) +
+                                                                     16);
         b->setGeometry(x, 6, ancho, Px(375));
         x += ancho + 4;
     }
@@ -434,7 +497,9 @@ void frmTabla::ListaNutrientes(bool porCategoria) {
     // Read first: a failure leaves the grid as it was.
     const QVector<QStringList> filas = FilasNutrientes(Tablas::Nutrientes(), porCategoria);
     FlexCom->Clear();
-    Aplica(FlexCom, DisposicionNutrientes(porCategoria));
+    Disposicion d = DisposicionNutrientes(porCategoria);
+    d.anchos = porCategoria ? anchosCategoria_ : anchosNutrientes_;
+    Aplica(FlexCom, d);
     FlexCom->Rows(1 + static_cast<int>(filas.size()));
     for (int i = 0; i < filas.size(); ++i) {
         const int fila = i + 1;
@@ -453,7 +518,9 @@ void frmTabla::FormaGrillas() {
     {
         SinDibujo sin({Flex});
         Flex->Clear();
-        Aplica(Flex, DisposicionLineas());
+        Disposicion d = DisposicionLineas();
+        d.anchos = anchosLineas_;
+        Aplica(Flex, d);
         Flex->Rows(2);
         Flex->Row(1);
         Flex->RowHeight(1, AltoFila);
@@ -476,7 +543,9 @@ void frmTabla::FormaGrillaTotales() {
     const QVector<QStringList> filas = FilasTotales();
     SinDibujo sin({Flex2});
     Flex2->Clear();
-    Aplica(Flex2, DisposicionTotales());
+    Disposicion d = DisposicionTotales();
+    d.anchos = anchosLineas_.mid(0, d.anchos.size());
+    Aplica(Flex2, d);
     Flex2->Rows(2);
     for (int c = 0; c < filas[0].size(); ++c) {
         if (c > 0) Flex2->TextMatrix(0, c, filas[0][c]);

@@ -117,8 +117,13 @@ class frmTabla : public FormularioABMPaciente {
 
   private:
     void Arma();
-    void ArmaGrillas(int y);
+    void CalculaAnchos();
+    // The grids and the group check boxes; returns the y of the row under them.
+    int ArmaGrillas(int y, int anchoLineas, int xNutrientes);
+    void ArmaIndices(int y);
     void ArmaBotones();
+    // Column widths in twips, as the layouts give them and widened for the window's font.
+    QVector<int> anchosLineas_, anchosNutrientes_, anchosCategoria_;
     // The window's patient, kept while it stays open.
     QString paciente_;
 };

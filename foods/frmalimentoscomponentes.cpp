@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <limits>
 #include <tuple>
@@ -65,7 +66,6 @@ frmAlimentosComponentes::frmAlimentosComponentes(QWidget* parent) : QDialog(pare
 void frmAlimentosComponentes::Arma() {
     setWindowTitle(QStringLiteral(" Composición Nutricional."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(5295), Px(6030));
     setAutoFillBackground(true);
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, Dibujos::ColorVB(0xC0C0C0));
@@ -90,15 +90,41 @@ void frmAlimentosComponentes::Arma() {
         t->setReadOnly(true);
         Colorea(t);
     }
-    constexpr int x = 120, anchoEtiqueta = 1100, anchoCaja = 3955, alto = 300;
-    Ubica(etiqueta(QStringLiteral(" Código:"), "Label1"), lbl1, x, 120, anchoEtiqueta, 1000, alto);
-    Ubica(etiqueta(QStringLiteral(" Grupo:"), "Label2"), Text2, x, 480, anchoEtiqueta, anchoCaja, alto);
-    Ubica(etiqueta(QStringLiteral(" Descripción:"), "Label3"), Text1, x, 840, anchoEtiqueta, anchoCaja, alto);
+    // Captions and boxes in twips; the captions as wide as the widest one.
+    const QFontMetrics fm(font());
+    QLabel* etiquetas[] = {etiqueta(QStringLiteral(" Código:"), "Label1"),
+                           etiqueta(QStringLiteral(" Grupo:"), "Label2"),
+                           etiqueta(QStringLiteral(" Descripción:"), "Label3")};
+    int anchoEtiqueta = 1100;
+    for (QLabel* l : etiquetas)
+        anchoEtiqueta = std::max(anchoEtiqueta, static_cast<int>(Twips(fm.horizontalAdvance(l->text()) + 8)));
+    // The values' column fits the widest figure of the window's font.
+    anchoTotal_ =
+        std::max(800, static_cast<int>(Twips(fm.horizontalAdvance(FormatoTresDecimales(9999.999)) + 12)));
+    const int anchoGrilla = std::max(
+        3015, 1900 + anchoTotal_ +
+                  static_cast<int>(Twips(style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                         2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4)));
+    int anchoCajas = 0;
+    for (const char* t : {"MacroNutrientes", "Minerales", "Vitaminas"})
+        anchoCajas =
+            std::max(anchoCajas, static_cast<int>(Twips(fm.horizontalAdvance(QString::fromLatin1(t)) + 30)));
+    anchoCajas = std::max(anchoCajas, 1935);
+    const int xCajas = 120 + anchoGrilla + 105;
+    const int ancho = std::max(5295, xCajas + anchoCajas + 120);
+    setFixedSize(Px(ancho), Px(6030));
+
+    constexpr int x = 120, alto = 300;
+    const int anchoCaja = ancho - x - anchoEtiqueta - 120;
+    Ubica(etiquetas[0], lbl1, x, 120, anchoEtiqueta, 1000, alto);
+    Ubica(etiquetas[1], Text2, x, 480, anchoEtiqueta, anchoCaja, alto);
+    Ubica(etiquetas[2], Text1, x, 840, anchoEtiqueta, anchoCaja, alto);
 
     FlexCom = new FlexGrid(this);
     FlexCom->setObjectName(QStringLiteral("FlexCom"));
-    FlexCom->setGeometry(Px(120), Px(1320), Px(3015), Px(4575));
+    FlexCom->setGeometry(Px(120), Px(1320), Px(anchoGrilla), Px(4575));
     FlexCom->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FlexCom->ColumnaAyuda(1);
 
     Ch1 = new QCheckBox(QStringLiteral("MacroNutrientes"), this);
     Ch2 = new QCheckBox(QStringLiteral("Minerales"), this);
@@ -109,12 +135,12 @@ void frmAlimentosComponentes::Arma() {
         c->setObjectName(QString::fromLatin1(nombre));
         c->setProperty("Tag", QString::fromLatin1(tag));
         c->setChecked(true);
-        c->setGeometry(Px(3240), Px(y), Px(1935), Px(285));
+        c->setGeometry(Px(xCajas), Px(y), Px(anchoCajas), Px(285));
         y += 360;
         connect(c, &QCheckBox::toggled, this, [this, c] { Protege([this, c] { MuestraGrupoIngesta(c); }); });
     }
 
-    QWidget* panel = Dibujos::BandaBotones(this, QRect(Px(3240), Px(5280), Px(1935), Px(615)));
+    QWidget* panel = Dibujos::BandaBotones(this, QRect(Px(xCajas), Px(5280), Px(anchoCajas), Px(615)));
     cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), panel);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(Px(240), Px(120), panel->width() - Px(480), Px(375));
@@ -131,7 +157,7 @@ void frmAlimentosComponentes::FormaGrilla() {
     FlexCom->FormatString(QStringLiteral("Id|<Compo. Nutricional|>Total|IdGrupoIngesta"));
     FlexCom->ColWidth(0, 0);
     FlexCom->ColWidth(1, 1900);
-    FlexCom->ColWidth(2, 800);
+    FlexCom->ColWidth(2, anchoTotal_);
     FlexCom->ColWidth(3, 0);
     FlexCom->RowHeight(1, AltoFila);
     FlexCom->Redraw(true);

@@ -36,4 +36,5 @@ class frmAlimentosComponentes : public QDialog {
   private:
     void Arma();
     void FormaGrilla();
+    int anchoTotal_ = 800; // twips of the values' column
 };

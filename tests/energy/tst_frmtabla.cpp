@@ -545,7 +545,6 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(Ingesta(4), QStringLiteral("90"));
         QCOMPARE(Ingesta(15), QStringLiteral("1000"));
         QCOMPARE(Ingesta(3), QStringLiteral("38,5"));
-        QCOMPARE(FlexCom()->columnWidth(1), Px(1580));
         QCOMPARE(Total(15), QStringLiteral("113,00"));
         QCOMPARE(Marca(15), QStringLiteral("naranja"));
         QCOMPARE(Marca(1), QStringLiteral("verde"));
@@ -693,6 +692,70 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         Permisos::EstableceFlagMenu(QStringLiteral("MnuIngestasDiarias"), false);
         emit FlexCom()->DblClick();
         QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
+    }
+
+    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder: a filled table
+    // against an energy target and the shipped recommended intakes.
+    void capturas() {
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
+        entorno->Reinicia();
+        entorno->Ingresa();
+        EnergiaPrueba::Paciente(Paciente, QStringLiteral("PEREZ JUAN"), QStringLiteral("VARON"),
+                                QStringLiteral("172"), 35);
+        EnergiaPrueba::Registro(3, Paciente, "2024-03-15");
+        AlimentosPrueba::Grupo(1, QStringLiteral("Lácteos"));
+        AlimentosPrueba::Grupo(2, QStringLiteral("Carnes"));
+        AlimentosPrueba::Grupo(3, QStringLiteral("Cereales"));
+        AlimentosPrueba::Grupo(4, QStringLiteral("Frutas y verduras"));
+        AlimentosPrueba::Grupo(5, QStringLiteral("Grasas"));
+        // Energy, protein, fat, saturated fat, cholesterol, carbohydrate, sugars, fibre, sodium,
+        // calcium, iron, vitamin A, vitamin C.
+        const int ids[] = {1, 4, 5, 6, 7, 11, 9, 3, 8, 15, 17, 23, 33};
+        const struct {
+            int id;
+            const char* nombre;
+            int grupo;
+            const char* protector;
+            double valores[13];
+        } alimentos[] = {
+            {10,
+             "Leche parcialmente descremada",
+             1,
+             "SI",
+             {46, 3.1, 1.5, 1, 6, 4.8, 4.8, 0, 44, 120, 0.1, 20, 1}},
+            {11, "Queso por salut", 1, "SI", {290, 22, 22, 14, 70, 1, 0.5, 0, 600, 700, 0.3, 200, 0}},
+            {20, "Pechuga de pollo sin piel", 2, "SI", {120, 22.5, 2.6, 0.7, 73, 0, 0, 0, 45, 5, 0.4, 9, 0}},
+            {30, "Arroz blanco cocido", 3, "NO", {130, 2.7, 0.3, 0.1, 0, 28.2, 0.1, 0.4, 1, 10, 0.2, 0, 0}},
+            {31, "Pan francés", 3, "NO", {270, 9, 3, 0.7, 0, 56, 3, 2.7, 500, 20, 1.5, 0, 0}},
+            {40, "Manzana roja", 4, "SI", {52, 0.3, 0.2, 0, 0, 13.8, 10.4, 2.4, 1, 6, 0.1, 3, 4.6}},
+            {41, "Zanahoria cruda", 4, "SI", {41, 0.9, 0.2, 0, 0, 9.6, 4.7, 2.8, 69, 33, 0.3, 835, 5.9}},
+            {42, "Naranja", 4, "SI", {47, 0.9, 0.1, 0, 0, 11.8, 9.4, 2.4, 0, 40, 0.1, 11, 53.2}},
+            {50, "Aceite de girasol", 5, "NO", {884, 0, 100, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        };
+        for (const auto& a : alimentos) {
+            QList<QPair<int, double>> valores;
+            for (int i = 0; i < 13; ++i)
+                valores.append({ids[i], a.valores[i]});
+            Alimento(a.id, QString::fromUtf8(a.nombre), a.grupo, QString::fromLatin1(a.protector), valores);
+        }
+        Abre();
+        Pulsa("cmdAgregar");
+        W("txtFields_1")->setFocus();
+        Prueba::Teclea(W("txtFields_1"), QStringLiteral("Plan hipocalorico"));
+        const std::pair<const char*, const char*> lineas[] = {{"10", "500"}, {"11", "30"},  {"31", "120"},
+                                                              {"20", "150"}, {"30", "200"}, {"41", "100"},
+                                                              {"40", "150"}, {"42", "200"}, {"50", "20"}};
+        for (const auto& [id, cantidad] : lineas)
+            Agrega(QString::fromLatin1(id), QString::fromLatin1(cantidad));
+        auto* cbo = W<QComboBox>("cboCal");
+        cbo->showPopup();
+        cbo->hidePopup();
+        AlimentosPrueba::Elige(cbo, QStringLiteral("15/03/2024 - 2000"));
+        QTest::mouseClick(W<QCheckBox>("Ch3"), Qt::LeftButton);
+        Clic(4, 7);
+        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-tabla.png")));
+        QVERIFY(msg->vistos.isEmpty());
     }
 
     // A database error in an event is shown; the screen keeps its mode and its lines.

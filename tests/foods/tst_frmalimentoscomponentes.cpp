@@ -176,6 +176,23 @@ class TestFrmAlimentosComponentes : public QObject {
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder.
+    void capturas() {
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
+        Ejecuta(QStringLiteral("UPDATE nComponentes SET Activo = 'S'"));
+        Ejecuta(QStringLiteral("DELETE FROM nAlimentosComponentes WHERE IdAlimento = 7"));
+        const std::pair<int, double> valores[] = {
+            {1, 61},   {4, 3.15}, {5, 3.25},  {6, 1.865}, {10, 0.812}, {12, 0.195}, {14, 0.1},   {7, 10},
+            {11, 4.8}, {9, 5.05}, {3, 0},     {2, 88.13}, {15, 113},   {16, 84},    {17, 0.03},  {18, 10},
+            {8, 43},   {13, 132}, {19, 0.37}, {23, 46},   {24, 1.3},   {27, 0.046}, {28, 0.169}, {33, 0}};
+        for (const auto& [componente, valor] : valores)
+            Valor(7, componente, valor);
+        auto d = Abre(QStringLiteral("7"));
+        d->show();
+        QVERIFY(d->grab().save(carpeta + QStringLiteral("/captura-composicion.png")));
+    }
+
     // The lookup's link opens it for the lookup's current food, afresh each time, and
     // "&Aceptar" closes it without handing anything back.
     void seAbreDesdeLaBusqueda() {

@@ -2,7 +2,9 @@
 #include "core/screens/flexgrid.h"
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 class TestFlexGrid : public QObject {
@@ -24,6 +26,32 @@ class TestFlexGrid : public QObject {
         QCOMPARE(g.TextMatrix(0, 1), QString());
         // No column numbers in the header.
         QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString());
+    }
+
+    // The help column shows a cell's whole text under the pointer; other columns show none.
+    void ayudaDeColumna() {
+        FlexGrid g;
+        g.resize(300, 120);
+        g.Cols(3);
+        g.Rows(3);
+        g.ColWidth(1, 450);
+        g.TextMatrix(1, 1, QStringLiteral("Ácidos grasos monoinsaturados (grs.)"));
+        g.TextMatrix(1, 2, QStringLiteral("12,50"));
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto pasa = [&g](int columna) {
+            const QPoint p = Centro(g, 1, columna);
+            QHelpEvent e(QEvent::ToolTip, p, g.viewport()->mapToGlobal(p));
+            QApplication::sendEvent(g.viewport(), &e);
+        };
+        pasa(1);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        g.ColumnaAyuda(1);
+        pasa(1);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Ácidos grasos monoinsaturados (grs.)"));
+        pasa(2);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void formatString_data() {
