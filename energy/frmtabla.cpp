@@ -403,7 +403,7 @@ void frmTabla::ArmaBotones() {
 
 void frmTabla::Form_Load() {
     Protege([this] {
-        // The band upkeep of the recommended intakes belongs first, with the table's storage.
+        // The upkeep of the recommended-intake bands goes first, with the tables' storage.
         L1_EstableceTabla();
         ModoEdicion(false);
         DT1->setDate(QDate::currentDate());
@@ -445,12 +445,12 @@ void frmTabla::M1_HabilitaMarcos(bool modo) {
 
 void frmTabla::M3_HabilitaControles(bool modo) {
     FormularioABMPaciente::M3_HabilitaControles(modo);
-    for (QWidget* w : {static_cast<QWidget*>(cmdComentario), static_cast<QWidget*>(cmdEqui)})
+    const QList<QWidget*> navegacion = {cmdComentario, cmdEqui};
+    const QList<QWidget*> edicion = {cmdRegistros, cmdBuscar,   cmdAlimentos, cmdAdd,
+                                     cmdDelete,    txtCantidad, txtId};
+    for (QWidget* w : navegacion)
         w->setEnabled(!modo);
-    for (QWidget* w :
-         {static_cast<QWidget*>(cmdRegistros), static_cast<QWidget*>(cmdBuscar),
-          static_cast<QWidget*>(cmdAlimentos), static_cast<QWidget*>(cmdAdd),
-          static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(txtCantidad), static_cast<QWidget*>(txtId)})
+    for (QWidget* w : edicion)
         w->setEnabled(modo);
 }
 
