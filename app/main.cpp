@@ -1,6 +1,5 @@
 // The program: tavelo (local database) or, built with TAVELO_EDICION=3, tavelo-web.
 #include "app/pantallas.h"
-#include "core/platform/programa.h"
 #include "core/shell/arranque.h"
 
 #include <QApplication>
@@ -14,13 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.setApplicationName(TAVELO_EDICION == 3 ? QStringLiteral("tavelo-web") : QStringLiteral("tavelo"));
-    app.setApplicationDisplayName(QStringLiteral("Tavelo"));
-    app.setApplicationVersion(QStringLiteral(TAVELO_VERSION));
-    // The program ends only through CierraPrograma, never because a window closed (the
-    // splash goes before the main window shows).
-    app.setQuitOnLastWindowClosed(false);
-    AplicaLocaleRegional();
+    ModZelt::PreparaAplicacion(TAVELO_EDICION, QStringLiteral(TAVELO_VERSION));
     RegistraTodasLasPantallas();
     ModZelt::IniciaPrograma(TAVELO_EDICION);
     return app.exec();

@@ -12,8 +12,14 @@
 #ifdef TAVELO_CON_ENERGY
 #include "energy/pantallas.h"
 #endif
+#ifdef TAVELO_CON_ANTHROPOMETRY
+#include "anthropometry/pantallas.h"
+#endif
 #ifdef TAVELO_CON_CLINICAL
 #include "clinical/pantallas.h"
+#endif
+#ifdef TAVELO_CON_USERS
+#include "users/pantallas.h"
 #endif
 
 void RegistraTodasLasPantallas() {
@@ -26,7 +32,13 @@ void RegistraTodasLasPantallas() {
 #ifdef TAVELO_CON_ENERGY
     RegistraPantallasEnergia();
 #endif
+#ifdef TAVELO_CON_ANTHROPOMETRY
+    RegistraPantallasAntropometria();
+#endif
 #ifdef TAVELO_CON_CLINICAL
     RegistraPantallasClinica();
+#endif
+#ifdef TAVELO_CON_USERS
+    RegistraPantallasUsuarios();
 #endif
 }

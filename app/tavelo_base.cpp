@@ -3,8 +3,11 @@
 // asked on the terminal without echo.
 #include "core/base/error.h"
 #include "core/database/esquema.h"
+#include "core/platform/programa.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 #include <termios.h>
@@ -60,6 +63,10 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "Primer usuario: %s\n", qPrintable(usuario));
         clave = PideClave("Contraseña del primer usuario: ");
+        if (clave.isEmpty()) {
+            std::fprintf(stderr, "La contraseña del primer usuario no puede estar vacía.\n");
+            return 1;
+        }
         if (PideClave("Confirme la contraseña: ") != clave) {
             std::fprintf(stderr, "Las contraseñas no coinciden.\n");
             return 1;
@@ -71,6 +78,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Descripcion()));
         return 1;
     }
+    // The settings file beside it, ready to be filled in, readable by its owner only.
+    const QString configuracion = QFileInfo(archivo).absoluteDir().filePath(QStringLiteral("Tavelo.conf"));
+    if (!CreaSoloDelDuenio(configuracion))
+        std::fprintf(stderr, "No se puede crear %s\n", qPrintable(configuracion));
     std::fprintf(stderr, "Base creada: %s (usuario %s)\n", qPrintable(archivo), qPrintable(usuario));
     return 0;
 }

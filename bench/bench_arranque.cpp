@@ -8,6 +8,7 @@
 #include "core/database/esquema.h"
 #include "core/platform/programa.h"
 #include "core/shell/arranque.h"
+#include "core/shell/chequea.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmprincipal.h"
 #include "core/shell/frmsplash.h"
@@ -99,6 +100,18 @@ void BM_LoginHastaPrincipal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoginHastaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The local check of a refused login: a name nobody has against a known name with a wrong
+// password (both run one Argon2id check, so neither answers sooner).
+void BM_ChequeaRechazo(benchmark::State& state) {
+    const QString usuario = state.range(0) ? QStringLiteral("Ana") : QStringLiteral("Nadie");
+    for (auto _ : state) {
+        ModZelt::Chequea(usuario, QStringLiteral("no es la clave"));
+        benchmark::DoNotOptimize(ModZelt::IngresoValido);
+    }
+    state.SetLabel(state.range(0) ? "clave errada" : "nombre desconocido");
+}
+BENCHMARK(BM_ChequeaRechazo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

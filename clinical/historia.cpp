@@ -3,8 +3,6 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 
-#include <cmath>
-
 using namespace ModZelt;
 
 namespace HistoriaClinica {
@@ -96,10 +94,8 @@ RsPtr InformeAntecedentes(qint64 paciente) {
 }
 
 QString ProximoOrden(qint64 grupo) {
-    const QVariant mayor =
-        ValorUnico(QStringLiteral("SELECT MAX(Orden) FROM nPatologias WHERE IdSubMenu = ?"), {grupo});
-    if (!mayor.isValid() || mayor.isNull()) return QStringLiteral("1");
-    return QString::number(std::llround(mayor.toDouble()) + 1);
+    return QString::number(
+        TraeProximoOrden(QStringLiteral("nPatologias"), QStringLiteral("IdSubMenu"), grupo));
 }
 
 } // namespace HistoriaClinica

@@ -41,10 +41,8 @@ QString ItemGrupo(int grupo) {
 }
 
 QString ProximoOrden(int grupo) {
-    const QVariant ultimo =
-        ValorUnico(QStringLiteral("SELECT MAX(Orden) FROM nComponentes WHERE IdGrupoIngesta = ?"), {grupo});
-    if (!ultimo.isValid() || ultimo.isNull()) return QStringLiteral("1");
-    return QString::number(ultimo.toLongLong() + 1);
+    return QString::number(
+        TraeProximoOrden(QStringLiteral("nComponentes"), QStringLiteral("IdGrupoIngesta"), grupo));
 }
 
 QStringList Unidades() {

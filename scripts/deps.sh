@@ -6,10 +6,10 @@ PAQUETES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
   libqt6sql6-sqlite libqt6sql6-mysql qt6-translations-l10n
   libsodium-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 if [ "${1:-}" = "--pruebas" ]; then
-  PAQUETES+=(mariadb-server mariadb-client poppler-utils xvfb xauth clang-format)
+  PAQUETES+=(mariadb-server mariadb-client poppler-utils xvfb xauth clang-format openssl)
 fi
 faltan=()
 for p in "${PAQUETES[@]}"; do

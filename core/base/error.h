@@ -19,6 +19,10 @@ class ErrorTavelo : public std::runtime_error {
     static constexpr int IndiceFueraDeRango = 9;
     static constexpr int ArchivoNoEncontrado = 53;
     static constexpr int BaseDeDatos = 3000;
+    // The usual engine failures, with the numbers the original database gave them.
+    static constexpr int ClaveDuplicada = 3022;      // a unique or primary key refused the row
+    static constexpr int ValorDemasiadoLargo = 3163; // a text longer than its column
+    static constexpr int BaseOcupada = 3218;         // locked by another workstation
 
   private:
     QString descripcion_;

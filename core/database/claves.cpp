@@ -64,12 +64,26 @@ QByteArray Secreto(const QString& clave, const QString& usuario) {
     return (Mayusculas(clave) + SinBlancos(usuario)).toUtf8();
 }
 
+int calculos = 0;
+
+// A hash of 32 random bytes, made once with ClaveGuardada's parameters and then thrown away.
+constexpr const char* Ficticio =
+    "$argon2id$v=19$m=65536,t=2,p=1$Izsqr874AASsEcgnbE8xHw$rIfIw0+xig5o2H50QqTsKPhJzS1TJg/veif0acIlILs";
+
 void Borra(QByteArray& b) {
     if (!b.isEmpty()) sodium_memzero(b.data(), static_cast<size_t>(b.size()));
 }
 
 void Borra(QString& s) {
     if (!s.isEmpty()) sodium_memzero(s.data(), static_cast<size_t>(s.size()) * sizeof(QChar));
+}
+
+bool Verifica(const QByteArray& hash, QByteArray& secreto) {
+    ++calculos;
+    const bool ok = crypto_pwhash_str_verify(hash.constData(), secreto.constData(),
+                                             static_cast<unsigned long long>(secreto.size())) == 0;
+    Borra(secreto);
+    return ok;
 }
 
 } // namespace
@@ -105,6 +119,7 @@ QString ClaveCodificada(const QString& clave, const QString& usuario) {
 QString ClaveGuardada(const QString& clave, const QString& usuario) {
     IniciaSodium();
     QByteArray secreto = Secreto(clave, usuario);
+    ++calculos;
     char hash[crypto_pwhash_STRBYTES];
     const int r =
         crypto_pwhash_str(hash, secreto.constData(), static_cast<unsigned long long>(secreto.size()),
@@ -134,12 +149,23 @@ bool ClaveCorrecta(const QString& guardada, const QString& clave, const QString&
                sodium_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
     }
     IniciaSodium();
-    const QByteArray hash = guardada.toLatin1();
     QByteArray secreto = Secreto(clave, usuario);
-    const bool ok = crypto_pwhash_str_verify(hash.constData(), secreto.constData(),
-                                             static_cast<unsigned long long>(secreto.size())) == 0;
-    Borra(secreto);
-    return ok;
+    return Verifica(guardada.toLatin1(), secreto);
+}
+
+bool ClaveFicticia(const QString& clave, const QString& usuario) {
+    IniciaSodium();
+    QByteArray secreto = Secreto(clave, usuario);
+    Verifica(QByteArray(Ficticio), secreto);
+    return false;
+}
+
+QString HashFicticio() {
+    return QString::fromLatin1(Ficticio);
+}
+
+int CalculosArgon() {
+    return calculos;
 }
 
 } // namespace ModZelt

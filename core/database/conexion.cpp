@@ -1,6 +1,7 @@
 #include "core/database/conexion.h"
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/platform/programa.h"
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,14 +10,60 @@ namespace ModZelt {
 
 namespace {
 QString TextoError(const QSqlError& e) {
-    QString t = e.databaseText().trimmed();
-    if (t.isEmpty()) t = e.driverText().trimmed();
-    if (t.isEmpty()) t = e.text().trimmed();
-    return t;
+    return TextoErrorBase(e);
+}
+
+// SQLite's result codes (the primary code is the low byte of an extended one).
+constexpr int SqliteOcupada = 5;
+constexpr int SqliteBloqueada = 6;
+constexpr int SqliteRestriccion = 19;
+constexpr int SqliteUnica = 2067;
+constexpr int SqliteClavePrimaria = 1555;
+// MariaDB's error numbers.
+constexpr int MysqlDuplicada = 1062;
+constexpr int MysqlDuplicadaConClave = 1586;
+constexpr int MysqlDemasiadoLargo = 1406;
+constexpr int MysqlEsperaBloqueo = 1205;
+constexpr int MysqlInterbloqueo = 1213;
+
+int Clase(const QSqlError& e, bool mysql) {
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    if (!ok) return ErrorTavelo::BaseDeDatos;
+    if (mysql) {
+        switch (codigo) {
+        case MysqlDuplicada:
+        case MysqlDuplicadaConClave:
+            return ErrorTavelo::ClaveDuplicada;
+        case MysqlDemasiadoLargo:
+            return ErrorTavelo::ValorDemasiadoLargo;
+        case MysqlEsperaBloqueo:
+        case MysqlInterbloqueo:
+            return ErrorTavelo::BaseOcupada;
+        }
+        return ErrorTavelo::BaseDeDatos;
+    }
+    const QString texto = e.databaseText();
+    switch (codigo & 0xFF) {
+    case SqliteOcupada:
+    case SqliteBloqueada:
+        return ErrorTavelo::BaseOcupada;
+    case SqliteRestriccion:
+        // The extended code when the driver gives it, else the engine's own wording.
+        if (codigo == SqliteUnica || codigo == SqliteClavePrimaria ||
+            texto.startsWith(QLatin1String("UNIQUE constraint failed")))
+            return ErrorTavelo::ClaveDuplicada;
+        // The schema names the length check of a text column largo_<column>.
+        if (texto.startsWith(QLatin1String("CHECK constraint failed: largo_")))
+            return ErrorTavelo::ValorDemasiadoLargo;
+        break;
+    }
+    return ErrorTavelo::BaseDeDatos;
 }
 
 QSqlQuery Prepara(const QString& sql, const QVariantList& valores) {
-    QSqlQuery q(Conexion());
+    QSqlDatabase db = Conexion();
+    QSqlQuery q(db);
     bool ok;
     if (valores.isEmpty()) {
         ok = q.exec(sql);
@@ -28,10 +75,37 @@ QSqlQuery Prepara(const QString& sql, const QVariantList& valores) {
             ok = q.exec();
         }
     }
-    if (!ok) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!ok) throw ErrorDeBase(q.lastError(), db);
     return q;
 }
 } // namespace
+
+QString TextoErrorBase(const QSqlError& e) {
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty()) t = e.driverText().trimmed();
+    if (t.isEmpty()) t = e.text().trimmed();
+    return t;
+}
+
+ErrorTavelo ErrorDeBase(const QSqlError& e, const QSqlDatabase& db) {
+    const QString motor = TextoErrorBase(e);
+    const int clase = Clase(e, db.driverName() == QLatin1String("QMYSQL"));
+    QString aviso;
+    switch (clase) {
+    case ErrorTavelo::BaseOcupada:
+        aviso = QStringLiteral("La base de datos está ocupada por otro puesto. Intente nuevamente.");
+        break;
+    case ErrorTavelo::ValorDemasiadoLargo:
+        aviso = QStringLiteral("Un texto es más largo de lo que admite su campo.");
+        break;
+    case ErrorTavelo::ClaveDuplicada:
+        aviso = QStringLiteral("Ya existe un registro con la misma clave.");
+        break;
+    default:
+        return ErrorTavelo(motor, ErrorTavelo::BaseDeDatos);
+    }
+    return ErrorTavelo(motor.isEmpty() ? aviso : aviso + QStringLiteral("\n\n") + motor, clase);
+}
 
 QSqlDatabase Conexion() {
     if (QSqlDatabase::contains(QLatin1String(NombreConexion)))
@@ -83,6 +157,8 @@ void AbreConexionLocal(const QString& archivo) {
         db.close();
         throw ErrorTavelo(t, ErrorTavelo::BaseDeDatos);
     }
+    // The practice's data: its owner's only, whatever mode the file came with.
+    SoloDelDuenio(archivo);
     ConectadoA = QStringLiteral("Tavelo");
 }
 
@@ -102,7 +178,7 @@ QVariant ValorUnico(const QString& sql, const QVariantList& valores) {
 
 Transaccion::Transaccion() {
     QSqlDatabase db = Conexion();
-    if (!db.transaction()) throw ErrorTavelo(TextoError(db.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!db.transaction()) throw ErrorDeBase(db.lastError(), db);
     abierta_ = true;
 }
 
@@ -114,10 +190,10 @@ void Transaccion::Confirma() {
     if (!abierta_) return;
     QSqlDatabase db = Conexion();
     if (!db.commit()) {
-        const QString t = TextoError(db.lastError());
+        const ErrorTavelo error = ErrorDeBase(db.lastError(), db);
         db.rollback();
         abierta_ = false;
-        throw ErrorTavelo(t, ErrorTavelo::BaseDeDatos);
+        throw error;
     }
     abierta_ = false;
 }

@@ -1,13 +1,26 @@
 #pragma once
+#include "core/base/error.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
+class QSqlError;
+
 // The program's one connection to its database.
 namespace ModZelt {
 
 inline constexpr const char* NombreConexion = "Tavelo";
+
+// The database's own text of an error, else the driver's.
+QString TextoErrorBase(const QSqlError& e);
+// A database error as the user reads it: the usual engine failures (the database locked by
+// another workstation, a text too long for its column, a refused key) in Spanish with the
+// engine's own text after it, alike on SQLite and MariaDB, numbered as ErrorTavelo names
+// them; any other, the engine's text (ErrorTavelo::BaseDeDatos). 'db' is the connection
+// that gave it (its engine).
+ErrorTavelo ErrorDeBase(const QSqlError& e, const QSqlDatabase& db);
 
 // The shared connection; a released one is re-created closed, with the driver of the
 // storage mode (QMYSQL when CodigoEdicion is 3, QSQLITE otherwise).

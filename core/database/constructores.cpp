@@ -278,17 +278,34 @@ QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entrada
            QStringLiteral(" WHERE (") + donde.join(QStringLiteral(" AND ")) + QLatin1Char(')');
 }
 
-std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave) {
-    const QVariant ultimo =
-        ValorUnico(QStringLiteral("select MAX(") + campoClave + QStringLiteral(") AS ULTIMO from ") + tabla);
+namespace {
+
+// The largest value read by MAX() plus 1; 1 when there was none.
+std::int32_t Siguiente(const QVariant& ultimo, const QString& campo, const QString& tabla) {
     if (EsNulo(ultimo)) return 1;
     bool ok = false;
     const double n = ultimo.toDouble(&ok);
     if (!ok)
-        throw ErrorTavelo(QStringLiteral("No coinciden los tipos: la clave %1 de %2 no es un número")
-                              .arg(campoClave, tabla),
-                          ErrorTavelo::TipoIncompatible);
+        throw ErrorTavelo(
+            QStringLiteral("No coinciden los tipos: la clave %1 de %2 no es un número").arg(campo, tabla),
+            ErrorTavelo::TipoIncompatible);
     return static_cast<std::int32_t>(std::floor(n)) + 1;
+}
+
+} // namespace
+
+std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave) {
+    return Siguiente(
+        ValorUnico(QStringLiteral("select MAX(") + campoClave + QStringLiteral(") AS ULTIMO from ") + tabla),
+        campoClave, tabla);
+}
+
+std::int32_t TraeProximoOrden(const QString& tabla, const QString& campoGrupo, const QVariant& grupo,
+                              const QString& campoOrden) {
+    return Siguiente(ValorUnico(QStringLiteral("SELECT MAX(") + campoOrden + QStringLiteral(") FROM ") +
+                                    tabla + QStringLiteral(" WHERE ") + campoGrupo + QStringLiteral(" = ?"),
+                                {grupo}),
+                     campoOrden, tabla);
 }
 
 QString FormatoFecha(const QVariant& fecha) {

@@ -25,6 +25,10 @@ QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entrada
                    int ultimaColumna, int ultimaCondicion);
 // MAX(key) + 1, or 1 on an empty table.
 std::int32_t TraeProximoId(const QString& tabla, const QString& campoClave);
+// The next position in a group of a catalogue: the largest 'campoOrden' of the rows whose
+// 'campoGrupo' equals 'grupo' (a bound value) plus 1, or 1 for a group without rows.
+std::int32_t TraeProximoOrden(const QString& tabla, const QString& campoGrupo, const QVariant& grupo,
+                              const QString& campoOrden = QStringLiteral("Orden"));
 
 // Whether a value is held as a number (not as a text that looks like one).
 bool EsNumero(const QVariant& v);

@@ -1,6 +1,7 @@
 #include "core/database/esquema.h"
 #include "core/base/error.h"
 #include "core/database/claves.h"
+#include "core/platform/programa.h"
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <optional>
 
 namespace Esquema {
 
@@ -57,7 +59,13 @@ QStringList ArchivosCentrales() {
 
 QString Traduce(const QString& texto, bool mysql) {
     QString t = texto;
+    static const QRegularExpression columna_n(QStringLiteral("(\\w+)(\\s+)\\{TEXTO\\((\\d+)\\)\\}"));
     static const QRegularExpression texto_n(QStringLiteral("\\{TEXTO\\((\\d+)\\)\\}"));
+    // SQLite keeps any length in a text column: a named check refuses what MariaDB refuses.
+    if (!mysql)
+        t.replace(
+            columna_n,
+            QStringLiteral("\\1\\2TEXT COLLATE NOCASE CONSTRAINT largo_\\1 CHECK (length(\\1) <= \\3)"));
     t.replace(texto_n, mysql ? QStringLiteral("VARCHAR(\\1)") : QStringLiteral("TEXT COLLATE NOCASE"));
     t.replace(QLatin1String("{ENTERO}"), mysql ? QLatin1String("INT") : QLatin1String("INTEGER"));
     t.replace(QLatin1String("{LARGO}"), mysql ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
@@ -160,30 +168,37 @@ void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QStr
 
 void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString& clave) {
     if (QFile::exists(archivo)) throw ErrorTavelo(QStringLiteral("La base %1 ya existe.").arg(archivo));
+    if (usuario.trimmed().isEmpty() || clave.trimmed().isEmpty())
+        throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."),
+                          ErrorTavelo::ValorInvalido);
     const QString temporal = archivo + QStringLiteral(".nuevo");
     QFile::remove(temporal);
+    // SQLite takes an empty file for a new database; its journals take the file's mode.
+    if (!CreaSoloDelDuenio(temporal)) throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
     const QString nombre = QStringLiteral("crea-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::optional<ErrorTavelo> error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
         db.setDatabaseName(temporal);
-        if (!db.open()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
         try {
+            if (!db.open()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
             db.transaction();
             Aplica(db, Archivos());
             CreaPrimerUsuario(db, usuario, clave);
             if (!db.commit()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
-        } catch (...) {
+        } catch (const ErrorTavelo& e) {
+            // Kept until the connection is gone, so the file can go too.
+            error = e;
             db.rollback();
-            db.close();
-            QSqlDatabase::removeDatabase(nombre);
-            QFile::remove(temporal);
-            throw;
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(nombre);
-    QFile::setPermissions(temporal,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    if (error) {
+        QFile::remove(temporal);
+        throw *error;
+    }
+    SoloDelDuenio(temporal);
     if (!QFile::rename(temporal, archivo))
         throw ErrorTavelo(QStringLiteral("No se puede crear %1").arg(archivo));
 }

@@ -6,7 +6,52 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringMatcher>
 #include <algorithm>
+
+namespace {
+
+// Texts typed before the filter in force kept for going back; a longer way drops its start.
+constexpr int MaximoPasos = 64;
+
+QString ComoTexto(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) ? d.date().toString(Qt::ISODate) : d.toString(Qt::ISODate);
+    }
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+// Whether 's' begins with 'plegado' (already case-folded), ignoring case as
+// Qt::CaseInsensitive does; letters of the ASCII range take a short way.
+bool EmpiezaCon(QStringView s, QStringView plegado) {
+    const qsizetype n = plegado.size();
+    if (s.size() < n) return false;
+    const char16_t* a = s.utf16();
+    const char16_t* b = plegado.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = a[i];
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+        } else if (QChar::isSurrogate(c)) {
+            return s.startsWith(plegado, Qt::CaseInsensitive);
+        } else {
+            c = QChar::toCaseFolded(c);
+        }
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Recordset::Recordset(QObject* parent) : QObject(parent) {}
 Recordset::~Recordset() = default;
@@ -26,19 +71,31 @@ void Recordset::AbreDesdeDatos(const QStringList& campos, const QVector<QVector<
     sql_.clear();
     valores_.clear();
     conexion_.clear();
-    campos_ = campos;
+    QVector<QVector<QVariant>> columnas(campos.size());
+    for (auto& c : columnas)
+        c.resize(filas.size());
+    for (int f = 0; f < filas.size(); ++f)
+        for (int c = 0; c < campos.size() && c < filas[f].size(); ++c)
+            columnas[c][f] = filas[f][c];
+    Instala(campos, std::move(columnas), filas.size());
+}
+
+void Recordset::Instala(QStringList campos, QVector<QVector<QVariant>> columnas, int filas) {
+    campos_ = std::move(campos);
+    // The rows read before go when this function ends, after the new ones are shown.
+    columnas_.swap(columnas);
     filas_ = filas;
-    for (auto& f : filas_)
-        f.resize(campos_.size());
     plegadas_.clear();
     abierto_ = true;
     filtrado_ = false;
-    visibles_.resize(filas_.size());
-    for (int i = 0; i < filas_.size(); ++i)
+    OlvidaFiltro();
+    orden_.clear();
+    visibles_.resize(filas_);
+    for (int i = 0; i < filas_; ++i)
         visibles_[i] = i;
     if (columnaOrden_ >= campos_.size()) columnaOrden_ = -1;
     if (columnaOrden_ >= 0) Ordena(campos_[columnaOrden_], ascendente_);
-    actual_ = filas_.isEmpty() ? -1 : 0;
+    actual_ = filas_ == 0 ? -1 : 0;
     emit cambiado();
 }
 
@@ -56,29 +113,31 @@ void Recordset::Lee(const QSqlDatabase& db) {
             ok = q.exec();
         }
     }
-    if (!ok) {
-        QString t = q.lastError().databaseText().trimmed();
-        if (t.isEmpty()) t = q.lastError().text().trimmed();
-        throw ErrorTavelo(t, ErrorTavelo::BaseDeDatos);
-    }
+    if (!ok) throw ModZelt::ErrorDeBase(q.lastError(), db);
     const QSqlRecord r = q.record();
     QStringList campos;
     for (int i = 0; i < r.count(); ++i)
         campos << r.fieldName(i);
-    QVector<QVector<QVariant>> filas;
+    // Read straight into the columns, about as long as before. Their room is taken before
+    // the rows read before go, and those go before the new ones come: the new values take
+    // the old ones' memory back at once (nothing is drawn in between).
+    QVector<QVector<QVariant>> columnas(campos.size());
+    for (auto& c : columnas)
+        c.reserve(filas_ + 16);
+    columnas_.clear();
+    plegadas_.clear();
+    visibles_.clear();
+    pasos_.clear();
+    orden_.clear();
+    filas_ = 0;
+    actual_ = -1;
+    int filas = 0;
     while (q.next()) {
-        QVector<QVariant> f(campos.size());
         for (int i = 0; i < campos.size(); ++i)
-            f[i] = q.value(i);
-        filas.append(std::move(f));
+            columnas[i].append(q.value(i));
+        ++filas;
     }
-    const QString sql = sql_;
-    const QVariantList valores = valores_;
-    const QString conexion = conexion_;
-    AbreDesdeDatos(campos, filas);
-    sql_ = sql;
-    valores_ = valores;
-    conexion_ = conexion;
+    Instala(std::move(campos), std::move(columnas), filas);
 }
 
 void Recordset::Requery() {
@@ -92,8 +151,11 @@ void Recordset::Requery() {
 void Recordset::Cierra() {
     abierto_ = false;
     filtrado_ = false;
+    OlvidaFiltro();
     campos_.clear();
-    filas_.clear();
+    columnas_.clear();
+    filas_ = 0;
+    orden_.clear();
     visibles_.clear();
     plegadas_.clear();
     actual_ = -1;
@@ -137,29 +199,13 @@ QVariant Recordset::Valor(int columna) const {
     CompruebaFila();
     if (columna < 0 || columna >= campos_.size())
         throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(columna), 3265);
-    return filas_[visibles_[actual_]][columna];
+    return columnas_[columna][visibles_[actual_]];
 }
 
 QVariant Recordset::Valor(const QString& campo) const {
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
     return Valor(c);
-}
-
-static QString ComoTexto(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return QString();
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.date().toString(Qt::ISODate) : d.toString(Qt::ISODate);
-    }
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    default:
-        return v.toString();
-    }
 }
 
 QString Recordset::Texto(const QString& campo) const {
@@ -171,16 +217,17 @@ bool Recordset::EsNulo(const QString& campo) const {
 
 QVariant Recordset::ValorEn(int fila, int columna) const {
     if (fila < 0 || fila >= visibles_.size() || columna < 0 || columna >= campos_.size()) return {};
-    return filas_[visibles_[fila]][columna];
+    return columnas_[columna][visibles_[fila]];
 }
 
 const QVector<QString>& Recordset::ColumnaPlegada(int columna) const {
     if (plegadas_.size() != campos_.size()) plegadas_ = QVector<QVector<QString>>(campos_.size());
     QVector<QString>& c = plegadas_[columna];
-    if (c.size() != filas_.size()) {
-        c.resize(filas_.size());
-        for (int i = 0; i < filas_.size(); ++i) {
-            const QVariant& v = filas_[i][columna];
+    if (c.size() != filas_) {
+        c.resize(filas_);
+        const QVector<QVariant>& valores = columnas_[columna];
+        for (int i = 0; i < filas_; ++i) {
+            const QVariant& v = valores[i];
             c[i] = v.isNull() ? QString() : ComoTexto(v).toCaseFolded();
             if (!v.isNull() && c[i].isNull()) c[i] = QLatin1String("");
         }
@@ -188,48 +235,86 @@ const QVector<QString>& Recordset::ColumnaPlegada(int columna) const {
     return c;
 }
 
+QVector<int> Recordset::Todas() const {
+    if (!orden_.isEmpty()) return orden_;
+    QVector<int> todas(filas_);
+    for (int i = 0; i < filas_; ++i)
+        todas[i] = i;
+    return todas;
+}
+
+void Recordset::OlvidaFiltro() {
+    columnaFiltro_ = -1;
+    plegadoFiltro_.clear();
+    pasos_.clear();
+}
+
 void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia modo) {
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
-    QVector<int> orden(filas_.size());
-    for (int i = 0; i < filas_.size(); ++i)
-        orden[i] = i;
-    if (columnaOrden_ >= 0) {
-        // keep the sort: rebuild the full order, then filter it
-        visibles_ = orden;
-        filtrado_ = false;
-        Ordena(campos_[columnaOrden_], ascendente_);
-        orden = visibles_;
-    }
-    // Compared in place (no folded copy): the first keystroke after a re-read stays fast.
+    const QString plegado = texto.toCaseFolded();
     const bool empieza = modo == Coincidencia::Empieza;
-    QVector<int> quedan;
-    quedan.reserve(orden.size());
-    for (int i : orden) {
-        const QVariant& v = filas_[i][c];
-        if (v.isNull()) continue;
-        QString otro;
-        const QString* s =
-            v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
-        if (!s) {
-            otro = ComoTexto(v);
-            s = &otro;
+    // Where to look: a text that narrows the filter in force looks only at its rows; one
+    // typed before on the way here takes its rows back; any other looks at every row.
+    QVector<int> candidatos;
+    bool hecho = false;
+    if (filtrado_ && c == columnaFiltro_ && modo == modoFiltro_) {
+        if (plegado == plegadoFiltro_) {
+            hecho = true;
+        } else {
+            int previo = int(pasos_.size()) - 1;
+            while (previo >= 0 && pasos_[previo].plegado != plegado)
+                --previo;
+            if (previo >= 0) {
+                visibles_ = std::move(pasos_[previo].visibles);
+                pasos_.resize(previo);
+                hecho = true;
+            } else if (empieza ? plegado.startsWith(plegadoFiltro_) : plegado.contains(plegadoFiltro_)) {
+                candidatos = visibles_;
+                pasos_.append({plegadoFiltro_, std::move(visibles_)});
+                if (pasos_.size() > MaximoPasos) pasos_.removeFirst();
+            } else {
+                pasos_.clear();
+                candidatos = Todas();
+            }
         }
-        if (empieza ? s->startsWith(texto, Qt::CaseInsensitive) : s->contains(texto, Qt::CaseInsensitive))
-            quedan.append(i);
+    } else {
+        pasos_.clear();
+        candidatos = Todas();
     }
-    visibles_ = std::move(quedan);
+    if (!hecho) {
+        const QVector<QVariant>& valores = columnas_[c];
+        const QStringMatcher buscador(texto, Qt::CaseInsensitive);
+        QVector<int> quedan;
+        quedan.reserve(candidatos.size());
+        for (int i : candidatos) {
+            const QVariant& v = valores[i];
+            if (v.isNull()) continue;
+            QString otro;
+            QStringView s;
+            if (v.typeId() == QMetaType::QString) {
+                s = *static_cast<const QString*>(v.constData());
+            } else {
+                otro = ComoTexto(v);
+                s = otro;
+            }
+            if (empieza ? EmpiezaCon(s, plegado) : (texto.isEmpty() || buscador.indexIn(s) >= 0))
+                quedan.append(i);
+        }
+        visibles_ = std::move(quedan);
+    }
+    columnaFiltro_ = c;
+    modoFiltro_ = modo;
+    plegadoFiltro_ = plegado;
     filtrado_ = true;
     actual_ = visibles_.isEmpty() ? -1 : 0;
     emit cambiado();
 }
 
 void Recordset::QuitaFiltro() {
-    visibles_.resize(filas_.size());
-    for (int i = 0; i < filas_.size(); ++i)
-        visibles_[i] = i;
+    OlvidaFiltro();
+    visibles_ = Todas();
     filtrado_ = false;
-    if (columnaOrden_ >= 0) Ordena(campos_[columnaOrden_], ascendente_);
     actual_ = visibles_.isEmpty() ? -1 : 0;
     emit cambiado();
 }
@@ -240,20 +325,29 @@ void Recordset::Ordena(const QString& campo, bool ascendente) {
     columnaOrden_ = c;
     ascendente_ = ascendente;
     const QVector<QString>& col = ColumnaPlegada(c);
+    const QVector<QVariant>& valores = columnas_[c];
     auto menor = [&](int a, int b) {
-        const QVariant& va = filas_[a][c];
-        const QVariant& vb = filas_[b][c];
+        const QVariant& va = valores[a];
+        const QVariant& vb = valores[b];
         if (va.isNull() != vb.isNull()) return va.isNull();
         bool na = false, nb = false;
         const double da = va.toDouble(&na), db = vb.toDouble(&nb);
-        if (na && nb && va.typeId() != QMetaType::QString && vb.typeId() != QMetaType::QString)
-            return da < db;
         if (na && nb) return da < db;
         return QString::compare(col[a], col[b]) < 0;
     };
+    const auto compara = [&](int a, int b) { return ascendente ? menor(a, b) : menor(b, a); };
     const int marca = Bookmark();
-    std::stable_sort(visibles_.begin(), visibles_.end(),
-                     [&](int a, int b) { return ascendente ? menor(a, b) : menor(b, a); });
+    // The whole order, from the one before (a sort keeps the order of equal values).
+    QVector<int> todas = Todas();
+    std::stable_sort(todas.begin(), todas.end(), compara);
+    orden_ = std::move(todas);
+    if (filtrado_) {
+        std::stable_sort(visibles_.begin(), visibles_.end(), compara);
+        // The rows typed before were kept in the old order.
+        pasos_.clear();
+    } else {
+        visibles_ = orden_;
+    }
     if (marca < 0 || !IrAMarcador(marca)) actual_ = visibles_.isEmpty() ? -1 : 0;
     emit cambiado();
 }

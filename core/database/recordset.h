@@ -9,7 +9,10 @@
 #include <memory>
 
 // A static result set: every row is read when it opens. It keeps a current row, a
-// filter, a sort and bookmarks, and can be read again from the database.
+// filter, a sort and bookmarks, and can be read again from the database. Values are kept
+// by column, so a filter scans one contiguous column; a filter that narrows the one before
+// it (one more letter typed) looks only at the rows left, and one that goes back to a text
+// typed before it (a letter erased) takes that text's rows again.
 class Recordset : public QObject {
     Q_OBJECT
   public:
@@ -84,6 +87,11 @@ class Recordset : public QObject {
 
   private:
     void Lee(const QSqlDatabase& db);
+    // Takes new rows (by column): every row visible in the sort's order, no filter.
+    void Instala(QStringList campos, QVector<QVector<QVariant>> columnas, int filas);
+    // Every row, in the sort's order.
+    QVector<int> Todas() const;
+    void OlvidaFiltro();
     void CompruebaFila() const;
     const QVector<QString>& ColumnaPlegada(int columna) const;
 
@@ -93,12 +101,24 @@ class Recordset : public QObject {
     bool abierto_ = false;
     bool filtrado_ = false;
     QStringList campos_;
-    QVector<QVector<QVariant>> filas_;
+    QVector<QVector<QVariant>> columnas_; // one vector of every row's values per field
+    int filas_ = 0;
+    QVector<int> orden_; // every row in the sort's order; empty while unsorted
     QVector<int> visibles_;
     int actual_ = -1;
     int columnaOrden_ = -1;
     bool ascendente_ = true;
     mutable QVector<QVector<QString>> plegadas_;
+    // The filter in force (its text folded) and, for the texts typed before it on its way
+    // here, the rows each left.
+    struct Paso {
+        QString plegado;
+        QVector<int> visibles;
+    };
+    int columnaFiltro_ = -1;
+    Coincidencia modoFiltro_ = Coincidencia::Empieza;
+    QString plegadoFiltro_;
+    QVector<Paso> pasos_;
 };
 
 using RsPtr = std::shared_ptr<Recordset>;

@@ -26,19 +26,33 @@ QString RutaPrograma(const QString& relativa) {
     return QDir(CarpetaPrograma()).filePath(relativa);
 }
 
+bool SoloDelDuenio(const QString& ruta) {
+    const QFileDevice::Permissions duenio = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // ReadUser/WriteUser are the owner's bits as this process sees them.
+    if ((QFile::permissions(ruta) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) == duenio) return true;
+    return QFile::setPermissions(ruta, duenio);
+}
+
+bool CreaSoloDelDuenio(const QString& ruta) {
+    if (QFile::exists(ruta)) return SoloDelDuenio(ruta);
+    // Created with its final mode: never readable by others, not even for a moment.
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    f.close();
+    return SoloDelDuenio(ruta);
+}
+
 std::unique_ptr<QSettings> Configuracion() {
     const QString ruta = RutaPrograma(QStringLiteral("Tavelo.conf"));
-    if (!QFile::exists(ruta)) {
-        QFile f(ruta);
-        if (f.open(QIODevice::WriteOnly)) f.close();
-    }
-    QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    CreaSoloDelDuenio(ruta);
     return std::make_unique<QSettings>(ruta, QSettings::IniFormat);
 }
 
 QString LeeConfiguracion(const QString& clave, const QString& porDefecto) {
     const QString ruta = RutaPrograma(QStringLiteral("Tavelo.conf"));
     if (!QFile::exists(ruta)) return porDefecto;
+    SoloDelDuenio(ruta);
     QSettings s(ruta, QSettings::IniFormat);
     return s.value(clave, porDefecto).toString();
 }

@@ -10,7 +10,13 @@ void EstableceCarpetaPrograma(const QString& carpeta);
 // A path inside the program folder.
 QString RutaPrograma(const QString& relativa);
 
-// Tavelo.conf of the program folder (created 0600 when written).
+// Leaves a file readable and writable by its owner only (0600): Tavelo.db and Tavelo.conf
+// whenever the program opens or creates them. False when it cannot.
+bool SoloDelDuenio(const QString& ruta);
+// Creates an empty file of mode 0600 when none exists; false when it cannot.
+bool CreaSoloDelDuenio(const QString& ruta);
+
+// Tavelo.conf of the program folder (created 0600, and tightened to it when opened).
 std::unique_ptr<QSettings> Configuracion();
 // A setting's value; never logged or shown.
 QString LeeConfiguracion(const QString& clave, const QString& porDefecto = QString());

@@ -53,8 +53,7 @@ void Presenta(const Informes::Informe& informe, const QString& titulo, int modo)
     auto* v = new VistaPrevia(std::move(doc), titulo);
     vistas.append(v);
     Ventanas::Registra(v);
-    v->show();
-    v->move(0, 0);
+    v->MuestraAlFrente();
 }
 
 Informes::Motor& Motor(std::unique_ptr<Informes::Motor>& m) {

@@ -2,6 +2,7 @@
 #include "core/base/mensajes.h"
 #include "core/reports/dibujo.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -18,12 +19,14 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 const double Zooms[] = {0, -1, 0.5, 0.75, 1, 1.5, 2};
-}
+} // namespace
 
 VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, QWidget* parent)
     : QMainWindow(parent), documento_(std::move(documento)), titulo_(titulo) {
@@ -31,7 +34,7 @@ VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, Q
     setWindowTitle(titulo);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* barra = addToolBar(QStringLiteral("Vista previa"));
+    auto* barra = barra_ = addToolBar(QStringLiteral("Vista previa"));
     barra->setObjectName(QStringLiteral("tbVistaPrevia"));
     barra->setMovable(false);
     auto accion = [&](const QString& nombre, const QString& texto, QStyle::StandardPixmap icono, auto metodo,
@@ -96,11 +99,44 @@ VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, Q
     connect(txtPagina_, &QSpinBox::valueChanged, this, &VistaPrevia::txtPagina_Change);
     connect(cboZoom_, &QComboBox::currentIndexChanged, this, &VistaPrevia::cboZoom_Change);
 
+    AjustaBarra();
     QSize tam(900, 700);
     if (const QScreen* s = QGuiApplication::primaryScreen()) tam = tam.boundedTo(s->availableSize());
-    resize(tam);
+    resize(tam.expandedTo(minimumSize()));
     move(0, 0);
     Dibuja();
+}
+
+void VistaPrevia::AjustaBarra() {
+    // The toolbar never hides a command behind its extension button: the window is never
+    // narrower than the whole bar, and on a screen narrower than that the commands show
+    // their icons only.
+    const int pantalla =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize().width() : 1024;
+    const auto anchoBarra = [this] { return barra_->sizeHint().width() + 2; };
+    if (anchoBarra() > pantalla)
+        for (QToolButton* b : barra_->findChildren<QToolButton*>())
+            if (b->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setMinimumWidth(std::min(anchoBarra(), pantalla));
+}
+
+void VistaPrevia::MuestraAlFrente() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this) modal = nullptr;
+    if (modal) {
+        // Over the dialog and not blocked by it; it comes to the front again when the
+        // dialog goes (the window system then gives the focus back to the screen behind).
+        winId();
+        if (modal->windowHandle() && windowHandle())
+            windowHandle()->setTransientParent(modal->windowHandle());
+        modal_ = modal;
+        modal->installEventFilter(this);
+    }
+    show();
+    move(0, 0);
+    raise();
+    activateWindow();
 }
 
 VistaPrevia::~VistaPrevia() = default;
@@ -165,6 +201,17 @@ void VistaPrevia::resizeEvent(QResizeEvent* e) {
 
 bool VistaPrevia::eventFilter(QObject* o, QEvent* e) {
     if (o == area_->viewport() && e->type() == QEvent::Resize && zoom_ <= 0) Dibuja();
+    if (modal_ && o == modal_ && e->type() == QEvent::Hide) {
+        modal_->removeEventFilter(this);
+        modal_ = nullptr;
+        // After the window system has given the focus back to the screen behind the dialog;
+        // from then on the preview is a window of its own, as one opened from the screen is.
+        QTimer::singleShot(0, this, [this] {
+            if (windowHandle()) windowHandle()->setTransientParent(nullptr);
+            raise();
+            activateWindow();
+        });
+    }
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -216,25 +263,37 @@ void VistaPrevia::cmdConfigurar_Click() {
     }
 }
 
+QString VistaPrevia::NombrePdf(const QString& titulo) {
+    static const QRegularExpression prohibidos(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString nombre = QString(titulo).replace(prohibidos, QStringLiteral(" ")).simplified();
+    while (nombre.endsWith(u'.') || nombre.endsWith(u' '))
+        nombre.chop(1);
+    if (nombre.isEmpty()) nombre = QStringLiteral("Informe");
+    return nombre + QStringLiteral(".pdf");
+}
+
+QString VistaPrevia::RutaPdf(const QString& elegida) {
+    // A name typed with a dot at its end gets no suffix from the dialog.
+    QString ruta = elegida;
+    while (ruta.endsWith(u'.'))
+        ruta.chop(1);
+    if (ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return ruta;
+    return ruta + QStringLiteral(".pdf");
+}
+
 void VistaPrevia::cmdGuardarPdf_Click() {
     try {
-        QString nombre = titulo_.trimmed();
-        while (nombre.endsWith(u'.'))
-            nombre.chop(1);
-        nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral(" "));
-        if (nombre.isEmpty()) nombre = QStringLiteral("Informe");
         QFileDialog dialogo(this, QStringLiteral("Guardar como PDF"), QDir::homePath(),
                             QStringLiteral("Documentos PDF (*.pdf)"));
         dialogo.setObjectName(QStringLiteral("dlgGuardarPdf"));
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-        dialogo.selectFile(nombre + QStringLiteral(".pdf"));
+        dialogo.selectFile(NombrePdf(titulo_));
         // The name as accepted: the dialog's own view may still change after that.
         QString ruta;
         connect(&dialogo, &QFileDialog::fileSelected, this, [&ruta](const QString& f) { ruta = f; });
         if (dialogo.exec() != QDialog::Accepted || ruta.isEmpty()) return;
-        if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) ruta += QStringLiteral(".pdf");
-        Informes::GuardaPdf(documento_, ruta, titulo_);
+        Informes::GuardaPdf(documento_, RutaPdf(ruta), titulo_);
     } catch (const std::exception& e) {
         MuestraError(e);
     }

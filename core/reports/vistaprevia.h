@@ -1,6 +1,7 @@
 #pragma once
 #include "core/reports/composicion.h"
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QComboBox;
@@ -9,6 +10,7 @@ class QPrinter;
 class QScrollArea;
 class QSpinBox;
 class QAction;
+class QToolBar;
 
 // The preview of one report: a modeless top-level window with page navigation, zoom,
 // print, print setup and save as PDF. It owns the laid-out pages, so the data it came
@@ -30,12 +32,25 @@ class VistaPrevia : public QMainWindow {
     void cmdConfigurar_Click();
     void cmdGuardarPdf_Click();
 
+    // Shows the window in front, over the screen that printed. Opened from a modal dialog
+    // of that screen, it stands over the dialog and can be used while the dialog stays
+    // open; when the dialog goes, it comes to the front again, over the screen.
+    void MuestraAlFrente();
+
+    // The file name "Guardar como PDF" proposes for a caption: characters a file name
+    // cannot hold become blanks, trailing dots go, and ".pdf" follows ("Informe" when
+    // nothing is left).
+    static QString NombrePdf(const QString& titulo);
+    // The path chosen in the dialog, ending in exactly one ".pdf".
+    static QString RutaPdf(const QString& elegida);
+
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    void AjustaBarra();
     void cboZoom_Change(int indice);
     void txtPagina_Change(int valor);
     void Dibuja();
@@ -52,4 +67,6 @@ class VistaPrevia : public QMainWindow {
     QLabel* lblPaginas_ = nullptr;
     QComboBox* cboZoom_ = nullptr;
     QAction *primera_ = nullptr, *anterior_ = nullptr, *siguiente_ = nullptr, *ultima_ = nullptr;
+    QToolBar* barra_ = nullptr;
+    QPointer<QWidget> modal_;
 };

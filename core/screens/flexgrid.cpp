@@ -1,6 +1,7 @@
 #include "core/screens/flexgrid.h"
 
 #include "core/base/error.h"
+#include "core/screens/numeroscompletos.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -82,6 +83,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     connect(this, &QTableWidget::currentCellChanged, this, &FlexGrid::CambioActual);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
+    ModZelt::NumerosCompletos(this);
 }
 
 int FlexGrid::Rows() const {
@@ -211,6 +213,8 @@ QString FlexGrid::TextMatrix(int fila, int columna) const {
 
 void FlexGrid::TextMatrix(int fila, int columna, const QString& texto) {
     Celda(fila, columna)->setText(texto);
+    // A number never shows cut, in or out of view.
+    if (!EsCabecera(fila)) ModZelt::EnsanchaParaNumero(this, model()->index(FilaQt(fila), columna));
     Desordenado();
 }
 

@@ -161,6 +161,7 @@ void FormularioABMPaciente::Form_Load() {
         // PL4.
         txtCodigo->setText(IdPadronActual);
         SeleccionaDatos();
+        PL4_CargaCatalogos();
         CargaLista();
         SeleccionaCodigo();
     });

@@ -61,6 +61,9 @@ class FormularioABMPaciente : public FormularioABM {
 
     // Load, PL1 to PL4.
     void Form_Load() override;
+    // PL4, after the header and before the list: what the screen fills from its catalogues
+    // once (the grids of an evaluation); nothing by default.
+    virtual void PL4_CargaCatalogos() {}
     // PC1: the code box and the header keep the patient; the date picker shows today.
     void C2_VaciaCodigo() override;
     // PN3: the focus goes to the date picker.

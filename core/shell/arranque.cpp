@@ -1,9 +1,26 @@
 #include "core/shell/arranque.h"
 
+#include "core/platform/fuentes.h"
+#include "core/platform/idioma.h"
+#include "core/platform/programa.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmsplash.h"
 
+#include <QApplication>
+
 namespace ModZelt {
+
+void PreparaAplicacion(int edicion, const QString& version) {
+    QCoreApplication::setApplicationName(edicion == 3 ? QStringLiteral("tavelo-web")
+                                                      : QStringLiteral("tavelo"));
+    QCoreApplication::setApplicationVersion(version);
+    // No display name: the window system's layer would append it to every caption.
+    // The splash goes before the main window shows.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    AplicaLocaleRegional();
+    AplicaFuentes();
+    CargaTraduccionQt();
+}
 
 frmSplash* IniciaPrograma(int edicion) {
     frmLogin::EstableceEdicion(edicion);

@@ -52,10 +52,12 @@ void LeeEstacion() {
 }
 
 void IngresoCorrecto(const Recordset& usuario) {
+    // A user without a category has no rights of either kind: the login refuses it.
+    if (usuario.EsNulo(QStringLiteral("Categoria")) ||
+        usuario.Texto(QStringLiteral("Categoria")).trimmed().isEmpty())
+        throw ErrorTavelo(QStringLiteral("El usuario no tiene Nivel de Usuario."), 94);
     IdUsuarioActual = static_cast<std::int16_t>(usuario.Valor(QStringLiteral("IdUsuario")).toInt());
     NombreUsuarioActual = usuario.Texto(QStringLiteral("NombreUsuario"));
-    if (usuario.EsNulo(QStringLiteral("Categoria")))
-        throw ErrorTavelo(QStringLiteral("Uso no válido de Null"), 94);
     CategoriaUsuario = usuario.Texto(QStringLiteral("Categoria"));
     IngresoValido = true;
 
@@ -96,15 +98,24 @@ void Chequea(const QString& usuario, const QString& clave) {
     }
 
     bool aceptado = false;
+    // Every attempt costs one Argon2id check, whether or not the name has a hash to check:
+    // the delay of the answer does not tell which names exist.
+    bool comprobada = false;
     if (filas == 1) {
         RsGeneral->MueveA(fila);
         const QString guardada = RsGeneral->Texto(QStringLiteral("ClaveAcceso"));
-        aceptado = !guardada.trimmed().isEmpty() && ClaveCorrecta(guardada, clave, usuario);
+        if (!guardada.trimmed().isEmpty()) {
+            aceptado = ClaveCorrecta(guardada, clave, usuario);
+            comprobada = !EsClaveAntigua(guardada);
+        }
         if (aceptado && EsClaveAntigua(guardada)) {
+            // Making the hash costs what a check does.
+            comprobada = true;
             Ejecuta(QStringLiteral("UPDATE nUsuarios SET ClaveAcceso = ? WHERE IdUsuario = ?"),
                     {ClaveGuardada(clave, usuario), RsGeneral->Valor(QStringLiteral("IdUsuario"))});
         }
     }
+    if (!comprobada) ClaveFicticia(clave, usuario);
     if (aceptado) {
         IngresoCorrecto(*RsGeneral);
     } else {

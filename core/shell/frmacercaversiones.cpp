@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
+#include "core/database/conexion.h"
 #include "core/shell/remoto.h"
 
 #include <QGuiApplication>
@@ -123,11 +124,8 @@ void frmAcercaVersiones::ConstruyeArbol() {
     QSqlQuery q(conexion_->Base());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM nVersionHistorial "
-                               "ORDER BY OrdenMenu desc, OrdenSubMenu asc, TipoActualizacion Desc"))) {
-        QString t = q.lastError().databaseText().trimmed();
-        if (t.isEmpty()) t = q.lastError().text().trimmed();
-        throw ErrorTavelo(t, ErrorTavelo::BaseDeDatos);
-    }
+                               "ORDER BY OrdenMenu desc, OrdenSubMenu asc, TipoActualizacion Desc")))
+        throw ModZelt::ErrorDeBase(q.lastError(), conexion_->Base());
 
     QTreeWidgetItem* raiz = AgregaNodo(nullptr, QStringLiteral("Historial de versiones."), QString());
     QTreeWidgetItem* version = nullptr;

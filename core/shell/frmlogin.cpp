@@ -21,6 +21,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 using namespace ModZelt;
@@ -107,6 +109,22 @@ frmLogin::frmLogin(QWidget* parent)
              QRect(xEtiqueta, Px(780), xCaja - xEtiqueta, Px(315)));
     txtusuario = Caja(this, QStringLiteral("txtusuario"), QRect(xCaja, Px(300), Px(1575), Px(315)));
     txtclave = Caja(this, QStringLiteral("txtclave"), QRect(xCaja, Px(780), Px(1575), Px(315)));
+    // The first user's name, as the set-up proposes it, shows whole: in the box's bold 9
+    // points it needs a few pixels more than the 1575 twips, and both boxes take them.
+    {
+        QStyleOptionFrame o;
+        o.initFrom(txtusuario);
+        o.rect = txtusuario->rect();
+        o.lineWidth = txtusuario->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, txtusuario);
+        const int sitio =
+            txtusuario->style()->subElementRect(QStyle::SE_LineEditContents, &o, txtusuario).width() -
+            2 * 2; // the box's own margin each side
+        const int falta =
+            txtusuario->fontMetrics().horizontalAdvance(QStringLiteral("ADMINISTRADOR")) - sitio;
+        if (falta > 0)
+            for (QLineEdit* t : {txtusuario, txtclave})
+                t->resize(t->width() + falta, t->height());
+    }
     txtclave->setEchoMode(QLineEdit::Password);
     auto* asteriscos = new Asteriscos;
     asteriscos->setParent(this);

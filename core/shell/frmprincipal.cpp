@@ -3,6 +3,8 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/platform/documentos.h"
 #include "core/platform/programa.h"
 #include "core/screens/escala.h"
 #include "core/screens/permisos.h"
@@ -15,16 +17,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 
 using namespace ModZelt;
 
@@ -104,6 +105,7 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent) {
     ArmaMenues();
     ArmaBarra();
     ArmaFondo();
+    ArmaMarcoOculto();
     // The window still opens; the error shows what went wrong.
     Protege([this] { Form_Load(); });
 }
@@ -306,6 +308,64 @@ void frmPrincipal::ArmaFondo() {
     UbicaFondo();
 }
 
+void frmPrincipal::ArmaMarcoOculto() {
+    Frame1 = new QFrame(fondo_);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(8, 8, 200, 100);
+    Frame1->hide();
+    const struct {
+        QPushButton** boton;
+        const char* nombre;
+        const char* texto;
+        void (frmPrincipal::*accion)();
+    } botones[] = {{&cmdModulos, "cmdModulos", "Módulos", &frmPrincipal::cmdModulos_Click},
+                   {&Command1, "Command1", "Nombres de los Menues", &frmPrincipal::Command1_Click},
+                   {&Command24, "Command24", "Cargar Nombre Menu", &frmPrincipal::Command24_Click}};
+    int y = 4;
+    for (const auto& b : botones) {
+        *b.boton = new QPushButton(QString::fromUtf8(b.texto), Frame1);
+        (*b.boton)->setObjectName(QString::fromLatin1(b.nombre));
+        (*b.boton)->setGeometry(4, y, 190, 28);
+        connect(*b.boton, &QPushButton::clicked, this, b.accion);
+        y += 32;
+    }
+}
+
+void frmPrincipal::cmdModulos_Click() {
+    Protege([] { AbrePantallaDe(QStringLiteral("frmUsuariosModulos")); });
+}
+
+void frmPrincipal::Command1_Click() {
+    CargaNombresMenu(true);
+}
+
+void frmPrincipal::Command24_Click() {
+    CargaNombresMenu(false);
+}
+
+void frmPrincipal::CargaNombresMenu(bool mayusculas) {
+    if (Mensaje(
+            QStringLiteral("Este código carga los nombres del menu en una tabla de la base. Desea continuar"),
+            Msg::vbYesNo + Msg::vbQuestion, TituloMensajes) != Msg::vbYes)
+        return;
+    try {
+        // All the items or none: a clash with an existing number leaves the table as it was.
+        Transaccion t;
+        int id = 0;
+        for (QAction* a : orden_) {
+            // A separator's caption is its line, "-".
+            const QString caption = a->isSeparator() ? QStringLiteral("-") : a->text();
+            Ejecuta(QStringLiteral("INSERT INTO UsuariosModulos (IdModulo, Menues, Nombre) VALUES (?, ?, ?)"),
+                    {++id, a->objectName(), mayusculas ? caption.toUpper() : caption});
+        }
+        t.Confirma();
+    } catch (const std::exception& e) {
+        MuestraError(e);
+        return;
+    }
+    Mensaje(QStringLiteral("Proceso termiando"), Msg::vbInformation, TituloMensajes);
+}
+
 void frmPrincipal::UbicaFondo() {
     if (!fondo_) return;
     const QRect r = fondo_->rect();
@@ -416,12 +476,16 @@ void frmPrincipal::MnuAcercaDe_Click() {
 }
 
 void frmPrincipal::AbreDocumento(const QString& archivo) {
-    // The result is not examined: a missing file or viewer shows nothing of ours.
+    // A missing file shows nothing of ours; a workstation without a viewer for it says so.
     const QString ruta = RutaPrograma(archivo);
-    if (visorDocumentos)
+    if (visorDocumentos) {
         visorDocumentos(ruta);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+        return;
+    }
+    ModZelt::AbreDocumento(ruta, [ruta] {
+        Mensaje(QStringLiteral("No hay un programa instalado para abrir el archivo %1").arg(ruta),
+                Msg::vbExclamation, TituloMensajes);
+    });
 }
 
 void frmPrincipal::MnuDieta_Click() {

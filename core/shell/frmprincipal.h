@@ -7,6 +7,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QStatusBar;
 class QToolBar;
 
@@ -37,6 +38,16 @@ class frmPrincipal : public QMainWindow {
     void MnuManual_Click();
     void MnuActualizacion_Click();
 
+    // The frame that is never shown: the separate module catalogue's editor and two loaders
+    // of the menu items into it.
+    QFrame* Frame1 = nullptr;
+    QPushButton* cmdModulos = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command24 = nullptr;
+    void cmdModulos_Click();
+    void Command1_Click();
+    void Command24_Click();
+
     // Opens a document of the program folder with its viewer; tests replace it.
     static void EstableceVisorDocumentos(std::function<void(const QString& ruta)> visor);
 
@@ -49,6 +60,9 @@ class frmPrincipal : public QMainWindow {
     void ArmaMenues();
     void ArmaBarra();
     void ArmaFondo();
+    void ArmaMarcoOculto();
+    // One UsuariosModulos row per menu item, captions upper-cased or as they are.
+    void CargaNombresMenu(bool mayusculas);
     void UbicaFondo();
     void Form_Load();
     void Form_Activate();

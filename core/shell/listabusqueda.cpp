@@ -3,6 +3,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/recordsetmodel.h"
 #include "core/screens/escala.h"
+#include "core/screens/numeroscompletos.h"
 #include "core/shell/dibujos.h"
 
 #include <QHeaderView>
@@ -38,6 +39,8 @@ ListaBusqueda::ListaBusqueda(QTableView* grilla, QLineEdit* filtro, QRadioButton
     grilla_->horizontalHeader()->setMinimumSectionSize(0);
     // The grid rebuilds its columns whenever the list changes; the widths follow.
     connect(modelo_, &QAbstractItemModel::modelReset, this, &ListaBusqueda::AplicaAnchos);
+    // A code or a document number is never cut: its column widens instead.
+    NumerosCompletos(grilla_);
 }
 
 void ListaBusqueda::Abre(const QString& consulta, const QVector<int>& anchosTwips, int columnaCentrada) {

@@ -12,6 +12,8 @@
 #include "core/shell/frmmensaje.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -32,12 +34,8 @@ bool salidaEscrita = false;
 constexpr const char* ConexionLogin = "TaveloCentralLogin";
 constexpr const char* ConexionIngresos = "TaveloCentralIngresos";
 
-// The database's own text of an error, else the driver's.
 QString TextoError(const QSqlError& e) {
-    QString t = e.databaseText().trimmed();
-    if (t.isEmpty()) t = e.driverText().trimmed();
-    if (t.isEmpty()) t = e.text().trimmed();
-    return t;
+    return TextoErrorBase(e);
 }
 
 QString TextoCampo(const QSqlQuery& q, const char* campo) {
@@ -45,13 +43,30 @@ QString TextoCampo(const QSqlQuery& q, const char* campo) {
     return v.isNull() ? QString() : v.toString();
 }
 
+QString RutaCA(const QString& ca) {
+    const QString t = ca.trimmed();
+    if (t.isEmpty()) return {};
+    return QDir::isAbsolutePath(t) ? t : RutaPrograma(t);
+}
+
+// An open connection made with a CA must be encrypted: a server without TLS is refused
+// rather than spoken to in the clear.
+bool Cifrada(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'")) && q.next() &&
+           !q.value(1).toString().trimmed().isEmpty();
+}
+
+const QString SinCifrado = QStringLiteral("El servidor %1 no ofrece una conexión cifrada (TLS), y la "
+                                          "configuración pide una con el certificado %2.");
+
 QSqlQuery Consulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!q.prepare(sql)) throw ErrorDeBase(q.lastError(), db);
     for (const QVariant& v : valores)
         q.addBindValue(v);
-    if (!q.exec()) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!q.exec()) throw ErrorDeBase(q.lastError(), db);
     return q;
 }
 
@@ -63,6 +78,31 @@ QString NombreBaseCentral() {
 
 QString NombreBaseIngresos() {
     return LeeConfiguracion(QString::fromLatin1(ClaveBaseIngresos), QStringLiteral("nIngresos"));
+}
+
+QString CACentral() {
+    return RutaCA(LeeConfiguracion(QString::fromLatin1(ClaveCACentral)));
+}
+
+QString CACliente() {
+    const QString propia = RutaCA(LeeConfiguracion(QString::fromLatin1(ClaveCACliente)));
+    return propia.isEmpty() ? CACentral() : propia;
+}
+
+QString OpcionesConexionRemota(const QString& ca) {
+    QString opciones = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+    if (ca.isEmpty()) return opciones;
+    // The driver splits its options at ';' and trims each value.
+    if (ca.contains(QLatin1Char(';')) || ca != ca.trimmed())
+        throw ErrorTavelo(
+            QStringLiteral(
+                "La ruta del certificado %1 no puede llevar ';' ni blancos al principio o al final.")
+                .arg(ca),
+            ErrorTavelo::ValorInvalido);
+    if (!QFileInfo(ca).isFile() || !QFileInfo(ca).isReadable())
+        throw ErrorTavelo(QStringLiteral("No se encuentra el certificado %1.").arg(ca),
+                          ErrorTavelo::ArchivoNoEncontrado);
+    return opciones + QStringLiteral(";SSL_CA=") + ca;
 }
 
 ConexionCentral::ConexionCentral(const QString& base, const QString& nombreConexion)
@@ -79,15 +119,26 @@ ConexionCentral::ConexionCentral(const QString& base, const QString& nombreConex
         db.setDatabaseName(base);
         db.setUserName(LeeConfiguracion(QString::fromLatin1(ClaveUsuarioCentral)));
         db.setPassword(LeeConfiguracion(QString::fromLatin1(ClaveClaveCentral)));
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-        if (db.open()) {
+        const QString ca = CACentral();
+        try {
+            db.setConnectOptions(OpcionesConexionRemota(ca));
+        } catch (const ErrorTavelo& e) {
+            error = e.Descripcion();
+        }
+        if (error.isEmpty() && db.open()) {
             // The account's password is not kept once the connection is made.
             db.setPassword(QString());
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET NAMES utf8mb4"));
-            return;
+            if (ca.isEmpty() || Cifrada(db)) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("SET NAMES utf8mb4"));
+                return;
+            }
+            error = SinCifrado.arg(db.hostName(), ca);
+            db.close();
+        } else if (error.isEmpty()) {
+            error = TextoError(db.lastError());
         }
-        error = TextoError(db.lastError());
+        db.setPassword(QString());
     }
     QSqlDatabase::removeDatabase(nombre_);
     throw ErrorTavelo(error, ErrorTavelo::BaseDeDatos);
@@ -186,15 +237,24 @@ bool AbreConexionWeb(const QString& usuario, const QString& clave) {
         db.setDatabaseName(base);
         db.setUserName(usuario);
         db.setPassword(clave);
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-        abierta = db.open();
+        const QString ca = CACliente();
+        try {
+            db.setConnectOptions(OpcionesConexionRemota(ca));
+            abierta = db.open();
+            if (!abierta) error = TextoError(db.lastError());
+        } catch (const ErrorTavelo& e) {
+            error = e.Descripcion();
+        }
         // The typed password is not kept in the shared connection.
         db.setPassword(QString());
+        if (abierta && !ca.isEmpty() && !Cifrada(db)) {
+            error = SinCifrado.arg(servidor, ca);
+            abierta = false;
+            db.close();
+        }
         if (abierta) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("SET NAMES utf8mb4"));
-        } else {
-            error = TextoError(db.lastError());
         }
     }
     if (!abierta) {
@@ -331,7 +391,7 @@ void Ejecuta(const QSqlDatabase& db, const QString& sql, const QVariantList& val
 
 void EjecutaDirecto(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErrorTavelo(TextoError(q.lastError()), ErrorTavelo::BaseDeDatos);
+    if (!q.exec(sql)) throw ErrorDeBase(q.lastError(), db);
 }
 
 QStringList ArchivoCentral(const QString& nombre) {

@@ -25,9 +25,23 @@ inline constexpr const char* ClaveClaveCentral = "Central/Clave";
 inline constexpr const char* ClaveBaseCentral = "Central/BaseCentral";
 inline constexpr const char* ClaveBaseIngresos = "Central/BaseIngresos";
 inline constexpr int PuertoCentralPorDefecto = 33306;
+// A CA file (PEM) for the central service and for the customer's server; the customer's
+// defaults to the central's. When one is named, its connection requires TLS and accepts
+// only a server certificate signed by that CA.
+inline constexpr const char* ClaveCACentral = "Central/CA";
+inline constexpr const char* ClaveCACliente = "Cliente/CA";
 
 QString NombreBaseCentral();
 QString NombreBaseIngresos();
+
+// The CA files the settings name, as absolute paths (a relative one lies in the program
+// folder); empty when none is named.
+QString CACentral();
+QString CACliente();
+// The driver options of a remote connection: its timeout and, with a CA file, TLS checked
+// against it. Raises ErrorTavelo for a CA file that is missing or cannot be named to the
+// driver.
+QString OpcionesConexionRemota(const QString& ca);
 
 // A connection of its own on one of the central databases, with the account of the
 // settings; open while the object lives. Opening raises ErrorTavelo with the driver's

@@ -27,9 +27,13 @@ inline QString FallaDisposicion(QWidget* marco) {
     for (QWidget* w : marco->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisibleTo(marco) && !w->isWindow()) visibles << w;
     for (QWidget* w : visibles) {
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull())
-            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
-                return QStringLiteral("cortado: ") + l->text();
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && l->pixmap().isNull()) {
+            // A wrapped caption needs the height of its lines, any other its width.
+            const bool cortado =
+                l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+                              : l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width();
+            if (cortado) return QStringLiteral("cortado: ") + l->text();
+        }
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
             if (b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 8 >
                 b->width())

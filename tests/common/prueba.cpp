@@ -7,6 +7,7 @@
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/recordset.h"
+#include "core/platform/fuentes.h"
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
 #include "core/shell/chequea.h"
@@ -120,6 +121,8 @@ bool EnMariaDB() {
 }
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
+    // The screens are drawn with the program's fonts.
+    ModZelt::AplicaFuentes();
     Ventanas::DescargaTodas();
     ModZelt::LiberaConexion();
     ModZelt::ReiniciaEstado();
@@ -198,35 +201,63 @@ void Entorno::AgregaUsuario(int id, const QString& nombre, const QString& clave,
          clave.isNull() ? QVariant() : QVariant(ModZelt::ClaveGuardada(clave, nombre))});
 }
 
+QSqlDatabase AbreOtraConexion(const Entorno& e, const QString& nombre) {
+    QSqlDatabase db;
+    if (EnMariaDB()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(PuertoMariaDB());
+        db.setUserName(QStringLiteral("root"));
+        db.setDatabaseName(e.BaseMariaDB());
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    }
+    if (!db.open()) qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
 qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql) {
     const QString nombre = QStringLiteral("otra-estacion");
     qlonglong n = -1;
     {
-        QSqlDatabase db;
-        if (EnMariaDB()) {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(PuertoMariaDB());
-            db.setUserName(QStringLiteral("root"));
-            db.setDatabaseName(e.BaseMariaDB());
-        } else {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-            db.setDatabaseName(QDir(e.Carpeta()).filePath(QStringLiteral("Tavelo.db")));
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-        }
-        if (db.open()) {
+        QSqlDatabase db = AbreOtraConexion(e, nombre);
+        if (db.isOpen()) {
             QSqlQuery q(db);
             if (q.exec(sql) && q.next())
                 n = q.value(0).toLongLong();
             else
                 qWarning("otra conexión: %s", qPrintable(q.lastError().text()));
-        } else {
-            qWarning("otra conexión: %s", qPrintable(db.lastError().text()));
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(nombre);
     return n;
+}
+
+void Directo(const QString& sql) {
+    QSqlQuery q(ModZelt::Conexion());
+    if (!q.exec(sql))
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+}
+
+void Falla(const QString& tabla, const QString& evento, const QString& condicion) {
+    if (EnMariaDB())
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
+                           "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
+                .arg(evento, tabla, condicion));
+    else
+        Directo(
+            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
+                           "'fallo forzado'); END")
+                .arg(evento, tabla, condicion));
+}
+
+void QuitaFalla() {
+    QSqlQuery q(ModZelt::Conexion());
+    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS falla_prueba"));
 }
 
 void EstableceLocale(const QString& nombre) {

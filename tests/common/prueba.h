@@ -2,6 +2,7 @@
 // Shared test helpers: a temporary program folder with a fresh database on the engine
 // the run asks for, a message recorder, a modal answerer and typing helpers.
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -40,9 +41,20 @@ class Entorno {
     QString tipoBase_, conectadoA_;
 };
 
-// What another workstation sees: a second connection to the environment's database, so
-// only committed rows count. The first column of the first row, -1 on failure.
+// Another workstation: a second connection, named 'nombre', to the environment's
+// database, opened (check isOpen()); the caller removes it.
+QSqlDatabase AbreOtraConexion(const Entorno& e, const QString& nombre);
+// What another workstation sees: only committed rows count. The first column of the first
+// row, -1 on failure.
 qlonglong CuentaDesdeOtraConexion(const Entorno& e, const QString& sql);
+
+// A statement run as it is, outside the builders (trigger bodies hold semicolons); the test
+// fails when the database refuses it.
+void Directo(const QString& sql);
+// A trigger that refuses the event ("INSERT", "UPDATE", "DELETE") on the table when the
+// condition (on NEW or OLD) holds, with the error text "fallo forzado"; QuitaFalla drops it.
+void Falla(const QString& tabla, const QString& evento, const QString& condicion);
+void QuitaFalla();
 
 // Sets Qt's default locale and ComaDecimal ("es_AR" is a comma workstation, "es_MX" and
 // "en_US" point ones).

@@ -45,30 +45,9 @@ inline void Valor(int alimento, int componente, double valor) {
         {alimento, componente, valor});
 }
 
-// A statement run as it is (trigger bodies hold semicolons).
-inline void Directo(const QString& sql) {
-    QSqlQuery q(ModZelt::Conexion());
-    if (!q.exec(sql)) QFAIL(qPrintable(sql + ": " + q.lastError().text()));
-}
-
-// A trigger that refuses the event on the table when the condition (on NEW or OLD) holds.
-inline void Falla(const QString& tabla, const QString& evento, const QString& condicion) {
-    if (Prueba::EnMariaDB())
-        Directo(
-            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL "
-                           "SQLSTATE '45000' SET MESSAGE_TEXT = 'fallo forzado'; END IF; END")
-                .arg(evento, tabla, condicion));
-    else
-        Directo(
-            QStringLiteral("CREATE TRIGGER falla_prueba BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
-                           "'fallo forzado'); END")
-                .arg(evento, tabla, condicion));
-}
-
-inline void QuitaFalla() {
-    QSqlQuery q(ModZelt::Conexion());
-    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS falla_prueba"));
-}
+using Prueba::Directo;
+using Prueba::Falla;
+using Prueba::QuitaFalla;
 
 inline QLineEdit* Linea(QWidget* f, int i) {
     return f->findChild<QLineEdit*>(QStringLiteral("txtFields_%1").arg(i));

@@ -56,6 +56,20 @@ class TestClaves : public QObject {
             QCOMPARE(Encripta(mezcla, clave), texto);
     }
 
+    // The dummy check matches no password, the empty one included, and costs what a real
+    // check of a stored hash costs: the same parameters.
+    void claveFicticia() {
+        for (const QString& clave : {QString(), QStringLiteral("secreta"), QStringLiteral("0")}) {
+            const int antes = CalculosArgon();
+            QVERIFY(!ClaveFicticia(clave, QStringLiteral("Nadie")));
+            QCOMPARE(CalculosArgon(), antes + 1);
+        }
+        const auto parametros = [](const QString& hash) { return hash.section(QLatin1Char('$'), 1, 3); };
+        QCOMPARE(parametros(HashFicticio()),
+                 parametros(ClaveGuardada(QStringLiteral("x"), QStringLiteral("y"))));
+        QVERIFY(HashFicticio().startsWith(QStringLiteral("$argon2id$")));
+    }
+
     void pasaCodigos() {
         QCOMPARE(PasaCodigos(QString(QChar(7))), QStringLiteral("007"));
         QCOMPARE(PasaCodigos(QStringLiteral("A")), QStringLiteral("065"));

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestConexion : public QObject {
     Q_OBJECT
@@ -68,6 +69,37 @@ class TestConexion : public QObject {
         QCOMPARE(info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(LeeConfiguracion(QStringLiteral("Central/Clave")), QStringLiteral("x"));
+        EstableceCarpetaPrograma(QString());
+    }
+
+    // Whenever the program creates or opens them, Tavelo.db and Tavelo.conf end mode 0600,
+    // whatever the umask or the mode they came with.
+    void baseYConfiguracionSoloDelDuenio() {
+        const QFileDevice::Permissions duenio = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto modo = [](const QString& r) {
+            return QFileInfo(r).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser);
+        };
+        const QFileDevice::Permissions abierto = duenio | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QTemporaryDir dir;
+        EstableceCarpetaPrograma(dir.path());
+        const QString archivo = dir.filePath(QStringLiteral("Tavelo.db"));
+        const mode_t antes = umask(0);
+        Esquema::CreaBaseLocal(archivo, QStringLiteral("ADMIN"), QStringLiteral("x"));
+        auto s = Configuracion();
+        umask(antes);
+        QCOMPARE(modo(archivo), duenio);
+        const QString conf = dir.filePath(QStringLiteral("Tavelo.conf"));
+        QCOMPARE(modo(conf), duenio);
+        s->setValue(QStringLiteral("Regional"), QStringLiteral("es_AR"));
+        s.reset();
+        QVERIFY(QFile::setPermissions(archivo, abierto));
+        QVERIFY(QFile::setPermissions(conf, abierto));
+        ModZelt::LiberaConexion();
+        ModZelt::AbreConexionLocal(archivo);
+        QCOMPARE(modo(archivo), duenio);
+        QCOMPARE(LeeConfiguracion(QStringLiteral("Regional")), QStringLiteral("es_AR"));
+        QCOMPARE(modo(conf), duenio);
+        ModZelt::LiberaConexion();
         EstableceCarpetaPrograma(QString());
     }
 
@@ -132,6 +164,90 @@ class TestConexion : public QObject {
             QStringLiteral("-- comentario\nCREATE TABLE a (\n  x {ENTERO}\n);\n\nINSERT INTO a (x) "
                            "VALUES (1);\n");
         QCOMPARE(Esquema::Sentencias(t).size(), 2);
+    }
+
+    // The usual engine failures reach the user in Spanish, with the engine's own text after
+    // it, alike on both engines.
+    void erroresDelMotor_data() {
+        QTest::addColumn<QString>("sentencia");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("aviso");
+        const QString clave = QStringLiteral("Ya existe un registro con la misma clave.");
+        QTest::newRow("clave primaria")
+            << "INSERT INTO Localidades (IdLocalidad, Descripcion) VALUES (0, 'Otra')"
+            << ErrorTavelo::ClaveDuplicada << clave;
+        QTest::newRow("columna única") << "INSERT INTO nUsuarios (IdUsuario, NombreUsuario) VALUES (8, 'ana')"
+                                       << ErrorTavelo::ClaveDuplicada << clave;
+        QTest::newRow("texto demasiado largo")
+            << QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion) VALUES (5, '%1')")
+                   .arg(QString(256, QLatin1Char('a')))
+            << ErrorTavelo::ValorDemasiadoLargo
+            << QStringLiteral("Un texto es más largo de lo que admite su campo.");
+        QTest::newRow("otro error") << "INSERT INTO TablaQueNoExiste VALUES (1)" << ErrorTavelo::BaseDeDatos
+                                    << QString();
+    }
+    void erroresDelMotor() {
+        QFETCH(QString, sentencia);
+        QFETCH(int, numero);
+        QFETCH(QString, aviso);
+        Prueba::Entorno e;
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario) VALUES (7, 'Ana')"));
+        // The longest text the column takes is kept.
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion) VALUES (4, ?)"),
+                         {QString(255, QChar(0xF1))});
+        try {
+            ModZelt::Ejecuta(sentencia);
+            QFAIL("no error");
+        } catch (const ErrorTavelo& err) {
+            QCOMPARE(err.Numero(), numero);
+            if (aviso.isEmpty()) {
+                QVERIFY(err.Descripcion().contains(QStringLiteral("TablaQueNoExiste"), Qt::CaseInsensitive));
+            } else {
+                QVERIFY2(err.Descripcion().startsWith(aviso + QStringLiteral("\n\n")),
+                         qPrintable(err.Descripcion()));
+                QVERIFY(err.Descripcion().size() > aviso.size() + 4);
+            }
+        }
+        QCOMPARE(ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM Localidades WHERE IdLocalidad = 5"))
+                     .toInt(),
+                 0);
+    }
+
+    // Another workstation holds the rows: the save says so, and succeeds once it lets go.
+    void baseOcupadaPorOtroPuesto() {
+        Prueba::Entorno e;
+        {
+            QSqlDatabase otra = Prueba::AbreOtraConexion(e, QStringLiteral("otro-puesto"));
+            QVERIFY(otra.isOpen());
+            QSqlQuery o(otra);
+            if (Prueba::EnMariaDB()) {
+                QVERIFY(o.exec(QStringLiteral("START TRANSACTION")));
+                QVERIFY(o.exec(QStringLiteral("UPDATE Localidades SET CodPostal = 1 WHERE IdLocalidad = 0")));
+                ModZelt::Ejecuta(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            } else {
+                QVERIFY(o.exec(QStringLiteral("BEGIN IMMEDIATE")));
+                ModZelt::Ejecuta(QStringLiteral("PRAGMA busy_timeout = 50"));
+            }
+            try {
+                ModZelt::Ejecuta(
+                    QStringLiteral("UPDATE Localidades SET CodPostal = 2 WHERE IdLocalidad = 0"));
+                QFAIL("no error");
+            } catch (const ErrorTavelo& err) {
+                QCOMPARE(err.Numero(), ErrorTavelo::BaseOcupada);
+                QVERIFY2(err.Descripcion().startsWith(QStringLiteral(
+                             "La base de datos está ocupada por otro puesto. Intente nuevamente.\n\n")),
+                         qPrintable(err.Descripcion()));
+            }
+            QVERIFY(o.exec(QStringLiteral("ROLLBACK")));
+            otra.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("otro-puesto"));
+        ModZelt::Ejecuta(QStringLiteral("UPDATE Localidades SET CodPostal = 2 WHERE IdLocalidad = 0"));
+        QCOMPARE(
+            ModZelt::ValorUnico(QStringLiteral("SELECT CodPostal FROM Localidades WHERE IdLocalidad = 0"))
+                .toInt(),
+            2);
     }
 
     void creaBaseLocalNoReemplaza() {

@@ -431,6 +431,26 @@ class TestConstructores : public QObject {
         // Nothing is reserved.
         QCOMPARE(TraeProximoId(QStringLiteral("nObservaciones"), QStringLiteral("IdRegistro")), 42);
     }
+    // The next position within a group counts that group's rows only.
+    void proximoOrden_data() {
+        QTest::addColumn<int>("grupo");
+        QTest::addColumn<int>("proximo");
+        QTest::newRow("grupo con filas") << 2 << 42;
+        QTest::newRow("otro grupo") << 3 << 6;
+        QTest::newRow("grupo sin filas") << 9 << 1;
+    }
+    void proximoOrden() {
+        QFETCH(int, grupo);
+        QFETCH(int, proximo);
+        Ejecuta(QStringLiteral("DELETE FROM nAntropometriaDatos"));
+        const int filas[][3] = {{1, 2, 41}, {2, 2, 7}, {3, 3, 5}, {4, 2, 0}};
+        for (const auto& f : filas)
+            Ejecuta(QStringLiteral(
+                        "INSERT INTO nAntropometriaDatos (IdRegistro, IdGrupo, Orden) VALUES (?, ?, ?)"),
+                    {f[0], f[1], f[2]});
+        QCOMPARE(TraeProximoOrden(QStringLiteral("nAntropometriaDatos"), QStringLiteral("IdGrupo"), grupo),
+                 proximo);
+    }
     void proximoIdSinTabla() {
         try {
             TraeProximoId(QStringLiteral("nNoExiste"), QStringLiteral("IdRegistro"));

@@ -18,6 +18,40 @@ class TestRecordset : public QObject {
         return rs;
     }
 
+    // Names with accents, capitals, an ñ, numbers and Nulls, in a known order.
+    static QVector<QVector<QVariant>> Nombres() {
+        const QStringList raices{"Pan",        "panceta",     "Empanada",   "ÑANDÚ", "ñoquis",
+                                 "Paso",       "Río",         "río Grande", "San",   "Santa Rosa",
+                                 "SAN MARTÍN", "Sanavirones", "Á",          "a"};
+        QVector<QVector<QVariant>> filas;
+        for (int i = 0; i < 300; ++i) {
+            const QVariant nombre =
+                i % 23 == 0 ? QVariant()
+                            : QVariant(raices[i % raices.size()] + QStringLiteral(" %1").arg(i % 37));
+            filas.append({i, nombre});
+        }
+        return filas;
+    }
+    // The ids a filter must leave, worked out row by row as the screens always did.
+    static QList<int> Esperados(const QVector<QVector<QVariant>>& filas, const QString& texto, bool contiene,
+                                bool descendente = false) {
+        QList<int> r;
+        for (const auto& f : filas) {
+            if (f[1].isNull()) continue;
+            const QString s = f[1].toString();
+            if (contiene ? s.contains(texto, Qt::CaseInsensitive) : s.startsWith(texto, Qt::CaseInsensitive))
+                r << f[0].toInt();
+        }
+        if (descendente) std::reverse(r.begin(), r.end());
+        return r;
+    }
+    static QList<int> Ids(Recordset& rs) {
+        QList<int> r;
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            r << rs.ValorEn(i, 0).toInt();
+        return r;
+    }
+
   private slots:
     void navegacion() {
         auto rs = Alimentos();
@@ -92,6 +126,82 @@ class TestRecordset : public QObject {
         rs->QuitaFiltro();
         QCOMPARE(rs->RecordCount(), 5);
         QCOMPARE(rs->Valor(0).toInt(), 10);
+    }
+
+    // Keystrokes as the user types and erases them: every state leaves the rows a filter of
+    // that text alone leaves, in the set's order, however the set got there.
+    void filtroTeclaATecla_data() {
+        QTest::addColumn<QStringList>("teclas");
+        QTest::addColumn<bool>("contiene");
+        QTest::newRow("escribir y borrar")
+            << QStringList{"s", "sa", "san", "sant", "san", "sa", "s", "sa"} << false;
+        QTest::newRow("cambiar de letra") << QStringList{"pa", "pan", "pa", "pe", "p", "pas"} << false;
+        QTest::newRow("mayúsculas") << QStringList{"ri", "RÍ", "río", "RÍO G"} << false;
+        QTest::newRow("eñe") << QStringList{"ñ", "Ña", "ñan", "ñ", "ño"} << false;
+        QTest::newRow("contiene, al principio") << QStringList{"an", "ban", "an", "a", "n"} << true;
+        QTest::newRow("contiene, sin nada") << QStringList{"ta", "tax", "ta", "a"} << true;
+        QTest::newRow("números en el texto") << QStringList{"san 1", "san 12", "san 1", "san 3"} << false;
+    }
+    void filtroTeclaATecla() {
+        QFETCH(QStringList, teclas);
+        QFETCH(bool, contiene);
+        const auto filas = Nombres();
+        Recordset rs;
+        rs.AbreDesdeDatos({QStringLiteral("Id"), QStringLiteral("Nombre")}, filas);
+        for (const QString& t : teclas) {
+            rs.Filtra(QStringLiteral("Nombre"), t,
+                      contiene ? Recordset::Coincidencia::Contiene : Recordset::Coincidencia::Empieza);
+            QCOMPARE(Ids(rs), Esperados(filas, t, contiene));
+            QCOMPARE(rs.Posicion(), rs.RecordCount() ? 0 : -1);
+        }
+    }
+
+    // The rows a filter kept for going back never outlive what made them: a sort, another
+    // column or a fresh set of rows start from every row again.
+    void filtroTrasOrdenarOCambiarDeFilas() {
+        const auto filas = Nombres();
+        Recordset rs;
+        rs.AbreDesdeDatos({QStringLiteral("Id"), QStringLiteral("Nombre")}, filas);
+        rs.Filtra(QStringLiteral("Nombre"), QStringLiteral("s"));
+        rs.Filtra(QStringLiteral("Nombre"), QStringLiteral("sa"));
+        rs.Ordena(QStringLiteral("Id"), false);
+        rs.Filtra(QStringLiteral("Nombre"), QStringLiteral("s"));
+        QCOMPARE(Ids(rs), Esperados(filas, QStringLiteral("s"), false, true));
+        rs.Filtra(QStringLiteral("Nombre"), QStringLiteral("san"));
+        QCOMPARE(Ids(rs), Esperados(filas, QStringLiteral("san"), false, true));
+        rs.Filtra(QStringLiteral("Id"), QStringLiteral("2"));
+        QList<int> dos;
+        for (int i = 299; i >= 0; --i)
+            if (QString::number(i).startsWith(QLatin1Char('2'))) dos << i;
+        QCOMPARE(Ids(rs), dos);
+        // Other rows under the same filter text.
+        auto otras = filas;
+        otras.remove(0, 150);
+        rs.AbreDesdeDatos({QStringLiteral("Id"), QStringLiteral("Nombre")}, otras);
+        rs.Filtra(QStringLiteral("Nombre"), QStringLiteral("sa"));
+        QCOMPARE(Ids(rs), Esperados(otras, QStringLiteral("sa"), false, true));
+    }
+
+    // After the rows are read again, the same text finds the rows saved meanwhile.
+    void filtroTrasReleer() {
+        Prueba::Entorno e;
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (1, 'uno'), (2, 'dos'), (3, 'unos')"));
+        auto rs = AbreRecordset(QStringLiteral("SELECT Id, Nombre FROM tprueba ORDER BY Id"));
+        rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("u"));
+        rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("un"));
+        QCOMPARE(Ids(*rs), (QList<int>{1, 3}));
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (4, 'UNO MÁS')"));
+        ModZelt::Ejecuta(QStringLiteral("DELETE FROM tprueba WHERE Id = 3"));
+        rs->Requery();
+        QCOMPARE(rs->RecordCount(), 3);
+        rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("un"));
+        QCOMPARE(Ids(*rs), (QList<int>{1, 4}));
+        rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("u"));
+        QCOMPARE(Ids(*rs), (QList<int>{1, 4}));
+        rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("uno "));
+        QCOMPARE(Ids(*rs), (QList<int>{4}));
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
     }
 
     void requeryLeeLoNuevo() {

@@ -18,6 +18,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -453,6 +456,165 @@ class TstEjecutoresInformes : public QObject {
                                    QStringLiteral("Listado de Localidades."), QStringLiteral("E"));
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
         QVERIFY(ModCrystal::SalidasPruebas()[0].documento.Texto().contains(QStringLiteral("\nCentro\n")));
+    }
+
+    // The preview opens in front of the screen that printed. Printed from a modal dialog of
+    // that screen it stands over the dialog, usable while the dialog stays open; once the
+    // dialog goes it is the active window, over the screen.
+    void vistaPreviaAlFrente_data() {
+        QTest::addColumn<bool>("desdeDialogo");
+        QTest::newRow("desde la pantalla") << false;
+        QTest::newRow("desde un diálogo de la pantalla") << true;
+    }
+    void vistaPreviaAlFrente() {
+        QFETCH(bool, desdeDialogo);
+        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        QWidget pantalla;
+        pantalla.setWindowTitle(QStringLiteral(" Pacientes"));
+        pantalla.resize(600, 400);
+        pantalla.show();
+        pantalla.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pantalla));
+        const auto imprime = [&] {
+            ModCrystal::ImprimeInforme(Nombres(120), ruta, QStringLiteral("Listado de Pacientes."),
+                                       QStringLiteral("T"), QStringLiteral("E"));
+        };
+        VistaPrevia* v = nullptr;
+        if (!desdeDialogo) {
+            imprime();
+            v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
+            QVERIFY(v);
+        } else {
+            QDialog dialogo(&pantalla);
+            dialogo.setModal(true);
+            // As the window system does, the screen behind the dialog takes the focus back
+            // when the dialog goes.
+            struct DevuelveFoco : QObject {
+                QWidget* pantalla;
+                int activaciones = 0;
+                explicit DevuelveFoco(QWidget* p) : pantalla(p) {}
+                bool eventFilter(QObject* o, QEvent* e) override {
+                    if (o != pantalla && e->type() == QEvent::Hide) pantalla->activateWindow();
+                    if (o == pantalla && e->type() == QEvent::WindowActivate) ++activaciones;
+                    return false;
+                }
+            } devuelveFoco(&pantalla);
+            dialogo.installEventFilter(&devuelveFoco);
+            pantalla.installEventFilter(&devuelveFoco);
+            int pagina = -1;
+            QWindow* sobre = nullptr;
+            Prueba::ContestaModal([&](QWidget* m) {
+                imprime();
+                v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
+                if (v && QTest::qWaitForWindowExposed(v)) {
+                    sobre = v->windowHandle()->transientParent();
+                    // A click as the window system delivers it: a window the dialog blocks
+                    // would not take it.
+                    QWidget* siguiente = v->findChild<QToolBar*>("tbVistaPrevia")
+                                             ->widgetForAction(v->findChild<QAction*>("cmdSiguiente"));
+                    QTest::mouseClick(v->windowHandle(), Qt::LeftButton, {},
+                                      siguiente->mapTo(v, siguiente->rect().center()));
+                    pagina = v->PaginaActual();
+                }
+                m->close();
+            });
+            dialogo.exec();
+            QVERIFY(v);
+            QCOMPARE(sobre, dialogo.windowHandle());
+            QCOMPARE(pagina, 1);
+            QTRY_VERIFY(devuelveFoco.activaciones > 0);
+            pantalla.removeEventFilter(&devuelveFoco);
+        }
+        // In front, a window of its own from then on.
+        QTRY_COMPARE(QApplication::activeWindow(), v);
+        QVERIFY(!v->windowHandle()->transientParent());
+        delete v;
+    }
+
+    // The toolbar keeps every command in view, "Cerrar" included, whatever the window's width.
+    void barraCompleta() {
+        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        ModCrystal::ImprimeInforme(Nombres(3), ruta, QStringLiteral("Vista"), QStringLiteral("T"),
+                                   QStringLiteral("E"));
+        auto* v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
+        QVERIFY(v);
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        auto* barra = v->findChild<QToolBar*>("tbVistaPrevia");
+        for (int ancho : {v->width(), 300}) {
+            v->resize(ancho, v->height());
+            QCoreApplication::processEvents();
+            for (const char* nombre : {"cmdImprimir", "cmdGuardarPdf", "cmdUltima", "cmdCerrar"}) {
+                QWidget* b = barra->widgetForAction(v->findChild<QAction*>(QLatin1String(nombre)));
+                QVERIFY2(b && b->isVisible() && barra->rect().contains(b->geometry()), nombre);
+            }
+        }
+        auto* cerrar =
+            qobject_cast<QToolButton*>(barra->widgetForAction(v->findChild<QAction*>("cmdCerrar")));
+        QCOMPARE(cerrar->text(), QStringLiteral("Cerrar"));
+    }
+
+    // The name "Guardar como PDF" proposes, and the path it writes.
+    void nombrePdf_data() {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("punto final") << "Listado de Localidades."
+                                     << "Listado de Localidades.pdf";
+        QTest::newRow("puntos suspensivos") << "Informe del Paciente..."
+                                            << "Informe del Paciente.pdf";
+        QTest::newRow("blancos") << "  Listado. "
+                                 << "Listado.pdf";
+        QTest::newRow("punto interior") << "Dra. Paz"
+                                        << "Dra. Paz.pdf";
+        QTest::newRow("caracteres prohibidos") << "Obras Soc.: A/B"
+                                               << "Obras Soc. A B.pdf";
+        QTest::newRow("vacío") << ""
+                               << "Informe.pdf";
+        QTest::newRow("solo puntos") << "..."
+                                     << "Informe.pdf";
+    }
+    void nombrePdf() {
+        QFETCH(QString, titulo);
+        QFETCH(QString, nombre);
+        QCOMPARE(VistaPrevia::NombrePdf(titulo), nombre);
+        QVERIFY(!VistaPrevia::NombrePdf(titulo).contains(QStringLiteral("..")));
+    }
+    void rutaPdf_data() {
+        QTest::addColumn<QString>("elegida");
+        QTest::addColumn<QString>("ruta");
+        QTest::newRow("propuesta") << "/tmp/Listado.pdf"
+                                   << "/tmp/Listado.pdf";
+        QTest::newRow("mayúsculas") << "/tmp/Listado.PDF"
+                                    << "/tmp/Listado.PDF";
+        QTest::newRow("sin extensión") << "/tmp/Listado"
+                                       << "/tmp/Listado.pdf";
+        QTest::newRow("punto final") << "/tmp/informe."
+                                     << "/tmp/informe.pdf";
+        QTest::newRow("extensión y punto") << "/tmp/informe.pdf."
+                                           << "/tmp/informe.pdf";
+        QTest::newRow("punto interior") << "/tmp/Dra. Paz"
+                                        << "/tmp/Dra. Paz.pdf";
+    }
+    void rutaPdf() {
+        QFETCH(QString, elegida);
+        QFETCH(QString, ruta);
+        QCOMPARE(VistaPrevia::RutaPdf(elegida), ruta);
+    }
+
+    // The dialog proposes that name for the window's caption.
+    void dialogoProponeElNombre() {
+        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        ModCrystal::ImprimeInforme(Nombres(3), ruta, QStringLiteral("Listado de Localidades."),
+                                   QStringLiteral("T"), QStringLiteral("E"));
+        auto* v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
+        QVERIFY(v);
+        QString propuesto;
+        Prueba::ContestaModal([&](QWidget* w) {
+            if (auto* d = qobject_cast<QFileDialog*>(w))
+                propuesto = QFileInfo(d->selectedFiles().value(0)).fileName();
+            w->close();
+        });
+        v->findChild<QAction*>("cmdGuardarPdf")->trigger();
+        QCOMPARE(propuesto, QStringLiteral("Listado de Localidades.pdf"));
     }
 
   private:

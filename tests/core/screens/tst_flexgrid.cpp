@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 #include <QtTest>
 
@@ -342,6 +343,63 @@ class TestFlexGrid : public QObject {
         g.TopRow(100);
         QVERIFY(scroll.count() >= 1);
         QCOMPARE(g.TopRow(), 100);
+    }
+
+    // A number never shows cut: where it does not fit its cell, the column widens, in or out
+    // of view and whatever set the width; other texts keep the width they were given.
+    void numerosCompletos_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<bool>("negrita");
+        QTest::addColumn<bool>("entero");
+        QTest::newRow("energía de cuatro cifras") << "1234,000" << 1 << false << true;
+        QTest::newRow("agrupado") << "1.234.567,5" << 1 << false << true;
+        QTest::newRow("negativo") << "-12345" << 1 << false << true;
+        QTest::newRow("fuera de la vista") << "98765432" << 90 << false << true;
+        QTest::newRow("en negrita después") << "1234,000" << 1 << true << true;
+        QTest::newRow("texto") << "Ácidos grasos monoinsaturados" << 1 << false << false;
+        QTest::newRow("fecha") << "15/03/2024" << 1 << false << false;
+    }
+    void numerosCompletos() {
+        QFETCH(QString, texto);
+        QFETCH(int, fila);
+        QFETCH(bool, negrita);
+        QFETCH(bool, entero);
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(100);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.ColWidth(2, 300);
+        g.TextMatrix(fila, 2, texto);
+        if (negrita) {
+            g.Row(fila);
+            g.Col(2);
+            g.CellFontBold(true);
+        }
+        // A width set afterwards, narrower than the number, does not cut it either once the
+        // row is in view.
+        g.ColWidth(2, 300);
+        g.TopRow(fila);
+        QCoreApplication::processEvents();
+        QFont fuente = g.font();
+        fuente.setBold(negrita);
+        const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+        const int libre = g.columnWidth(2) - 2 * margen - 1;
+        QCOMPARE(QFontMetrics(fuente).horizontalAdvance(texto) <= libre, entero);
+        if (!entero) QCOMPARE(g.ColWidth(2), 300);
+    }
+
+    // A hidden column stays hidden whatever it holds.
+    void numeroEnColumnaOculta() {
+        FlexGrid g;
+        g.Cols(3);
+        g.ColWidth(0, 0);
+        g.TextMatrix(1, 0, QStringLiteral("123456789"));
+        QCoreApplication::processEvents();
+        QVERIFY(g.isColumnHidden(0));
+        QCOMPARE(g.ColWidth(0), 0);
     }
 };
 

@@ -246,6 +246,39 @@ class TestArranque : public QObject {
         QVERIFY(!RsPermisos);
     }
 
+    // Every attempt costs one Argon2id computation, whether the name exists, has a password
+    // or an old scrambled one: the answer's delay does not tell which names exist.
+    void cadaIntentoCuestaUnCalculo_data() {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<bool>("entra");
+        QTest::newRow("nombre desconocido") << "Nadie"
+                                            << "secreta" << false;
+        QTest::newRow("clave errada") << "Ana"
+                                      << "secreto" << false;
+        QTest::newRow("clave correcta") << "Ana"
+                                        << "secreta" << true;
+        QTest::newRow("sin clave guardada") << "Luis"
+                                            << "" << false;
+        QTest::newRow("clave antigua errada") << "Eva"
+                                              << "otra" << false;
+        QTest::newRow("clave antigua correcta") << "Eva"
+                                                << "vieja" << true;
+    }
+    void cadaIntentoCuestaUnCalculo() {
+        QFETCH(QString, usuario);
+        QFETCH(QString, clave);
+        QFETCH(bool, entra);
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
+                    "VALUES (7, 'Luis', 'Profesionales', 1, NULL), (8, 'Eva', 'Profesionales', 1, ?)"),
+                {ClaveCodificada(QStringLiteral("vieja"), QStringLiteral("Eva"))});
+        const int antes = CalculosArgon();
+        Chequea(usuario, clave);
+        QCOMPARE(CalculosArgon() - antes, 1);
+        QCOMPARE(IngresoValido, entra);
+    }
+
     void exitoDejaSoloLaVentanaPrincipal() {
         Ejecuta(
             QStringLiteral("UPDATE DatosEmpresa SET PantallaPrincipal = ?, TituloInforme = ?, Apellido = ?, "
@@ -350,6 +383,26 @@ class TestArranque : public QObject {
         QCOMPARE(m.vistos.size(), 2);
         QCOMPARE(m.vistos[1].texto, kFallo);
         QVERIFY(!IngresoValido);
+    }
+
+    // What the program sets before its first window: its name and version, no display name
+    // of its own (the window system would append it to every caption), Qt's own texts in
+    // Spanish, the screens' font, and no end when a window closes.
+    void preparaLaAplicacion() {
+        const QLocale antes;
+        const QString nombre = QCoreApplication::applicationName();
+        PreparaAplicacion(3, QStringLiteral("2.4.1"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tavelo-web"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.4.1"));
+        QCoreApplication::setApplicationName(QStringLiteral("otro"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("otro"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Guardar como"));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QCoreApplication::setApplicationName(nombre);
+        QLocale::setDefault(antes);
     }
 };
 

@@ -290,6 +290,59 @@ class TestPrincipal : public QObject {
         EstableceCarpetaPrograma(QString());
     }
 
+    // Without a viewer for the document the workstation says so, naming the file; a file the
+    // launcher opens, or one it cannot find, shows nothing of ours.
+    void documentoSinVisor_data() {
+        QTest::addColumn<int>("salida"); // the launcher's exit code; -1: no launcher at all
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("sin lanzador") << -1 << true;
+        QTest::newRow("ningún visor para el tipo") << 3 << true;
+        QTest::newRow("el visor falló") << 4 << true;
+        QTest::newRow("abierto") << 0 << false;
+        QTest::newRow("archivo inexistente") << 2 << false;
+    }
+    void documentoSinVisor() {
+        QFETCH(int, salida);
+        QFETCH(bool, aviso);
+        QTemporaryDir dir, programas;
+        EstableceCarpetaPrograma(dir.path());
+        const QString pedido = QDir(programas.path()).filePath(QStringLiteral("pedido"));
+        if (salida >= 0) {
+            QFile lanzador(QDir(programas.path()).filePath(QStringLiteral("xdg-open")));
+            QVERIFY(lanzador.open(QIODevice::WriteOnly));
+            lanzador.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                               .arg(pedido)
+                               .arg(salida)
+                               .toUtf8());
+            lanzador.close();
+            lanzador.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QByteArray camino = qgetenv("PATH");
+        qputenv("PATH", programas.path().toLocal8Bit());
+        auto* w = Ventanas::Abre<frmPrincipal>();
+        Prueba::GrabadorMensajes m;
+        w->Item(QStringLiteral("MnuManual"))->trigger();
+        const QString ruta = QDir(dir.path()).filePath(QStringLiteral("ManualTavelo.pdf"));
+        if (salida >= 0) QTRY_VERIFY(QFile::exists(pedido));
+        if (aviso) {
+            QTRY_COMPARE(m.vistos.size(), 1);
+            QCOMPARE(m.Ultimo().texto,
+                     QStringLiteral("No hay un programa instalado para abrir el archivo ") + ruta);
+            QCOMPARE(m.Ultimo().estilo, int(Msg::vbExclamation));
+            QCOMPARE(m.Ultimo().titulo, QStringLiteral("Ordavia"));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(m.vistos.isEmpty());
+        }
+        if (salida >= 0) {
+            QFile f(pedido);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromLocal8Bit(f.readAll()), ruta);
+        }
+        qputenv("PATH", camino);
+        EstableceCarpetaPrograma(QString());
+    }
+
     void acercaDeEsModal() {
         QCoreApplication::setApplicationVersion(QStringLiteral("2.4.0"));
         auto* w = Ventanas::Abre<frmPrincipal>();

@@ -15,6 +15,7 @@
 #include "tests/common/prueba.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -31,6 +32,36 @@ using namespace ModZelt;
 namespace {
 const QString kAviso =
     QStringLiteral("Existe una nueva versión. Puede descargarla desde el sitio del Sistema.");
+
+// A CA certificate (public, of no real authority) written into the program folder.
+const char* CertificadoCA = "-----BEGIN CERTIFICATE-----\n"
+                            "MIIDLzCCAhegAwIBAgIUaZW6iDp4RSI4PND7u1RmmUZdSn4wDQYJKoZIhvcNAQEL\n"
+                            "BQAwJjEkMCIGA1UEAwwbQXV0b3JpZGFkIGRlIHBydWViYXMgVGF2ZWxvMCAXDTI2\n"
+                            "MTIyNjIxMTU1OVoYDzIxMjYxMjAyMjExNTU5WjAmMSQwIgYDVQQDDBtBdXRvcmlk\n"
+                            "YWQgZGUgcHJ1ZWJhcyBUYXZlbG8wggEiMA0GCSqGSIb3DQEBAQUAA4IBDwAwggEK\n"
+                            "AoIBAQDf4i2zlDyJDbewstLGwT0udCA7TvEZW0KkjhO+xMDJaG/pGpocMNICg+Vg\n"
+                            "jrwzg06DLseOxnHdZjMsiDNL8kblTXf9+EjWw+/3gekRNnIva1KD5FsnZEumxq1K\n"
+                            "nWB1CvsXQzwl5T4sGXKmftzUSITMaVqFH7YWfK6RQZuT7gHV9UN/1zAf0TLwv6vK\n"
+                            "MEsx49/vS0BXA6bv03FtDxCwxPMgHNqR17gMpEi2dirqSyMyvS7z+HH5D7v5HQKb\n"
+                            "KlQsV0o8b8EiZA72zQEo3k23riYHIo52TWHcOHIib0ZJ4/Md/1oE3812BkG8IQLM\n"
+                            "rsyhqcA3UVVbvp73Eyl6YMz8Tpk1AgMBAAGjUzBRMB0GA1UdDgQWBBTHkEN9JoMy\n"
+                            "A6eL8R2HcpFAwlRm7DAfBgNVHSMEGDAWgBTHkEN9JoMyA6eL8R2HcpFAwlRm7DAP\n"
+                            "BgNVHRMBAf8EBTADAQH/MA0GCSqGSIb3DQEBCwUAA4IBAQB4elmwiDG/nZpj6JcA\n"
+                            "V+sldSV+0/VZfRy6JwaECW2x86TkN/cxuSzk8Di7rwlMg7Vf0BpXikEkK+H0scig\n"
+                            "mt0MfRzySWNFFYBnxoMcC7mVjKrx8Lr+iiav82E8f9STLY+uP23XL/0Nr1DEyjOY\n"
+                            "zdOiTShPu8DRgKVsYTEx7osTqql3ZscCwo90N2F+axL2yyo71gOeknSOosVFP+Nz\n"
+                            "yV5YglgGHo6BZOahxcLcwZXbaIojJWfpELy4CRQ/luM+yxPQOxkWeGrkhwjEAQtS\n"
+                            "BJvIRZZw0iiFQcqsUTh8U8Mdud9iCsixnEwXXLmbRAQRZ+67r5E+EjulRud/6QzL\n"
+                            "7Hms\n"
+                            "-----END CERTIFICATE-----\n";
+
+QString EscribeCA(const QString& nombre) {
+    const QString ruta = RutaPrograma(nombre);
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("no se escribe %s", qPrintable(ruta));
+    f.write(CertificadoCA);
+    return ruta;
+}
 
 int Avisos(const Prueba::GrabadorMensajes& g) {
     return g.Textos().count(kAviso);
@@ -64,6 +95,10 @@ class TestRemoto : public QObject {
     void historialIlegible();
     void primeraActivacion_data();
     void primeraActivacion();
+    void opcionesConCertificado_data();
+    void opcionesConCertificado();
+    void servidorSinTlsRechazado_data();
+    void servidorSinTlsRechazado();
 
   private:
     std::unique_ptr<ServicioCentral> central_;
@@ -502,3 +537,95 @@ void TestRemoto::primeraActivacion() {
 
 QTEST_MAIN(TestRemoto)
 #include "tst_remoto.moc"
+
+// The CA files the settings name and the driver options they give: TLS checked against
+// the CA; the customer's server takes the central's CA unless it names its own.
+void TestRemoto::opcionesConCertificado_data() {
+    QTest::addColumn<QString>("central");
+    QTest::addColumn<QString>("cliente");
+    QTest::addColumn<QString>("opcionesCentral"); // "!" an error
+    QTest::addColumn<QString>("opcionesCliente");
+    const QString base = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+    const QString ca = QStringLiteral(";SSL_CA=%1/ca.pem");
+    const QString propio = QStringLiteral(";SSL_CA=%1/propio.pem");
+    QTest::newRow("sin certificado") << ""
+                                     << "" << base << base;
+    QTest::newRow("relativo a la carpeta") << "ca.pem"
+                                           << "" << base + ca << base + ca;
+    QTest::newRow("absoluto") << "%1/ca.pem"
+                              << "" << base + ca << base + ca;
+    QTest::newRow("uno para el cliente") << ""
+                                         << "propio.pem" << base << base + propio;
+    QTest::newRow("uno para cada uno") << "ca.pem"
+                                       << "propio.pem" << base + ca << base + propio;
+    QTest::newRow("inexistente") << "falta.pem"
+                                 << ""
+                                 << "!"
+                                 << "!";
+    QTest::newRow("con punto y coma") << "a;b.pem"
+                                      << ""
+                                      << "!"
+                                      << "!";
+}
+
+void TestRemoto::opcionesConCertificado() {
+    QFETCH(QString, central);
+    QFETCH(QString, cliente);
+    QFETCH(QString, opcionesCentral);
+    QFETCH(QString, opcionesCliente);
+    const QString carpeta = CarpetaPrograma();
+    EscribeCA(QStringLiteral("ca.pem"));
+    EscribeCA(QStringLiteral("propio.pem"));
+    EscribeCA(QStringLiteral("a;b.pem"));
+    {
+        auto s = Configuracion();
+        s->setValue(QLatin1String(ClaveCACentral), QString(central).replace(QStringLiteral("%1"), carpeta));
+        s->setValue(QLatin1String(ClaveCACliente), cliente);
+    }
+    // The error of a CA that cannot be used names it.
+    const auto opciones = [](const QString& ca) -> QString {
+        try {
+            return OpcionesConexionRemota(ca);
+        } catch (const ErrorTavelo& e) {
+            return e.Descripcion().contains(ca) ? QStringLiteral("!") : e.Descripcion();
+        }
+    };
+    QCOMPARE(opciones(CACentral()), opcionesCentral.replace(QStringLiteral("%1"), carpeta));
+    QCOMPARE(opciones(CACliente()), opcionesCliente.replace(QStringLiteral("%1"), carpeta));
+}
+
+// With a CA named, the test server (which has no TLS) is refused instead of spoken to in
+// the clear: the central service's connection, or the customer's when only its own is named.
+void TestRemoto::servidorSinTlsRechazado_data() {
+    QTest::addColumn<QString>("clave");
+    QTest::newRow("servicio central") << QString::fromLatin1(ClaveCACentral);
+    QTest::newRow("servidor del cliente") << QString::fromLatin1(ClaveCACliente);
+}
+
+void TestRemoto::servidorSinTlsRechazado() {
+    QFETCH(QString, clave);
+    const QString ca = EscribeCA(QStringLiteral("ca.pem"));
+    {
+        auto s = Configuracion();
+        s->setValue(clave, QStringLiteral("ca.pem"));
+    }
+    Prueba::GrabadorMensajes g;
+    try {
+        ChequeaMySQL(central_->usuario, central_->clave);
+        QFAIL("a server without TLS was accepted");
+    } catch (const ErrorTavelo& e) {
+        QVERIFY2(e.Descripcion().contains(QStringLiteral("cifrada (TLS)")) ||
+                     e.Descripcion().contains(QStringLiteral("SSL")),
+                 qPrintable(e.Descripcion()));
+        QVERIFY(!e.Descripcion().contains(central_->clave));
+    }
+    QVERIFY(!IngresoValido);
+    QVERIFY(!Conexion().isOpen());
+    // The same settings without the CA: the server is reached as before.
+    {
+        auto s = Configuracion();
+        s->remove(clave);
+    }
+    QVERIFY(ChequeaMySQL(central_->usuario, central_->clave));
+    Q_UNUSED(ca);
+}

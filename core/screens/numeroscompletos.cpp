@@ -1,0 +1,105 @@
+#include "core/screens/numeroscompletos.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+
+namespace ModZelt {
+
+namespace {
+
+// Watches one grid; a child of the grid, found again by its name. Changes come in bursts
+// (a grid filled cell by cell): one check after them.
+class Vigia : public QObject {
+  public:
+    explicit Vigia(QTableView* grilla) : QObject(grilla), grilla_(grilla) {
+        setObjectName(QStringLiteral("NumerosCompletos"));
+        if (QAbstractItemModel* m = grilla->model()) {
+            connect(m, &QAbstractItemModel::modelReset, this, &Vigia::Programa);
+            connect(m, &QAbstractItemModel::layoutChanged, this, &Vigia::Programa);
+            connect(m, &QAbstractItemModel::rowsInserted, this, &Vigia::Programa);
+            connect(m, &QAbstractItemModel::dataChanged, this, &Vigia::Programa);
+        }
+        connect(grilla->horizontalHeader(), &QHeaderView::sectionResized, this, &Vigia::Programa);
+        connect(grilla->verticalHeader(), &QHeaderView::sectionResized, this, &Vigia::Programa);
+        connect(grilla->verticalScrollBar(), &QScrollBar::valueChanged, this, &Vigia::Programa);
+        grilla->viewport()->installEventFilter(this);
+        Programa();
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show) Programa();
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    void Programa() {
+        if (pendiente_) return;
+        pendiente_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pendiente_ = false;
+                RevisaNumerosVisibles(grilla_);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QTableView* grilla_;
+    bool pendiente_ = false;
+};
+
+} // namespace
+
+bool EsTextoNumero(const QString& texto) {
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?[.,]?\\d[\\d.,]*\\s*$"));
+    return !texto.isEmpty() && numero.match(texto).hasMatch();
+}
+
+int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice) {
+    const QVariant fuente = indice.data(Qt::FontRole);
+    const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : grilla->font());
+    // As the style lays out an item's text: one focus-frame margin and a pixel each side.
+    const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
+    return fm.horizontalAdvance(indice.data(Qt::DisplayRole).toString()) + 2 * margen +
+           (grilla->showGrid() ? 1 : 0);
+}
+
+bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice) {
+    if (!indice.isValid() || grilla->isColumnHidden(indice.column())) return false;
+    if (!EsTextoNumero(indice.data(Qt::DisplayRole).toString())) return false;
+    const int ancho = AnchoTextoCelda(grilla, indice);
+    if (ancho <= grilla->columnWidth(indice.column())) return false;
+    grilla->horizontalHeader()->resizeSection(indice.column(), ancho);
+    return true;
+}
+
+void RevisaNumerosVisibles(QTableView* grilla) {
+    const QAbstractItemModel* m = grilla ? grilla->model() : nullptr;
+    if (!m) return;
+    const QModelIndex raiz = grilla->rootIndex();
+    const int filas = m->rowCount(raiz);
+    if (filas == 0) return;
+    // The rows in view only: a list of 100,000 rows costs no more than one of 20.
+    const int primera = std::max(grilla->rowAt(0), 0);
+    int ultima = grilla->rowAt(grilla->viewport()->height() - 1);
+    if (ultima < 0) ultima = std::min(filas - 1, primera + 64);
+    for (int c = 0; c < m->columnCount(raiz); ++c) {
+        if (grilla->isColumnHidden(c)) continue;
+        for (int f = primera; f <= ultima; ++f)
+            if (!grilla->isRowHidden(f)) EnsanchaParaNumero(grilla, m->index(f, c, raiz));
+    }
+}
+
+void NumerosCompletos(QTableView* grilla) {
+    if (!grilla ||
+        grilla->findChild<QObject*>(QStringLiteral("NumerosCompletos"), Qt::FindDirectChildrenOnly))
+        return;
+    new Vigia(grilla);
+}
+
+} // namespace ModZelt

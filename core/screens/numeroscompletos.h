@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class QModelIndex;
+class QTableView;
+
+// A number in a grid cell is never elided: where it cannot fit, its column widens.
+namespace ModZelt {
+
+// Whether a cell's text is a number: digits with an optional sign and separators.
+bool EsTextoNumero(const QString& texto);
+// The width a cell needs to show its text whole: the text in the cell's font, the style's
+// margins on both sides and the grid line.
+int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice);
+// Widens the cell's column when it holds a number that does not fit; true when it did.
+bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice);
+// Widens the columns whose numbers in the rows now in view do not fit.
+void RevisaNumerosVisibles(QTableView* grilla);
+// Keeps the numbers of the rows in view whole from now on: checked whenever the rows, the
+// widths, the scroll position or the size change. Call it once the grid has its model.
+void NumerosCompletos(QTableView* grilla);
+
+} // namespace ModZelt

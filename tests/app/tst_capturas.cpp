@@ -1,0 +1,296 @@
+// The program's windows as a user meets them on a 1024 x 768 screen, drawn off screen with
+// the program's own start (fonts, translation, screens): the texts the issue found cut
+// show whole. With TAVELO_CAPTURAS=<folder> the run also writes the screenshots of the
+// README (captura-*.png) into that folder.
+#include "app/pantallas.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/platform/programa.h"
+#include "core/reports/informes.h"
+#include "core/screens/numeroscompletos.h"
+#include "core/shell/arranque.h"
+#include "core/shell/frmlogin.h"
+#include "core/shell/frmprincipal.h"
+#include "core/shell/frmsplash.h"
+#include "tests/common/disposicion.h"
+#include "tests/common/prueba.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTableView>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ModZelt;
+
+namespace {
+
+// The screen of the test: 1024 x 768 at 96 dpi.
+void Pantalla1024() {
+    static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("pantalla-XXXXXX.json")));
+    if (!config.open()) qFatal("no se escribe la pantalla de prueba");
+    config.write(R"({"screens": [{"name": "prueba", "x": 0, "y": 0, "width": 1024, "height": 768,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+// Windows drawn on the black screen in the order given, as the window system stacks them.
+QImage Compone(const QList<QWidget*>& ventanas) {
+    QImage img(1024, 768, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    for (QWidget* w : ventanas)
+        if (w && w->isVisible()) p.drawPixmap(w->geometry().topLeft(), w->grab());
+    return img;
+}
+
+void Guarda(const QString& nombre, const QList<QWidget*>& ventanas) {
+    const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    QCoreApplication::processEvents();
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("captura-%1.png").arg(nombre));
+    if (!Compone(ventanas).save(ruta)) qWarning("no se guarda %s", qPrintable(ruta));
+}
+
+// Whether a line box shows its whole text (text width against the room the box draws it in).
+QString CajaCompleta(QLineEdit* caja) {
+    QStyleOptionFrame o;
+    o.initFrom(caja);
+    o.rect = caja->rect();
+    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
+    const QRect r = caja->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
+                        .marginsRemoved(caja->textMargins());
+    const int sitio = r.width() - 2 * 2; // the box's own horizontal margin each side
+    const int texto = caja->fontMetrics().horizontalAdvance(caja->text());
+    if (texto <= sitio) return {};
+    return QStringLiteral("%1: \"%2\" mide %3 px en %4 px")
+        .arg(caja->objectName(), caja->text())
+        .arg(texto)
+        .arg(sitio);
+}
+
+// The numbers a grid shows in its rows in view that do not fit their cells.
+QStringList NumerosCortados(QTableView* g) {
+    QStringList r;
+    const QAbstractItemModel* m = g->model();
+    for (int f = std::max(g->rowAt(0), 0); f < m->rowCount() && f <= g->rowAt(g->viewport()->height() - 1);
+         ++f)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(f, c);
+            const QString t = i.data().toString();
+            if (g->isColumnHidden(c) || !EsTextoNumero(t)) continue;
+            if (AnchoTextoCelda(g, i) > g->columnWidth(c))
+                r << QStringLiteral("%1 en %2 px").arg(t).arg(g->columnWidth(c));
+        }
+    return r;
+}
+
+void Localidad(int id, const QString& nombre, int postal, const QString& nota = QString()) {
+    Ejecuta(
+        QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal, Observaciones) VALUES "
+                       "(?, ?, ?, ?)"),
+        {id, nombre, postal, nota});
+}
+
+void Paciente(qlonglong id, const QString& apellido) {
+    Ejecuta(
+        QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, "
+                       "Fecha_Ingreso, Sexo, Telefono, Domicilio, Email, IdLocalidad, IdObra, IdCategoria, "
+                       "Observaciones, ImagenRuta) VALUES (?, 'DNI', ?, '', '1985-03-15', ?, 'MUJER', "
+                       "'4444-5555', 'Av. Libertador 1234', 'mgarcia@correo.com.ar', 1, 1, 1, ?, ' ')"),
+        {id, apellido, FormatoFecha(QDate::currentDate()),
+         QStringLiteral("Paciente derivada por el Dr. Lopez para control de peso.")});
+}
+
+// A food of group 1 and its values by component (1 is the energy).
+void Alimento(int id, const QString& nombre, const QList<std::pair<int, double>>& valores) {
+    Ejecuta(
+        QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, DescripcionLarga, IdGrupo, Orden, "
+                       "FactorCorreccion, Unidad, Protector, PorcionDesde, PorcionHasta, Cantidad, "
+                       "Equivalencia) VALUES (?, ?, ?, 1, 1, 0.9, 'ml.', 'SI', 200, 250, 1, 'vaso')"),
+        {id, nombre, nombre});
+    for (const auto& [componente, valor] : valores)
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"),
+                {id, componente, valor});
+}
+
+void Carga(QWidget* pantalla, const QString& codigo) {
+    auto* c = pantalla->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
+    c->setText(codigo);
+    QTest::keyClick(c, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstCapturas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Prueba::Entorno> entorno_;
+    std::unique_ptr<Prueba::GrabadorMensajes> mensajes_;
+
+    frmPrincipal* Principal() {
+        auto* p = Ventanas::Abre<frmPrincipal>();
+        QCoreApplication::processEvents();
+        return p;
+    }
+    QWidget* Abre(const QString& nombre) {
+        QWidget* w = Ventanas::AbrePantalla(nombre);
+        if (w) QTest::qWaitForWindowExposed(w);
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+  private slots:
+    void init() {
+        entorno_ = std::make_unique<Prueba::Entorno>();
+        mensajes_ = std::make_unique<Prueba::GrabadorMensajes>();
+        entorno_->Ingresa();
+        Ejecuta(QStringLiteral("INSERT INTO nAlimentosGrupos (IdGrupo, Descripcion) VALUES (1, 'Lacteos')"));
+        Ejecuta(QStringLiteral(
+            "INSERT INTO ObraSocial (IdObra, Descripcion, IdTipo, Telefono, Calle, Numero, Piso, "
+            "Depto, IdLocalidad, EMail, Contacto, Observaciones) VALUES (1, 'OSDE', 2, "
+            "'0351-4223344', 'Av. Colón', '1200', '3', 'B', 1, 'info@osde.com', 'Laura Pérez', "
+            "'Convenio vigente'), (2, 'PAMI', 1, '0800-222-7264', 'Belgrano', '55', '', '', 1, "
+            "'', '', '')"));
+        Localidad(1, QStringLiteral("Córdoba"), 5000, QStringLiteral("Capital"));
+        Localidad(2, QStringLiteral("Villa Carlos Paz"), 5152);
+        Localidad(3, QStringLiteral("Alta Gracia"), 5186, QStringLiteral("Sierras"));
+        Localidad(4, QStringLiteral("San Martín"), 5000);
+    }
+    void cleanup() {
+        Ventanas::DescargaTodas();
+        mensajes_.reset();
+        entorno_.reset();
+    }
+
+    // The login over the splash, with the first user's name typed: the name shows whole.
+    void loginConAdministrador() {
+        auto* splash = new frmSplash;
+        splash->Timer1->stop();
+        splash->show();
+        auto* login = new frmLogin;
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        Guarda(QStringLiteral("splash"), {splash});
+        Prueba::Teclea(login->txtusuario, QStringLiteral("ADMINISTRADOR"));
+        QCOMPARE(login->txtusuario->text(), QStringLiteral("ADMINISTRADOR"));
+        const QString falla = CajaCompleta(login->txtusuario);
+        QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        QVERIFY2(Prueba::FallaDisposicion(login).isEmpty(), qPrintable(Prueba::FallaDisposicion(login)));
+        Guarda(QStringLiteral("login"), {splash, login});
+        delete login;
+        delete splash;
+    }
+
+    // The patient finder with an eight-digit document: the document shows whole.
+    void buscadorConDocumentoDeOchoCifras() {
+        Paciente(30123456, QStringLiteral("GONZALEZ ROMINA"));
+        Paciente(4567890, QStringLiteral("PAZ ANA"));
+        auto* principal = Principal();
+        QWidget* personas = Abre(QStringLiteral("frmPersonas"));
+        QVERIFY(personas);
+        QStringList cortados;
+        QString codigo;
+        Prueba::ContestaModal([&](QWidget* d) {
+            QTest::qWaitForWindowExposed(d);
+            auto* g = d->findChild<QTableView*>(QStringLiteral("DG2"));
+            QCoreApplication::processEvents();
+            codigo = g ? g->model()->index(0, 0).data().toString() : QString();
+            cortados = g ? NumerosCortados(g) : QStringList{QStringLiteral("sin lista")};
+            Guarda(QStringLiteral("buscador"), {principal, personas, d});
+            d->close();
+        });
+        Prueba::Pulsa(personas, QStringLiteral("cmdBuscar"));
+        QCOMPARE(codigo, QStringLiteral("30123456"));
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+    }
+
+    // The foods value grid with a four-digit energy value: every figure shows whole.
+    void valoresConEnergiaDeCuatroCifras() {
+        Alimento(7, QStringLiteral("Aceite de girasol"), {{1, 1234.5}, {4, 0}, {5, 99.9}});
+        Principal();
+        QWidget* alimentos = Abre(QStringLiteral("frmAlimentos"));
+        QVERIFY(alimentos);
+        Carga(alimentos, QStringLiteral("7"));
+        auto* valores = alimentos->findChild<QTableView*>(QStringLiteral("FlexCom"));
+        QVERIFY(valores);
+        QCOMPARE(valores->model()->index(0, 2).data().toString(), QStringLiteral("1234,500"));
+        const QStringList cortados = NumerosCortados(valores);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+    }
+
+    // The README's screenshots (only with TAVELO_CAPTURAS).
+    void capturasDelManual() {
+        if (qEnvironmentVariableIsEmpty("TAVELO_CAPTURAS")) QSKIP("sin TAVELO_CAPTURAS");
+        Paciente(30111222, QStringLiteral("GARCIA MARIA"));
+        Ejecuta(
+            QStringLiteral(
+                "INSERT INTO nObservaciones (IdRegistro, IdPadron, Fecha, Observaciones, IdUsuario) "
+                "VALUES (1, 30111222, ?, ?, 1)"),
+            {FormatoFecha(QDate::currentDate()),
+             QStringLiteral("Primera consulta: refiere picoteo nocturno y poca actividad física. Se indica "
+                            "registro alimentario de 7 días.")});
+        Alimento(1, QStringLiteral("Leche entera"), {{1, 62.5}, {2, 88.1}, {4, 3.1}, {5, 3.2}});
+        auto* principal = Principal();
+        Guarda(QStringLiteral("principal"), {principal});
+
+        QWidget* personas = Abre(QStringLiteral("frmPersonas"));
+        Carga(personas, QStringLiteral("30111222"));
+        Guarda(QStringLiteral("personas"), {principal, personas});
+        auto* lanzador = personas->findChild<QListWidget*>(QStringLiteral("ListView"));
+        QMetaObject::invokeMethod(lanzador, "itemClicked", Q_ARG(QListWidgetItem*, lanzador->item(2)));
+        QWidget* observaciones = Ventanas::Busca(QStringLiteral("frmObservaciones"));
+        QVERIFY(observaciones);
+        QTest::qWaitForWindowExposed(observaciones);
+        if (auto* lista = observaciones->findChild<QTableView*>(QStringLiteral("DG1")))
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualRect(lista->model()->index(0, 1)).center());
+        Guarda(QStringLiteral("observaciones"), {principal, personas, observaciones});
+        observaciones->close();
+        personas->close();
+
+        QWidget* localidades = Abre(QStringLiteral("frmlocalidades"));
+        Carga(localidades, QStringLiteral("1"));
+        Guarda(QStringLiteral("localidades"), {principal, localidades});
+        localidades->close();
+
+        QWidget* obras = Abre(QStringLiteral("frmobra"));
+        Carga(obras, QStringLiteral("1"));
+        Guarda(QStringLiteral("obras"), {principal, obras});
+        obras->close();
+
+        QWidget* alimentos = Abre(QStringLiteral("frmAlimentos"));
+        Carga(alimentos, QStringLiteral("1"));
+        Guarda(QStringLiteral("alimentos"), {principal, alimentos});
+        Prueba::Pulsa(alimentos, QStringLiteral("cmdImprimir"));
+        QCoreApplication::processEvents();
+        const QList<QWidget*> vistas = ModCrystal::VistasPrevias();
+        QVERIFY(!vistas.isEmpty());
+        QTest::qWaitForWindowExposed(vistas.last());
+        QCoreApplication::processEvents();
+        Guarda(QStringLiteral("vista-previa"), {principal, alimentos, vistas.last()});
+    }
+};
+
+int main(int argc, char** argv) {
+    Pantalla1024();
+    QApplication app(argc, argv);
+    PreparaAplicacion(0, QStringLiteral("2.4.0"));
+    RegistraTodasLasPantallas();
+    TstCapturas t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_capturas.moc"
