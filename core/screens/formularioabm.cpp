@@ -9,6 +9,7 @@
 #include "core/database/numeros.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
+#include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
 #include "core/screens/ubica.h"
@@ -17,14 +18,12 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 
@@ -988,10 +987,7 @@ void FormularioABM::U1_LiberaLista() {
 
 void FormularioABM::showEvent(QShowEvent* e) {
     if (!cargado_) {
-        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        CentraEnPantalla(this);
         Carga();
     }
     QWidget::showEvent(e);
