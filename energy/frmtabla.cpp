@@ -1,11 +1,13 @@
 #include "energy/frmtabla.h"
 
+#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
 #include "core/base/ventanas.h"
 #include "core/database/constructores.h"
 #include "core/database/numeros.h"
+#include "core/screens/activacion.h"
 #include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
@@ -14,8 +16,10 @@
 #include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
+#include "core/shell/frmbuscarregistro.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "energy/comparacion.h"
+#include "energy/frmtablaimprime.h"
 #include "energy/iconos.h"
 #include "energy/tablas.h"
 
@@ -63,7 +67,9 @@ DefinicionABMPaciente DefinicionTabla() {
     d.cajaFecha = cFecha;
     d.cajaPadron = cPadron;
     d.cajaUsuario = cUsuario;
-    d.consultaLista = QStringLiteral("SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC");
+    // Tables of one date: the one made last first.
+    d.consultaLista =
+        QStringLiteral("SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
     d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
                   {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4440}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar la selección de alimentos del %1 ?");
@@ -102,6 +108,12 @@ void Aplica(FlexGrid* g, const Disposicion& d) {
         if (QTableWidgetItem* h = g->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
 }
 
+// The target row of the totals grid: carbohydrate, protein, fat and kcal of the record.
+void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
+    for (int i = 0; i < figuras.size(); ++i)
+        totales->TextMatrix(1, clHidratos + i, figuras.at(i));
+}
+
 QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono, const QString& ayuda) {
     auto* b = new QPushButton(padre);
     b->setObjectName(QString::fromLatin1(nombre));
@@ -114,6 +126,7 @@ QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono,
 
 frmTabla::frmTabla(QWidget* parent) : FormularioABMPaciente(DefinicionTabla(), parent) {
     Arma();
+    VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
 }
 
 // ---- Layout ----
@@ -403,7 +416,8 @@ void frmTabla::ArmaBotones() {
 
 void frmTabla::Form_Load() {
     Protege([this] {
-        // The upkeep of the recommended-intake bands goes first, with the tables' storage.
+        // The upkeep of the recommended-intake bands goes first, patient or not.
+        TablaCalorias::ActualizaBandas();
         L1_EstableceTabla();
         ModoEdicion(false);
         DT1->setDate(QDate::currentDate());
@@ -468,6 +482,8 @@ void frmTabla::E4_BloqueaClave() {
 }
 
 void frmTabla::A0_CompletaCajas() {
+    // The quantity being typed belongs to the table saved.
+    editor->Confirma();
     FormularioABMPaciente::A0_CompletaCajas();
     PoneCaja(cPadron, paciente_);
     PoneCaja(cCalorias, cboCal->Clave());
@@ -482,13 +498,133 @@ void frmTabla::R1_CargaFila() {
 
 void frmTabla::cmdImprimir_Click() {
     Protege([this] {
-        // The print dialog opens modally once it exists.
-        if (!Ventanas::PantallaDefinida(QStringLiteral("frmTablaImprime"))) return;
-        if (auto* d = qobject_cast<QDialog*>(Ventanas::AbrePantalla(QStringLiteral("frmTablaImprime")))) {
-            d->hide();
-            d->exec();
-        }
+        frmTablaImprime imprime(Caja(cRegistro), this);
+        imprime.exec();
     });
+}
+
+void frmTabla::N4_ProponeClave() {
+    PoneCaja(cRegistro, QString::number(TablaCalorias::ProximoRegistro()));
+}
+
+bool frmTabla::V2_Requeridas() {
+    auto falta = [](const QString& texto, QWidget* foco) {
+        Mensaje(texto, Msg::vbCritical, QStringLiteral("Error"));
+        if (foco) foco->setFocus();
+        return false;
+    };
+    if (cboCal->currentText().isEmpty())
+        return falta(QStringLiteral("Ingrese ") + EtiquetaCorta(cCalorias) + QStringLiteral(". "), cboCal);
+    if (cboCategoria->currentText().isEmpty())
+        return falta(QStringLiteral("Ingrese ") + EtiquetaCorta(cCategoria) + QStringLiteral(". "),
+                     cboCategoria);
+    if (Flex->TextMatrix(1, clAlimento).isEmpty())
+        return falta(QStringLiteral("Ingrese Alimentos a la tabla"), nullptr);
+    return FormularioABMPaciente::V2_Requeridas();
+}
+
+bool frmTabla::VN_Numeros() {
+    if (!FormularioABMPaciente::VN_Numeros()) return false;
+    for (int f = 1; f < Flex->Rows(); ++f) {
+        if (Flex->TextMatrix(f, clId).isEmpty() || Decimal4::Lee(Flex->TextMatrix(f, clCantidad))) continue;
+        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+        // The editor opens on the refused quantity.
+        Flex->Row(f);
+        Flex->Col(clCantidad);
+        editor->Abre();
+        return false;
+    }
+    return true;
+}
+
+void frmTabla::G3_Ejecuta(const QString& sentencia) {
+    QString header = sentencia;
+    // Another workstation may have taken the number since "&Nuevo": the rule gives it
+    // again, inside the transaction.
+    if (Agregando) {
+        const auto numero = ClaveNumerica(Caja(cRegistro));
+        if (!numero || TablaCalorias::NumeroOcupado(*numero)) {
+            N4_ProponeClave();
+            header = G1_SentenciaAlta();
+        }
+    }
+    FormularioABMPaciente::G3_Ejecuta(header);
+    const qint64 id = ClaveNumerica(Caja(cRegistro)).value_or(0);
+    QVector<TablaCalorias::LineaGrilla> lineas;
+    lineas.reserve(Flex->Rows() - 1);
+    for (int f = 1; f < Flex->Rows(); ++f)
+        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
+                       Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
+                       Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clEquivalencia)});
+    TablaCalorias::GrabaLineas(id, lineas);
+    // Every row of the nutrient grid, those of hidden groups too.
+    QVector<TablaCalorias::TotalGrilla> totales;
+    totales.reserve(FlexCom->Rows() - 1);
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        totales.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal)});
+    TablaCalorias::GrabaTotales(id, totales);
+}
+
+void frmTabla::S3_MuestraRegistro(const RsPtr& rs) {
+    FormularioABMPaciente::S3_MuestraRegistro(rs);
+    cboCategoria->setEditText(Caja(cCategoria));
+    // The target: the energy record the table names, while it exists.
+    cboCal->clear();
+    if (const auto objetivo = Tablas::LeeObjetivo(Caja(cCalorias))) {
+        cboCal->addItem(objetivo->texto, Caja(cCalorias));
+        cboCal->setCurrentIndex(0);
+        FilaObjetivo(Flex2, objetivo->figuras);
+    }
+    const qint64 id = ClaveNumerica(Caja(cRegistro)).value_or(0);
+    MuestraLineas(TablaCalorias::Lineas(id), QStringLiteral("0"));
+    MuestraTotales(TablaCalorias::Totales(id), FormatoDosDecimales);
+    Calcula();
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setChecked(true);
+}
+
+void frmTabla::B1_Borra() {
+    // Lines, totals and header go together, in the delete's own transaction.
+    TransaccionAbierta = true;
+    try {
+        TablaCalorias::Borra(ClaveNumerica(Caja(cRegistro)).value_or(0));
+    } catch (...) {
+        TransaccionAbierta = false;
+        throw;
+    }
+    TransaccionAbierta = false;
+}
+
+void frmTabla::MuestraLineas(const QVector<TablaCalorias::LineaGuardada>& lineas, const QString& cifra) {
+    if (lineas.isEmpty()) return;
+    SinDibujo sin({Flex});
+    Flex->Rows(1 + static_cast<int>(lineas.size()));
+    for (int i = 0; i < lineas.size(); ++i) {
+        const int f = i + 1;
+        const TablaCalorias::LineaGuardada& l = lineas[i];
+        Flex->TextMatrix(f, clId, l.idAlimento);
+        Flex->TextMatrix(f, clAlimento, l.descripcion);
+        Flex->TextMatrix(f, clCantidad, l.cantidad);
+        for (int c = clHidratos; c <= clKcal; ++c)
+            Flex->TextMatrix(f, c, cifra);
+        Flex->TextMatrix(f, clProtector, l.protector);
+        Flex->TextMatrix(f, clEquivalencia, l.equivalencia);
+        Flex->RowHeight(f, AltoFila);
+    }
+    Flex->Row(1);
+}
+
+void frmTabla::MuestraTotales(const QVector<QPair<QString, double>>& totales, QString (*formato)(double)) {
+    SinDibujo sin({FlexCom});
+    const int fila = FlexCom->Row(), columna = FlexCom->Col();
+    for (const auto& [componente, total] : totales)
+        for (int f = 1; f < FlexCom->Rows(); ++f) {
+            if (FlexCom->TextMatrix(f, cnId) != componente) continue;
+            FlexCom->TextMatrix(f, cnTotal, formato(total));
+            MarcaIDR(f);
+        }
+    FlexCom->Row(fila);
+    FlexCom->Col(columna);
 }
 
 // ---- The grids ----
@@ -659,10 +795,7 @@ void frmTabla::cboCal_DropDown() {
 
 void frmTabla::cboCal_Click() {
     Protege([this] {
-        const auto figuras = Tablas::FigurasObjetivo(cboCal->Clave());
-        if (!figuras) return;
-        for (int i = 0; i < figuras->size(); ++i)
-            Flex2->TextMatrix(1, clHidratos + i, figuras->at(i));
+        if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave())) FilaObjetivo(Flex2, objetivo->figuras);
     });
 }
 
@@ -874,7 +1007,46 @@ void frmTabla::cmdEqui_Click() {
 }
 
 void frmTabla::cmdRegistros_Click() {
-    // The copy from another patient's table comes with its lookup.
+    Protege([this] {
+        ConsultaBusqueda = TablaCalorias::ConsultaOtrasTablas(paciente_);
+        TituloBusqueda = QStringLiteral("Tablas realizadas");
+        CampoBusqueda = QStringLiteral("Nombre");
+        AnchoColumnasFijo = true;
+        RegistroElegido = QStringLiteral("0");
+        {
+            frmBuscarRegistro buscar(this);
+            buscar.exec();
+        }
+        if (RegistroElegido.isEmpty() || RegistroElegido == QLatin1String("0")) return;
+        Text2->setText(RegistroElegido);
+        FormaGrillas();
+        FormaGrillaTotales();
+        SeleccionaRegistro();
+    });
+}
+
+void frmTabla::SeleccionaRegistro() {
+    const auto id = ClaveNumerica(Text2->text());
+    if (!id || *id == 0) return;
+    // Lines and household texts come; the template's comments stay with it.
+    MuestraLineas(TablaCalorias::Lineas(*id), FormatoDosDecimales(0));
+    MuestraTotales(TablaCalorias::Totales(*id), FormatoUnDecimal);
+    Calcula();
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setChecked(true);
+}
+
+void frmTabla::Form_Activate() {
+    if (!VuelveDeDialogo) return;
+    // What the line editors stored shows here; a number without stored lines reads none.
+    const auto id = ClaveNumerica(Caja(cRegistro));
+    if (Caja(cRegistro).trimmed().isEmpty() || !id) return;
+    const auto equivalencias = TablaCalorias::Equivalencias(*id);
+    if (equivalencias.isEmpty()) return;
+    SinDibujo sin({Flex});
+    for (const auto& [alimento, texto] : equivalencias)
+        for (int f = 1; f < Flex->Rows(); ++f)
+            if (Flex->TextMatrix(f, clId) == alimento) Flex->TextMatrix(f, clEquivalencia, texto);
 }
 
 void frmTabla::XpBs1_Click() {

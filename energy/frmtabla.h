@@ -1,6 +1,7 @@
 #pragma once
 #include "core/screens/formularioabmpaciente.h"
 #include "energy/composicion.h"
+#include "energy/tablacalorias.h"
 
 class EditorCelda;
 class FlexGrid;
@@ -14,7 +15,9 @@ class QPushButton;
 // grid, their totals against an energy record as target, four dietary indices, and the
 // total of every shown nutrient beside the recommended intake of the patient's band with
 // its mark. The figures come from the windowless calculator (energy/composicion.h); this
-// screen hands it the cells and writes back what it returns.
+// screen hands it the cells and writes back what it returns. A table is saved with its
+// lines and nutrient totals, loaded, deleted, started from another patient's table and
+// printed; what is stored goes through energy/tablacalorias.h.
 class frmTabla : public FormularioABMPaciente {
     Q_OBJECT
   public:
@@ -39,6 +42,12 @@ class frmTabla : public FormularioABMPaciente {
     void EditaCelda();
     // The category list read again, the text it shows kept.
     void LlenaCategorias();
+    // The table of Text2 (another patient's) copied into the grids: its lines and household
+    // texts, and its stored totals with one decimal and their marks.
+    void SeleccionaRegistro();
+    // Each activation while VuelveDeDialogo is set: the household texts of the stored
+    // lines into the lines grid.
+    void Form_Activate();
 
     // Events of the screen's own controls.
     void cmdAdd_Click();
@@ -70,6 +79,16 @@ class frmTabla : public FormularioABMPaciente {
     void A0_CompletaCajas() override;
     void R1_CargaFila() override;
     void cmdImprimir_Click() override;
+    void N4_ProponeClave() override;
+    // The save's three checks: the target, the category, a food on the first line.
+    bool V2_Requeridas() override;
+    // Every line's quantity is one number in the workstation's form.
+    bool VN_Numeros() override;
+    // Header, lines and totals, inside the save's transaction.
+    void G3_Ejecuta(const QString& sentencia) override;
+    // The loaded table: target, lines, stored totals, then the lines' figures.
+    void S3_MuestraRegistro(const RsPtr& rs) override;
+    void B1_Borra() override;
 
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -81,6 +100,11 @@ class frmTabla : public FormularioABMPaciente {
     void CalculaComponentes(const Composicion::ValoresAlimentos& valores);
     // The nutrient grid's rows from the catalogue, for a layout or a chosen category.
     void ListaNutrientes(bool porCategoria);
+    // Stored lines into the lines grid, their figure cells showing 'cifra' until computed;
+    // the grid keeps its empty row when there are none.
+    void MuestraLineas(const QVector<TablaCalorias::LineaGuardada>& lineas, const QString& cifra);
+    // Stored totals into the nutrient grid in the given form, each row with its mark.
+    void MuestraTotales(const QVector<QPair<QString, double>>& totales, QString (*formato)(double));
     // Opens a screen defined by name, modeless, after its menu gate.
     void AbreConPermiso(const QString& menu, const QString& pantalla);
     void AbreEditorLinea(const QString& menu, const QString& pantalla);

@@ -131,17 +131,17 @@ QString TextoObjetivo(const Recordset& fila) {
            NumeroPlano(fila.Valor(QStringLiteral("Calorias")));
 }
 
-std::optional<QStringList> FigurasObjetivo(const QString& idRegistro) {
+std::optional<Objetivo> LeeObjetivo(const QString& idRegistro) {
     const auto id = Numero(idRegistro);
     if (!id) return std::nullopt;
-    const RsPtr rs = AbreRecordset(
-        QStringLiteral("SELECT GHidratos, GProteinas, GGrasas, Calorias FROM nCalorias WHERE IdRegistro = ?"),
-        {*id});
+    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT Fecha, GHidratos, GProteinas, GGrasas, Calorias FROM "
+                                                  "nCalorias WHERE IdRegistro = ?"),
+                                   {*id});
     if (rs->RecordCount() == 0) return std::nullopt;
     rs->MoveFirst();
-    QStringList r;
+    Objetivo r{TextoObjetivo(*rs), {}};
     for (const char* c : {"GHidratos", "GProteinas", "GGrasas", "Calorias"})
-        r.append(NumeroPlano(rs->Valor(QString::fromLatin1(c))));
+        r.figuras.append(NumeroPlano(rs->Valor(QString::fromLatin1(c))));
     return r;
 }
 

@@ -49,8 +49,13 @@ QVector<ValorAgregado> AlimentoConValores(qint64 idAlimento);
 // first, each shown as its date, " - " and its kcal (TextoObjetivo) with its IdRegistro as key.
 QString ConsultaObjetivos();
 QString TextoObjetivo(const Recordset& fila);
-// The target row's figures of an energy record: carbohydrate, protein and fat grams and
-// kcal, in the workstation's plain form; none when the record does not exist.
-std::optional<QStringList> FigurasObjetivo(const QString& idRegistro);
+// An energy record as a target: its text in the target list, and the target row's figures
+// (carbohydrate, protein and fat grams and kcal, in the workstation's plain form); none
+// when the record does not exist.
+struct Objetivo {
+    QString texto;
+    QStringList figuras;
+};
+std::optional<Objetivo> LeeObjetivo(const QString& idRegistro);
 
 } // namespace Tablas

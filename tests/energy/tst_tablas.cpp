@@ -174,9 +174,12 @@ class TstTablas : public QObject {
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             vistos << Tablas::TextoObjetivo(*rs);
         QCOMPARE(vistos, textos);
-        QCOMPARE(Tablas::FigurasObjetivo(QStringLiteral("3")).value_or(QStringList()), figuras);
-        QVERIFY(!Tablas::FigurasObjetivo(QStringLiteral("99")));
-        QVERIFY(!Tablas::FigurasObjetivo(QString()));
+        const auto objetivo = Tablas::LeeObjetivo(QStringLiteral("3"));
+        QVERIFY(objetivo);
+        QCOMPARE(objetivo->texto, textos[1]);
+        QCOMPARE(objetivo->figuras, figuras);
+        QVERIFY(!Tablas::LeeObjetivo(QStringLiteral("99")));
+        QVERIFY(!Tablas::LeeObjetivo(QString()));
     }
 };
 
