@@ -9,7 +9,10 @@
 #include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/permisos.h"
+#include "core/shell/frmbuscarregistro.h"
 #include "core/shell/frmbuscarvariable.h"
+#include "core/database/numeros.h"
+#include "energy/frmcalorias.h"
 #include "energy/frmtabla.h"
 #include "energy/pantallas.h"
 #include "foods/pantallas.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +133,13 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
     // Clicks a cell of the lines grid.
     void Clic(int fila, int columna) { EnergiaPrueba::ClicFila(Flex(), fila, columna); }
     QLineEdit* Editor() { return W<QLineEdit>("txt"); }
+    // Drops the target list down and picks an energy record.
+    void EligeObjetivo(const QString& texto) {
+        auto* cbo = W<QComboBox>("cboCal");
+        cbo->showPopup();
+        cbo->hidePopup();
+        AlimentosPrueba::Elige(cbo, texto);
+    }
 
   private slots:
     void initTestCase() { AbreEntorno(); }
@@ -142,6 +153,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         Ingestas();
     }
     void cleanup() {
+        Prueba::QuitaFalla();
         Permisos::LimpiaFlags();
         Ventanas::DescargaTodas();
         CierraCaso();
@@ -770,6 +782,495 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
         QVERIFY(W<QPushButton>("cmdAceptar")->isEnabled());
         QCOMPARE(Flex()->TextMatrix(1, 0), QStringLiteral("7"));
+    }
+
+    // ---- Stored tables ----
+
+    // A new table is saved with its header, its lines in grid order with their household
+    // texts, and the total of every listed nutrient, the hidden ones too; the screen then
+    // shows it as stored.
+    void grabaTablaNueva() {
+        Porcion(7, 200, 250, 1, QStringLiteral("taza"));
+        Abre();
+        QCOMPARE(AbmPrueba::FilasLista(f, QStringLiteral("DG1")), 0);
+        Pulsa("cmdAgregar");
+        QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("1"));
+        AbmPrueba::Escribe(f, 1, QStringLiteral("Plan de prueba"));
+        W<QDateEdit>("DT1")->setDate(QDate(2024, 4, 2));
+        Agrega(QStringLiteral("7"), QStringLiteral("150"));
+        Agrega(QStringLiteral("8"), QStringLiteral("0,5"));
+        Agrega(QStringLiteral("7"), QStringLiteral("225"));
+        EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+        QTest::mouseClick(W<QCheckBox>("Ch2"), Qt::LeftButton);
+        QCOMPARE(FlexCom()->RowHeight(FilaNutriente(8)), 0);
+        QStringList totales;
+        for (int r = 1; r < FlexCom()->Rows(); ++r)
+            totales << FlexCom()->TextMatrix(r, 0) + QStringLiteral(":") +
+                           QString::number(*LeeNumero(FlexCom()->TextMatrix(r, 2)));
+        std::sort(totales.begin(), totales.end(), [](const QString& a, const QString& b) {
+            return a.section(':', 0, 0).toInt() < b.section(':', 0, 0).toInt();
+        });
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
+        QCOMPARE(Guardado(1).mid(Guardado(1).size() - 7),
+                 (QStringList{"1", "Plan de prueba", "2024-04-02", QString::number(Paciente), "3", "1", "General"}));
+        QCOMPARE(LineasGuardadas(1), (QStringList{"7|150|7.05|4.8|4.95|91.5|1|3/4 taza|0|",
+                                                  "8|0.5|0.28|0.05|0.02|1.35|2||0|",
+                                                  "7|225|10.58|7.2|7.43|137.25|3|1 taza|0|"}));
+        QCOMPARE(totales.size(), 33);
+        QCOMPARE(TotalesGuardados(1), totales);
+        QVERIFY(totales.contains(QStringLiteral("1:230.1")));
+        QVERIFY(totales.contains(QStringLiteral("8:163.75"))); // sodium, hidden at the save
+
+        // Browse mode with the table loaded from the list.
+        QVERIFY(!W<QPushButton>("cmdAceptar")->isEnabled());
+        QCOMPARE(AbmPrueba::FilasLista(f, QStringLiteral("DG1")), 1);
+        QCOMPARE(Caja("Text1")->text(), QStringLiteral("1"));
+        QCOMPARE(Columna(Flex(), 2), (QStringList{"150", "0,5", "225"}));
+        QCOMPARE(Columna(Flex(), 9), (QStringList{"3/4 taza", "", "1 taza"}));
+        QCOMPARE(Fila(Flex(), 3, 3, 6), (QStringList{"10,58", "7,20", "7,43", "137,25"}));
+        QCOMPARE(Total(1), QStringLiteral("230,10"));
+        QCOMPARE(Marca(1), QStringLiteral("naranja"));
+        QCOMPARE(Fila(Flex2(), 1, 3), (QStringList{"275", "75", "66,7", "2000"}));
+        QCOMPARE(W<QComboBox>("cboCal")->currentText(), QStringLiteral("15/03/2024 - 2000"));
+        QVERIFY(W<QCheckBox>("Ch2")->isChecked());
+        QVERIFY(FlexCom()->RowHeight(FilaNutriente(8)) > 0);
+    }
+
+    // The save's checks, in order: nothing is written and the edit goes on with what was
+    // entered.
+    void validaciones_data() {
+        QTest::addColumn<bool>("objetivo");
+        QTest::addColumn<bool>("categoria");
+        QTest::addColumn<bool>("lineas");
+        QTest::addColumn<QString>("cantidad"); // written into line 1; empty keeps it
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sin objetivo") << false << true << true << ""
+                                      << "Ingrese  Calorias calculadas. "
+                                      << "Error"
+                                      << "cboCal";
+        QTest::newRow("sin categoria") << true << false << true << ""
+                                       << "Ingrese  Categoría. "
+                                       << "Error"
+                                       << "cboCategoria";
+        QTest::newRow("sin alimentos") << true << true << false << ""
+                                       << "Ingrese Alimentos a la tabla"
+                                       << "Error"
+                                       << "";
+        QTest::newRow("objetivo antes que alimentos") << false << true << false << ""
+                                                      << "Ingrese  Calorias calculadas. "
+                                                      << "Error"
+                                                      << "cboCal";
+        QTest::newRow("cantidad que no es numero") << true << true << true << "1,2,3"
+                                                   << "El valor debe ser un número"
+                                                   << "Atención"
+                                                   << "txt";
+    }
+    void validaciones() {
+        QFETCH(bool, objetivo);
+        QFETCH(bool, categoria);
+        QFETCH(bool, lineas);
+        QFETCH(QString, cantidad);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, titulo);
+        QFETCH(QString, foco);
+        Abre();
+        Pulsa("cmdAgregar");
+        if (lineas) Agrega(QStringLiteral("7"), QStringLiteral("100"));
+        if (!cantidad.isEmpty()) Flex()->TextMatrix(1, 2, cantidad);
+        if (objetivo) EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+        if (!categoria) W<QComboBox>("cboCategoria")->setEditText(QString());
+        const QStringList antes = Fila(Flex(), 1);
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{mensaje});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, titulo);
+        if (!foco.isEmpty()) QTRY_COMPARE(QApplication::focusWidget()->objectName(), foco);
+        QCOMPARE(AbmPrueba::Cuenta("nTablaCalorias"), 0);
+        QVERIFY(f->EstaAgregando());
+        QVERIFY(W<QPushButton>("cmdAceptar")->isEnabled());
+        QCOMPARE(Fila(Flex(), 1), antes);
+    }
+
+    // A forced failure at any step of the save leaves the stored table as it was and the
+    // screen editing what was entered; the next "&Aceptar" saves it.
+    void fallaAlGrabar_data() {
+        QTest::addColumn<bool>("editando");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::newRow("alta de la cabecera") << false << "nTablaCalorias"
+                                             << "INSERT";
+        QTest::newRow("lineas de una tabla nueva") << false << "nTablaCaloriasDetalles"
+                                                   << "INSERT";
+        QTest::newRow("totales de una tabla nueva") << false << "nTablaCaloriasComponentes"
+                                                    << "INSERT";
+        QTest::newRow("cambio de la cabecera") << true << "nTablaCalorias"
+                                               << "UPDATE";
+        QTest::newRow("borrado de las lineas") << true << "nTablaCaloriasDetalles"
+                                               << "DELETE";
+        QTest::newRow("lineas nuevas") << true << "nTablaCaloriasDetalles"
+                                       << "INSERT";
+        QTest::newRow("borrado de los totales") << true << "nTablaCaloriasComponentes"
+                                                << "DELETE";
+        QTest::newRow("totales nuevos") << true << "nTablaCaloriasComponentes"
+                                        << "INSERT";
+    }
+    void fallaAlGrabar() {
+        QFETCH(bool, editando);
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"), 3, QStringLiteral("guardada"));
+        LineaGuardada(6, 7, 100, 1, QStringLiteral("1 vaso"), 0, QString(), {4.7, 3.2, 3.3, 61});
+        TotalGuardado(6, 1, 61);
+        Abre();
+        const QStringList antes = Guardado(6);
+        if (editando) {
+            Pulsa("cmdModificar");
+            AbmPrueba::Escribe(f, 1, QStringLiteral("cambiada"));
+        } else {
+            Pulsa("cmdAgregar");
+            EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+        }
+        Agrega(QStringLiteral("8"), QStringLiteral("50"));
+        const QStringList lineas = Columna(Flex(), 1), cantidades = Columna(Flex(), 2);
+        Prueba::Falla(tabla, evento, QStringLiteral("1 = 1"));
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->vistos.size(), 1);
+        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")), qPrintable(msg->Ultimo().texto));
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QVERIFY(!f->EnTransaccion());
+        QCOMPARE(Guardado(6), antes);
+        QCOMPARE(AbmPrueba::Cuenta("nTablaCalorias"), 1);
+        QCOMPARE(AbmPrueba::Cuenta("nTablaCaloriasDetalles"), 1);
+        QCOMPARE(AbmPrueba::Cuenta("nTablaCaloriasComponentes"), 1);
+        QCOMPARE(editando ? f->EstaModificando() : f->EstaAgregando(), true);
+        QVERIFY(W<QPushButton>("cmdAceptar")->isEnabled());
+        QCOMPARE(Columna(Flex(), 1), lineas);
+        QCOMPARE(Columna(Flex(), 2), cantidades);
+        if (editando) QCOMPARE(AbmPrueba::Caja(f, 1), QStringLiteral("cambiada"));
+
+        Prueba::QuitaFalla();
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        const int id = editando ? 6 : 7;
+        QCOMPARE(LineasGuardadas(id).size(), editando ? 2 : 1);
+        QCOMPARE(LineasGuardadas(id).last().section('|', 0, 1), QStringLiteral("8|50"));
+    }
+
+    // Editing a stored table: each food keeps the comments of its first stored line, a new
+    // food gets none, a deleted line takes its comment along; an emptied remark and an
+    // untouched target stay as stored.
+    void editaTabla() {
+        Alimento(10, "Manzana", 5, "SI", {{1, 52}, {4, 0.3}, {5, 0.2}, {11, 13.8}});
+        EnergiaPrueba::Registro(4, Paciente, "2024-05-20");
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"), 3, QStringLiteral("dieta"));
+        LineaGuardada(6, 7, 100, 1, QStringLiteral("1 vaso"), 2, QStringLiteral("sin azúcar"));
+        LineaGuardada(6, 8, 50, 2, QString(), 4, QStringLiteral("tostado"));
+        LineaGuardada(6, 7, 200, 3, QStringLiteral("2 vasos"), 3, QStringLiteral("otro"));
+        Abre();
+        QCOMPARE(AbmPrueba::Caja(f, 1), QStringLiteral("dieta"));
+        QCOMPARE(Columna(Flex(), 0), (QStringList{"7", "8", "7"}));
+        Pulsa("cmdModificar");
+        QVERIFY(!W<QPushButton>("cmdRegistros")->isEnabled());
+        AbmPrueba::Escribe(f, 1, QString());
+        Clic(2, 7);
+        Pulsa("cmdDelete");
+        Agrega(QStringLiteral("7"), QStringLiteral("50"));
+        Agrega(QStringLiteral("10"), QStringLiteral("30"));
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(LineasGuardadas(6), (QStringList{"7|100|4.7|3.2|3.3|61|1|1 vaso|2|sin azúcar",
+                                                  "7|200|9.4|6.4|6.6|122|2|2 vasos|2|sin azúcar",
+                                                  "7|50|2.35|1.6|1.65|30.5|3||2|sin azúcar",
+                                                  "10|30|4.14|0.09|0.06|15.6|4||0|"}));
+        QCOMPARE(Guardado(6).mid(Guardado(6).size() - 7),
+                 (QStringList{"6", "dieta", "2024-03-16", QString::number(Paciente),
+                              "3", "1", "General"}));
+        QCOMPARE(AbmPrueba::Cuenta("nTablaCalorias"), 1);
+    }
+
+    // A new table dated before another of the patient is saved; the screen then shows the
+    // newer one.
+    void nuevaConFechaAnterior() {
+        TablaGuardada(6, Paciente, QStringLiteral("2024-05-01"), 3, QStringLiteral("reciente"));
+        Abre();
+        Pulsa("cmdAgregar");
+        W<QDateEdit>("DT1")->setDate(QDate(2024, 1, 10));
+        AbmPrueba::Escribe(f, 1, QStringLiteral("vieja"));
+        Agrega(QStringLiteral("7"), QStringLiteral("100"));
+        EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+        Pulsa("cmdAceptar");
+        QCOMPARE(AbmPrueba::Columna("nTablaCalorias", "IdRegistro", 7, "Observaciones").toString(),
+                 QStringLiteral("vieja"));
+        QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("6"));
+        QCOMPARE(AbmPrueba::Caja(f, 1), QStringLiteral("reciente"));
+        QCOMPARE(AbmPrueba::FilasLista(f, QStringLiteral("DG1")), 2);
+    }
+
+    // "&Nuevo" proposes a number no distribution or replacement list names; a number another
+    // workstation took meanwhile is taken again at the save.
+    void numeroDeLaTabla() {
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"));
+        Ejecuta(QStringLiteral("INSERT INTO nTablaDiaria (IdRegistro, IdPadron, IdTablaCalorias) VALUES (1, ?, 8)"),
+                {Paciente});
+        Abre();
+        Pulsa("cmdAgregar");
+        QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("9"));
+        Agrega(QStringLiteral("7"), QStringLiteral("100"));
+        EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+        // Another workstation saves a table under that number.
+        TablaGuardada(9, 30111222, QStringLiteral("2024-03-20"), 3, QStringLiteral("de otro puesto"));
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(AbmPrueba::Columna("nTablaCalorias", "IdRegistro", 9, "Observaciones").toString(),
+                 QStringLiteral("de otro puesto"));
+        QCOMPARE(AbmPrueba::Columna("nTablaCalorias", "IdRegistro", 10, "IdPadron").toLongLong(), Paciente);
+        QCOMPARE(LineasGuardadas(10).size(), 1);
+        QVERIFY(LineasGuardadas(9).isEmpty());
+        QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("10"));
+    }
+
+    // The delete asks by the table's date and takes its lines, totals and header; a failure
+    // inside it leaves all three as they were.
+    void eliminaTabla_data() {
+        QTest::addColumn<QString>("falla"); // the table whose delete fails; empty for none
+        QTest::newRow("sin falla") << "";
+        QTest::newRow("falla en las lineas") << "nTablaCaloriasDetalles";
+        QTest::newRow("falla en los totales") << "nTablaCaloriasComponentes";
+        QTest::newRow("falla en la cabecera") << "nTablaCalorias";
+    }
+    void eliminaTabla() {
+        QFETCH(QString, falla);
+        for (const auto& [id, fecha] : {std::pair{6, "2024-03-16"}, std::pair{7, "2024-02-01"}}) {
+            TablaGuardada(id, Paciente, QString::fromLatin1(fecha), 3, QStringLiteral("tabla %1").arg(id));
+            LineaGuardada(id, 7, 100, 1);
+            TotalGuardado(id, 1, 61);
+        }
+        Abre();
+        QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("6"));
+        const QStringList seis = Guardado(6), siete = Guardado(7);
+        msg->Responde(Msg::vbNo);
+        Pulsa("cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"¿Desea eliminar la selección de alimentos del 16/03/2024 ?"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbYesNo + Msg::vbQuestion);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        QCOMPARE(Guardado(6), seis);
+
+        if (!falla.isEmpty()) Prueba::Falla(falla, QStringLiteral("DELETE"), QStringLiteral("1 = 1"));
+        msg->Limpia();
+        Pulsa("cmdEliminar");
+        QCOMPARE(msg->vistos.size(), 2);
+        if (falla.isEmpty()) {
+            QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+            QVERIFY(Guardado(6).isEmpty());
+            QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("7"));
+            QCOMPARE(Columna(Flex(), 0), QStringList{"7"});
+        } else {
+            QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")), qPrintable(msg->Ultimo().texto));
+            QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+            QCOMPARE(Guardado(6), seis);
+            QVERIFY(!f->EnTransaccion());
+        }
+        QCOMPARE(Guardado(7), siete);
+    }
+
+    void eliminaSinTabla() {
+        Abre();
+        Pulsa("cmdEliminar");
+        QCOMPARE(msg->Textos(), QStringList{"Seleccione registro"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+    }
+
+    // A loaded table shows its lines by Linea with today's figures, its stored totals with
+    // two decimals and their marks, its target and its category; a line change computes
+    // the totals again.
+    void cargaTabla() {
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"), 3, QStringLiteral("dieta"), 1,
+                      QStringLiteral("Deporte"));
+        LineaGuardada(6, 8, 0.5, 2, QString(), 0, QString(), {9, 9, 9, 9});
+        LineaGuardada(6, 7, 150, 1, QStringLiteral("3/4 taza"));
+        LineaGuardada(6, 44, 10, 3); // its food is no longer in the catalogue
+        TotalGuardado(6, 1, 1234.5);
+        TotalGuardado(6, 8, 10);
+        TotalGuardado(6, 999, 5);
+        Abre();
+        QCOMPARE(Flex()->Rows(), 3);
+        QCOMPARE(Fila(Flex(), 1),
+                 (QStringList{"7", "Leche entera", "150", "7,05", "4,80", "4,95", "91,50", "", "SI", "3/4 taza"}));
+        QCOMPARE(Fila(Flex(), 2, 0, 6), (QStringList{"8", "Pan francés", "0,5", "0,28", "0,05", "0,02", "1,35"}));
+        QCOMPARE(Fila(Flex2(), 0, 2), (QStringList{"150,5", "7,33", "4,85", "4,97", "92,85"}));
+        QCOMPARE(Fila(Flex2(), 1, 3), (QStringList{"275", "75", "66,7", "2000"}));
+        QCOMPARE(Total(1), QStringLiteral("1.234,50"));
+        QCOMPARE(Marca(1), QStringLiteral("naranja"));
+        QCOMPARE(Total(8), QStringLiteral("10,00"));
+        QCOMPARE(Marca(8), QStringLiteral("verde"));
+        QCOMPARE(Total(4), QStringLiteral("0"));
+        QCOMPARE(Marca(4), QString());
+        QCOMPARE(W<QComboBox>("cboCal")->currentText(), QStringLiteral("15/03/2024 - 2000"));
+        // The stored category shows; the intakes stay those of the band's default lookup.
+        QCOMPARE(W<QComboBox>("cboCategoria")->currentText(), QStringLiteral("Deporte"));
+        QCOMPARE(Ingesta(4), QStringLiteral("56,0"));
+        QVERIFY(msg->vistos.isEmpty());
+
+        Pulsa("cmdModificar");
+        Agrega(QStringLiteral("8"), QStringLiteral("10"));
+        QCOMPARE(Total(1), QStringLiteral("119,85"));
+        QCOMPARE(Total(4), QStringLiteral("5,75"));
+    }
+
+    // A table whose energy record was deleted loads without a target and asks for one.
+    void objetivoBorrado() {
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"), 99);
+        LineaGuardada(6, 7, 100, 1);
+        Abre();
+        QCOMPARE(W<QComboBox>("cboCal")->currentText(), QString());
+        QCOMPARE(Fila(Flex2(), 1, 2), QStringList(5, QStringLiteral("0")));
+        Pulsa("cmdModificar");
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Ingrese  Calorias calculadas. "});
+    }
+
+    // A new table starts from another patient's: its lines and household texts, no comments,
+    // its stored totals with one decimal; the target row waits for a target.
+    void copiaDeOtroPaciente() {
+        EnergiaPrueba::Paciente(30111222, QStringLiteral("GOMEZ"), QStringLiteral("MUJER"), QString(), 40);
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"), 3, QStringLiteral("propia"));
+        TablaGuardada(9, 30111222, QStringLiteral("2024-02-10"), 3, QStringLiteral("de Gomez"));
+        LineaGuardada(9, 8, 20, 2, QStringLiteral("1 rebanada"), 4, QStringLiteral("tostado"));
+        LineaGuardada(9, 7, 250, 1, QStringLiteral("1 taza"), 2, QStringLiteral("sin azúcar"));
+        TotalGuardado(9, 1, 1204.56);
+        TotalGuardado(9, 8, 207.5);
+        TotalGuardado(9, 999, 5);
+        Abre();
+        Pulsa("cmdAgregar");
+        Agrega(QStringLiteral("8"), QStringLiteral("100"));
+        EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+        const QStringList antes = Fila(Flex(), 1);
+
+        // The lookup left without a choice changes nothing.
+        Prueba::ContestaModal([](QWidget* w) { static_cast<frmBuscarRegistro*>(w)->cmdCancelar_Click(); });
+        Pulsa("cmdRegistros");
+        QCOMPARE(Fila(Flex(), 1), antes);
+
+        int filas = -1;
+        QString titulo;
+        Prueba::ContestaModal([&](QWidget* w) {
+            auto* b = qobject_cast<frmBuscarRegistro*>(w);
+            QVERIFY(b);
+            titulo = b->lbl->text();
+            filas = b->DG2->model()->rowCount();
+            b->cmdAceptar_Click();
+        });
+        Pulsa("cmdRegistros");
+        QCOMPARE(titulo, QStringLiteral("Tablas realizadas"));
+        QCOMPARE(filas, 1); // the patient's own table is not offered
+        QCOMPARE(Caja("Text2")->text(), QStringLiteral("9"));
+        QCOMPARE(Flex()->Rows(), 3);
+        QCOMPARE(Fila(Flex(), 1),
+                 (QStringList{"7", "Leche entera", "250", "11,75", "8,00", "8,25", "152,50", "", "SI", "1 taza"}));
+        QCOMPARE(Fila(Flex(), 2, 0, 2), (QStringList{"8", "Pan francés", "20"}));
+        QCOMPARE(Flex()->TextMatrix(2, 9), QStringLiteral("1 rebanada"));
+        QCOMPARE(Total(1), QStringLiteral("1.204,6"));
+        QCOMPARE(Marca(1), QStringLiteral("naranja"));
+        QCOMPARE(Total(8), QStringLiteral("207,5"));
+        QCOMPARE(Marca(8), QStringLiteral("verde"));
+        QCOMPARE(Total(4), QStringLiteral("0"));
+        QCOMPARE(Marca(4), QString());
+        QCOMPARE(Fila(Flex2(), 1, 2), QStringList(5, QStringLiteral("0")));
+        QCOMPARE(W<QComboBox>("cboCal")->currentText(), QStringLiteral("15/03/2024 - 2000"));
+        QVERIFY(f->EstaAgregando());
+
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(LineasGuardadas(10), (QStringList{"7|250|11.75|8|8.25|152.5|1|1 taza|0|",
+                                                   "8|20|11.2|1.8|0.6|54|2|1 rebanada|0|"}));
+        QVERIFY(TotalesGuardados(10).contains(QStringLiteral("1:1204.6")));
+    }
+
+    // Without a patient the lookup offers every patient's tables.
+    void copiaSinPaciente() {
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"));
+        Abre(QStringLiteral("0"));
+        Pulsa("cmdAgregar");
+        int filas = -1;
+        Prueba::ContestaModal([&](QWidget* w) {
+            filas = static_cast<frmBuscarRegistro*>(w)->DG2->model()->rowCount();
+            static_cast<frmBuscarRegistro*>(w)->cmdCancelar_Click();
+        });
+        Pulsa("cmdRegistros");
+        QCOMPARE(filas, 1);
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // While VuelveDeDialogo is set, every activation shows the household texts stored in
+    // the lines meanwhile; the energy screen's activation stops it.
+    void releeEquivalenciasAlActivar() {
+        TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"));
+        LineaGuardada(6, 7, 100, 1, QStringLiteral("1 vaso"));
+        LineaGuardada(6, 8, 50, 2);
+        LineaGuardada(6, 7, 200, 3, QStringLiteral("2 vasos"));
+        Abre();
+        QCOMPARE(Columna(Flex(), 9), (QStringList{"1 vaso", "", "2 vasos"}));
+        auto guarda = [](const char* taza, const char* pan) {
+            Ejecuta(QStringLiteral("UPDATE nTablaCaloriasDetalles SET Equivalencia = ? WHERE IdAlimento = 7"),
+                    {QString::fromUtf8(taza)});
+            Ejecuta(QStringLiteral("UPDATE nTablaCaloriasDetalles SET Equivalencia = ? WHERE IdAlimento = 8"),
+                    {QString::fromUtf8(pan)});
+        };
+        QWidget otra;
+        otra.show();
+        auto vuelve = [&](QWidget* desde) {
+            desde->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(desde));
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        };
+        guarda("1 taza", "1 rebanada");
+        VuelveDeDialogo = false;
+        vuelve(&otra);
+        QCOMPARE(Columna(Flex(), 9), (QStringList{"1 vaso", "", "2 vasos"}));
+        VuelveDeDialogo = true;
+        vuelve(&otra);
+        QCOMPARE(Columna(Flex(), 9), (QStringList{"1 taza", "1 rebanada", "1 taza"}));
+        guarda("2 tazas", "2 rebanadas");
+        vuelve(&otra);
+        QCOMPARE(Columna(Flex(), 9), (QStringList{"2 tazas", "2 rebanadas", "2 tazas"}));
+
+        // The energy screen clears the flag when it is activated.
+        IdPadronActual = QString::number(Paciente);
+        auto* calorias = new frmCalorias;
+        calorias->setAttribute(Qt::WA_DeleteOnClose);
+        calorias->show();
+        guarda("3 tazas", "3 rebanadas");
+        vuelve(calorias);
+        QVERIFY(!VuelveDeDialogo);
+        QCOMPARE(Columna(Flex(), 9), (QStringList{"2 tazas", "2 rebanadas", "2 tazas"}));
+        calorias->close();
+    }
+
+    // Each load rewrites the bands that start at 150, with or without a patient.
+    void bandasAlCargar_data() {
+        QTest::addColumn<QString>("paciente");
+        QTest::newRow("con paciente") << QString::number(Paciente);
+        QTest::newRow("sin paciente") << "0";
+    }
+    void bandasAlCargar() {
+        QFETCH(QString, paciente);
+        TablasPrueba::Ingesta(20, 3, "General", "A", 150, 200, 1, "V", 4, "99");
+        Abre(paciente);
+        QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 20, "EdadDesde").toInt(), 70);
+        QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 20, "EdadHasta").toInt(), 110);
+        QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 2, "EdadDesde").toInt(), 19);
     }
 };
 
