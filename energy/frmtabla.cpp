@@ -68,8 +68,8 @@ DefinicionABMPaciente DefinicionTabla() {
     d.cajaPadron = cPadron;
     d.cajaUsuario = cUsuario;
     // Tables of one date: the one made last first.
-    d.consultaLista =
-        QStringLiteral("SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
+    d.consultaLista = QStringLiteral(
+        "SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
     d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
                   {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4440}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar la selección de alimentos del %1 ?");
@@ -553,9 +553,10 @@ void frmTabla::G3_Ejecuta(const QString& sentencia) {
     QVector<TablaCalorias::LineaGrilla> lineas;
     lineas.reserve(Flex->Rows() - 1);
     for (int f = 1; f < Flex->Rows(); ++f)
-        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
-                       Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
-                       Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clEquivalencia)});
+        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad),
+                       Flex->TextMatrix(f, clHidratos), Flex->TextMatrix(f, clProteinas),
+                       Flex->TextMatrix(f, clGrasas), Flex->TextMatrix(f, clKcal),
+                       Flex->TextMatrix(f, clEquivalencia)});
     TablaCalorias::GrabaLineas(id, lineas);
     // Every row of the nutrient grid, those of hidden groups too.
     QVector<TablaCalorias::TotalGrilla> totales;
@@ -795,7 +796,8 @@ void frmTabla::cboCal_DropDown() {
 
 void frmTabla::cboCal_Click() {
     Protege([this] {
-        if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave())) FilaObjetivo(Flex2, objetivo->figuras);
+        if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave()))
+            FilaObjetivo(Flex2, objetivo->figuras);
     });
 }
 
