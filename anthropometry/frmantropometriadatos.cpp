@@ -61,13 +61,6 @@ DefinicionABM DefinicionDatos() {
     return d;
 }
 
-void Fondo(QWidget* w, const QColor& c) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-
 } // namespace
 
 frmAntropometriaDatos::frmAntropometriaDatos(QWidget* parent) : FormularioABM(DefinicionDatos(), parent) {

@@ -17,14 +17,12 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 
@@ -988,10 +986,7 @@ void FormularioABM::U1_LiberaLista() {
 
 void FormularioABM::showEvent(QShowEvent* e) {
     if (!cargado_) {
-        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        Centra(this);
         Carga();
     }
     QWidget::showEvent(e);

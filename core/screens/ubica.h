@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QLabel;
 class QWidget;
 
@@ -16,5 +17,12 @@ void LegibleDeshabilitado(QWidget* w);
 // null: a control without caption still starts anchoEtiqueta after x. Returns the x after the control,
 // in twips, so the next pair of the line can follow.
 int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, int ancho, int alto = 0);
+
+// Fills the widget's own background with the colour (its window colour); boxes and lists
+// inside keep theirs.
+void Fondo(QWidget* w, const QColor& color);
+
+// Centres a window on the work area of its screen (the primary one before it has one).
+void Centra(QWidget* ventana);
 
 } // namespace ModZelt

@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 using namespace ModZelt;
@@ -89,6 +92,27 @@ class TestUbica : public QObject {
         QVERIFY(Prueba::TextoOscuro(lbl));
         // The control's text area, clear of its frame and arrows.
         QVERIFY(Prueba::TextoOscuro(control, QRect(4, 4, control->width() / 2, control->height() - 8)));
+    }
+
+    // The background colour fills the widget only: a box inside keeps its own.
+    void fondo() {
+        QWidget marco;
+        marco.resize(60, 40);
+        QLineEdit caja(&marco);
+        caja.setGeometry(10, 10, 40, 20);
+        Fondo(&marco, QColor(0xC0, 0xC0, 0xC0));
+        const QImage img = marco.grab().toImage();
+        QCOMPARE(QColor(img.pixel(2, 2)), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(QColor(img.pixel(30, 20)) != QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    // A window is centred on its screen's work area.
+    void centra() {
+        QWidget ventana;
+        ventana.resize(300, 200);
+        Centra(&ventana);
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(ventana.pos(), zona.center() - QPoint(150, 100));
     }
 };
 
