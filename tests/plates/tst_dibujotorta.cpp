@@ -60,10 +60,26 @@ class TstDibujoTorta : public QObject {
 
   private slots:
     // 50, 25 and 25: the first half above the 3 o'clock line, the quarters below, each with
-    // its darker rim under the top face, white around it.
+    // its darker rim under the top face, white around it; in memory and read back from the
+    // saved file.
+    void torta_data() {
+        QTest::addColumn<bool>("archivo");
+        QTest::newRow("en memoria") << false;
+        QTest::newRow("del archivo guardado") << true;
+    }
     void torta() {
+        QFETCH(bool, archivo);
         QImage img = ImagenEnBlanco(kAreaTorta);
         DibujaTorta(img, Lista({{50, kRojo}, {25, kVerde}, {25, kAzul}}));
+        QTemporaryDir dir;
+        if (archivo) {
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Imagenes")));
+            const QString ruta = RutaImagen(dir.path(), QStringLiteral("plato"));
+            GuardaImagen(img, ruta);
+            QImageReader lector(ruta);
+            QCOMPARE(lector.format(), QByteArray("bmp"));
+            img = lector.read().convertToFormat(QImage::Format_RGB32);
+        }
         QCOMPARE(img.size(), QSize(313, 289));
         QCOMPARE(img.format(), QImage::Format_RGB32);
         const QRgb blanco = qRgb(255, 255, 255);
