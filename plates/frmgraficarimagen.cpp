@@ -11,6 +11,7 @@
 #include "core/base/ventanas.h"
 #include "core/database/recordset.h"
 #include "core/platform/programa.h"
+#include "core/screens/activacion.h"
 #include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
@@ -52,12 +53,12 @@ frmGraficarImagen::frmGraficarImagen(QWidget* parent)
     setObjectName(QStringLiteral("frmGraficarImagen"));
     setWindowTitle(QStringLiteral(" Diseñar una nueva imagen."));
     const QColor gris = Dibujos::ColorVB(0xC0C0C0);
-    Fondo(this, gris);
+    PintaFondo(this, gris);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Fondo(Frame1, gris);
+    PintaFondo(Frame1, gris);
 
     lblCodigo = new QLabel(QStringLiteral("Nombre de la Imagen"), Frame1);
     lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
@@ -75,13 +76,13 @@ frmGraficarImagen::frmGraficarImagen(QWidget* parent)
     Picture1 = new QLabel(Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Fondo(Picture1, Qt::white);
+    PintaFondo(Picture1, Qt::white);
     Picture1->setPixmap(QPixmap::fromImage(imagen_));
     // The legend lies in front of the pie area's right margin.
     picLabel = new QLabel(Picture1);
     picLabel->setObjectName(QStringLiteral("picLabel"));
     picLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Fondo(picLabel, Qt::white);
+    PintaFondo(picLabel, Qt::white);
     picLabel->setPixmap(QPixmap::fromImage(leyenda_));
 
     FlexCom = new FlexGrid(Frame1);
@@ -286,7 +287,7 @@ void frmGraficarImagen::cmdSalir_Click() {
 
 void frmGraficarImagen::showEvent(QShowEvent* e) {
     if (!cargado_) {
-        Centra(this);
+        CentraEnPantalla(this);
         Carga();
     }
     QWidget::showEvent(e);

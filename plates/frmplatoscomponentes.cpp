@@ -61,7 +61,7 @@ frmPlatosComponentes::frmPlatosComponentes(QWidget* parent) : FormularioABM(Defi
     lblColor = new QLabel(Frame1);
     lblColor->setObjectName(QStringLiteral("lblColor"));
     lblColor->setFrameShape(QFrame::Box);
-    Fondo(lblColor, Qt::white);
+    PintaFondo(lblColor, Qt::white);
     ReemplazaCaja(kColor, lblColor);
     XpBs2 = new QPushButton(Frame1);
     XpBs2->setObjectName(QStringLiteral("XpBs2"));
@@ -78,7 +78,7 @@ void frmPlatosComponentes::Dispone() {
     Frame1->setGeometry(Px(120), Px(480), Px(8535), Px(1335));
     const QColor gris(0xE0, 0xE0, 0xE0);
     for (int i : {kCodigo, kDescripcion, kColor, kOrden}) {
-        Fondo(lblLabels[i], gris);
+        PintaFondo(lblLabels[i], gris);
         lblLabels[i]->setAlignment(Qt::AlignCenter);
     }
     Ubica(lblLabels[kCodigo], txtFields[kCodigo], 240, 360, 1140, 975);
@@ -115,7 +115,7 @@ void frmPlatosComponentes::PintaColor(const QString& numero) {
                               ErrorTavelo::TipoIncompatible);
         color = Dibujos::ColorVB(*n);
     }
-    Fondo(lblColor, color);
+    PintaFondo(lblColor, color);
 }
 
 void frmPlatosComponentes::XpBs2_Click() {
@@ -133,7 +133,7 @@ void frmPlatosComponentes::XpBs2_Click() {
 
 void frmPlatosComponentes::C1_VaciaCajas() {
     FormularioABM::C1_VaciaCajas();
-    Fondo(lblColor, Qt::white);
+    PintaFondo(lblColor, Qt::white);
 }
 
 bool frmPlatosComponentes::D1_HayRegistro() {

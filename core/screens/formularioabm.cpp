@@ -9,6 +9,7 @@
 #include "core/database/numeros.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
+#include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
 #include "core/screens/ubica.h"
@@ -986,7 +987,7 @@ void FormularioABM::U1_LiberaLista() {
 
 void FormularioABM::showEvent(QShowEvent* e) {
     if (!cargado_) {
-        Centra(this);
+        CentraEnPantalla(this);
         Carga();
     }
     QWidget::showEvent(e);

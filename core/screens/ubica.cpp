@@ -2,9 +2,7 @@
 
 #include "core/screens/escala.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QWidget>
 
 namespace ModZelt {
@@ -37,19 +35,12 @@ int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, i
     return static_cast<int>(Twips(px + a + (control ? Px(ancho) : 0)));
 }
 
-void Fondo(QWidget* w, const QColor& color) {
+void PintaFondo(QWidget* w, const QColor& color) {
     if (!w) return;
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
-}
-
-void Centra(QWidget* ventana) {
-    QScreen* s = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect r = s->availableGeometry();
-    ventana->move(r.center() - QPoint(ventana->width() / 2, ventana->height() / 2));
 }
 
 } // namespace ModZelt

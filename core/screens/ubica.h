@@ -20,9 +20,6 @@ int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, i
 
 // Fills the widget's own background with the colour (its window colour); boxes and lists
 // inside keep theirs.
-void Fondo(QWidget* w, const QColor& color);
-
-// Centres a window on the work area of its screen (the primary one before it has one).
-void Centra(QWidget* ventana);
+void PintaFondo(QWidget* w, const QColor& color);
 
 } // namespace ModZelt

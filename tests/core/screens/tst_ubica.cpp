@@ -5,11 +5,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QtTest>
 
 using namespace ModZelt;
@@ -100,19 +98,10 @@ class TestUbica : public QObject {
         marco.resize(60, 40);
         QLineEdit caja(&marco);
         caja.setGeometry(10, 10, 40, 20);
-        Fondo(&marco, QColor(0xC0, 0xC0, 0xC0));
+        PintaFondo(&marco, QColor(0xC0, 0xC0, 0xC0));
         const QImage img = marco.grab().toImage();
         QCOMPARE(QColor(img.pixel(2, 2)), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(QColor(img.pixel(30, 20)) != QColor(0xC0, 0xC0, 0xC0));
-    }
-
-    // A window is centred on its screen's work area.
-    void centra() {
-        QWidget ventana;
-        ventana.resize(300, 200);
-        Centra(&ventana);
-        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(ventana.pos(), zona.center() - QPoint(150, 100));
     }
 };
 
