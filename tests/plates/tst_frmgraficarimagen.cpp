@@ -267,18 +267,8 @@ class TstFrmGraficarImagen : public QObject, public Escenario<frmGraficarImagen>
         QCOMPARE(Txt()->geometry(), Grilla()
                                         ->visualRect(Grilla()->model()->index(desde - 1, 2))
                                         .translated(Grilla()->viewport()->pos()));
-        for (const QString& p : pasos) {
-            if (p.startsWith(QLatin1Char('='))) {
-                Txt()->clear();
-                Prueba::Teclea(Txt(), p.mid(1));
-            } else if (p == QLatin1String("otra")) {
-                QTest::mouseClick(Nombre(), Qt::LeftButton);
-            } else {
-                QTest::keyClick(Txt(), p == QLatin1String("U")   ? Qt::Key_Up
-                                       : p == QLatin1String("D") ? Qt::Key_Down
-                                                                 : Qt::Key_Return);
-            }
-        }
+        Prueba::PasosEditor(Txt(), pasos,
+                            [this](const QString&) { QTest::mouseClick(Nombre(), Qt::LeftButton); });
         QCOMPARE(Grilla()->Row(), fila);
         QCOMPARE(Txt()->isVisible(), abierto);
         if (abierto) QCOMPARE(Txt()->text(), Grilla()->TextMatrix(fila, 2));
