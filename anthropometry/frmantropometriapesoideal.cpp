@@ -6,6 +6,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
 
 #include <QGroupBox>
@@ -24,19 +25,9 @@ enum { kSugerido = 0, kHanwi = 1, kPractico = 2, kPromedio = 3, kCorregido = 4 }
 
 const int kMargen = 8, kAncho = 200, kCaja = 174, kBoton = 20, kAltoBanda = 18, kAltoCaja = 21;
 
-// A caption: white and bold on &HA68753, centred.
-QLabel* Banda(const QString& texto, const QString& nombre, QWidget* padre, int y) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, ColorVB(0xA68753));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+// A caption band over a box.
+QLabel* Titulo(const QString& texto, const QString& nombre, QWidget* padre, int y) {
+    QLabel* l = BandaTitulo(texto, nombre, padre);
     l->setGeometry(kMargen, y, kAncho, kAltoBanda);
     return l;
 }
@@ -133,15 +124,15 @@ void frmAntropometriaPesoIdeal::Dispone() {
     const QIcon formula = IconoFormula();
     const QString ver = QStringLiteral("Ver formula");
     int y = kMargen;
-    Banda(QStringLiteral("Método Práctico:"), QStringLiteral("lblLabels_2"), this, y);
+    Titulo(QStringLiteral("Método Práctico:"), QStringLiteral("lblLabels_2"), this, y);
     txtFields[kPractico] = caja(QStringLiteral("txtFields_2"), this, y + 20, true);
     cmdF[2] = boton(QStringLiteral("cmdF_2"), this, y + 20, formula, ver);
     y += 49;
-    Banda(QStringLiteral("Formula de Hanwi:"), QStringLiteral("lblLabels_1"), this, y);
+    Titulo(QStringLiteral("Formula de Hanwi:"), QStringLiteral("lblLabels_1"), this, y);
     txtFields[kHanwi] = caja(QStringLiteral("txtFields_1"), this, y + 20, true);
     cmdF[1] = boton(QStringLiteral("cmdF_1"), this, y + 20, formula, ver);
     y += 49;
-    Banda(QStringLiteral("Segun I.M.C sugerido"), QStringLiteral("lblLabels_0"), this, y);
+    Titulo(QStringLiteral("Segun I.M.C sugerido"), QStringLiteral("lblLabels_0"), this, y);
     txtIMC = caja(QStringLiteral("txtIMC"), this, y + 20, false);
     txtIMC->setToolTip(QStringLiteral("Ingrese IMC sugerido"));
     cmdF[0] = boton(QStringLiteral("cmdF_0"), this, y + 20, formula, ver);
@@ -149,7 +140,7 @@ void frmAntropometriaPesoIdeal::Dispone() {
     cmdCalcular =
         boton(QStringLiteral("cmdCalcular"), this, y + 43, IconoCalcular(), QStringLiteral("Calcular"));
     y += 72;
-    Banda(QStringLiteral("Promedio Peso Ideal:"), QStringLiteral("lblLabels_3"), this, y);
+    Titulo(QStringLiteral("Promedio Peso Ideal:"), QStringLiteral("lblLabels_3"), this, y);
     txtFields[kPromedio] = caja(QStringLiteral("txtFields_3"), this, y + 20, true);
     y += 49;
 
@@ -157,7 +148,7 @@ void frmAntropometriaPesoIdeal::Dispone() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(kMargen - 4, y, kAncho + 8, 56);
-    Banda(QStringLiteral("Peso ideal corregido"), QStringLiteral("lblLabels_4"), frame, 6)->move(4, 6);
+    Titulo(QStringLiteral("Peso ideal corregido"), QStringLiteral("lblLabels_4"), frame, 6)->move(4, 6);
     txtFields[kCorregido] = caja(QStringLiteral("txtFields_4"), frame, 28, true);
     txtFields[kCorregido]->move(4, 28);
     cmdF[4] = boton(QStringLiteral("cmdF_4"), frame, 28, formula, ver);

@@ -127,12 +127,13 @@ void frmGrafica::Dispone() {
     gris.setColor(QPalette::Window, ColorVB(0x808080));
     Shape1->setPalette(gris);
     Shape1->setGeometry(Twips(8040, 6720, 2535, 615));
-    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    // The buttons stand on the band.
+    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), Shape1);
     cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    cmdImprimir->setGeometry(Twips(8160, 6840, 1095, 375));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
+    cmdImprimir->setGeometry(Twips(8160 - 8040, 6840 - 6720, 1095, 375));
+    cmdSalir = new QPushButton(QStringLiteral("&Salir"), Shape1);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(Twips(9360, 6840, 1095, 375));
+    cmdSalir->setGeometry(Twips(9360 - 8040, 6840 - 6720, 1095, 375));
     cmdVisualiza = new QPushButton(QStringLiteral("&Visualizar"), this);
     cmdVisualiza->setObjectName(QStringLiteral("cmdVisualiza"));
     cmdVisualiza->hide();

@@ -125,12 +125,7 @@ QString Categoria(const Fila& fila) {
 
 Grafico::Grafico(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    auto* c = new QChart;
-    c->legend()->hide();
-    c->setLocalizeNumbers(true);
-    c->setAnimationOptions(QChart::NoAnimation);
-    c->layout()->setContentsMargins(0, 0, 0, 0);
-    setChart(c);
+    Redibuja();
 }
 
 void Grafico::FijaFilas(QVector<Fila> filas) {
@@ -145,13 +140,21 @@ void Grafico::FijaTipo(int codigo) {
 }
 
 void Grafico::Redibuja() {
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* eje : c->axes()) {
-        c->removeAxis(eje);
-        delete eje;
-    }
+    // A chart of its own for each drawing: the old one leaves the scene whole and at once,
+    // where removed series and axes would stay drawn until their deferred deletion.
+    auto* c = new QChart;
+    c->legend()->hide();
+    c->setLocalizeNumbers(true);
     c->setLocale(QLocale());
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    Construye(c);
+    QChart* anterior = chart();
+    setChart(c);
+    delete anterior;
+}
+
+void Grafico::Construye(QChart* c) {
     const Forma forma = FormaDe(tipo_);
     const int n = int(filas_.size());
     if (n == 0) return;

@@ -68,6 +68,7 @@ class Grafico : public QChartView {
 
   private:
     void Redibuja();
+    void Construye(QChart* c);
 
     QVector<Fila> filas_;
     int tipo_ = 1;

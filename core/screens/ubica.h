@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QWidget;
 
 namespace ModZelt {
@@ -16,5 +17,9 @@ void LegibleDeshabilitado(QWidget* w);
 // null: a control without caption still starts anchoEtiqueta after x. Returns the x after the control,
 // in twips, so the next pair of the line can follow.
 int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, int ancho, int alto = 0);
+
+// A caption band as the screens head their grids and boxes: the text white, bold and
+// centred on &HA68753, plain text, readable when disabled.
+QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
 
 } // namespace ModZelt

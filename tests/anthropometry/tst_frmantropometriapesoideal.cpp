@@ -339,22 +339,6 @@ class TstFrmAntropometriaPesoIdeal : public QObject, public Escenario<frmAntropo
         QCOMPARE(vistos, textos);
         QCOMPARE(ayuda.frm[carta]->property("Tag").toString().isEmpty(), carta <= 4);
     }
-
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder.
-    void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
-        AbreEvaluacion();
-        PesoIdeal([&](QDialog* d) {
-            QTest::qWait(50);
-            QVERIFY(d->grab().save(carpeta + QStringLiteral("/captura-peso-ideal.png")));
-        });
-        frmAntroFormulas ayuda;
-        ayuda.MuestraCarta(5);
-        ayuda.show();
-        QTest::qWait(50);
-        QVERIFY(ayuda.grab().save(carpeta + QStringLiteral("/captura-formula.png")));
-    }
 };
 
 QTEST_MAIN(TstFrmAntropometriaPesoIdeal)

@@ -358,31 +358,6 @@ class TstFrmGrafica : public QObject, public Escenario<frmAntropometriaNuevo> {
         Elige(g->cboEva, QStringLiteral("IMC"));
         QCOMPARE(Puntos().size(), 2);
     }
-
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder: the weight as
-    // a line and as a pie, and the printed page.
-    void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
-        AbreGrafica();
-        Elige(g->cboDatos, QStringLiteral("Peso (kg)"));
-        QTest::qWait(100);
-        QVERIFY(g->grab().save(carpeta + QStringLiteral("/captura-grafica-linea.png")));
-        Elige(g->Combo1, QStringLiteral("CIRCULAR 2D"));
-        QTest::qWait(100);
-        QVERIFY(g->grab().save(carpeta + QStringLiteral("/captura-grafica-circular.png")));
-        Elige(g->Combo1, QStringLiteral("BARRAS 2D"));
-        const QString pdf = dir_.filePath(QStringLiteral("pagina.pdf"));
-        Informes::EstableceImpresoraPruebas([pdf](QPrinter& p) { p.setOutputFileName(pdf); });
-        Prueba::ContestaModal([](QWidget* d) { Prueba::Pulsa(d, QStringLiteral("cmdImprimir")); });
-        Prueba::Pulsa(g, QStringLiteral("cmdImprimir"));
-        QProcess png;
-        png.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf, carpeta + QStringLiteral("/captura-grafica-pagina")});
-        QVERIFY(png.waitForFinished(30000));
-        QCOMPARE(png.exitCode(), 0);
-    }
 };
 
 QTEST_MAIN(TstFrmGrafica)

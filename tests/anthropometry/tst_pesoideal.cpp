@@ -2,22 +2,17 @@
 // methods for both sexes, their average, the corrected weight and its tie to the even
 // digit, and the boxes a missing or unusable suggested index leaves empty.
 #include "anthropometry/pesoideal.h"
+#include "tests/anthropometry/antropometria_prueba.h"
 #include "tests/common/prueba.h"
 
 #include <QLocale>
 #include <QtTest>
 
 using namespace Antropometria;
+using AntropometriaPrueba::kLocales;
+using AntropometriaPrueba::W;
 
 namespace {
-
-const char* const kLocales[] = {"es_AR", "es_MX"};
-
-// A number of the table (written with a point) in the workstation's form.
-QString W(const char* punto) {
-    QString t = QString::fromUtf8(punto);
-    return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
 
 struct Caso {
     const char* nombre;

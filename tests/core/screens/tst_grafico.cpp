@@ -8,6 +8,9 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
@@ -142,6 +145,27 @@ class TstGrafico : public QObject {
         QCOMPARE(g.Filas().size(), 1);
         g.FijaFilas({});
         QVERIFY(g.chart()->series().isEmpty());
+    }
+
+    // A new drawing leaves nothing of the one before in the scene, also before the event
+    // loop runs again (a print right after a pick draws the scene as it stands).
+    void nadaDelAnterior() {
+        Grafico g;
+        g.resize(600, 400);
+        g.FijaTipo(3);
+        g.FijaFilas({{QStringLiteral("01/01/20"), QStringLiteral("Valor: 164"), 164}});
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.FijaFilas(Filas());
+        QStringList textos;
+        for (QGraphicsItem* i : g.scene()->items()) {
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i)) textos << t->toPlainText();
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(i)) textos << t->text();
+        }
+        QVERIFY(textos.join(QLatin1Char(' ')).contains(QStringLiteral("01/03/24")));
+        QVERIFY2(!textos.join(QLatin1Char(' ')).contains(QStringLiteral("01/01/20")),
+                 qPrintable(textos.join(", ")));
+        QVERIFY2(!textos.contains(QStringLiteral("150")), qPrintable(textos.join(", ")));
     }
 
     // Rows that read alike keep a category each; label texts are never markup.
