@@ -21,6 +21,9 @@
 #ifdef TAVELO_CON_USERS
 #include "users/pantallas.h"
 #endif
+#ifdef TAVELO_CON_APPOINTMENTS
+#include "appointments/pantallas.h"
+#endif
 
 void RegistraTodasLasPantallas() {
 #ifdef TAVELO_CON_PATIENTS
@@ -40,5 +43,8 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_USERS
     RegistraPantallasUsuarios();
+#endif
+#ifdef TAVELO_CON_APPOINTMENTS
+    RegistraPantallasTurnos();
 #endif
 }

@@ -9,6 +9,7 @@
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
 #include "core/platform/programa.h"
+#include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listacodigos.h"
@@ -23,7 +24,6 @@
 #include "patients/grillaeventos.h"
 #include "patients/padron.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +108,7 @@ DefinicionABM DefinicionPersonas() {
 
 frmPersonas::frmPersonas(QWidget* parent) : FormularioABM(DefinicionPersonas(), parent) {
     Arma();
+    VigilaActivacion(this, [this] { Form_Activate(); });
 }
 
 const QVector<frmPersonas::ItemLanzador>& frmPersonas::ItemsLanzador() {
@@ -602,22 +602,6 @@ void frmPersonas::Form_Activate() {
     if (Agregando || Modificando) return;
     if (txtCodigo->text().trimmed().isEmpty()) return;
     SeleccionaCodigo();
-}
-
-void frmPersonas::changeEvent(QEvent* e) {
-    FormularioABM::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        // A message box taking the focus is no visit to another window: coming back from it
-        // must not read again (its own messages would then follow each other for ever).
-        inactivoPorMensaje_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-        return;
-    }
-    if (inactivoPorMensaje_) {
-        inactivoPorMensaje_ = false;
-        return;
-    }
-    Form_Activate();
 }
 
 void frmPersonas::txtCodigo_KeyPress(int& KeyAscii) {

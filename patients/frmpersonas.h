@@ -63,7 +63,6 @@ class frmPersonas : public FormularioABM {
     void ListView_ItemClick(QListWidgetItem* item);
     void DT1_Change();
 
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // Loads the picture file into the photo; a file that is not a picture leaves the photo
@@ -101,5 +100,4 @@ class frmPersonas : public FormularioABM {
     void Arma();
     // The lists that a save checks against their entries.
     QVector<ListaCodigos*> ListasValidadas() const;
-    bool inactivoPorMensaje_ = false;
 };

@@ -102,6 +102,8 @@ const QVector<Referencia>& ReferenciasUsuario() {
     static const QVector<Referencia> r = {
         {QStringLiteral("nTurnos"), QStringLiteral("IdProfesional")},
         {QStringLiteral("nTurnos"), QStringLiteral("IdUsuario")},
+        {QStringLiteral("nHorarios"), QStringLiteral("IdProfesional")},
+        {QStringLiteral("Vacaciones"), QStringLiteral("IdProfesional")},
         {QStringLiteral("nObservaciones"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nCalorias"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nTablaCalorias"), QStringLiteral("IdUsuario")},

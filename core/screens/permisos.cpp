@@ -34,22 +34,24 @@ bool VerConcedido(const QVariant& v) {
     return ok && d != 0.0;
 }
 
-void Aplica(QWidget* pantalla, bool editando, bool cargaInicial, const MapaBotones& mapa) {
+// Reads the rights again and stops on the screen's first row; false when it has none.
+bool BuscaFila(const QWidget* pantalla) {
     auto rs = ModZelt::RsPermisos;
-    if (!rs || !rs->Abierto() || !pantalla) return;
+    if (!rs || !rs->Abierto() || !pantalla) return false;
     rs->Requery();
     if (rs->RecordCount() > 0) rs->MoveFirst();
     const QString nombre = pantalla->objectName().toUpper();
-    bool hallado = false;
     while (!rs->Eof()) {
         const QString origen = rs->Texto(QStringLiteral("Origen")).trimmed().toUpper();
-        if (!origen.isEmpty() && origen == nombre) {
-            hallado = true;
-            break;
-        }
+        if (!origen.isEmpty() && origen == nombre) return true;
         rs->MoveNext();
     }
-    if (!hallado) return;
+    return false;
+}
+
+void Aplica(QWidget* pantalla, bool editando, bool cargaInicial, const MapaBotones& mapa) {
+    if (!BuscaFila(pantalla)) return;
+    auto rs = ModZelt::RsPermisos;
     for (const auto& e : mapa) {
         auto* boton = pantalla->findChild<QWidget*>(e.boton);
         if (!boton) continue;
@@ -97,6 +99,11 @@ void AplicaPermisos(QWidget* pantalla, bool editando, const MapaBotones& mapa) {
 
 void AplicaPermisosCarga(QWidget* pantalla, const MapaBotones& mapa) {
     Aplica(pantalla, false, true, mapa);
+}
+
+std::optional<bool> Derecho(const QWidget* pantalla, const QString& derecho) {
+    if (!BuscaFila(pantalla)) return std::nullopt;
+    return DerechoConcedido(ModZelt::RsPermisos->Valor(derecho));
 }
 
 void EstableceFlagMenu(const QString& menu, bool habilitado) {

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 // The user's rights: menu flags of the main window and the buttons of each screen.
 namespace Permisos {
@@ -29,6 +30,9 @@ bool MenuHabilitado(const QString& menu);
 void AplicaPermisos(QWidget* pantalla, bool editando, const MapaBotones& mapa = MapaEstandar());
 // The load-time rule (screens that apply the rights once, when they load).
 void AplicaPermisosCarga(QWidget* pantalla, const MapaBotones& mapa);
+// One right of the screen's first permission row, read afresh ("Guardar", "Eliminar" …);
+// none when the screen has no row or the rights are not loaded.
+std::optional<bool> Derecho(const QWidget* pantalla, const QString& derecho);
 
 // The menu flags, kept by the main window; tests and the main window set them.
 void EstableceFlagMenu(const QString& menu, bool habilitado);

@@ -259,10 +259,15 @@ void TestEsquema::duplicados_data() {
         << "INSERT INTO nTurnos (IdRegistro, Fecha, Hora, IdProfesional) VALUES (1, '2018-03-15', '10:00', 1)"
         << "INSERT INTO nTurnos (IdRegistro, Fecha, Hora, IdProfesional) VALUES (1, '2018-03-16', '11:00', 1)"
         << true;
-    // What the system leaves to its screens, or allows, the database accepts.
+    // Two workstations cannot book one slot of a professional.
     QTest::newRow("turno a la misma hora")
         << "INSERT INTO nTurnos (IdRegistro, Fecha, Hora, IdProfesional) VALUES (1, '2018-03-15', '10:00', 1)"
         << "INSERT INTO nTurnos (IdRegistro, Fecha, Hora, IdProfesional) VALUES (2, '2018-03-15', '10:00', 1)"
+        << true;
+    // What the system leaves to its screens, or allows, the database accepts.
+    QTest::newRow("turno a la misma hora con otro profesional")
+        << "INSERT INTO nTurnos (IdRegistro, Fecha, Hora, IdProfesional) VALUES (1, '2018-03-15', '10:00', 1)"
+        << "INSERT INTO nTurnos (IdRegistro, Fecha, Hora, IdProfesional) VALUES (2, '2018-03-15', '10:00', 2)"
         << false;
     QTest::newRow("enlace de equivalencia repetido")
         << "INSERT INTO nEquivalenciasyAlimentos (IdEquivalencia, IdAlimento) VALUES (3, 5)"

@@ -1,0 +1,533 @@
+#include "appointments/frmturnosnuevo.h"
+
+#include "appointments/diaturnos.h"
+#include "appointments/frmturnosrecordatoriover.h"
+#include "appointments/grillaturnos.h"
+#include "appointments/turnos.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
+#include "core/screens/activacion.h"
+#include "core/screens/escala.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
+#include "core/screens/listas.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimeEdit>
+#include <QTimer>
+#include <cmath>
+
+using namespace ModZelt;
+
+namespace {
+
+const QColor Fondo(0xC0, 0xC0, 0xC0);           // &HC0C0C0
+const QColor DiaResaltado(0xFF, 0xE0, 0xC0);    // &HC0E0FF
+const QColor RojoOscuro(0x80, 0x00, 0x00);      // &H80
+const QString Azul = QStringLiteral("#0000FF"); // frame captions, &HFF0000
+
+template <class W> W* Crea(QWidget* padre, const char* nombre) {
+    auto* w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = Crea<QLabel>(padre, nombre);
+    l->setText(texto);
+    return l;
+}
+
+QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,
+                 int alto) {
+    auto* g = Crea<QGroupBox>(padre, nombre);
+    g->setTitle(titulo);
+    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; }").arg(g->objectName(), Azul));
+    Ubica(nullptr, g, x, y, 0, ancho, alto);
+    return g;
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y) {
+    auto* b = Crea<QPushButton>(padre, nombre);
+    b->setText(texto);
+    Ubica(nullptr, b, x, y, 0, 1215, 375);
+    return b;
+}
+
+// A picture button: an icon and a tool tip, no caption.
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono, int x,
+                         int y, int lado = 375) {
+    auto* b = Crea<QPushButton>(padre, nombre);
+    b->setIcon(icono);
+    b->setToolTip(ayuda);
+    Ubica(nullptr, b, x, y, 0, lado, lado);
+    return b;
+}
+
+// A "+" drawn for the buttons that add a record.
+QIcon IconoNuevo() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
+    g.drawLine(8, 2, 8, 14);
+    g.drawLine(2, 8, 14, 8);
+    return QIcon(p);
+}
+
+// Text colour and, when given, the background of a caption; set before it is placed, so
+// it keeps them when disabled.
+void Colorea(QWidget* w, const QColor& texto, const QColor& fondo = QColor()) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, texto);
+    p.setColor(QPalette::Text, texto);
+    if (fondo.isValid()) {
+        p.setColor(QPalette::Window, fondo);
+        p.setColor(QPalette::Base, fondo);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+// Widens a column, never narrows it, so that its longest text shows whole.
+void EnsanchaATextos(FlexGrid* g, int columna) {
+    int ancho = g->columnWidth(columna);
+    // The style's text margins, the grid line, and the fraction of a pixel the text's own
+    // layout may take beyond its rounded width.
+    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 3;
+    const QFontMetricsF medida(g->font());
+    for (int f = 1; f < g->Rows(); ++f)
+        ancho = std::max(ancho, int(std::ceil(medida.horizontalAdvance(g->TextMatrix(f, columna)))) + margen);
+    g->setColumnWidth(columna, ancho);
+}
+
+} // namespace
+
+frmTurnosNuevo::frmTurnosNuevo(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmTurnosNuevo"));
+    Arma();
+    VigilaActivacion(this, [this] { Form_Activate(); });
+}
+
+frmTurnosNuevo::~frmTurnosNuevo() = default;
+
+// ---- Layout ----
+
+void frmTurnosNuevo::Arma() {
+    setWindowTitle(QStringLiteral(" Reserva de Turnos"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setFixedSize(Px(11055), Px(8100));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Fondo);
+    setPalette(p);
+    const QIcon nuevo = IconoNuevo();
+
+    FrameProfesionales =
+        Marco(this, "FrameProfesionales", QStringLiteral("Profesionales"), 120, 240, 4455, 855);
+    cboPro = new ListaCodigos(QStringLiteral("cboPro"), FrameProfesionales);
+    cboPro->ReleeAlDesplegar(false);  // a professional added meanwhile is listed at the next opening
+    cboPro->TituloMensaje(QString()); // its refusal carries the program's own title
+    Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
+    XpBs1 = BotonImagen(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
+
+    lbldia = Crea<QLabel>(this, "lbldia");
+    lbldia->setTextFormat(Qt::PlainText);
+    QFont grande = lbldia->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.25);
+    lbldia->setFont(grande);
+    Colorea(lbldia, QColor(0x00, 0x00, 0xC0)); // &HC00000
+    Ubica(Etiqueta(this, "Label1", QStringLiteral(" Día seleccionado:")), lbldia, 120, 1230, 1800, 2655);
+    Ubica(Etiqueta(this, "Label2", QStringLiteral("Próximo Turno Libre:")), nullptr, 120, 1800, 2400, 0);
+    lblTurnoLibre = Crea<QLabel>(this, "lblTurnoLibre");
+    lblTurnoLibre->setTextFormat(Qt::PlainText);
+    Colorea(lblTurnoLibre, RojoOscuro, Qt::white); // &H000080 on white
+    Ubica(nullptr, lblTurnoLibre, 120, 2130, 0, 4455, 315);
+
+    // The patient of a new booking.
+    FramePaciente = Marco(this, "FramePaciente", QStringLiteral("Paciente"), 120, 2640, 4455, 1455);
+    txtnro = Crea<QLineEdit>(FramePaciente, "txtnro");
+    txtnro->setAlignment(Qt::AlignCenter);
+    Colorea(txtnro, RojoOscuro, Qt::white);
+    Ubica(Etiqueta(FramePaciente, "Label3", QStringLiteral(" Nº Documento:")), txtnro, 120, 300, 1320, 1335,
+          315);
+    cmdBuscar = BotonImagen(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
+                            style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
+    cmdPacientes =
+        BotonImagen(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
+    lblPersona = Crea<QLabel>(FramePaciente, "lblPersona");
+    lblPersona->setTextFormat(Qt::PlainText);
+    lblPersona->setAlignment(Qt::AlignCenter);
+    QFont negrita = lblPersona->font();
+    negrita.setBold(true);
+    lblPersona->setFont(negrita);
+    Colorea(lblPersona, RojoOscuro, Qt::white);
+    Ubica(nullptr, lblPersona, 120, 675, 0, 4215, 315);
+    txtObservaciones = Crea<QLineEdit>(FramePaciente, "txtObservaciones");
+    Ubica(Etiqueta(FramePaciente, "Label4", QStringLiteral(" Observaciones:")), txtObservaciones, 120, 1050,
+          1320, 2895, 315);
+
+    // The schedule panel.
+    FrameHorarios =
+        Marco(this, "FrameHorarios", QStringLiteral("Horarios de atención"), 4680, 240, 3135, 2295);
+    Flex = Crea<FlexGrid>(FrameHorarios, "Flex");
+    Ubica(nullptr, Flex, 120, 360, 0, 2895, 1695);
+
+    FrameAsistencia =
+        Marco(this, "FrameAsistencia", QStringLiteral("Control de asistencias"), 4680, 2640, 3135, 1095);
+    Option1 = Crea<QRadioButton>(FrameAsistencia, "Option1");
+    Option1->setText(QStringLiteral("Si"));
+    Option1->setChecked(true);
+    Colorea(Option1, QColor(0x00, 0x80, 0x00)); // &H8000
+    Ubica(Etiqueta(FrameAsistencia, "Label5", QStringLiteral("El paciente asistió:")), Option1, 120, 300,
+          1560, 600, 285);
+    Option2 = Crea<QRadioButton>(FrameAsistencia, "Option2");
+    Option2->setText(QStringLiteral("No"));
+    Ubica(nullptr, Option2, 2340, 300, 0, 660, 285);
+    cmdAsistencia = BotonImagen(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
+                                style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
+    cmdComprobante = BotonImagen(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
+                                 style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
+
+    FrameFecha = Marco(this, "FrameFecha", QStringLiteral("Fecha y Hora"), 7920, 240, 2895, 3495);
+    MV1 = Crea<QCalendarWidget>(FrameFecha, "MV1");
+    MV1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MV1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    Ubica(nullptr, MV1, 120, 300, 0, 2655, 2310);
+    DTHora = Crea<QTimeEdit>(FrameFecha, "DTHora");
+    DTHora->setDisplayFormat(QStringLiteral("HH:mm"));
+    Ubica(Etiqueta(FrameFecha, "Label6", QStringLiteral("Hora :")), DTHora, 120, 2730, 660, 1200, 345);
+
+    // The colour legend of the day grid.
+    Ubica(Etiqueta(this, "Label7", QStringLiteral(" Color de fila para el Control de Asistencias:")), nullptr,
+          4680, 3840, 3480, 0);
+    auto* asistio = Crea<QLabel>(this, "Shape1");
+    asistio->setFrameShape(QFrame::Box);
+    Colorea(asistio, Qt::black, QColor(0xFF, 0xFF, 0xFF));
+    Ubica(Etiqueta(this, "Label8", QStringLiteral(" Asistió:")), asistio, 8160, 3840, 840, 375, 255);
+    auto* noAsistio = Crea<QLabel>(this, "Shape2");
+    noAsistio->setFrameShape(QFrame::Box);
+    Colorea(noAsistio, Qt::black, Turnos::ColorNoAsistio);
+    Ubica(Etiqueta(this, "Label9", QStringLiteral(" NO Asistió:")), noAsistio, 9480, 3840, 960, 375, 255);
+
+    Ubica(Etiqueta(this, "Label10", QStringLiteral("Recordar :")), nullptr, 120, 4230, 900, 0);
+    XpBs4 = BotonImagen(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
+    Lista = Crea<QListWidget>(this, "Lista");
+    Lista->setEditTriggers(QAbstractItemView::NoEditTriggers); // items are never edited in place
+    Lista->setWordWrap(true);
+    Ubica(nullptr, Lista, 120, 4560, 0, 1695, 2655);
+
+    grdTurnos = Crea<FlexGrid>(this, "grdTurnos");
+    Ubica(nullptr, grdTurnos, 1920, 4200, 0, 8895, 3015);
+
+    cmdAgregar = Boton(this, "cmdAgregar", QStringLiteral("&Nuevo"), 240, 7440);
+    cmdAceptar = Boton(this, "cmdAceptar", QStringLiteral("&Aceptar"), 1560, 7440);
+    cmdCancelar = Boton(this, "cmdCancelar", QStringLiteral("&Cancelar"), 2880, 7440);
+    cmdEliminar = Boton(this, "cmdEliminar", QStringLiteral("&Eliminar"), 4200, 7440);
+    cmdImprimir = Boton(this, "cmdImprimir", QStringLiteral("&Imprimir"), 5520, 7440);
+    cmdHorarios = Boton(this, "cmdHorarios", QStringLiteral("&Horarios"), 6840, 7440);
+    cmdSalir = Boton(this, "cmdSalir", QStringLiteral("&Salir"), 9480, 7440);
+
+    // The hidden controls.
+    List1 = Crea<QListWidget>(this, "List1");
+    cboNumero = Crea<QComboBox>(this, "cboNumero");
+    lblFeriado = Crea<QLabel>(this, "lblFeriado");
+    cboHora = Crea<QComboBox>(this, "cboHora");
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora})
+        w->hide();
+
+    connect(cboPro, &QComboBox::activated, this, &frmTurnosNuevo::cboPro_Click);
+    // A day chosen by the keyboard is shown as a clicked one, so the day a booking takes is
+    // always the day shown; a click on the day already chosen shows it again.
+    connect(MV1, &QCalendarWidget::selectionChanged, this, [this] { MV1_DateClick(MV1->selectedDate()); });
+    connect(MV1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        if (d == fechaAlPulsar_) MV1_DateClick(d);
+    });
+    if (auto* vista = MV1->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        diasCalendario_ = vista->viewport();
+        diasCalendario_->installEventFilter(this);
+    }
+    connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { Lista_DblClick(); });
+    connect(XpBs1, &QPushButton::clicked, this, &frmTurnosNuevo::XpBs1_Click);
+    connect(XpBs4, &QPushButton::clicked, this, &frmTurnosNuevo::XpBs4_Click);
+    connect(cmdHorarios, &QPushButton::clicked, this, &frmTurnosNuevo::cmdHorarios_Click);
+    connect(cmdSalir, &QPushButton::clicked, this, &frmTurnosNuevo::cmdSalir_Click);
+}
+
+// ---- Load, activation, unload ----
+
+void frmTurnosNuevo::Carga() {
+    if (cargado_) return;
+    cargado_ = true;
+    Form_Load();
+}
+
+void frmTurnosNuevo::Form_Load() {
+    Protege([this] {
+        CampoClave = QStringLiteral("IdRegistro");
+        ModoEdicion(false);
+        cboPro->Consulta(Turnos::ConsultaProfesionales(), QStringLiteral("Nombre"),
+                         QStringLiteral("IdUsuario"));
+        cboPro->Lee();
+        DTHora->setTime(QTime(0, 0));
+        const QDate hoy = QDate::currentDate();
+        {
+            const QSignalBlocker sinDia(MV1);
+            MV1->setSelectedDate(hoy);
+        }
+        lbldia->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
+        IniciaGrillaTurnos();
+        IniciaGrillaHorarios();
+    });
+}
+
+void frmTurnosNuevo::Form_Activate() {
+    Protege([this] { CargaRecordatorios(); });
+}
+
+void frmTurnosNuevo::Form_Unload() {
+    for (RsPtr* rs : {&RsHorariosDia, &RsTurnosDia}) {
+        if (*rs) (*rs)->Cierra();
+        rs->reset();
+    }
+}
+
+void frmTurnosNuevo::showEvent(QShowEvent* e) {
+    if (!cargado_) {
+        CentraEnPantalla(this);
+        Carga();
+    }
+    QWidget::showEvent(e);
+}
+
+void frmTurnosNuevo::closeEvent(QCloseEvent* e) {
+    if (!descargado_) {
+        descargado_ = true;
+        Form_Unload();
+    }
+    QWidget::closeEvent(e);
+}
+
+bool frmTurnosNuevo::eventFilter(QObject* o, QEvent* e) {
+    if (o == diasCalendario_ && e->type() == QEvent::MouseButtonPress) fechaAlPulsar_ = MV1->selectedDate();
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- Edit mode and rights ----
+
+void frmTurnosNuevo::ModoEdicion(bool modo) {
+    FramePaciente->setEnabled(modo);
+    FrameProfesionales->setEnabled(!modo);
+    FrameFecha->setEnabled(!modo);
+    // Browse mode starts from enabled and the user's row narrows it; edit mode turns the
+    // three buttons off whatever the rights.
+    const Permisos::MapaBotones mapa{{QStringLiteral("cmdAgregar"), QStringLiteral("Guardar")},
+                                     {QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar")},
+                                     {QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")}};
+    for (QPushButton* b : {cmdAgregar, cmdEliminar, cmdImprimir})
+        b->setEnabled(!modo);
+    Permisos::AplicaPermisos(this, modo, mapa);
+    DerechoEliminar = Permisos::Derecho(this, QStringLiteral("Eliminar")).value_or(true);
+    cmdHorarios->setEnabled(!modo);
+    cmdAceptar->setEnabled(modo);
+    cmdCancelar->setEnabled(modo);
+    cmdSalir->setEnabled(!modo);
+    grdTurnos->setEnabled(!modo);
+}
+
+// ---- The professional and the schedule panel ----
+
+qlonglong frmTurnosNuevo::IdProfesional() const {
+    return cboPro->Clave().toLongLong();
+}
+
+void frmTurnosNuevo::IniciaGrillaHorarios() {
+    Flex->Rows(2);
+    Flex->Clear();
+    Flex->FormatString(QStringLiteral("Día|^Horario|^Cons Nº"));
+    const int anchos[] = {800, 1100, 700};
+    for (int c = 0; c < 3; ++c) {
+        Flex->ColWidth(c, anchos[c]);
+        Flex->ColAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+}
+
+void frmTurnosNuevo::cboPro_Click(int) {
+    Protege([this] {
+        List1->clear();
+        IniciaGrillaHorarios();
+        RsHorariosDia = Turnos::BloquesProfesional(IdProfesional());
+        if (RsHorariosDia->RecordCount() > 0) {
+            cboNumero->clear();
+            Flex->Redraw(false);
+            int r = 0;
+            for (RsHorariosDia->MoveFirst(); !RsHorariosDia->Eof(); RsHorariosDia->MoveNext()) {
+                const QString dia = RsHorariosDia->Texto(QStringLiteral("Dia"));
+                const QString inicio =
+                    Turnos::FormatoHora(RsHorariosDia->Valor(QStringLiteral("HoraInicio")));
+                const QString fin = Turnos::FormatoHora(RsHorariosDia->Valor(QStringLiteral("HoraFin")));
+                const QString consultorio = RsHorariosDia->Texto(QStringLiteral("Consultorio"));
+                List1->addItem(dia + QStringLiteral(" de ") + inicio + QStringLiteral(" a ") + fin +
+                               QStringLiteral(" - ") + consultorio);
+                cboNumero->addItem(RsHorariosDia->Texto(QStringLiteral("Numero")));
+                ++r;
+                Flex->Rows(r + 1);
+                Flex->TextMatrix(r, 0, dia);
+                Flex->TextMatrix(r, 1, inicio + QStringLiteral(" a ") + fin);
+                Flex->TextMatrix(r, 2, consultorio);
+            }
+            // Weekday names and times show whole in the workstation's font.
+            for (int c = 0; c < 2; ++c)
+                EnsanchaATextos(Flex, c);
+            Flex->Redraw(true);
+            RsHorariosDia->Cierra();
+        }
+        if (List1->count() > 0) {
+            MV1_DateClick(MV1->selectedDate());
+        } else {
+            lblTurnoLibre->clear();
+            IniciaGrillaTurnos();
+            IniciaGrillaHorarios();
+        }
+    });
+}
+
+// ---- The day ----
+
+void frmTurnosNuevo::IniciaGrillaTurnos() {
+    Turnos::IniciaGrillaTurnos(grdTurnos, Turnos::AnchosTurnos(AnchoPantallaPx));
+}
+
+void frmTurnosNuevo::ArmaGrillaTurnos() {
+    cboHora->clear();
+    const QVector<Turnos::Bloque> bloques = Turnos::LeeBloques(*RsHorariosDia);
+    const QVector<Turnos::Reserva> reservas = Turnos::LeeReservas(*RsTurnosDia);
+    const Turnos::DiaTurnos dia = Turnos::DisponeDia(MV1->selectedDate(), QDate::currentDate(), bloques,
+                                                     reservas, AnchoPantallaPx, DerechoEliminar);
+    Turnos::MuestraDiaTurnos(grdTurnos, dia);
+    if (dia.duracionTurno) DuracionTurno = *dia.duracionTurno;
+    cboHora->addItems(dia.horas);
+    if (dia.eliminar) cmdEliminar->setEnabled(*dia.eliminar);
+    if (dia.fin == Turnos::FinDia::Error) Mensaje(dia.error, Msg::vbCritical, TituloMensajes);
+}
+
+void frmTurnosNuevo::MV1_DateClick(const QDate&) {
+    Protege([this] {
+        const QDate d = MV1->selectedDate();
+        if (!cboPro->currentText().trimmed().isEmpty()) {
+            if (const auto motivo = Turnos::MotivoAusencia(IdProfesional(), d)) {
+                Mensaje(QStringLiteral("El Profesional no atiende. Motivo: ") + *motivo + QStringLiteral(" "),
+                        Msg::vbInformation, TituloMensajes);
+                IniciaGrillaTurnos();
+                lblFeriado->setText(QStringLiteral("S"));
+                return;
+            }
+        }
+        if (const auto feriado = Turnos::Feriado(d)) {
+            Mensaje(QStringLiteral("Día no laborable. Descripción: ") + *feriado + QStringLiteral(" "),
+                    Msg::vbInformation, TituloMensajes);
+            IniciaGrillaTurnos();
+            lblFeriado->setText(QStringLiteral("S"));
+            return;
+        }
+        lblFeriado->setText(QStringLiteral("N"));
+        lbldia->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        cmdAsistencia->setEnabled(false);
+        cmdComprobante->setEnabled(false);
+        CargaRecordatorios();
+        if (List1->count() == 0) return;
+
+        const int nroDia = Turnos::NroDia(d);
+        RsTurnosDia = Turnos::TurnosDia(IdProfesional(), d);
+        RsHorariosDia = Turnos::BloquesDia(IdProfesional(), nroDia);
+        IniciaGrillaTurnos();
+        List1->setCurrentRow(-1);
+        if (RsHorariosDia->RecordCount() == 0) {
+            RsHorariosDia->Cierra();
+            HayHorarios = false;
+        } else {
+            ArmaGrillaTurnos();
+            HayHorarios = true;
+        }
+
+        // The panel rows of the day's weekday, by the blocks' weekday number.
+        List1->clearSelection();
+        for (int f = 1; f < Flex->Rows(); ++f)
+            for (int c = 0; c < Flex->Cols(); ++c)
+                Flex->EstableceFondo(f, c, ColorFondoVentana());
+        for (int i = 0; i < List1->count() && i < cboNumero->count(); ++i) {
+            if (cboNumero->itemText(i).trimmed().toInt() != nroDia) continue;
+            List1->item(i)->setSelected(true);
+            cboNumero->setCurrentIndex(i);
+            if (i + 1 < Flex->Rows())
+                for (int c = 0; c < Flex->Cols(); ++c)
+                    Flex->EstableceFondo(i + 1, c, DiaResaltado);
+        }
+    });
+}
+
+// ---- Reminders ----
+
+void frmTurnosNuevo::CargaRecordatorios() {
+    const RsPtr rs = Turnos::Recordatorios(MV1->selectedDate());
+    Lista->clear();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        Lista->addItem(QString::number(Lista->count() + 1) + QStringLiteral("- ") +
+                       rs->Texto(QStringLiteral("Descripcion")));
+}
+
+void frmTurnosNuevo::Lista_DblClick() {
+    if (Lista->count() == 0) return;
+    const QList<QListWidgetItem*> elegidos = Lista->selectedItems();
+    QListWidgetItem* item = !elegidos.isEmpty() ? elegidos.first() : Lista->currentItem();
+    if (!item) item = Lista->item(0);
+    TextoRecordatorio = item->text();
+    frmTurnosRecordatorioVer visor(this);
+    visor.exec();
+}
+
+// ---- Shortcuts ----
+
+void frmTurnosNuevo::XpBs1_Click() {
+    Protege([] {
+        if (Permisos::MenuHabilitado(QStringLiteral("MnuUsuarios")))
+            Ventanas::AbrePantalla(QStringLiteral("frmusuarios"));
+    });
+}
+
+void frmTurnosNuevo::XpBs4_Click() {
+    Protege([] {
+        if (Permisos::MenuHabilitado(QStringLiteral("MnuRecordatorio")))
+            Ventanas::AbrePantalla(QStringLiteral("frmTurnosRecordatorio"));
+    });
+}
+
+void frmTurnosNuevo::cmdHorarios_Click() {
+    Protege([] {
+        if (Permisos::MenuHabilitado(QStringLiteral("MnuHorarios")))
+            Ventanas::AbrePantalla(QStringLiteral("frmhorarios"));
+    });
+}
+
+void frmTurnosNuevo::cmdSalir_Click() {
+    close();
+}

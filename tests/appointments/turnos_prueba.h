@@ -1,0 +1,68 @@
+#pragma once
+// Seed rows of the appointment book's tests.
+#include "appointments/turnos.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+
+#include <QDate>
+#include <QString>
+
+namespace TurnosPrueba {
+
+inline void Usuario(int id, const char* login, const QString& nombre,
+                    const QString& categoria = QStringLiteral("Profesionales")) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Nombre, Categoria, NivelUsuario) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {id, QString::fromLatin1(login), nombre, categoria,
+         categoria == QLatin1String("Profesionales") ? 1 : 2});
+}
+
+// A weekly block on weekday 'numero' (1 = Sunday), named as the schedules screen names it.
+inline void Horario(int id, int profesional, int numero, const char* inicio, const char* fin,
+                    const QVariant& duracion, const char* consultorio = "1") {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nHorarios (IdHorario, IdProfesional, Dia, Consultorio, HoraInicio, "
+                       "HoraFin, Duracion, Periodicidad, Numero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {id, profesional, Turnos::NombreDia(numero), QString::fromLatin1(consultorio),
+         QString::fromLatin1(inicio), QString::fromLatin1(fin), duracion, QStringLiteral("Semanal"), numero});
+}
+
+inline void Paciente(qlonglong id, const QString& apellido, const QVariant& nacimiento = QVariant(),
+                     const QString& telefono = QString()) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, "
+                       "Telefono, IdLocalidad, IdObra) VALUES (?, 'DNI', ?, '', ?, ?, 0, 0)"),
+        {id, apellido, nacimiento.isValid() ? QVariant(ModZelt::FormatoFecha(nacimiento)) : QVariant(),
+         telefono});
+}
+
+// A booking as the booking save writes it.
+inline void Turno(int id, int profesional, const QDate& dia, const char* hora, qlonglong paciente,
+                  const char* asistio = "NO", const char* tipo = "TURNONORMAL",
+                  const QString& nota = QString(), const QString& obra = QStringLiteral("OSDE")) {
+    const QString h = QString::fromLatin1(hora);
+    ModZelt::Ejecuta(
+        QStringLiteral(
+            "INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, IdPadron, "
+            "Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia, Observaciones, Observaciones1) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
+        {id, h, h, Turnos::NroTurno(h), ModZelt::FormatoFecha(dia), profesional, paciente,
+         QString::fromLatin1(asistio), QString::fromLatin1(tipo), obra, Turnos::NroDia(dia),
+         QStringLiteral("Profesional: X. ") + nota, nota});
+}
+
+inline void Recordatorio(int id, const QDate& dia, const QString& texto) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nRecordatorio (Id, Descripcion, Fecha) VALUES (?, ?, ?)"),
+                     {id, texto, ModZelt::FormatoFecha(dia)});
+}
+
+// The first day after today with that Qt weekday (1 = Monday … 7 = Sunday).
+inline QDate Proximo(int diaSemana) {
+    QDate d = QDate::currentDate().addDays(1);
+    while (d.dayOfWeek() != diaSemana)
+        d = d.addDays(1);
+    return d;
+}
+
+} // namespace TurnosPrueba
