@@ -2,6 +2,7 @@
 
 class QColor;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace ModZelt {
@@ -21,5 +22,9 @@ int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, i
 // Fills the widget's own background with the colour (its window colour); boxes and lists
 // inside keep theirs.
 void PintaFondo(QWidget* w, const QColor& color);
+
+// A caption band as the screens head their grids and boxes: the text white, bold and
+// centred on &HA68753, plain text, readable when disabled.
+QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
 
 } // namespace ModZelt
