@@ -1287,7 +1287,8 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         calorias->close();
     }
 
-    // Each load rewrites the bands that start at 150, with or without a patient.
+    // Each load rewrites the bands that start at 150, with or without a patient; a second
+    // load finds none and leaves the intakes as the first left them.
     void bandasAlCargar_data() {
         QTest::addColumn<QString>("paciente");
         QTest::newRow("con paciente") << QString::number(Paciente);
@@ -1300,6 +1301,20 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 20, "EdadDesde").toInt(), 70);
         QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 20, "EdadHasta").toInt(), 110);
         QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 2, "EdadDesde").toInt(), 19);
+        auto bandas = [] {
+            QStringList r;
+            const RsPtr rs = AbreRecordset(
+                QStringLiteral("SELECT Id, EdadDesde, EdadHasta FROM nIngestasRecomendadas ORDER BY Id"));
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                r << rs->Texto(QStringLiteral("Id")) + QLatin1Char(':') +
+                         rs->Texto(QStringLiteral("EdadDesde")) + QLatin1Char('-') +
+                         rs->Texto(QStringLiteral("EdadHasta"));
+            return r;
+        };
+        const QStringList primera = bandas();
+        delete f.data();
+        Abre(paciente);
+        QCOMPARE(bandas(), primera);
     }
 };
 
