@@ -7,6 +7,7 @@
 #include "core/database/constructores.h"
 #include "core/database/recordsetmodel.h"
 #include "core/screens/escala.h"
+#include "core/screens/numeroscompletos.h"
 #include "core/screens/ubica.h"
 
 #include <QDateEdit>
@@ -131,8 +132,22 @@ void frmVacaciones::cmdVisualiza_Click() {
         RsLista = AbreRecordset(kLista + QStringLiteral("Desde DESC, Vacaciones.IdRegistro"));
         ModeloLista->EstableceRecordset(RsLista);
         AplicaColumnas();
+        EnsanchaFechas();
         L5_MuestraTotal();
     });
+}
+
+void frmVacaciones::L4_AbreLista() {
+    FormularioABM::L4_AbreLista();
+    EnsanchaFechas();
+}
+
+void frmVacaciones::EnsanchaFechas() {
+    // The designed widths cut a day in the workstation's font.
+    if (!RsLista) return;
+    for (const char* campo : {"Desde", "Hasta"})
+        AnchoMinimoColumna(Grilla, RsLista->IndiceCampo(QString::fromLatin1(campo)),
+                           QStringLiteral("00/00/0000"));
 }
 
 void frmVacaciones::L1_EstableceTabla() {

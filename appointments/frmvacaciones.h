@@ -18,6 +18,7 @@ class frmVacaciones : public FormularioABM {
     void cmdVisualiza_Click();
 
     void L1_EstableceTabla() override; // reads the professionals first
+    void L4_AbreLista() override;      // and the period's days shown whole
     void C1_VaciaCajas() override;     // and the pickers and lists
     void N5_Foco() override;
     void A0_CompletaCajas() override; // the lists and pickers into their boxes
@@ -26,6 +27,9 @@ class frmVacaciones : public FormularioABM {
     void S3_MuestraRegistro(const RsPtr& rs) override;
 
   private:
+    // The list's day columns at least as wide as a day.
+    void EnsanchaFechas();
+
     ListaProfesionales* cboprof = nullptr;
     QComboBox* cbonroprof = nullptr;
     ListaCodigos* cbomotivo = nullptr;

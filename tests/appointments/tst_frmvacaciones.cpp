@@ -16,6 +16,7 @@
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/listacodigos.h"
+#include "core/screens/numeroscompletos.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -160,7 +161,17 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
             anchos << g->columnWidth(c);
         }
         QCOMPARE(titulos, (QStringList{"Profesional", "Desde", "Hasta", "Motivo", "Observaciones"}));
-        QCOMPARE(anchos, (QList<int>{190, 64, 61, 130, 229}));
+        // The designed widths, but a day shows whole even where its column was drawn narrower.
+        QCOMPARE(anchos[0], 190);
+        QCOMPARE(anchos[3], 130);
+        QCOMPARE(anchos[4], 229);
+        for (const char* campo : {"Desde", "Hasta"}) {
+            const RsPtr rs = static_cast<RecordsetModel*>(g->model())->Rs();
+            const QModelIndex celda = g->model()->index(0, rs->IndiceCampo(campo));
+            QCOMPARE(celda.data().toString().size(), 10);
+            QVERIFY2(AnchoTextoCelda(g, celda) <= g->columnWidth(celda.column()), campo);
+        }
+        QVERIFY(anchos[1] >= 64);
         for (const char* marco : {"Frame1", "Frame2", ""}) {
             QWidget* w = *marco ? f->findChild<QWidget*>(QString::fromLatin1(marco)) : f.data();
             const QString falla = Prueba::FallaDisposicion(w);
