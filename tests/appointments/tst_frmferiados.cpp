@@ -163,9 +163,7 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         QFETCH(bool, rechazado);
         const QDate d = pasado ? QDate::currentDate().addDays(-30) : dia;
         Turno(1, profesional, d.addDays(turno), "08:00", 40, "NO", tipo.toLatin1().constData());
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         Nuevo(d, QStringLiteral("Asueto"));
         Escribe(f, 3, QStringLiteral("Todo el día"));
         Prueba::Pulsa(f, "cmdAceptar");
@@ -253,9 +251,7 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         QFETCH(QString, caso);
         QFETCH(QString, texto);
         QFETCH(QString, foco);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         Nuevo(dia, caso == "descripcion" ? QStringLiteral("   ") : QStringLiteral("Asueto"));
         if (caso == "clave") Inserta(1, dia.addDays(9), QStringLiteral("Otro"));
         f->findChild<QWidget*>("txtFields_3")->setFocus();
@@ -388,11 +384,7 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
 
-        auto* libro = new frmTurnosNuevo;
-        libro->show();
-        const int i = libro->cboPro->findText(QStringLiteral("Lic. Bruno Sosa"));
-        libro->cboPro->setCurrentIndex(i);
-        emit libro->cboPro->activated(i);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
         msg->Limpia();
         libro->MV1->setSelectedDate(lunes);
         QCOMPARE(msg->Textos(), QStringList{"Día no laborable. Descripción: Asueto municipal "});

@@ -188,8 +188,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
     void profesionales() {
         QFETCH(int, edicion);
         QFETCH(QStringList, lista);
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
-                               "NombreUsuario = '' WHERE IdUsuario = 0"));
+        ReservadoProfesional();
         CodigoEdicion = static_cast<std::uint8_t>(edicion);
         Abre();
         EligeProfesional(QStringLiteral("Dra. Zulema Ortiz"));
@@ -373,9 +372,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         QFETCH(QString, caso);
         QFETCH(QString, texto);
         QFETCH(QString, foco);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         Prueba::Pulsa(f, "cmdAgregar");
         Llena({1}, QTime(8, 0), QTime(12, 0), QStringLiteral("20"));
@@ -403,9 +400,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
     }
 
     void nuevoSinProfesional() {
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         Prueba::Pulsa(f, "cmdAgregar");
         QCOMPARE(msg->Textos(), QStringList{"Ingrese Profesional. "});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
@@ -442,9 +437,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         QFETCH(QString, texto);
         QFETCH(QString, queda);
         QFETCH(QString, mensaje);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         Prueba::Pulsa(f, "cmdAgregar");
         auto* c = f->findChild<QComboBox*>(combo);

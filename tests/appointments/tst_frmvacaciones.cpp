@@ -102,8 +102,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
     void init() {
         PreparaCaso();
         Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Administrativos' WHERE IdUsuario = 1"));
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
-                               "NombreUsuario = '' WHERE IdUsuario = 0"));
+        ReservadoProfesional();
         Usuario(4, "zeta", QStringLiteral("Dra. Zulema Ortiz"));
         Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
         Usuario(5, "delta", QStringLiteral("D'Angelo Marta"));
@@ -227,9 +226,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         Turno(1, 2, dia, "08:00", 40);
         Turno(2, 2, dia.addDays(10), "12:00", 40, "NO", "SOBRETURNO");
         Turno(3, 2, dia.addDays(-350), "09:00", 40, "SI");
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         Nuevo(profesional, QStringLiteral("Licencia"), dia.addDays(desde), dia.addDays(hasta));
         Escribe(f, 5, QStringLiteral("Por estudio"));
         Prueba::Pulsa(f, "cmdAceptar");
@@ -326,9 +323,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         QFETCH(QString, caso);
         QFETCH(QString, texto);
         QFETCH(QString, foco);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         Nuevo(caso == "profesional" ? QString() : QStringLiteral("Lic. Bruno Sosa"),
               caso == "motivo" ? QString() : QStringLiteral("Vacaciones"), dia, dia);
         if (caso == "desplegada") {
@@ -374,9 +369,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         QFETCH(QString, queda);
         QFETCH(QString, clave);
         QFETCH(QStringList, mensajes);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         Prueba::Pulsa(f, "cmdAgregar");
         auto* c = f->findChild<ListaCodigos*>(lista);
         c->setFocus();
@@ -521,11 +514,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
 
-        auto* libro = new frmTurnosNuevo;
-        libro->show();
-        const int i = libro->cboPro->findText(QStringLiteral("Lic. Bruno Sosa"));
-        libro->cboPro->setCurrentIndex(i);
-        emit libro->cboPro->activated(i);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
         msg->Limpia();
         libro->MV1->setSelectedDate(lunes);
         QCOMPARE(msg->Textos(), mensajes);
