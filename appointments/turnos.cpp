@@ -194,6 +194,17 @@ QString ObraSocialPaciente(qint64 paciente) {
     return v.isNull() ? QString() : v.toString();
 }
 
+void GrabaDetalleTurno(const DetalleTurno& d) {
+    Transaccion t;
+    Ejecuta(QStringLiteral("UPDATE nTurnos SET Observaciones1 = ?, ObraSocial = ? WHERE IdRegistro = ?"),
+            {d.observaciones1, d.obraSocial, d.idTurno});
+    Ejecuta(
+        QStringLiteral("UPDATE Padron SET Fecha_Nacimiento = ?, Telefono = ?, IdObra = ? WHERE IdPadron = ?"),
+        {d.nacimiento.isValid() ? QVariant(FormatoFecha(d.nacimiento)) : QVariant(), d.telefono, d.idObra,
+         d.paciente});
+    t.Confirma();
+}
+
 namespace {
 std::function<void()>& AntesDeInsertar() {
     static std::function<void()> accion;
