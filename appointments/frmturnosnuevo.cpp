@@ -530,9 +530,13 @@ void frmTurnosNuevo::MV1_DateClick(const QDate&) {
 void frmTurnosNuevo::CargaRecordatorios() {
     const RsPtr rs = Turnos::Recordatorios(MV1->selectedDate());
     Lista->clear();
+    // Numbered by their place in the list; added at once, so the list lays out once.
+    QStringList items;
+    items.reserve(rs->RecordCount());
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        Lista->addItem(QString::number(Lista->count() + 1) + QStringLiteral("- ") +
-                       rs->Texto(QStringLiteral("Descripcion")));
+        items << QString::number(items.size() + 1) + QStringLiteral("- ") +
+                     rs->Texto(QStringLiteral("Descripcion"));
+    Lista->addItems(items);
 }
 
 void frmTurnosNuevo::Lista_DblClick() {

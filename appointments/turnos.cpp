@@ -173,7 +173,7 @@ bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inic
 }
 
 RsPtr Recordatorios(const QDate& dia) {
-    return AbreRecordset(QStringLiteral("SELECT * FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"),
+    return AbreRecordset(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"),
                          {FormatoFecha(dia)});
 }
 

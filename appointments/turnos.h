@@ -66,7 +66,7 @@ bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& ha
 // Whether the professional has a block on the weekday (its name) with exactly that start
 // and end ("hh:nn" texts).
 bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin);
-// The day's reminders in Id order.
+// The texts (Descripcion) of the day's reminders in Id order.
 RsPtr Recordatorios(const QDate& dia);
 
 // A new booking as the book saves it.
