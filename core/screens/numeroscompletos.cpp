@@ -60,13 +60,16 @@ bool EsTextoNumero(const QString& texto) {
     return !texto.isEmpty() && numero.match(texto).hasMatch();
 }
 
+int MargenesCelda(const QTableView* grilla) {
+    // As the style lays out an item's text: one focus-frame margin and a pixel each side.
+    const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
+    return 2 * margen + (grilla->showGrid() ? 1 : 0);
+}
+
 int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice) {
     const QVariant fuente = indice.data(Qt::FontRole);
     const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : grilla->font());
-    // As the style lays out an item's text: one focus-frame margin and a pixel each side.
-    const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
-    return fm.horizontalAdvance(indice.data(Qt::DisplayRole).toString()) + 2 * margen +
-           (grilla->showGrid() ? 1 : 0);
+    return fm.horizontalAdvance(indice.data(Qt::DisplayRole).toString()) + MargenesCelda(grilla);
 }
 
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice) {

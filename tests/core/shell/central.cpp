@@ -105,6 +105,16 @@ void ServicioCentral::Admin(const QString& sql, const QVariantList& valores) con
     if (!ok) QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
 }
 
+QVariant ServicioCentral::Valor(const QString& sql, const QVariantList& valores) const {
+    QSqlQuery q(Conexion());
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok) QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+    return ok && q.next() ? q.value(0) : QVariant();
+}
+
 void ServicioCentral::Reinicia() {
     Admin(QStringLiteral("DELETE FROM %1.nUsuariosAccesos").arg(ingresos_));
     Admin(QStringLiteral("DELETE FROM %1.nVersionHistorial").arg(central_));
