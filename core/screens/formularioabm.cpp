@@ -323,7 +323,7 @@ void FormularioABM::ReemplazaCaja(int i, QWidget* w) {
 void FormularioABM::RefrescaLista() {
     if (RsLista && RsLista->Abierto()) {
         RsLista->Requery();
-        lbltotal->setText(QString::number(RsLista->RecordCount()));
+        if (def_.cuenta == CuentaLista::Siempre) lbltotal->setText(QString::number(RsLista->RecordCount()));
     }
 }
 
@@ -599,6 +599,7 @@ void FormularioABM::L4_AbreLista() {
 }
 
 void FormularioABM::L5_MuestraTotal() {
+    if (def_.cuenta == CuentaLista::SoloFiltro) return;
     lbltotal->setText(QString::number(RsLista ? RsLista->RecordCount() : 0));
 }
 
