@@ -60,6 +60,8 @@ const int AnchosPreguntas[] = {0, 4500, 3620, 0};
 const char* const FormatoAlimentos = "|<Alimento|<Veces al día|<Veces por semana|";
 const int AnchosAlimentos[] = {0, 3100, 2500, 2500, 0};
 
+const QString kSinRegistro = QStringLiteral("El paciente no tiene registro de hábitos alimentarios.");
+
 std::optional<qint64> Entero(const QString& texto) {
     return LeeEntero(texto.trimmed(), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
@@ -322,6 +324,8 @@ void frmHabitos::A0_CompletaCajas() {
 }
 
 QString frmHabitos::G2_SentenciaCambio() {
+    // Without a record (the launcher makes one first) there is nothing to update.
+    if (!Registro()) throw ErrorTavelo(kSinRegistro);
     // The pattern's update, skipping the per-patient variant's rewrite of the key.
     return FormularioABM::G2_SentenciaCambio();
 }
@@ -329,7 +333,7 @@ QString frmHabitos::G2_SentenciaCambio() {
 void frmHabitos::G3_Ejecuta(const QString& sentencia) {
     FormularioABMPaciente::G3_Ejecuta(sentencia);
     const std::optional<qint64> registro = Registro();
-    if (!registro) throw ErrorTavelo(QStringLiteral("No hay ningún registro activo."), 3021);
+    if (!registro) throw ErrorTavelo(kSinRegistro);
     Habitos::GrabaDetalle(*registro, Habitos::Plan(Tipo::Alimentos, FilasDe(Tipo::Alimentos)),
                           Habitos::Plan(Tipo::Preguntas, FilasDe(Tipo::Preguntas)));
 }

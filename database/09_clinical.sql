@@ -58,32 +58,32 @@ CREATE TABLE nHabitosTabla (
 -- A diet history's questions after FAO, "Dietary assessment: a resource guide to method
 -- selection and application in low resource settings" (2018): the usual meal pattern,
 -- who cooks, appetite, intolerances and aversions, fluids, supplements, eating out.
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (1, '¿Cuántas comidas realiza por día?', 10);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (2, '¿En qué horarios realiza cada comida?', 20);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (1, '¿Cuántas comidas hace por día?', 10);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (2, '¿A qué hora hace cada comida?', 20);
 INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (3, '¿Qué comidas suele saltear?', 30);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (4, '¿Come entre comidas? ¿Qué alimentos?', 40);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (5, '¿Quién cocina en su hogar?', 50);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (6, '¿Cómo prepara habitualmente los alimentos (hervidos, al horno, fritos)?', 60);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (4, '¿Come entre comidas? ¿Qué come?', 40);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (5, '¿Quién cocina en su casa?', 50);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (6, '¿Cómo cocina? (hervido, horno, frito)', 60);
 INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (7, '¿Cómo es su apetito?', 70);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (8, '¿Tiene alergias o intolerancias a algún alimento?', 80);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (9, '¿Qué alimentos no le gustan o no come?', 90);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (8, '¿Tiene alergias o intolerancias?', 80);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (9, '¿Qué alimentos no come o rechaza?', 90);
 INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (10, '¿Cuánta agua toma por día?', 100);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (11, '¿Qué otras bebidas toma y cuánto por día?', 110);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (12, '¿Toma bebidas alcohólicas? ¿Con qué frecuencia?', 120);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (13, '¿Toma suplementos vitamínicos, minerales u otros?', 130);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (14, '¿Cuántas veces por semana come fuera de su casa?', 140);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (15, '¿Pide comidas preparadas o rápidas? ¿Con qué frecuencia?', 150);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (16, '¿Agrega sal a las comidas servidas?', 160);
-INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (17, '¿Hizo alguna dieta antes? ¿Cuál y con qué resultado?', 170);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (11, '¿Qué otras bebidas toma?', 110);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (12, '¿Toma alcohol? ¿Con qué frecuencia?', 120);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (13, '¿Toma suplementos o vitaminas?', 130);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (14, '¿Cuántas veces por semana come afuera?', 140);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (15, '¿Compra comida hecha o rápida?', 150);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (16, '¿Agrega sal a la comida servida?', 160);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (17, '¿Hizo dietas antes? ¿Con qué resultado?', 170);
 
 -- Foods by the groups of the "Guías Alimentarias para la Población Argentina"
 -- (Ministerio de Salud, 2016), in their order, then water.
 -- Verduras y frutas
-INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (1, 'Verduras de hoja (acelga, espinaca, lechuga)', 10);
-INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (2, 'Otras verduras (tomate, zapallo, zanahoria)', 20);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (1, 'Verduras de hoja', 10);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (2, 'Otras verduras', 20);
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (3, 'Frutas frescas', 30);
 -- Legumbres, cereales, papa, pan y pastas
-INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (4, 'Legumbres (lentejas, porotos, garbanzos)', 40);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (4, 'Legumbres', 40);
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (5, 'Arroz, avena, polenta y otros cereales', 50);
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (6, 'Papa, batata, choclo y mandioca', 60);
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (7, 'Pan', 70);
@@ -103,8 +103,8 @@ INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (18, 'Huevo', 
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (19, 'Fiambres y embutidos', 190);
 -- Aceites, frutas secas y semillas
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (20, 'Aceite', 200);
-INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (21, 'Frutas secas (nueces, almendras, maní)', 210);
-INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (22, 'Semillas (chía, girasol, lino, sésamo)', 220);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (21, 'Frutas secas y maní', 210);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (22, 'Semillas', 220);
 -- Alimentos de consumo opcional
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (23, 'Manteca, crema y mayonesa', 230);
 INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (24, 'Azúcar, dulces y golosinas', 240);
