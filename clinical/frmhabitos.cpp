@@ -307,9 +307,10 @@ void frmHabitos::SeleccionaCodigo() {
 }
 
 void frmHabitos::M1_HabilitaMarcos(bool modo) {
-    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame4),
-                       static_cast<QWidget*>(Flex1), static_cast<QWidget*>(Flex)})
-        w->setEnabled(modo);
+    // The grids stay enabled so that every row can be scrolled to and read; their editors
+    // open only while editing.
+    Frame1->setEnabled(modo);
+    Frame4->setEnabled(modo);
 }
 
 Permisos::MapaBotones frmHabitos::MapaPermisos() const {

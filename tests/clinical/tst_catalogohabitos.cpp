@@ -390,6 +390,22 @@ class TestCatalogoHabitos : public QObject, public AbmPrueba::Escenario<Catalogo
         }
     }
 
+    // A failing delete shows the error under "Error" and keeps the row, listed.
+    void borradoQueFalla() {
+        Prueba::Falla(QStringLiteral("nHabitosPre"), QStringLiteral("DELETE"),
+                      QStringLiteral("OLD.IdRegistro = 2"));
+        Abre();
+        Carga("2");
+        Pulsa("cmdEliminar");
+        QCOMPARE(msg->vistos.size(), 2);
+        QVERIFY2(msg->Ultimo().texto.contains(QLatin1String("fallo forzado")),
+                 qPrintable(msg->Ultimo().texto));
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        QCOMPARE(Filas(), 3);
+        QCOMPARE(Lista().size(), 3);
+    }
+
     // A failing save (another workstation's trigger, say) shows the error and keeps the
     // screen in edit mode with the values typed; saving again works.
     void fallaAlGrabar() {

@@ -124,7 +124,7 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
     // The record as it opens: the patient, the date and observations, both grids with
     // every catalogue row by order and the stored values after one blank, browse mode.
     void carga() {
-        Abre();
+        AbreActiva();
         QVERIFY(msg->vistos.isEmpty());
         QCOMPARE(f->windowTitle(), QStringLiteral(" Hábitos Alimentarios."));
         QCOMPARE(W<QLineEdit>("txtConsulta_3")->text(), QStringLiteral("GOMEZ ANA"));
@@ -167,11 +167,15 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
             QCOMPARE(g->rowHeight(0), g->rowHeight(1));
         }
 
-        // Browse mode.
-        for (const char* w : {"Frame1", "Frame4", "Flex1", "Flex", "cmdAceptar", "cmdCancelar"})
+        // Browse mode: the grids scroll, their cells open no editor.
+        for (const char* w : {"Frame1", "Frame4", "cmdAceptar", "cmdCancelar"})
             QVERIFY2(!Activo(w), w);
-        for (const char* w : {"cmdModificar", "cmdImprimir", "XpBs1", "cmdAlimentos", "cmdSalir"})
+        for (const char* w :
+             {"cmdModificar", "cmdImprimir", "XpBs1", "cmdAlimentos", "cmdSalir", "Flex1", "Flex"})
             QVERIFY2(Activo(w), w);
+        ClicCelda(p, Cocina, 2);
+        QVERIFY(!Txt1()->isVisible());
+        QCOMPARE(p->TextMatrix(Cocina, 2), QStringLiteral(" Mi madre"));
         // The buttons of the record, left to right; no "&Nuevo", "&Eliminar" nor list.
         QStringList botones;
         QList<int> xs;
@@ -439,7 +443,7 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         QCOMPARE(Cabecera("IdUsuario").toInt(), 4);
         // Still editing, the key and everything typed in place.
         QVERIFY(f->EstaModificando());
-        QVERIFY(Activo("cmdAceptar") && Activo("Flex1") && Activo("Frame1"));
+        QVERIFY(Activo("cmdAceptar") && Activo("Frame1"));
         QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("7"));
         QCOMPARE(Observaciones()->text(), QStringLiteral("Come rápido"));
         QCOMPARE(Fecha()->date(), QDate(2024, 6, 3));
@@ -471,6 +475,18 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         QVERIFY(f->EstaModificando());
         QCOMPARE(AbmPrueba::Cuenta(QStringLiteral("nHabitosRes")), 3);
         QCOMPARE(AbmPrueba::Cuenta(QStringLiteral("nHabitosDetalle")), 3);
+    }
+
+    // A patient gone from the register: the header says so, and the record loads all the
+    // same.
+    void pacienteQueNoEsta() {
+        Ejecuta(QStringLiteral("DELETE FROM Padron WHERE IdPadron = 40"));
+        Abre();
+        QCOMPARE(msg->Textos(), QStringList{"Código no se encuentra"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbExclamation);
+        QCOMPARE(W<QLineEdit>("txtConsulta_3")->text(), QString());
+        QCOMPARE(Observaciones()->text(), QStringLiteral("Come apurada"));
+        QCOMPARE(Columna(Preguntas(), 2), (QStringList{" Mi madre", " Cuatro", ""}));
     }
 
     // With no current patient: empty grids, no patient, no message.
