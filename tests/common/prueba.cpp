@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
@@ -327,6 +328,21 @@ void Teclea(QWidget* w, const QString& texto) {
 
 void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) {
     QTest::keyClick(w, Qt::Key(tecla), mod);
+}
+
+void PasosEditor(QWidget* caja, const QStringList& pasos, const std::function<void(const QString&)>& otro) {
+    for (const QString& p : pasos) {
+        if (p.startsWith(QLatin1Char('='))) {
+            if (auto* l = qobject_cast<QLineEdit*>(caja)) l->clear();
+            Teclea(caja, p.mid(1));
+        } else if (p == QLatin1String("U") || p == QLatin1String("D") || p == QLatin1String("E")) {
+            QTest::keyClick(caja, p == QLatin1String("U")   ? Qt::Key_Up
+                                  : p == QLatin1String("D") ? Qt::Key_Down
+                                                            : Qt::Key_Return);
+        } else if (otro) {
+            otro(p);
+        }
+    }
 }
 
 void Pulsa(QWidget* ventana, const QString& nombre) {

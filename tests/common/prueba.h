@@ -91,6 +91,10 @@ void ContestaModal(std::function<void(QWidget*)> accion, int espera = 5000);
 // Types text into a widget one character at a time (non-ASCII safe).
 void Teclea(QWidget* w, const QString& texto);
 void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier);
+// Runs the steps of an in-cell editor session on its box: "=x" empties the box and types x,
+// "U", "D" and "E" press Up, Down and Enter; any other step goes to 'otro'.
+void PasosEditor(QWidget* caja, const QStringList& pasos,
+                 const std::function<void(const QString& paso)>& otro = {});
 // Clicks a button found by object name under a window; fails the test if absent.
 void Pulsa(QWidget* ventana, const QString& nombre);
 // A child widget by object name, of the given type.
