@@ -120,9 +120,9 @@ frmHabitos::frmHabitos(QWidget* parent) : FormularioABMPaciente(DefinicionHabito
     connect(XpBs1, &QPushButton::clicked, this, [this] { XpBs1_Click(); });
     connect(cmdAlimentos, &QPushButton::clicked, this, [this] { cmdAlimentos_Click(); });
 
-    // The grids' columns, so the layout knows their widths before the load.
-    ArmaGrilla(Tipo::Preguntas);
-    ArmaGrilla(Tipo::Alimentos);
+    // The grids' columns before the load, which fills their rows.
+    FormaColumnas(Tipo::Preguntas);
+    FormaColumnas(Tipo::Alimentos);
     Dispone();
 }
 
@@ -177,12 +177,9 @@ QVector<Fila> frmHabitos::FilasDe(Tipo lista) const {
     return filas;
 }
 
-void frmHabitos::ArmaGrilla(Tipo lista) {
+void frmHabitos::FormaColumnas(Tipo lista) {
     const bool preguntas = lista == Tipo::Preguntas;
     FlexGrid* g = GrillaDe(lista);
-    // Read first: a failing read leaves the grid as it was.
-    const QVector<Fila> filas = Habitos::Filas(lista, Habitos::Catalogo(lista));
-    SinDibujo sinDibujo(g);
     g->Clear();
     g->FormatString(QString::fromUtf8(preguntas ? FormatoPreguntas : FormatoAlimentos));
     g->FixedCols(1);
@@ -191,6 +188,15 @@ void frmHabitos::ArmaGrilla(Tipo lista) {
         g->ColWidth(c, anchos[c]);
         g->ColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    g->Rows(2);
+}
+
+void frmHabitos::ArmaGrilla(Tipo lista) {
+    FlexGrid* g = GrillaDe(lista);
+    // Read first: a failing read leaves the grid as it was.
+    const QVector<Fila> filas = Habitos::Filas(lista, Habitos::Catalogo(lista));
+    SinDibujo sinDibujo(g);
+    FormaColumnas(lista);
     g->Rows(1 + static_cast<int>(filas.size()));
     for (int i = 0; i < filas.size(); ++i)
         for (int c = 0; c < filas[i].size(); ++c)

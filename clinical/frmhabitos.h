@@ -66,6 +66,9 @@ class frmHabitos : public FormularioABMPaciente {
     // The grid of a list, its rows as its cells, and the stored rows brought into it.
     FlexGrid* GrillaDe(Habitos::Tipo lista) const;
     QVector<Habitos::Fila> FilasDe(Habitos::Tipo lista) const;
+    // The grid's format, widths and alignments, with one empty row.
+    void FormaColumnas(Habitos::Tipo lista);
+    // The grid built again from its catalogue.
     void ArmaGrilla(Habitos::Tipo lista);
     void VuelcaGuardadas(Habitos::Tipo lista, qint64 registro);
     // The editors: what they hold written into their cells, or hidden.
