@@ -7,6 +7,7 @@
 #include "tests/common/prueba.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 namespace ClinicaPrueba {
@@ -280,6 +281,14 @@ inline QStringList FrecuenciasGuardadas(int registro) {
                          rs->Texto(QStringLiteral("Semana"))}
                  .join(QLatin1Char(':'));
     return r;
+}
+
+// The last message shows the forced failure's text (Prueba::Falla), critical, under 'titulo'.
+inline void MuestraFallaForzada(const Prueba::GrabadorMensajes& msg, const QString& titulo) {
+    QVERIFY(!msg.vistos.isEmpty());
+    QVERIFY2(msg.Ultimo().texto.contains(QLatin1String("fallo forzado")), qPrintable(msg.Ultimo().texto));
+    QCOMPARE(msg.Ultimo().estilo, 16);
+    QCOMPARE(msg.Ultimo().titulo, titulo);
 }
 
 } // namespace ClinicaPrueba

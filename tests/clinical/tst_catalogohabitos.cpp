@@ -398,10 +398,7 @@ class TestCatalogoHabitos : public QObject, public AbmPrueba::Escenario<Catalogo
         Carga("2");
         Pulsa("cmdEliminar");
         QCOMPARE(msg->vistos.size(), 2);
-        QVERIFY2(msg->Ultimo().texto.contains(QLatin1String("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        MuestraFallaForzada(*msg, QStringLiteral("Error"));
         QCOMPARE(Filas(), 3);
         QCOMPARE(Lista().size(), 3);
     }
@@ -417,10 +414,7 @@ class TestCatalogoHabitos : public QObject, public AbmPrueba::Escenario<Catalogo
         Pon(2, QStringLiteral("25"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QLatin1String("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
+        MuestraFallaForzada(*msg, QStringLiteral("Consultorio"));
         QVERIFY(f->EstaAgregando());
         QCOMPARE(Box(0), QStringLiteral("4"));
         QCOMPARE(Box(1), QStringLiteral("¿Come solo?"));

@@ -434,10 +434,7 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         Prueba::Falla(tabla, QStringLiteral("INSERT"), QStringLiteral("NEW.IdTabla = 3"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QLatin1String("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
+        MuestraFallaForzada(*msg, QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
         CompruebaGuardadoAntes();
         QCOMPARE(Cabecera("IdUsuario").toInt(), 4);
