@@ -631,6 +631,13 @@ void frmTurnosNuevo::TraePaciente(qint64 numero) {
     });
 }
 
+void frmTurnosNuevo::TomaCodigoElegido() {
+    if (const auto n = NumeroDocumento(CodigoElegido); n && *n > 0) {
+        txtnro->setText(CodigoElegido);
+        TraePaciente(*n);
+    }
+}
+
 void frmTurnosNuevo::cmdBuscar_Click() {
     Protege([this] {
         ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido as Nombre FROM Padron "
@@ -642,10 +649,7 @@ void frmTurnosNuevo::cmdBuscar_Click() {
             frmBuscarVariable dialogo(this);
             dialogo.exec();
         }
-        if (const auto n = NumeroDocumento(CodigoElegido); n && *n > 0) {
-            txtnro->setText(CodigoElegido);
-            TraePaciente(*n);
-        }
+        TomaCodigoElegido();
     });
 }
 
@@ -656,10 +660,7 @@ void frmTurnosNuevo::cmdPacientes_Click() {
             frmPersonasRapido dialogo(this);
             dialogo.exec();
         }
-        if (const auto n = NumeroDocumento(CodigoElegido); n && *n > 0) {
-            txtnro->setText(CodigoElegido);
-            TraePaciente(*n);
-        }
+        TomaCodigoElegido();
     });
 }
 
