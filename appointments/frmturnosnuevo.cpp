@@ -599,21 +599,23 @@ void frmTurnosNuevo::TraePaciente(qint64 numero) {
     });
 }
 
+void frmTurnosNuevo::TomaCodigoElegido() {
+    if (const auto n = Turnos::NumeroDocumento(CodigoElegido); n && *n > 0) {
+        txtnro->setText(CodigoElegido);
+        TraePaciente(*n);
+    }
+}
+
 void frmTurnosNuevo::cmdBuscar_Click() {
     Protege([this] {
-        if (const auto n = Turnos::EligePaciente(this)) {
-            txtnro->setText(CodigoElegido);
-            TraePaciente(*n);
-        }
+        Turnos::EligePaciente(this);
+        TomaCodigoElegido();
     });
 }
 
 void frmTurnosNuevo::cmdPacientes_Click() {
     Protege([this] {
-        if (const auto n = Turnos::AgregaPaciente(this)) {
-            txtnro->setText(CodigoElegido);
-            TraePaciente(*n);
-        }
+        if (Turnos::AgregaPaciente(this)) TomaCodigoElegido();
     });
 }
 

@@ -138,6 +138,8 @@ class frmTurnosNuevo : public QWidget {
 
   private:
     void Arma();
+    // After the lookup or the quick add: the patient CodigoElegido names, when one does.
+    void TomaCodigoElegido();
     bool cargado_ = false;
     bool descargado_ = false;
     QWidget* diasCalendario_ = nullptr; // the calendar's grid of days

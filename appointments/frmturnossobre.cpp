@@ -187,21 +187,23 @@ void frmTurnosSobre::TraePaciente(qint64 numero, int tipo) {
     });
 }
 
+void frmTurnosSobre::TomaCodigoElegido() {
+    if (const auto n = Turnos::NumeroDocumento(CodigoElegido); n && *n > 0) {
+        txtnro->setText(CodigoElegido);
+        TraePaciente(*n, 1);
+    }
+}
+
 void frmTurnosSobre::cmdBuscar_Click() {
     Protege([this] {
-        if (const auto n = Turnos::EligePaciente(this)) {
-            txtnro->setText(CodigoElegido);
-            TraePaciente(*n, 1);
-        }
+        Turnos::EligePaciente(this);
+        TomaCodigoElegido();
     });
 }
 
 void frmTurnosSobre::cmdPacientes_Click() {
     Protege([this] {
-        if (const auto n = Turnos::AgregaPaciente(this)) {
-            txtnro->setText(CodigoElegido);
-            TraePaciente(*n, 1);
-        }
+        if (Turnos::AgregaPaciente(this)) TomaCodigoElegido();
     });
 }
 

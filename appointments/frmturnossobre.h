@@ -33,6 +33,8 @@ class frmTurnosSobre : public QDialog {
     void cmdAceptar_Click();
     void cmdCancelar_Click();
     void Combo1_Click();
+    // The patient the lookup or the quick add left in CodigoElegido, when there is one.
+    void TomaCodigoElegido();
 
     QLabel* lbldia = nullptr;
     QLabel* lblHora = nullptr;

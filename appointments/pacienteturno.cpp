@@ -46,34 +46,21 @@ std::optional<PacienteHallado> BuscaPacienteNumero(qint64 numero, int tipo) {
     return p;
 }
 
-namespace {
-std::optional<qint32> Elegido() {
-    const auto n = NumeroDocumento(CodigoElegido);
-    if (!n || *n <= 0) return std::nullopt;
-    return n;
-}
-} // namespace
-
-std::optional<qint32> EligePaciente(QWidget* padre) {
+void EligePaciente(QWidget* padre) {
     ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido as Nombre FROM Padron "
                                       "WHERE IdPadron <> 0 ");
     TituloBusqueda = QStringLiteral("Personas");
     AnchoColumnasFijo = true;
     CampoBusqueda = QStringLiteral("Nombre");
-    {
-        frmBuscarVariable dialogo(padre);
-        dialogo.exec();
-    }
-    return Elegido();
+    frmBuscarVariable dialogo(padre);
+    dialogo.exec();
 }
 
-std::optional<qint32> AgregaPaciente(QWidget* padre) {
-    if (!Permisos::MenuHabilitado(QStringLiteral("MnuPacientes"))) return std::nullopt;
-    {
-        frmPersonasRapido dialogo(padre);
-        dialogo.exec();
-    }
-    return Elegido();
+bool AgregaPaciente(QWidget* padre) {
+    if (!Permisos::MenuHabilitado(QStringLiteral("MnuPacientes"))) return false;
+    frmPersonasRapido dialogo(padre);
+    dialogo.exec();
+    return true;
 }
 
 QIcon IconoNuevo() {

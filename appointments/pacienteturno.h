@@ -25,12 +25,12 @@ struct PacienteHallado {
 // nobody has it.
 std::optional<PacienteHallado> BuscaPacienteNumero(qint64 numero, int tipo = 1);
 
-// The lookup dialog over the patients ("Personas"); the number chosen, none when nothing
-// was.
-std::optional<qint32> EligePaciente(QWidget* padre);
-// The quick add, behind the patients' menu item (refused with its message); the new
-// patient's number, none when nothing was added.
-std::optional<qint32> AgregaPaciente(QWidget* padre);
+// The lookup dialog over the patients ("Personas"); its choice is left in CodigoElegido
+// ("0" for none).
+void EligePaciente(QWidget* padre);
+// The quick add, behind the patients' menu item: false (after its refusal) when the item
+// is disabled; otherwise the new patient's number is left in CodigoElegido ("0" for none).
+bool AgregaPaciente(QWidget* padre);
 
 // The picture of the buttons that add a record (a patient, a professional, a reminder).
 QIcon IconoNuevo();

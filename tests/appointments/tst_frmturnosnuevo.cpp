@@ -1477,11 +1477,10 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(!texto.contains(QStringLiteral("09:30")));
     }
 
-    // With TAVELO_CAPTURAS naming a folder, saves the book showing a day with bookings, a
-    // booking in progress and the day list's preview.
+    // The book showing a day with bookings, a booking in progress and the day list's
+    // preview, as the README shows them, with every text whole (saved when TAVELO_CAPTURAS
+    // names a folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         const char* horas[] = {"08:00", "08:30", "09:00", "10:05", "10:30", "11:00"};
         const char* nombres[] = {"PEREZ JUAN",       "GOMEZ ANA",   "RODRIGUEZ MARÍA LAURA",
                                  "FERNÁNDEZ CARLOS", "LÓPEZ SOFÍA", "MARTÍNEZ DIEGO"};
@@ -1498,7 +1497,12 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         EligeDia(lunes);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-turnos.png")));
+        const auto enteros = [](QWidget* w) {
+            const QStringList cortados = Prueba::TextosCortados(w);
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        };
+        enteros(f);
+        Prueba::Captura(f, QStringLiteral("turnos"));
 
         // A booking in progress: a free slot clicked, "&Nuevo", the patient found, a note.
         ClicHora(QStringLiteral("09:30"));
@@ -1506,7 +1510,8 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         Documento(QStringLiteral("52"));
         f->txtObservaciones->setText(QStringLiteral("Control mensual, trae análisis"));
         QVERIFY(EnEdicion());
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-turnos-reserva.png")));
+        enteros(f);
+        Prueba::Captura(f, QStringLiteral("turnos-reserva"));
         Prueba::Pulsa(f, QStringLiteral("cmdCancelar"));
 
         // The day list in its preview window.
@@ -1514,7 +1519,8 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         const QList<QWidget*> vistas = ModCrystal::VistasPrevias();
         QCOMPARE(vistas.size(), 1);
         QTest::qWait(50);
-        QVERIFY(vistas.first()->grab().save(carpeta + QStringLiteral("/captura-turnos-lista.png")));
+        enteros(vistas.first());
+        Prueba::Captura(vistas.first(), QStringLiteral("turnos-lista"));
         delete vistas.first();
         QVERIFY(msg->vistos.isEmpty());
     }
