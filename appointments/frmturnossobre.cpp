@@ -60,7 +60,7 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" Sobreturno"));
     // No close box: the dialog ends by its buttons (Escape counts as "&Cancelar").
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Px(5040), Px(3420));
+    setFixedSize(Px(5040), Px(2880));
 
     auto* FrameFecha = Marco(this, "Frame1", QStringLiteral("Fecha y Hora"));
     Ubica(nullptr, FrameFecha, 120, 60, 0, 4800, 795);
@@ -77,7 +77,7 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     Combo1->hide();
 
     auto* FramePaciente = Marco(this, "Frame2", QStringLiteral("Paciente"));
-    Ubica(nullptr, FramePaciente, 120, 960, 0, 4800, 1695);
+    Ubica(nullptr, FramePaciente, 120, 960, 0, 4800, 1290);
     txtnro = new QLineEdit(FramePaciente);
     txtnro->setObjectName(QStringLiteral("txtnro"));
     txtnro->setAlignment(Qt::AlignCenter);
@@ -94,16 +94,16 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     txtHC = new QLineEdit(FramePaciente);
     txtHC->setObjectName(QStringLiteral("txtHC"));
     auto* etiquetaHC = Etiqueta(FramePaciente, "Label4", QStringLiteral(" Nº H. C. :"));
-    Ubica(etiquetaHC, txtHC, 120, 1230, 1320, 1335, 315);
+    Ubica(etiquetaHC, txtHC, 120, 780, 1320, 1335, 315);
     etiquetaHC->hide();
     txtHC->hide();
 
     cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    Ubica(nullptr, cmdAceptar, 2385, 2880, 0, 1215, 375);
+    Ubica(nullptr, cmdAceptar, 2385, 2370, 0, 1215, 375);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    Ubica(nullptr, cmdCancelar, 3705, 2880, 0, 1215, 375);
+    Ubica(nullptr, cmdCancelar, 3705, 2370, 0, 1215, 375);
 
     txtnro->installEventFilter(this);
     txtHC->installEventFilter(this);

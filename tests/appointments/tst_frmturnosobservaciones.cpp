@@ -431,13 +431,14 @@ class TestFrmTurnosObservaciones : public QObject {
         delete libro;
     }
 
+    // As the README shows it, with every text whole.
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         frmTurnosObservaciones d;
         d.Carga(FilaDe("40", "PEREZ JUAN", "4455-6677", "Swiss Medical", "Trae los análisis de sangre", 7));
         d.show();
-        QVERIFY(d.grab().save(carpeta + QStringLiteral("/captura-turnos-detalle.png")));
+        const QStringList cortados = Prueba::TextosCortados(&d);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(&d, QStringLiteral("turnos-detalle"));
     }
 };
 

@@ -446,16 +446,17 @@ class TestFrmTurnosRecordatorio : public QObject, public Escenario<frmTurnosReco
         delete w;
     }
 
+    // As the README shows it, with every text whole.
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Recordatorio(1, dia, QStringLiteral("Pedir insumos para la balanza de bioimpedancia"));
         Recordatorio(2, dia.addDays(3), QStringLiteral("Reunión de equipo a las 13:00"));
         Recordatorio(3, dia.addDays(-2), QStringLiteral("Llamar a O'Brien por el resultado del laboratorio"));
         Recordatorio(4, dia.addDays(10), QStringLiteral("Vence la matrícula"));
         Abre();
         ClicFila(f, Lista, 1);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-recordatorios.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("recordatorios"));
     }
 };
 

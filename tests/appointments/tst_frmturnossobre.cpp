@@ -494,12 +494,13 @@ class TestFrmTurnosSobre : public QObject {
         QCOMPARE(Ventanas::AbreModal(QStringLiteral("frmTurnosSobre")), int(QDialog::Rejected));
     }
 
+    // As the README shows it, with every text whole.
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Dialogo({{QStringLiteral("12:30"), 30}, {QStringLiteral("17:40"), 20}});
         Documento(QStringLiteral("40"));
-        QVERIFY(d->grab().save(carpeta + QStringLiteral("/captura-turnos-sobreturno.png")));
+        const QStringList cortados = Prueba::TextosCortados(d.get());
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(d.get(), QStringLiteral("turnos-sobreturno"));
     }
 };
 
