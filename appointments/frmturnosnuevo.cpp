@@ -52,12 +52,11 @@ using namespace ModZelt;
 
 namespace {
 
-const QColor Fondo(0xC0, 0xC0, 0xC0);           // &HC0C0C0
-const QColor DiaResaltado(0xFF, 0xE0, 0xC0);    // &HC0E0FF
-const QColor RojoOscuro(0x80, 0x00, 0x00);      // &H80
-const QString Azul = QStringLiteral("#0000FF"); // frame captions, &HFF0000
-const QColor VerdeSi(0x00, 0x80, 0x00);         // &H8000
-const QColor RojoNo(0xC0, 0x00, 0x00);          // &HC0
+const QColor Fondo(0xC0, 0xC0, 0xC0);        // &HC0C0C0
+const QColor DiaResaltado(0xFF, 0xE0, 0xC0); // &HC0E0FF
+const QColor RojoOscuro(0x80, 0x00, 0x00);   // &H80
+const QColor VerdeSi(0x00, 0x80, 0x00);      // &H8000
+const QColor RojoNo(0xC0, 0x00, 0x00);       // &HC0
 
 const QString Normal = QStringLiteral("TURNONORMAL");
 const QString Sobreturno = QStringLiteral("SOBRETURNO");
@@ -73,17 +72,9 @@ template <class W> W* Crea(QWidget* padre, const char* nombre) {
     return w;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = Crea<QLabel>(padre, nombre);
-    l->setText(texto);
-    return l;
-}
-
 QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,
                  int alto) {
-    auto* g = Crea<QGroupBox>(padre, nombre);
-    g->setTitle(titulo);
-    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; }").arg(g->objectName(), Azul));
+    QGroupBox* g = MarcoAzul(padre, nombre, titulo);
     Ubica(nullptr, g, x, y, 0, ancho, alto);
     return g;
 }
@@ -95,12 +86,10 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int
     return b;
 }
 
-// A picture button: an icon and a tool tip, no caption.
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono, int x,
-                         int y, int lado = 375) {
-    auto* b = Crea<QPushButton>(padre, nombre);
-    b->setIcon(icono);
-    b->setToolTip(ayuda);
+// A picture button placed as a square.
+QPushButton* BotonImagenEn(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono,
+                           int x, int y, int lado = 375) {
+    QPushButton* b = ModZelt::BotonImagen(padre, nombre, ayuda, icono);
     Ubica(nullptr, b, x, y, 0, lado, lado);
     return b;
 }
@@ -160,7 +149,7 @@ void frmTurnosNuevo::Arma() {
     cboPro->ReleeAlDesplegar(false);  // a professional added meanwhile is listed at the next opening
     cboPro->TituloMensaje(QString()); // its refusal carries the program's own title
     Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
-    XpBs1 = BotonImagen(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
+    XpBs1 = BotonImagenEn(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
 
     lbldia = Crea<QLabel>(this, "lbldia");
     lbldia->setTextFormat(Qt::PlainText);
@@ -183,10 +172,10 @@ void frmTurnosNuevo::Arma() {
     Colorea(txtnro, RojoOscuro, Qt::white);
     Ubica(Etiqueta(FramePaciente, "Label3", QStringLiteral(" Nº Documento:")), txtnro, 120, 300, 1320, 1335,
           315);
-    cmdBuscar = BotonImagen(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
-                            style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
+    cmdBuscar = BotonImagenEn(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
+                              style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
     cmdPacientes =
-        BotonImagen(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
+        BotonImagenEn(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
     lblPersona = Crea<QLabel>(FramePaciente, "lblPersona");
     lblPersona->setTextFormat(Qt::PlainText);
     lblPersona->setAlignment(Qt::AlignCenter);
@@ -217,10 +206,10 @@ void frmTurnosNuevo::Arma() {
     Option2 = Crea<QRadioButton>(FrameAsistencia, "Option2");
     Option2->setText(QStringLiteral("No"));
     Ubica(nullptr, Option2, 2340, 300, 0, 660, 285);
-    cmdAsistencia = BotonImagen(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
-                                style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
-    cmdComprobante = BotonImagen(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
-                                 style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
+    cmdAsistencia = BotonImagenEn(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
+                                  style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
+    cmdComprobante = BotonImagenEn(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
+                                   style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
 
     FrameFecha = Marco(this, "FrameFecha", QStringLiteral("Fecha y Hora"), 7920, 240, 2895, 3495);
     MV1 = Crea<QCalendarWidget>(FrameFecha, "MV1");
@@ -244,7 +233,7 @@ void frmTurnosNuevo::Arma() {
     Ubica(Etiqueta(this, "Label9", QStringLiteral(" NO Asistió:")), noAsistio, 9480, 3840, 960, 375, 255);
 
     Ubica(Etiqueta(this, "Label10", QStringLiteral("Recordar :")), nullptr, 120, 4230, 900, 0);
-    XpBs4 = BotonImagen(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
+    XpBs4 = BotonImagenEn(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
     Lista = Crea<QListWidget>(this, "Lista");
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers); // items are never edited in place
     Lista->setWordWrap(true);

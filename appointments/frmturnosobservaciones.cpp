@@ -24,15 +24,7 @@
 using namespace ModZelt;
 using namespace Turnos;
 
-namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-} // namespace
+namespace {} // namespace
 
 frmTurnosObservaciones::frmTurnosObservaciones(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTurnosObservaciones"));

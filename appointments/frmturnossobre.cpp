@@ -20,12 +20,6 @@ using namespace ModZelt;
 
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
 QLabel* Dato(QWidget* padre, const char* nombre) {
     auto* l = Etiqueta(padre, nombre, QString());
     l->setTextFormat(Qt::PlainText);
@@ -38,21 +32,6 @@ QLabel* Dato(QWidget* padre, const char* nombre) {
     return l;
 }
 
-QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo) {
-    auto* g = new QGroupBox(titulo, padre);
-    g->setObjectName(QString::fromLatin1(nombre));
-    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: #0000FF; }").arg(g->objectName()));
-    return g;
-}
-
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(icono);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 } // namespace
 
 frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
@@ -62,7 +41,7 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(Px(5040), Px(2880));
 
-    auto* FrameFecha = Marco(this, "Frame1", QStringLiteral("Fecha y Hora"));
+    auto* FrameFecha = MarcoAzul(this, "Frame1", QStringLiteral("Fecha y Hora"));
     Ubica(nullptr, FrameFecha, 120, 60, 0, 4800, 795);
     lbldia = Dato(FrameFecha, "lbldia");
     const int trasDia =
@@ -76,7 +55,7 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     Ubica(nullptr, Combo1, trasHora + 120, 315, 0, 1080, 345);
     Combo1->hide();
 
-    auto* FramePaciente = Marco(this, "Frame2", QStringLiteral("Paciente"));
+    auto* FramePaciente = MarcoAzul(this, "Frame2", QStringLiteral("Paciente"));
     Ubica(nullptr, FramePaciente, 120, 960, 0, 4800, 1290);
     txtnro = new QLineEdit(FramePaciente);
     txtnro->setObjectName(QStringLiteral("txtnro"));

@@ -114,14 +114,6 @@ void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
         totales->TextMatrix(1, clHidratos + i, figuras.at(i));
 }
 
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono, const QString& ayuda) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(icono);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 } // namespace
 
 frmTabla::frmTabla(QWidget* parent) : FormularioABMPaciente(DefinicionTabla(), parent) {
@@ -189,11 +181,11 @@ void frmTabla::Arma() {
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->installEventFilter(this);
     }
-    cmdBuscar = BotonImagen(this, "cmdBuscar", IconosEnergia::Lupa(), QStringLiteral("Buscar Alimento"));
-    cmdAlimentos = BotonImagen(this, "cmdAlimentos", IconosEnergia::Manzana(), QStringLiteral("Alimentos"));
-    cmdAdd = BotonImagen(this, "cmdAdd", IconosEnergia::Agregar(), QStringLiteral("Agregar Alimento"));
-    cmdDelete = BotonImagen(this, "cmdDelete", IconosEnergia::Papelera(),
-                            QStringLiteral("Eliminar los alimentos marcados"));
+    cmdBuscar = BotonImagen(this, "cmdBuscar", QStringLiteral("Buscar Alimento"), IconosEnergia::Lupa());
+    cmdAlimentos = BotonImagen(this, "cmdAlimentos", QStringLiteral("Alimentos"), IconosEnergia::Manzana());
+    cmdAdd = BotonImagen(this, "cmdAdd", QStringLiteral("Agregar Alimento"), IconosEnergia::Agregar());
+    cmdDelete = BotonImagen(this, "cmdDelete", QStringLiteral("Eliminar los alimentos marcados"),
+                            IconosEnergia::Papelera());
     lblDes = new QLineEdit(this);
     lblDes->setObjectName(QStringLiteral("lblDes"));
     lblDes->setReadOnly(true);
@@ -383,8 +375,8 @@ void frmTabla::ArmaIndices(int y) {
             static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(FormatoDosDecimales(9999.99)) + 10));
         x = Ubica(rotulo, *etiqueta, x, yIndices, 0, anchoValor) + 240;
     }
-    XpBs1 = BotonImagen(this, "XpBs1", IconosEnergia::Ingestas(),
-                        QStringLiteral("Ingestas Diarias Recomendadas"));
+    XpBs1 = BotonImagen(this, "XpBs1", QStringLiteral("Ingestas Diarias Recomendadas"),
+                        IconosEnergia::Ingestas());
     Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
     connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
 }
@@ -394,8 +386,9 @@ void frmTabla::ArmaBotones() {
     cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
     cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
     cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
-    cmdRegistros = BotonImagen(PanelBotones, "cmdRegistros", IconosEnergia::Pacientes(),
-                               QStringLiteral("Muestra registros de otros Pacientes"));
+    cmdRegistros =
+        BotonImagen(PanelBotones, "cmdRegistros", QStringLiteral("Muestra registros de otros Pacientes"),
+                    IconosEnergia::Pacientes());
     // Left to right, as the screen shows them.
     int x = 8;
     for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,

@@ -2,7 +2,10 @@
 
 #include "core/screens/escala.h"
 
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ModZelt {
@@ -58,6 +61,28 @@ QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre)
     l->setFont(f);
     LegibleDeshabilitado(l);
     return l;
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+QGroupBox* MarcoAzul(QWidget* padre, const char* nombre, const QString& titulo) {
+    auto* g = new QGroupBox(titulo, padre);
+    g->setObjectName(QString::fromLatin1(nombre));
+    // Only the frame's own caption: the captions inside keep their colour.
+    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: #0000FF; }").arg(g->objectName()));
+    return g;
+}
+
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setIcon(icono);
+    b->setToolTip(ayuda);
+    return b;
 }
 
 } // namespace ModZelt

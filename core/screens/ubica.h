@@ -1,7 +1,10 @@
 #pragma once
 
 class QColor;
+class QGroupBox;
+class QIcon;
 class QLabel;
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -26,5 +29,12 @@ void PintaFondo(QWidget* w, const QColor& color);
 // A caption band as the screens head their grids and boxes: the text white, bold and
 // centred on &HA68753, plain text, readable when disabled.
 QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
+
+// A caption with its object name.
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto);
+// A frame whose caption is blue (&HFF0000), as the appointment screens head their parts.
+QGroupBox* MarcoAzul(QWidget* padre, const char* nombre, const QString& titulo);
+// A picture button: an icon and its tool tip, no caption.
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono);
 
 } // namespace ModZelt
