@@ -5,6 +5,7 @@
 #include "core/database/constructores.h"
 #include "core/database/recordsetmodel.h"
 #include "core/screens/listas.h"
+#include "core/screens/ubica.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -41,22 +42,13 @@ DefinicionABM DefinicionRecordatorios() {
     return d;
 }
 
-QDateEdit* Selector(const char* nombre) {
-    auto* d = new QDateEdit(QDate::currentDate());
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 } // namespace
 
 frmTurnosRecordatorio::frmTurnosRecordatorio(QWidget* parent)
     : FormularioABM(DefinicionRecordatorios(), parent) {
-    DT1 = Selector("DT1");
+    DT1 = SelectorFecha("DT1");
     ReemplazaCaja(kFecha, DT1);
-    DT2 = Selector("DT2");
-    DT2->setParent(MarcoFiltro);
+    DT2 = SelectorFecha("DT2", MarcoFiltro);
     DT2->hide();
     connect(DT2, &QDateEdit::dateChanged, this, [this] { DT2_Change(); });
     connect(cmdVisualiza, &QPushButton::clicked, this, [this] { cmdVisualiza_Click(); });

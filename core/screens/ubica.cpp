@@ -2,6 +2,7 @@
 
 #include "core/screens/escala.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -75,6 +76,14 @@ QGroupBox* MarcoAzul(QWidget* padre, const char* nombre, const QString& titulo) 
     // Only the frame's own caption: the captions inside keep their colour.
     g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: #0000FF; }").arg(g->objectName()));
     return g;
+}
+
+QDateEdit* SelectorFecha(const char* nombre, QWidget* padre) {
+    auto* d = new QDateEdit(QDate::currentDate(), padre);
+    d->setObjectName(QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
 }
 
 QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono) {

@@ -58,11 +58,29 @@ QVariant DePaciente(qlonglong id, const char* columna) {
 }
 
 // The stored state of the booking and the patient the cases change.
+// Every cell of a grid row.
+QStringList Celdas(FlexGrid* g, int f) {
+    QStringList r;
+    for (int c = 0; c < Turnos::ColumnasTurno; ++c)
+        r << g->TextMatrix(f, c);
+    return r;
+}
+
 QStringList Guardado(int turno, qlonglong paciente) {
     const QVariant nacimiento = DePaciente(paciente, "Fecha_Nacimiento");
     return {DeTurno(turno, "Observaciones1").toString(), DeTurno(turno, "ObraSocial").toString(),
             DePaciente(paciente, "Telefono").toString(), DePaciente(paciente, "IdObra").toString(),
             nacimiento.isNull() ? QStringLiteral("<nula>") : ComoFecha(nacimiento).toString(Qt::ISODate)};
+}
+
+// The book's day grid with the booking's row current; its row number.
+int EligeTurno(FlexGrid* g, int idTurno) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, Turnos::colIdTurno) == QString::number(idTurno)) {
+            g->Row(r);
+            return r;
+        }
+    return -1;
 }
 
 } // namespace
@@ -300,11 +318,8 @@ class TestFrmTurnosObservaciones : public QObject {
         auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
         libro->MV1->setSelectedDate(lunes);
         FlexGrid* g = libro->grdTurnos;
-        int f = -1;
-        for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextMatrix(r, Turnos::colIdTurno) == QLatin1String("7")) f = r;
+        const int f = EligeTurno(g, 7);
         QVERIFY(f > 0);
-        g->Row(f);
         QStringList otras;
         for (int r = 1; r < g->Rows(); ++r)
             if (r != f)
@@ -347,13 +362,9 @@ class TestFrmTurnosObservaciones : public QObject {
         auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
         libro->MV1->setSelectedDate(lunes);
         FlexGrid* g = libro->grdTurnos;
-        int f = -1;
-        for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextMatrix(r, Turnos::colIdTurno) == QLatin1String("7")) f = r;
-        g->Row(f);
-        QStringList fila;
-        for (int c = 0; c < Turnos::ColumnasTurno; ++c)
-            fila << g->TextMatrix(f, c);
+        const int f = EligeTurno(g, 7);
+        QVERIFY(f > 0);
+        QStringList fila = Celdas(g, f);
         const QStringList antes = Guardado(7, 40);
         Prueba::Falla(QStringLiteral("Padron"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1"));
         QStringList vistos;
@@ -383,9 +394,7 @@ class TestFrmTurnosObservaciones : public QObject {
         // Failed and then cancelled: nothing of it anywhere.
         Prueba::Falla(QStringLiteral("Padron"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1"));
         const QStringList guardado = Guardado(7, 40);
-        fila.clear();
-        for (int c = 0; c < Turnos::ColumnasTurno; ++c)
-            fila << g->TextMatrix(f, c);
+        fila = Celdas(g, f);
         Prueba::ContestaModal([&](QWidget* w) {
             auto* d = qobject_cast<frmTurnosObservaciones*>(w);
             d->txtObservaciones->setText(QStringLiteral("otra"));
@@ -397,10 +406,7 @@ class TestFrmTurnosObservaciones : public QObject {
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QCOMPARE(Guardado(7, 40), guardado);
-        QStringList despues;
-        for (int c = 0; c < Turnos::ColumnasTurno; ++c)
-            despues << g->TextMatrix(f, c);
-        QCOMPARE(despues, fila);
+        QCOMPARE(Celdas(g, f), fila);
         delete libro;
     }
 
@@ -408,9 +414,7 @@ class TestFrmTurnosObservaciones : public QObject {
     void errorAlCargar() {
         auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
         libro->MV1->setSelectedDate(lunes);
-        FlexGrid* g = libro->grdTurnos;
-        for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextMatrix(r, Turnos::colIdTurno) == QLatin1String("7")) g->Row(r);
+        QVERIFY(EligeTurno(libro->grdTurnos, 7) > 0);
         Ejecuta(QStringLiteral("ALTER TABLE ObraSocial RENAME TO ObraSocialAparte"));
         libro->grdTurnos_DblClick();
         Ejecuta(QStringLiteral("ALTER TABLE ObraSocialAparte RENAME TO ObraSocial"));

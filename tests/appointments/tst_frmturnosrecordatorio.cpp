@@ -46,12 +46,7 @@ QStringList Guardados() {
 
 // The list's keys as shown, top down.
 QStringList Claves(QWidget* f) {
-    auto* g = f->findChild<QTableView*>(Lista);
-    const RsPtr rs = static_cast<RecordsetModel*>(g->model())->Rs();
-    QStringList r;
-    for (int i = 0; i < rs->RecordCount(); ++i)
-        r << rs->ValorEn(i, rs->IndiceCampo("Id")).toString();
-    return r;
+    return ColumnaLista(f, Lista, QStringLiteral("Id"));
 }
 
 } // namespace
