@@ -150,6 +150,9 @@ void frmTurnosNuevo::Arma() {
     cboPro->TituloMensaje(QString()); // its refusal carries the program's own title
     Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
     XpBs1 = BotonImagenEn(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
+    // The specialty and study buttons of the original layout do nothing and are never shown.
+    XpBs2 = BotonImagen(FrameProfesionales, "XpBs2", QStringLiteral("Nueva Especialidad"), nuevo);
+    XpBs3 = BotonImagen(FrameProfesionales, "XpBs3", QStringLiteral("Nuevo Estudio"), nuevo);
 
     lbldia = Crea<QLabel>(this, "lbldia");
     lbldia->setTextFormat(Qt::PlainText);
@@ -257,8 +260,8 @@ void frmTurnosNuevo::Arma() {
     lblFeriado = Crea<QLabel>(this, "lblFeriado");
     cboHora = Crea<QComboBox>(this, "cboHora");
     txtIdPaciente = Crea<QLineEdit>(this, "txtIdPaciente");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora, txtIdPaciente, cmdSobreturno})
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora, txtIdPaciente,
+                                                      cmdSobreturno, XpBs2, XpBs3})
         w->hide();
 
     connect(cboPro, &QComboBox::activated, this, &frmTurnosNuevo::cboPro_Click);

@@ -76,6 +76,8 @@ class frmTurnosNuevo : public QWidget {
     QGroupBox* FrameProfesionales = nullptr;
     ListaCodigos* cboPro = nullptr;
     QPushButton* XpBs1 = nullptr;
+    QPushButton* XpBs2 = nullptr; // never shown, no action
+    QPushButton* XpBs3 = nullptr; // never shown, no action
     QLabel* lbldia = nullptr;
     QLabel* lblTurnoLibre = nullptr;
     QGroupBox* FramePaciente = nullptr;

@@ -749,6 +749,23 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         delete abierta.data();
     }
 
+    // The specialty and study buttons stay out of sight and open nothing.
+    void botonesSinAccion() {
+        Abre();
+        const QList<QWidget*> antes = QApplication::topLevelWidgets();
+        for (const auto& [boton, ayuda] :
+             {std::pair{"XpBs2", "Nueva Especialidad"}, {"XpBs3", "Nuevo Estudio"}}) {
+            auto* b = f->findChild<QPushButton*>(QString::fromLatin1(boton));
+            QVERIFY2(b, boton);
+            QVERIFY(!b->isVisibleTo(f));
+            QCOMPARE(b->toolTip(), QString::fromUtf8(ayuda));
+            b->click();
+        }
+        QCOMPARE(QApplication::topLevelWidgets().size(), antes.size());
+        QVERIFY(msg->vistos.isEmpty());
+        QVERIFY(f->cmdSobreturno->isHidden());
+    }
+
     // A reminder saved, moved or deleted in the reminders screen shows in the book's list
     // at its next activation, not before.
     void recordatoriosAlActivar() {
