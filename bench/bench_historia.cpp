@@ -1,7 +1,7 @@
 // The clinical history of a patient with 500 consultations over a background tree of 20
 // groups of 30 pathologies: opening the window, and saving a background of 100 ticks.
 // TAVELO_MOTOR=mariadb runs it on the test server (TAVELO_PRUEBA_PUERTO).
-#include "bench/comun.h"
+#include "bench/entorno.h"
 #include "clinical/antecedentes.h"
 #include "clinical/frmpersonasap.h"
 #include "core/base/modzelt.h"
@@ -93,13 +93,5 @@ BENCHMARK(BM_GrabaAntecedentes)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    Banco::PlataformaFueraDePantalla();
-    QApplication app(argc, argv);
-    Prueba::Entorno entorno;
-    Prueba::GrabadorMensajes mensajes;
-    Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    ModZelt::IdUsuarioActual = 3;
-    Llena();
-    Banco::Corre(argc, argv);
-    return 0;
+    return Banco::CorreEnEntorno(argc, argv, Llena);
 }

@@ -1,6 +1,6 @@
 // The patient register over 50,000 patients: finding one by document number, with his
 // register entry, locality, insurer and event list.
-#include "bench/comun.h"
+#include "bench/entorno.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/historial.h"
@@ -83,11 +83,5 @@ BENCHMARK(BM_Historial)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    Banco::PlataformaFueraDePantalla();
-    QApplication app(argc, argv);
-    Prueba::Entorno entorno;
-    Prueba::EstableceLocale(QStringLiteral("es_AR"));
-    LlenaPacientes();
-    Banco::Corre(argc, argv);
-    return 0;
+    return Banco::CorreEnEntorno(argc, argv, LlenaPacientes);
 }

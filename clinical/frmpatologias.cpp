@@ -1,7 +1,5 @@
 #include "clinical/frmpatologias.h"
 
-#include "clinical/historia.h"
-
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
@@ -65,19 +63,21 @@ DefinicionABM DefinicionPatologias() {
     return d;
 }
 
+GruposCatalogo GruposPatologias() {
+    return {.consulta = QStringLiteral("SELECT IdSubMenu, NombreSubMenu FROM nSubMenu WHERE IdSubMenu <> 0 "
+                                       "ORDER BY IdSubMenu"),
+            .columnaClave = QStringLiteral("IdSubMenu"),
+            .columnaTexto = QStringLiteral("NombreSubMenu"),
+            .columnaNombre = QStringLiteral("NombreSubMenu"),
+            .columnaGrupo = QStringLiteral("IdSubMenu"),
+            .cajaGrupo = CajaGrupo,
+            .cajaOrden = CajaOrden};
+}
+
 } // namespace
 
-frmPatologias::frmPatologias(QWidget* parent) : FormularioABM(DefinicionPatologias(), parent) {
-    cboGrupo = new ListaCodigos(QStringLiteral("cboGrupo"), nullptr);
-    cboGrupo->Consulta(QStringLiteral("SELECT IdSubMenu, NombreSubMenu FROM nSubMenu WHERE IdSubMenu <> 0 "
-                                      "ORDER BY IdSubMenu"),
-                       QStringLiteral("NombreSubMenu"), QStringLiteral("IdSubMenu"));
-    // The save checks the group itself; leaving to cancel checks nothing.
-    cboGrupo->Exime(cmdAceptar);
-    cboGrupo->Exime(cmdCancelar);
-    ReemplazaCaja(CajaGrupo, cboGrupo);
-    connect(cboGrupo, &QComboBox::activated, this, [this] { cboGrupo_Click(); });
-
+frmPatologias::frmPatologias(QWidget* parent)
+    : CatalogoAgrupado(DefinicionPatologias(), GruposPatologias(), parent) {
     cboVer = new QComboBox;
     cboVer->setObjectName(QStringLiteral("cboVer"));
     cboVer->setEditable(true);
@@ -100,38 +100,17 @@ frmPatologias::frmPatologias(QWidget* parent) : FormularioABM(DefinicionPatologi
     Ubica(Label2, nullptr, m, 1470, ancho, 0);
 }
 
-// ---- The group picker ----
-
-void frmPatologias::CargaGrupos() {
-    cboGrupo->Lee();
-}
-
-void frmPatologias::cboGrupo_Click() {
-    Protege([this] {
-        const QString id = cboGrupo->Clave();
-        if (id.isEmpty()) return;
-        PoneCaja(CajaOrden, HistoriaClinica::ProximoOrden(id.toLongLong()));
-    });
-}
-
 // ---- Steps ----
 
-void frmPatologias::L1_EstableceTabla() {
-    CargaGrupos();
-    FormularioABM::L1_EstableceTabla();
-}
-
 void frmPatologias::C2_VaciaCodigo() {
-    FormularioABM::C2_VaciaCodigo();
-    cboGrupo->Limpia();
+    CatalogoAgrupado::C2_VaciaCodigo();
     cboVer->setCurrentIndex(-1);
     cboVer->setEditText(QString());
 }
 
 void frmPatologias::S3_MuestraRegistro(const RsPtr& rs) {
-    FormularioABM::S3_MuestraRegistro(rs);
+    CatalogoAgrupado::S3_MuestraRegistro(rs);
     cboVer->setEditText(rs->Texto(QStringLiteral("Activo")));
-    cboGrupo->Muestra(Caja(CajaGrupo), rs->Texto(QStringLiteral("NombreSubMenu")));
 }
 
 bool frmPatologias::FilaDelSistema() const {
@@ -153,22 +132,11 @@ bool frmPatologias::D1_HayRegistro() {
 }
 
 void frmPatologias::A0_CompletaCajas() {
+    CatalogoAgrupado::A0_CompletaCajas();
     const QString ver = cboVer->currentText();
     PoneCaja(CajaActivo, ver.isEmpty() ? QStringLiteral("S") : ver);
-    PoneCaja(CajaGrupo, cboGrupo->Clave());
     // Only rows the screen may change are saved, so a system row keeps its "N".
     PoneCaja(CajaModifica, QStringLiteral("S"));
-}
-
-bool frmPatologias::A1_Valida() {
-    return cboGrupo->Valida() && FormularioABM::A1_Valida();
-}
-
-bool frmPatologias::V2_Requeridas() {
-    if (FormularioABM::V2_Requeridas()) return true;
-    // The group's box stands hidden behind its combo.
-    if (!Caja(CajaId).trimmed().isEmpty() && !Caja(CajaNombre).trimmed().isEmpty()) cboGrupo->setFocus();
-    return false;
 }
 
 void frmPatologias::cmdImprimir_Click() {

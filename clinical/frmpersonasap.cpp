@@ -2,9 +2,12 @@
 
 #include "clinical/historia.h"
 #include "clinical/seccionantecedentes.h"
+#include "clinical/seccionlaboratorio.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/database/numeros.h"
+#include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
 #include "core/screens/permisos.h"
@@ -58,6 +61,13 @@ DefinicionABMPaciente DefinicionHistoria() {
 }
 
 const QColor Azul(0x00, 0x00, 0xFF); // &HFF0000
+
+// The laboratory list's columns.
+const QVector<ColumnaListaABM> ColumnasLaboratorio{
+    {QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1035},
+    {QStringLiteral("Profesional"), QStringLiteral("Profesional"), 2025},
+    {QStringLiteral("Valores fuera de los límites "), QStringLiteral("ValoresAnormales"), 2490},
+    {QStringLiteral("Observaciones"), QStringLiteral("Descripcion"), 2550}};
 
 } // namespace
 
@@ -114,10 +124,10 @@ void frmPersonasAP::DisponeSecciones() {
     connect(Opt2, &QRadioButton::clicked, this, [this] { Opt2_Click(); });
     connect(Opt3, &QRadioButton::clicked, this, [this] { Opt3_Click(); });
 
-    // The three sections share one place below; the consultation frame leaves room for
-    // its list.
+    // The three sections share one place below; the consultation frame and the sheet
+    // leave room for their lists.
     const int ySeccion = m + 84 + 8;
-    const int altoSeccion = 330;
+    const int altoSeccion = 540;
     const QRect zona(m, ySeccion, ancho - 2 * m, altoSeccion);
 
     // The pattern's data frame is the consultation frame; its caption stays blue.
@@ -134,10 +144,18 @@ void frmPersonasAP::DisponeSecciones() {
     Antecedentes->setGeometry(zona);
     Antecedentes->hide();
 
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(zona);
-    Frame3->hide();
+    Hojas = new SeccionLaboratorio(this);
+    const int altoListaLaboratorio = 136;
+    Hojas->setGeometry(zona.x(), zona.y(), zona.width(), zona.height() - altoListaLaboratorio - 6);
+    Hojas->EstableceEdicion([this] { return cmdAceptar->isEnabled(); });
+    Hojas->hide();
+    DG2 = CreaLista(this, QStringLiteral("DG2"), ModeloLaboratorio);
+    DG2->setGeometry(zona.x(), zona.bottom() + 1 - altoListaLaboratorio, zona.width(), altoListaLaboratorio);
+    DG2->hide();
+    connect(DG2, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (RsLaboratorio && RsLaboratorio->Abierto()) RsLaboratorio->MueveA(i.row());
+        DG2_Click();
+    });
 
     const int altoTotal = zona.bottom() + 1 + 8 + PanelBotones->height();
     resize(ancho, altoTotal);
@@ -170,7 +188,8 @@ void frmPersonasAP::MuestraSeccion(Seccion s) {
     Antecedentes->setVisible(s == Seccion::Antecedentes);
     Frame1->setVisible(s == Seccion::Consultas);
     Grilla->setVisible(s == Seccion::Consultas);
-    Frame3->setVisible(s == Seccion::Laboratorio);
+    Hojas->setVisible(s == Seccion::Laboratorio);
+    DG2->setVisible(s == Seccion::Laboratorio);
     LimpiaCajas();
     if (s != Seccion::Antecedentes) {
         ModoEdicion(false);
@@ -215,20 +234,38 @@ void frmPersonasAP::Form_Load() {
         ModoEdicion(false);
         Antecedentes->Carga(Paciente());
         CargaLista();
+        CargaListaLaboratorio();
     });
 }
 
 // ---- Steps of the pattern ----
 
+void frmPersonasAP::LimpiaCajas() {
+    FormularioABMPaciente::LimpiaCajas();
+    Hojas->Limpia();
+}
+
 void frmPersonasAP::M1_HabilitaMarcos(bool modo) {
     Frame1->setEnabled(modo);
-    Frame3->setEnabled(modo);
+    Hojas->HabilitaMarco(modo);
+}
+
+void frmPersonasAP::M3_HabilitaControles(bool modo) {
+    FormularioABMPaciente::M3_HabilitaControles(modo);
+    DG2->setEnabled(!modo);
 }
 
 void frmPersonasAP::N4_ProponeClave() {
     const QString tabla = seccion_ == Seccion::Laboratorio ? QStringLiteral("nHistoriaLaboratorio")
                                                            : QStringLiteral("nHistoria");
     PoneCaja(CajaId, QString::number(TraeProximoId(tabla, CampoClave)));
+}
+
+void frmPersonasAP::N5_Foco() {
+    if (seccion_ == Seccion::Laboratorio)
+        Hojas->findChild<QWidget*>(QStringLiteral("DT2"))->setFocus();
+    else
+        FormularioABMPaciente::N5_Foco();
 }
 
 void frmPersonasAP::R1_CargaFila() {
@@ -243,8 +280,17 @@ bool frmPersonasAP::D2_Confirma() {
                    TituloMensajes) == Msg::vbYes;
 }
 
+void frmPersonasAP::B1_Borra() {
+    // A sheet goes with its results, in one transaction.
+    if (seccion_ == Seccion::Laboratorio)
+        Laboratorio::BorraHoja(Caja(CajaId).trimmed().toLongLong());
+    else
+        FormularioABMPaciente::B1_Borra();
+}
+
 void frmPersonasAP::D4_RefrescaLista() {
     RefrescaLista();
+    RefrescaListaLaboratorio();
 }
 
 // ---- Save ----
@@ -255,9 +301,8 @@ void frmPersonasAP::cmdAceptar_Click() {
         GrabaAntecedentes();
         break;
     case Seccion::Consultas:
-        FormularioABMPaciente::cmdAceptar_Click();
-        break;
     case Seccion::Laboratorio:
+        FormularioABMPaciente::cmdAceptar_Click();
         break;
     }
 }
@@ -268,10 +313,88 @@ void frmPersonasAP::A0_CompletaCajas() {
     PoneCaja(CajaTabla, QStringLiteral("nHist"));
 }
 
+bool frmPersonasAP::A1_Valida() {
+    // A result still in the editor is committed first; a refused one saves nothing.
+    if (seccion_ == Seccion::Laboratorio && !Hojas->ConfirmaEditor()) return false;
+    return FormularioABMPaciente::A1_Valida();
+}
+
+bool frmPersonasAP::V2_Requeridas() {
+    if (seccion_ != Seccion::Laboratorio) return FormularioABMPaciente::V2_Requeridas();
+    // A sheet needs only its number.
+    if (!Caja(CajaId).trimmed().isEmpty()) return true;
+    Mensaje(QStringLiteral("Ingrese ") + EtiquetaCorta(CajaId) + QStringLiteral(". "), Msg::vbCritical,
+            QStringLiteral("Error"));
+    return false;
+}
+
+Laboratorio::Hoja frmPersonasAP::HojaAGrabar() {
+    Laboratorio::Hoja h;
+    h.id = Caja(CajaId).trimmed().toLongLong();
+    h.profesional = Caja(CajaProfesional).toLongLong();
+    h.usuario = Caja(CajaUsuario).toLongLong();
+    h.paciente = Caja(CajaPadron);
+    Hojas->CompletaHoja(h);
+    return h;
+}
+
+QString frmPersonasAP::G1_SentenciaAlta() {
+    if (seccion_ != Seccion::Laboratorio) return FormularioABMPaciente::G1_SentenciaAlta();
+    hoja_ = HojaAGrabar();
+    return Laboratorio::SentenciaHoja(hoja_, true);
+}
+
+QString frmPersonasAP::G2_SentenciaCambio() {
+    if (seccion_ != Seccion::Laboratorio) return FormularioABMPaciente::G2_SentenciaCambio();
+    hoja_ = HojaAGrabar();
+    return Laboratorio::SentenciaHoja(hoja_, false);
+}
+
+void frmPersonasAP::G3_Ejecuta(const QString& sentencia) {
+    // The sheet's header and its results, in the save's one transaction.
+    FormularioABMPaciente::G3_Ejecuta(sentencia);
+    if (seccion_ == Seccion::Laboratorio) Laboratorio::GrabaResultados(hoja_);
+}
+
 void frmPersonasAP::A4_ModoNavegacion() {
     // After a save no record stays chosen.
     FormularioABM::A4_ModoNavegacion();
     RefrescaLista();
+    RefrescaListaLaboratorio();
+}
+
+// ---- Laboratory sheets ----
+
+void frmPersonasAP::CargaListaLaboratorio() {
+    ModeloLaboratorio->EstableceRecordset(nullptr);
+    if (RsLaboratorio) RsLaboratorio->Cierra();
+    RsLaboratorio = AbreRecordset(Laboratorio::ConsultaHojas(), {Paciente()});
+    ModeloLaboratorio->EstableceRecordset(RsLaboratorio);
+    AplicaColumnas(DG2, ModeloLaboratorio, RsLaboratorio, ColumnasLaboratorio);
+}
+
+void frmPersonasAP::RefrescaListaLaboratorio() {
+    if (RsLaboratorio && RsLaboratorio->Abierto()) RsLaboratorio->Requery();
+}
+
+void frmPersonasAP::DG2_Click() {
+    Protege([this] {
+        // Without the right to edit a row loads nothing.
+        if (!RsLaboratorio || !RsLaboratorio->Abierto() || RsLaboratorio->Eof() || RsLaboratorio->Bof())
+            return;
+        if (!cmdModificar->isEnabled()) return;
+        PoneCaja(CajaId, RsLaboratorio->Texto(QStringLiteral("IdRegistro")));
+        Hojas->CargaAnalisis();
+        SeleccionaCodigoLaboratorio();
+    });
+}
+
+void frmPersonasAP::SeleccionaCodigoLaboratorio() {
+    const RsPtr hoja = Hojas->SeleccionaCodigoLaboratorio(Caja(CajaId).trimmed().toLongLong());
+    PoneCaja(CajaId, NumeroPlano(hoja->Valor(QStringLiteral("IdRegistro"))));
+    PoneCaja(CajaPadron, hoja->Texto(QStringLiteral("IdPadron")));
+    PoneCaja(CajaProfesional, hoja->Texto(QStringLiteral("IdProfesional")));
+    PoneCaja(CajaUsuario, hoja->Texto(QStringLiteral("IdUsuario")));
 }
 
 void frmPersonasAP::GrabaAntecedentes() {
@@ -297,6 +420,7 @@ void frmPersonasAP::cmdImprimir_Click() {
             ImprimeConsultas();
             break;
         case Seccion::Laboratorio:
+            ImprimeLaboratorio();
             break;
         }
     });
@@ -315,4 +439,11 @@ void frmPersonasAP::ImprimeConsultas() {
     RsInforme = HistoriaClinica::InformeConsultas(Paciente());
     ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("PacientesHistoria.rpt")),
                                titulo, titulo, TituloInformes);
+}
+
+void frmPersonasAP::ImprimeLaboratorio() {
+    RsInforme = HistoriaClinica::InformeLaboratorio(Paciente());
+    ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("PacientesLaboratorio.rpt")),
+                               QStringLiteral("Historia Clínica."),
+                               QStringLiteral("Analisis de Laboratorio."), TituloInformes);
 }

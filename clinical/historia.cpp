@@ -14,6 +14,24 @@ const char* const ColumnasPaciente =
     "Padron.IdPadron, Padron.Apellido, Padron.Telefono, Padron.Domicilio, Padron.CodPostal, "
     "Padron.Fecha_Nacimiento, Padron.Email, Padron.EstadoCivil, Padron.Sexo, Padron.Ocupacion";
 
+// A print of one patient's dated records: the patient's columns, the insurer's and the
+// locality's (as 'obraYLocalidad' names them), then the record's own columns, newest
+// first. A patient without his locality or insurer row
+// gets no rows. Table and columns come from code.
+RsPtr InformeFechado(const QString& tabla, const QString& obraYLocalidad, const QString& columnas,
+                     qint64 paciente) {
+    return AbreRecordset(
+        QStringLiteral("SELECT ") + QLatin1String(ColumnasPaciente) + QStringLiteral(", ") + obraYLocalidad +
+            QStringLiteral(", ") + columnas +
+            QStringLiteral(" FROM ((Padron INNER JOIN Localidades ON Padron.IdLocalidad = "
+                           "Localidades.IdLocalidad) INNER JOIN ") +
+            tabla + QStringLiteral(" ON Padron.IdPadron = ") + tabla +
+            QStringLiteral(".IdPadron) INNER JOIN ObraSocial ON Padron.IdObra = ObraSocial.IdObra "
+                           "WHERE Padron.IdPadron = ? ORDER BY ") +
+            tabla + QStringLiteral(".Fecha DESC, ") + tabla + QStringLiteral(".IdRegistro DESC"),
+        {paciente});
+}
+
 QString Ranura(const char* operador) {
     return SqlExacto(QStringLiteral("nPatologias.Nombre")) + QLatin1Char(' ') + QLatin1String(operador) +
            QStringLiteral(" '") + QString::fromUtf8(NombreRanura) + QLatin1Char('\'');
@@ -59,17 +77,9 @@ QString ConsultaConsultas() {
 }
 
 RsPtr InformeConsultas(qint64 paciente) {
-    return AbreRecordset(
-        QStringLiteral("SELECT ") + QLatin1String(ColumnasPaciente) +
-            QStringLiteral(", ObraSocial.Descripcion, Localidades.Descripcion, nHistoria.Fecha, "
-                           "nHistoria.Descripcion "
-                           "FROM ((Padron INNER JOIN Localidades ON Padron.IdLocalidad = "
-                           "Localidades.IdLocalidad) "
-                           "INNER JOIN nHistoria ON Padron.IdPadron = nHistoria.IdPadron) "
-                           "INNER JOIN ObraSocial ON Padron.IdObra = ObraSocial.IdObra "
-                           "WHERE Padron.IdPadron = ? "
-                           "ORDER BY nHistoria.Fecha DESC, nHistoria.IdRegistro DESC"),
-        {paciente});
+    return InformeFechado(QStringLiteral("nHistoria"),
+                          QStringLiteral("ObraSocial.Descripcion, Localidades.Descripcion"),
+                          QStringLiteral("nHistoria.Fecha, nHistoria.Descripcion"), paciente);
 }
 
 RsPtr InformeAntecedentes(qint64 paciente) {
@@ -93,9 +103,17 @@ RsPtr InformeAntecedentes(qint64 paciente) {
         {paciente, paciente});
 }
 
-QString ProximoOrden(qint64 grupo) {
-    return QString::number(
-        TraeProximoOrden(QStringLiteral("nPatologias"), QStringLiteral("IdSubMenu"), grupo));
+RsPtr InformeLaboratorio(qint64 paciente) {
+    return InformeFechado(
+        QStringLiteral("nHistoriaLaboratorio"),
+        QStringLiteral("ObraSocial.Descripcion AS Obra, Localidades.Descripcion AS Localidad"),
+        QStringLiteral("nHistoriaLaboratorio.Fecha, nHistoriaLaboratorio.Descripcion, "
+                       "nHistoriaLaboratorio.ValoresAnormales"),
+        paciente);
+}
+
+QString ProximoOrden(const QString& tabla, const QString& columnaGrupo, qint64 grupo) {
+    return QString::number(TraeProximoOrden(tabla, columnaGrupo, grupo));
 }
 
 } // namespace HistoriaClinica

@@ -5,8 +5,8 @@
 #include <optional>
 
 // The clinical history's data that needs no window: the background tree and the checklist
-// of a group, the consultations list, the queries the history prints, and the pathology
-// catalogue's order proposal. Patients are document numbers, bound as
+// of a group, the consultations list, the queries the history prints, and the catalogues'
+// order proposal. Patients are document numbers, bound as
 // values.
 namespace HistoriaClinica {
 
@@ -38,8 +38,13 @@ RsPtr InformeConsultas(qint64 paciente);
 // group, by group number, then the pathology's group and Orden.
 RsPtr InformeAntecedentes(qint64 paciente);
 
-// The order proposed for a new pathology of a group: its largest Orden plus 1, "1" for a
-// group without (ordered) rows.
-QString ProximoOrden(qint64 grupo);
+// Laboratory sheets: then the sheet's Fecha, Descripcion and ValoresAnormales, newest first,
+// with the insurer as Obra and the locality as Localidad.
+RsPtr InformeLaboratorio(qint64 paciente);
+
+// The order proposed for a new row of a catalogue's group: the largest Orden of the
+// table's rows whose group column names the group, plus 1; "1" for a group without
+// (ordered) rows. Table and column come from code.
+QString ProximoOrden(const QString& tabla, const QString& columnaGrupo, qint64 grupo);
 
 } // namespace HistoriaClinica

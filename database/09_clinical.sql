@@ -213,3 +213,108 @@ CREATE TABLE nHistoriaLaboratorio (
 );
 
 CREATE INDEX nHistoriaLaboratorio_IdPadron ON nHistoriaLaboratorio (IdPadron);
+
+-- The results of a sheet: one row per analysis listed when it was saved, 0 for none
+-- entered. A save rewrites the rows of the analyses on its grid only.
+CREATE TABLE nHistoriaLaboratorioDetalle (
+  IdRegistro {ENTERO} NOT NULL,
+  IdAnalisis {ENTERO} NOT NULL,
+  Valor {REAL},
+  UNIQUE (IdRegistro, IdAnalisis)
+);
+
+CREATE INDEX nHistoriaLaboratorioDetalle_IdAnalisis ON nHistoriaLaboratorioDetalle (IdAnalisis);
+
+-- The groups the sheet lists its analyses under, by Orden; row 0 is reserved.
+CREATE TABLE nAnalisisLaboratorioGrupo (
+  IdGrupo {ENTERO} NOT NULL,
+  Descripcion {TEXTO(255)},
+  Orden {ENTERO},
+  PRIMARY KEY (IdGrupo)
+);
+
+-- The analysis catalogue. ValorReferencia is the normal range as the professional reads
+-- it; Desde and Hasta are the bounds the sheet compares results with (an empty one counts
+-- as 0, and a lower bound of 0 sets no lower limit). Activo 'S' lists the analysis on the
+-- sheet; row 0 is reserved and never listed.
+CREATE TABLE nAnalisisLaboratorio (
+  IdAnalisis {ENTERO} NOT NULL,
+  Descripcion {TEXTO(255)},
+  IdGrupo {ENTERO},
+  Orden {ENTERO},
+  ValorReferencia {TEXTO(255)},
+  Desde {REAL},
+  Hasta {REAL},
+  Activo {TEXTO(1)},
+  Unidad {TEXTO(50)},
+  PRIMARY KEY (IdAnalisis)
+);
+
+CREATE INDEX nAnalisisLaboratorio_IdGrupo ON nAnalisisLaboratorio (IdGrupo);
+
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (0, '', 0);
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (1, 'Hematología', 1);
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (2, 'Química clínica', 2);
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (3, 'Lípidos', 3);
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (4, 'Hepatograma', 4);
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (5, 'Tiroides', 5);
+INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES (6, 'Orina', 6);
+
+-- Adult reference intervals in conventional units after MedlinePlus (U.S. National
+-- Library of Medicine); the lipids after the NCEP ATP III report. A range that differs by
+-- sex gives both in the text and bounds spanning both. A range with only a lower limit
+-- (HDL cholesterol) ships as text without bounds: an empty upper bound counts as 0, which
+-- would mark every result.
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (0, '', 0, 0, '', NULL, NULL, 'N', '');
+-- Hematología
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (1, 'Glóbulos rojos', 1, 1, 'Hombres: 4,7 a 6,1 - Mujeres: 4,2 a 5,4', 4.2, 6.1, 'S', 'mill./mm³');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (2, 'Hemoglobina', 1, 2, 'Hombres: 13,8 a 17,2 - Mujeres: 12,1 a 15,1', 12.1, 17.2, 'S', 'g/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (3, 'Hematocrito', 1, 3, 'Hombres: 40,7 a 50,3 - Mujeres: 36,1 a 44,3', 36.1, 50.3, 'S', '%');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (4, 'Volumen corpuscular medio', 1, 4, '80 a 100', 80, 100, 'S', 'fL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (5, 'Hb corpuscular media', 1, 5, '27 a 31', 27, 31, 'S', 'pg');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (6, 'Conc. Hb corpuscular media', 1, 6, '32 a 36', 32, 36, 'S', 'g/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (7, 'Glóbulos blancos', 1, 7, '4.500 a 11.000', 4500, 11000, 'S', '/mm³');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (8, 'Plaquetas', 1, 8, '150.000 a 400.000', 150000, 400000, 'S', '/mm³');
+-- Química clínica
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (9, 'Glucemia en ayunas', 2, 1, '70 a 100', 70, 100, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (10, 'Hemoglobina glicosilada A1c', 2, 2, 'Menor a 5,7', NULL, 5.7, 'S', '%');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (11, 'Nitrógeno ureico (BUN)', 2, 3, '6 a 20', 6, 20, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (12, 'Creatinina', 2, 4, 'Hombres: 0,7 a 1,3 - Mujeres: 0,6 a 1,1', 0.6, 1.3, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (13, 'Ácido úrico', 2, 5, '3,5 a 7,2', 3.5, 7.2, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (14, 'Sodio', 2, 6, '135 a 145', 135, 145, 'S', 'mEq/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (15, 'Potasio', 2, 7, '3,7 a 5,2', 3.7, 5.2, 'S', 'mEq/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (16, 'Cloro', 2, 8, '96 a 106', 96, 106, 'S', 'mEq/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (17, 'Calcio', 2, 9, '8,5 a 10,2', 8.5, 10.2, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (18, 'Fósforo', 2, 10, '2,8 a 4,5', 2.8, 4.5, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (19, 'Magnesio', 2, 11, '1,7 a 2,2', 1.7, 2.2, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (20, 'Proteínas totales', 2, 12, '6,0 a 8,3', 6.0, 8.3, 'S', 'g/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (21, 'Albúmina', 2, 13, '3,4 a 5,4', 3.4, 5.4, 'S', 'g/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (22, 'Hierro sérico', 2, 14, '60 a 170', 60, 170, 'S', 'µg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (23, 'Ferritina', 2, 15, 'Hombres: 24 a 336 - Mujeres: 11 a 307', 11, 336, 'S', 'ng/mL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (24, 'Vitamina B12', 2, 16, '160 a 950', 160, 950, 'S', 'pg/mL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (25, '25-hidroxivitamina D', 2, 17, '20 a 40', 20, 40, 'S', 'ng/mL');
+-- Lípidos
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (26, 'Colesterol total', 3, 1, 'Deseable: menor a 200', NULL, 200, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (27, 'Colesterol LDL', 3, 2, 'Óptimo: menor a 100', NULL, 100, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (28, 'Colesterol HDL', 3, 3, '40 o más (bajo: menor a 40)', NULL, NULL, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (29, 'Colesterol no HDL', 3, 4, 'Óptimo: menor a 130', NULL, 130, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (30, 'Triglicéridos', 3, 5, 'Menor a 150', NULL, 150, 'S', 'mg/dL');
+-- Hepatograma
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (31, 'Bilirrubina total', 4, 1, '0,1 a 1,2', 0.1, 1.2, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (32, 'Bilirrubina directa', 4, 2, 'Menor a 0,3', NULL, 0.3, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (33, 'Transaminasa GOT (AST)', 4, 3, '8 a 33', 8, 33, 'S', 'U/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (34, 'Transaminasa GPT (ALT)', 4, 4, '4 a 36', 4, 36, 'S', 'U/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (35, 'Fosfatasa alcalina', 4, 5, '44 a 147', 44, 147, 'S', 'UI/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (36, 'Gamma glutamil transferasa', 4, 6, '5 a 40', 5, 40, 'S', 'U/L');
+-- Tiroides
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (37, 'TSH', 5, 1, '0,5 a 5,0', 0.5, 5.0, 'S', 'mUI/L');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (38, 'T4 libre', 5, 2, '0,9 a 1,7', 0.9, 1.7, 'S', 'ng/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (39, 'T4 total', 5, 3, '5,0 a 12,0', 5.0, 12.0, 'S', 'µg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (40, 'T3 total', 5, 4, '60 a 180', 60, 180, 'S', 'ng/dL');
+-- Orina
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (41, 'Densidad', 6, 1, '1,005 a 1,030', 1.005, 1.030, 'S', '');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (42, 'pH', 6, 2, '4,6 a 8,0', 4.6, 8.0, 'S', '');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (43, 'Glucosa', 6, 3, '0 a 15', NULL, 15, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (44, 'Proteínas', 6, 4, '0 a 14', NULL, 14, 'S', 'mg/dL');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (45, 'Creatinina en orina de 24 h', 6, 5, '500 a 2.000', 500, 2000, 'S', 'mg/24 h');
+INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (46, 'Albúmina/creatinina', 6, 6, 'Menor a 30', NULL, 30, 'S', 'mg/g');

@@ -99,25 +99,32 @@ void EditorCelda::Abre() {
         Oculta();
         return;
     }
+    // Back over its own cell (a refused move returned there) the box keeps what is typed.
+    const bool mismaCelda = Abierto() && fila == fila_ && columna == columna_ && !conservado_;
     // The row comes into view first, so the box never stands outside the grid.
     propio_ = true;
     grilla_->MuestraCelda(fila, columna);
     propio_ = false;
-    const QRect celda = grilla_->CellRect() & grilla_->viewport()->geometry();
     fila_ = fila;
     columna_ = columna;
     conservado_ = false;
     rechazado_ = false;
-    const QString texto = grilla_->TextMatrix(fila, columna);
-    PoneTexto(reglas_.recortaAlAbrir ? texto.trimmed() : texto);
-    // A text trimmed on opening differs from its cell: leaving writes it back.
-    confirmado_ = caja_->text() == texto;
-    caja_->setGeometry(celda);
+    if (!mismaCelda) {
+        const QString texto = grilla_->TextMatrix(fila, columna);
+        PoneTexto(reglas_.recortaAlAbrir ? texto.trimmed() : texto);
+        // A text trimmed on opening differs from its cell: leaving writes it back.
+        confirmado_ = caja_->text() == texto;
+    }
+    Coloca();
     caja_->show();
     caja_->raise();
     caja_->setFocus(Qt::OtherFocusReason);
     caja_->selectAll();
     if (reglas_.alAbrir) reglas_.alAbrir(fila, columna);
+}
+
+void EditorCelda::Coloca() {
+    caja_->setGeometry(grilla_->CellRect() & grilla_->viewport()->geometry());
 }
 
 QString EditorCelda::TextoAConfirmar(Causa causa) const {
@@ -127,9 +134,14 @@ QString EditorCelda::TextoAConfirmar(Causa causa) const {
     return t.trimmed().isEmpty() ? reglas_.vacio : t;
 }
 
+bool EditorCelda::Acepta(const QString& texto, Causa causa) const {
+    return !reglas_.acepta || reglas_.acepta(texto, causa);
+}
+
 bool EditorCelda::Confirma(Causa causa) {
     if (!Abierto()) return false;
     const QString t = TextoAConfirmar(causa);
+    if (!Acepta(t, causa)) return false;
     PoneTexto(t);
     grilla_->TextMatrix(fila_, columna_, t);
     confirmado_ = true;
@@ -167,10 +179,18 @@ int EditorCelda::MovimientoComun(const FlexGrid* grilla, int fila, Causa tecla) 
     }
 }
 
+void EditorCelda::Retiene() {
+    rechazado_ = true;
+    QTimer::singleShot(0, caja_, [this] {
+        if (Abierto()) caja_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void EditorCelda::Tecla(Causa causa) {
     if (!Abierto() || !Activo()) return;
     const int fila = fila_, columna = columna_;
     const QString t = TextoAConfirmar(causa);
+    if (!Acepta(t, causa)) return;
     PoneTexto(t);
     grilla_->TextMatrix(fila, columna, t);
     const int nueva = reglas_.mueve ? reglas_.mueve(fila, causa) : MovimientoComun(grilla_, fila, causa);
@@ -199,7 +219,11 @@ void EditorCelda::SaleCelda() {
     // A text already committed (the box lost the focus to the grid first) is not written
     // twice.
     if (YaConfirmado(Causa::SaleCelda)) return;
-    Atrapa([this] { Confirma(Causa::SaleCelda); }, true);
+    Atrapa(
+        [this] {
+            if (!Confirma(Causa::SaleCelda)) Retiene();
+        },
+        true);
 }
 
 void EditorCelda::CambioCelda() {
@@ -230,12 +254,23 @@ void EditorCelda::Desplazada() {
         conservado_ = true;
         Esconde();
         break;
-    case Desplazamiento::Confirma:
-        Atrapa([this] {
-            if (Activo() && !YaConfirmado(Causa::Desplaza)) Confirma(Causa::Desplaza);
+    case Desplazamiento::Confirma: {
+        bool rechazado = false;
+        Atrapa([&] {
+            if (Activo() && !YaConfirmado(Causa::Desplaza)) rechazado = !Confirma(Causa::Desplaza);
         });
-        Oculta();
+        if (!rechazado) {
+            Oculta();
+            break;
+        }
+        // A refused text stays in its box, brought back into view.
+        propio_ = true;
+        grilla_->MuestraCelda(fila_, columna_);
+        propio_ = false;
+        Coloca();
+        caja_->setFocus(Qt::OtherFocusReason);
         break;
+    }
     }
 }
 
@@ -250,14 +285,11 @@ void EditorCelda::PierdeFoco() {
             const bool vale = reglas_.valida(t);
             if (t != caja_->text()) caja_->setText(t);
             if (!vale) {
-                rechazado_ = true;
-                QTimer::singleShot(0, caja_, [this] {
-                    if (Abierto()) caja_->setFocus(Qt::OtherFocusReason);
-                });
+                Retiene();
                 return;
             }
         }
-        if (!YaConfirmado(Causa::PierdeFoco)) Confirma(Causa::PierdeFoco);
+        if (!YaConfirmado(Causa::PierdeFoco) && !Confirma(Causa::PierdeFoco)) return;
         if (reglas_.ocultaAlPerderFoco) Oculta();
     });
 }
@@ -292,11 +324,17 @@ bool EditorCelda::eventFilter(QObject* o, QEvent* e) {
             return false;
         }
     }
-    if (o == grilla_ && e->type() == QEvent::FocusIn && Abierto() && caja_->isVisible() && Activo()) {
-        Atrapa([this] {
-            if (!YaConfirmado(Causa::FocoGrilla)) Confirma(Causa::FocoGrilla);
-            Oculta();
-        });
+    if (o == grilla_ && e->type() == QEvent::FocusIn && Abierto() && caja_->isVisible() && Activo() &&
+        !rechazado_) {
+        // The focus coming back with the window (a message box closing) is no move.
+        const auto razon = static_cast<QFocusEvent*>(e)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+            Atrapa([this] {
+                if (!YaConfirmado(Causa::FocoGrilla) && !Confirma(Causa::FocoGrilla))
+                    Retiene();
+                else
+                    Oculta();
+            });
     }
     return QObject::eventFilter(o, e);
 }

@@ -83,6 +83,13 @@ class EditorCelda : public QObject {
         // the focus there (the hook shows its own message) and nothing is committed; the
         // hook may change the text first ("" -> "0").
         std::function<bool(QString& texto)> valida;
+        // The check of every commit, after the 'vacio' rule: false refuses the text (the
+        // hook shows its own message, as it sees fit for the cause). Nothing is written and
+        // the box stays open over its cell with the text; a refused key does not move, a
+        // refused move of the grid's current cell or of the focus into the grid returns to
+        // the box, a refused scroll brings the cell back into view. At the loss of the
+        // focus to another control a refused text just stays in the box, uncommitted.
+        std::function<bool(const QString& texto, Causa causa)> acepta;
         // The row that Up, Down or Enter moves to from 'fila'; MovimientoComun when empty.
         std::function<int(int fila, Causa tecla)> mueve;
         // After a commit, with the cell written (for keys: after the box has moved on).
@@ -103,10 +110,12 @@ class EditorCelda : public QObject {
     int Columna() const { return columna_; }
     bool Abierto() const { return fila_ >= 0; }
 
-    // Opens the box over the grid's current cell when it may be edited, else hides it.
+    // Opens the box over the grid's current cell when it may be edited, else hides it. The
+    // box already open over that cell keeps its text.
     void Abre();
     // Writes the box's text into its cell (with the 'vacio' rule) and runs alConfirmar;
-    // false when the box is closed. Errors reach the caller.
+    // false when the box is closed or its text is refused (Reglas::acepta). Errors reach
+    // the caller.
     bool Confirma(Causa causa = Causa::Orden);
     // Hides the box without committing.
     void Oculta();
@@ -124,6 +133,11 @@ class EditorCelda : public QObject {
   private:
     bool Activo() const;
     QString TextoAConfirmar(Causa causa) const;
+    bool Acepta(const QString& texto, Causa causa) const;
+    // The box over its cell, where the grid shows it now.
+    void Coloca();
+    // A refused text: the focus comes back to the box, and the grid to its cell.
+    void Retiene();
     bool YaConfirmado(Causa causa) const;
     void PoneTexto(const QString& texto);
     void Esconde();

@@ -194,16 +194,7 @@ void FormularioABM::Arma() {
     lbltotal->setTextFormat(Qt::PlainText);
     lbltotal->setGeometry(xTotal + anchoLabel1, yFiltro + 18, 80, 21);
 
-    Grilla = new QTableView(this);
-    Grilla->setObjectName(def_.nombreLista);
-    Grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grilla->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grilla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grilla->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
-    Grilla->horizontalHeader()->setSectionsMovable(false);
-    ModeloLista = new RecordsetModel(Grilla);
-    Grilla->setModel(ModeloLista);
+    Grilla = CreaLista(this, def_.nombreLista, ModeloLista);
     const int yLista = m + 30 + altoMarco + 6;
     Grilla->setGeometry(m, yLista, ancho - 2 * m, std::max(60, yFiltro - 6 - yLista));
 
@@ -337,24 +328,44 @@ void FormularioABM::RefrescaLista() {
 }
 
 void FormularioABM::AplicaColumnas() {
-    if (!RsLista) return;
+    AplicaColumnas(Grilla, ModeloLista, RsLista, def_.columnas);
+}
+
+QTableView* FormularioABM::CreaLista(QWidget* padre, const QString& nombre, RecordsetModel*& modelo) {
+    auto* lista = new QTableView(padre);
+    lista->setObjectName(nombre);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lista->verticalHeader()->setDefaultSectionSize(QFontMetrics(padre->font()).height() + 6);
+    lista->horizontalHeader()->setSectionsMovable(false);
+    modelo = new RecordsetModel(lista);
+    lista->setModel(modelo);
+    return lista;
+}
+
+void FormularioABM::AplicaColumnas(QTableView* lista, RecordsetModel* modelo, const RsPtr& rs,
+                                   const QVector<ColumnaListaABM>& columnas) {
+    if (!rs) return;
     QStringList titulos;
-    for (int c = 0; c < RsLista->CantidadCampos(); ++c)
+    for (int c = 0; c < rs->CantidadCampos(); ++c)
         titulos << QString();
-    QVector<int> orden;
-    for (const ColumnaListaABM& col : def_.columnas) {
-        const int c = RsLista->IndiceCampo(col.campo);
+    QVector<int> orden, anchos;
+    for (const ColumnaListaABM& col : columnas) {
+        const int c = rs->IndiceCampo(col.campo);
         if (c < 0) continue;
         titulos[c] = col.titulo;
         orden.append(c);
+        anchos.append(col.ancho);
     }
-    ModeloLista->EstableceTitulos(titulos);
-    QHeaderView* h = Grilla->horizontalHeader();
-    for (int c = 0; c < RsLista->CantidadCampos(); ++c)
-        Grilla->setColumnHidden(c, !orden.contains(c));
+    modelo->EstableceTitulos(titulos);
+    QHeaderView* h = lista->horizontalHeader();
+    for (int c = 0; c < rs->CantidadCampos(); ++c)
+        lista->setColumnHidden(c, !orden.contains(c));
     for (int k = 0; k < orden.size(); ++k) {
         h->moveSection(h->visualIndex(orden[k]), k);
-        Grilla->setColumnWidth(orden[k], Px(def_.columnas[k].ancho));
+        lista->setColumnWidth(orden[k], Px(anchos[k]));
     }
 }
 

@@ -359,6 +359,12 @@ class FormularioABM : public QWidget {
     QVariant ValorClave(const QString& texto) const;
     // The columns of the list: only those of the definition, in its order and widths.
     void AplicaColumnas();
+    // The same for any list over a result set (a screen's second list).
+    static void AplicaColumnas(QTableView* lista, RecordsetModel* modelo, const RsPtr& rs,
+                               const QVector<ColumnaListaABM>& columnas);
+    // A browse list as the pattern's: whole rows picked one at a time, nothing edited, over
+    // a result-set model of its own.
+    static QTableView* CreaLista(QWidget* padre, const QString& nombre, RecordsetModel*& modelo);
 
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

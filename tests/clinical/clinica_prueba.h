@@ -120,4 +120,91 @@ inline QStringList TextosGuardados(qlonglong paciente) {
     return r;
 }
 
+// The laboratory catalogue in place of the shipped one. Groups: Química (Orden 1), Hemograma
+// (Orden 2) and Orina (Orden 3, no analyses). In Química: Glucosa 70 to 110, Colesterol
+// only an upper bound of 200, Urea inactive. In Hemograma: Hemoglobina 12 to 16,
+// Plaquetas without bounds, Ferritina with a lower bound of 30 and an upper one of 0.
+// Huérfano names a group that does not exist. The sheet lists, from row 1: the header
+// Química, Glucosa, Colesterol, the header Hemograma, Hemoglobina, Plaquetas, Ferritina.
+inline void CatalogoLaboratorio() {
+    using ModZelt::Ejecuta;
+    Ejecuta(QStringLiteral("DELETE FROM nAnalisisLaboratorio"));
+    Ejecuta(QStringLiteral("DELETE FROM nAnalisisLaboratorioGrupo"));
+    Ejecuta(QStringLiteral("INSERT INTO nAnalisisLaboratorioGrupo (IdGrupo, Descripcion, Orden) VALUES "
+                           "(0, '', 0), (1, 'Hemograma', 2), (2, 'Química', 1), (3, 'Orina', 3)"));
+    const struct {
+        int id;
+        const char* nombre;
+        int grupo, orden;
+        const char* referencia;
+        QVariant desde, hasta;
+        const char* activo;
+        const char* unidad;
+    } filas[] = {{0, "", 0, 0, "", QVariant(), QVariant(), "N", ""},
+                 {10, "Glucosa", 2, 1, "70 a 110", 70, 110, "S", "mg/dL"},
+                 {11, "Colesterol", 2, 2, "Menor a 200", QVariant(), 200, "S", "mg/dL"},
+                 {12, "Urea", 2, 3, "10 a 50", 10, 50, "N", "mg/dL"},
+                 {20, "Hemoglobina", 1, 1, "12 a 16", 12, 16, "S", "g/dL"},
+                 {21, "Plaquetas", 1, 2, "Ver informe", QVariant(), QVariant(), "S", "/mm³"},
+                 {22, "Ferritina", 1, 3, "Desde 30", 30, 0, "S", "ng/mL"},
+                 {30, "Huérfano", 9, 1, "", 1, 2, "S", ""}};
+    for (const auto& f : filas)
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nAnalisisLaboratorio (IdAnalisis, Descripcion, IdGrupo, Orden, "
+                    "ValorReferencia, Desde, Hasta, Activo, Unidad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {f.id, QString::fromUtf8(f.nombre), f.grupo, f.orden, QString::fromUtf8(f.referencia),
+                 f.desde.isValid() ? f.desde : QVariant(QMetaType::fromType<double>()),
+                 f.hasta.isValid() ? f.hasta : QVariant(QMetaType::fromType<double>()),
+                 QString::fromLatin1(f.activo), QString::fromUtf8(f.unidad)});
+}
+
+// A stored laboratory sheet with its results ("IdAnalisis:Valor", the value in the point
+// form).
+inline void HojaLaboratorio(int id, qlonglong paciente, const char* fecha, const QString& observaciones,
+                            const QString& anormales, const QStringList& resultados, int usuario = 3) {
+    ModZelt::Ejecuta(
+        QStringLiteral(
+            "INSERT INTO nHistoriaLaboratorio (IdRegistro, IdProfesional, IdUsuario, Fecha, "
+            "Descripcion, IdPadron, Tabla, ValoresAnormales) VALUES (?, ?, ?, ?, ?, ?, 'nLabo', ?)"),
+        {id, usuario, usuario, QString::fromLatin1(fecha), observaciones, paciente, anormales});
+    for (const QString& r : resultados) {
+        const QStringList d = r.split(QLatin1Char(':'));
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nHistoriaLaboratorioDetalle (IdRegistro, IdAnalisis, Valor) "
+                           "VALUES (?, ?, ?)"),
+            {id, d[0].toInt(), d[1].toDouble()});
+    }
+}
+
+// The stored results of a sheet as "IdAnalisis:Valor" (the value as a number in the point
+// form), by analysis.
+inline QStringList ResultadosGuardados(int id) {
+    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdAnalisis, Valor FROM nHistoriaLaboratorioDetalle "
+                                                  "WHERE IdRegistro = ? ORDER BY IdAnalisis"),
+                                   {id});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << rs->Texto(QStringLiteral("IdAnalisis")) + QLatin1Char(':') +
+                 QString::number(rs->Valor(QStringLiteral("Valor")).toDouble());
+    return r;
+}
+
+// A trigger that makes a statement on a table fail, on either engine: 'momento' is
+// "BEFORE INSERT" or "BEFORE DELETE", 'condicion' a test on NEW or OLD.
+inline void FallaForzada(const QString& tabla, const QString& momento, const QString& condicion) {
+    if (Prueba::EnMariaDB())
+        ModZelt::Ejecuta(
+            QStringLiteral("CREATE TRIGGER falla_forzada %1 ON %2 FOR EACH ROW BEGIN IF %3 THEN "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla forzada'; END IF; END")
+                .arg(momento, tabla, condicion));
+    else
+        ModZelt::Ejecuta(QStringLiteral("CREATE TRIGGER falla_forzada %1 ON %2 WHEN %3 BEGIN "
+                                        "SELECT RAISE(ABORT, 'falla forzada'); END")
+                             .arg(momento, tabla, condicion));
+}
+
+inline void QuitaFallaForzada() {
+    ModZelt::Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS falla_forzada"));
+}
+
 } // namespace ClinicaPrueba

@@ -181,7 +181,7 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
     // The launcher and the main window open the subsystem's screens by name, once each.
     void abrePorNombre() {
         RegistraPantallasClinica();
-        for (const char* nombre : {"frmPersonasAP", "frmPatologias"}) {
+        for (const char* nombre : {"frmPersonasAP", "frmPatologias", "frmAnalisis", "frmAnalisisGrupo"}) {
             QWidget* w = Ventanas::AbrePantalla(QString::fromLatin1(nombre));
             QVERIFY2(w && w->objectName() == QLatin1String(nombre), nombre);
             QCOMPARE(Ventanas::AbrePantalla(QString::fromLatin1(nombre)), w);

@@ -161,7 +161,9 @@ class TestHistoria : public QObject {
         QFETCH(QString, orden);
         Catalogo();
         if (!antes.isEmpty()) Ejecuta(antes);
-        QCOMPARE(HistoriaClinica::ProximoOrden(grupo), orden);
+        QCOMPARE(
+            HistoriaClinica::ProximoOrden(QStringLiteral("nPatologias"), QStringLiteral("IdSubMenu"), grupo),
+            orden);
     }
 };
 

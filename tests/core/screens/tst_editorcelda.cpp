@@ -383,6 +383,73 @@ class TestEditorCelda : public QObject {
         QCOMPARE(msg->vistos.size(), 2);
     }
 
+    // A text the screen refuses at its commit stays in the box over its cell, whatever the
+    // commit: nothing is written, a key does not move, the grid keeps its cell. At the loss
+    // of the focus to another control it is just not committed.
+    void rechazoAlConfirmar_data() {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("enter") << "enter" << true;
+        QTest::newRow("otra fila") << "fila" << true;
+        QTest::newRow("clic en la grilla") << "clic" << true;
+        QTest::newRow("desplazar") << "desplaza" << true;
+        QTest::newRow("a pedido") << "orden" << true;
+        QTest::newRow("el foco a otro control") << "foco" << false;
+    }
+    void rechazoAlConfirmar() {
+        QFETCH(QString, como);
+        QFETCH(bool, avisa);
+        EditorCelda::Reglas r = Banco::Reglas();
+        r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
+        r.confirmaAlEnfocarGrilla = true;
+        QList<Causa> causas;
+        r.acepta = [&causas](const QString& t, Causa c) {
+            bool ok = false;
+            t.toInt(&ok);
+            if (!ok) {
+                causas << c;
+                if (c != Causa::PierdeFoco)
+                    Mensaje(QStringLiteral("Número no válido"), 16, QStringLiteral("Error"));
+            }
+            return ok;
+        };
+        QStringList nombres;
+        for (int i = 0; i < 40; ++i)
+            nombres << QStringLiteral("N%1").arg(i);
+        Banco b(nombres, r);
+        b.Edita(2);
+        b.confirmados.clear();
+        b.Caja()->setText(QStringLiteral("x"));
+        if (como == "enter") {
+            QTest::keyClick(b.Caja(), Qt::Key_Return);
+        } else if (como == "fila") {
+            b.g->Row(3);
+        } else if (como == "clic") {
+            const QRect celda = b.g->visualRect(b.g->model()->index(4, 2));
+            QTest::mouseClick(b.g->viewport(), Qt::LeftButton, {}, celda.center());
+        } else if (como == "desplaza") {
+            b.g->verticalScrollBar()->setValue(b.g->verticalScrollBar()->maximum());
+        } else if (como == "orden") {
+            QVERIFY(!b.editor->Confirma());
+        } else {
+            b.otra->setFocus();
+        }
+        QCOMPARE(msg->Textos(), avisa ? QStringList{"Número no válido"} : QStringList{});
+        QVERIFY(!causas.isEmpty());
+        QCOMPARE(b.g->TextMatrix(2, 2), QStringLiteral("20"));
+        QVERIFY(b.confirmados.isEmpty());
+        QCOMPARE(b.editor->Fila(), 2);
+        QCOMPARE(b.g->Row(), 2);
+        QCOMPARE(b.Caja()->text(), QStringLiteral("x"));
+        QVERIFY(b.Caja()->isVisible());
+        QVERIFY(b.g->viewport()->geometry().contains(b.Caja()->geometry()));
+        if (avisa) QTRY_VERIFY(b.Caja()->hasFocus());
+        // Mended, the same commit goes through.
+        b.Caja()->setText(QStringLiteral("7"));
+        QVERIFY(b.editor->Confirma());
+        QCOMPARE(b.g->TextMatrix(2, 2), QStringLiteral("7"));
+    }
+
     // Opening may take the cell's text without its blanks, and tells the screen.
     void alAbrir() {
         EditorCelda::Reglas r = Banco::Reglas();
