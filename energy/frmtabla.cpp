@@ -68,8 +68,8 @@ DefinicionABMPaciente DefinicionTabla() {
     d.cajaPadron = cPadron;
     d.cajaUsuario = cUsuario;
     // Tables of one date: the one made last first.
-    d.consultaLista =
-        QStringLiteral("SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
+    d.consultaLista = QStringLiteral(
+        "SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
     d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
                   {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4440}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar la selección de alimentos del %1 ?");
@@ -77,24 +77,6 @@ DefinicionABMPaciente DefinicionTabla() {
     d.altoLista = 1935;
     return d;
 }
-
-// Drawing suspended while a grid is filled, resumed however the filling ends.
-class SinDibujo {
-  public:
-    explicit SinDibujo(std::initializer_list<FlexGrid*> grillas) : grillas_(grillas) {
-        for (FlexGrid* g : grillas_)
-            g->Redraw(false);
-    }
-    ~SinDibujo() {
-        for (FlexGrid* g : grillas_)
-            g->Redraw(true);
-    }
-    SinDibujo(const SinDibujo&) = delete;
-    SinDibujo& operator=(const SinDibujo&) = delete;
-
-  private:
-    QList<FlexGrid*> grillas_;
-};
 
 // Format string, widths, alignments and the centred headers of a layout.
 void Aplica(FlexGrid* g, const Disposicion& d) {
@@ -553,9 +535,10 @@ void frmTabla::G3_Ejecuta(const QString& sentencia) {
     QVector<TablaCalorias::LineaGrilla> lineas;
     lineas.reserve(Flex->Rows() - 1);
     for (int f = 1; f < Flex->Rows(); ++f)
-        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
-                       Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
-                       Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clEquivalencia)});
+        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad),
+                       Flex->TextMatrix(f, clHidratos), Flex->TextMatrix(f, clProteinas),
+                       Flex->TextMatrix(f, clGrasas), Flex->TextMatrix(f, clKcal),
+                       Flex->TextMatrix(f, clEquivalencia)});
     TablaCalorias::GrabaLineas(id, lineas);
     // Every row of the nutrient grid, those of hidden groups too.
     QVector<TablaCalorias::TotalGrilla> totales;
@@ -795,7 +778,8 @@ void frmTabla::cboCal_DropDown() {
 
 void frmTabla::cboCal_Click() {
     Protege([this] {
-        if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave())) FilaObjetivo(Flex2, objetivo->figuras);
+        if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave()))
+            FilaObjetivo(Flex2, objetivo->figuras);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
+#include "foods/alimentos.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -27,23 +28,6 @@ using namespace ModZelt;
 namespace {
 
 constexpr int AltoFila = 255; // twips of a shown row
-
-// The food with its group and its values of the active nutrients, in the nutrients' order.
-const QString ConsultaComposicion = QStringLiteral(
-    "SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, nAlimentosGrupos.Descripcion AS Grupo, "
-    "nComponentes.Descripcion AS Componente, nComponentes.IdGrupoIngesta, "
-    "nAlimentosComponentes.IdAlimento AS IdAlimentoValor, nAlimentosComponentes.IdComponente, "
-    "nAlimentosComponentes.Valor "
-    "FROM nAlimentos INNER JOIN nAlimentosGrupos ON nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
-    "INNER JOIN nAlimentosComponentes ON nAlimentos.IdAlimento = nAlimentosComponentes.IdAlimento "
-    "INNER JOIN nComponentes ON nAlimentosComponentes.IdComponente = nComponentes.IdComponente "
-    "WHERE nAlimentos.IdAlimento = ? AND nComponentes.Activo = 'S' ORDER BY nComponentes.Orden");
-
-// A food without values still shows who it is.
-const QString ConsultaAlimento = QStringLiteral(
-    "SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, nAlimentosGrupos.Descripcion AS Grupo "
-    "FROM nAlimentos LEFT JOIN nAlimentosGrupos ON nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
-    "WHERE nAlimentos.IdAlimento = ?");
 
 void Colorea(QWidget* w) {
     w->setAutoFillBackground(true);
@@ -171,8 +155,8 @@ void frmAlimentosComponentes::Form_Load() {
     const auto codigo =
         LeeEntero(CodigoAlimento, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
     if (!codigo) return; // no food has such a code
-    RsPtr rs = AbreRecordset(ConsultaComposicion, {*codigo});
-    const RsPtr cabecera = rs->RecordCount() > 0 ? rs : AbreRecordset(ConsultaAlimento, {*codigo});
+    RsPtr rs = Alimentos::Composicion(*codigo);
+    const RsPtr cabecera = rs->RecordCount() > 0 ? rs : Alimentos::AlimentoYGrupo(*codigo);
     if (cabecera->RecordCount() == 0) return;
     cabecera->MoveFirst();
     lbl1->setText(cabecera->Texto(QStringLiteral("IdAlimento")));

@@ -1,4 +1,6 @@
 #include "core/base/ventanas.h"
+#include <QDialog>
+#include <QEventLoop>
 #include <QHash>
 #include <QPointer>
 
@@ -82,6 +84,39 @@ QWidget* AbrePantalla(const QString& nombre) {
     Registra(w);
     w->show();
     return w;
+}
+
+void MuestraModal(QWidget* w) {
+    if (!w) return;
+    // A screen is loaded afresh for each modal showing: one open modeless goes first.
+    if (QPointer<QWidget> abierta = w->objectName().isEmpty() ? nullptr : Busca(w->objectName())) {
+        abierta->close();
+        if (abierta) delete abierta.data();
+    }
+    QPointer<QWidget> p(w);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    Registra(w);
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->exec();
+    } else {
+        w->setWindowModality(Qt::ApplicationModal);
+        QEventLoop espera;
+        QObject::connect(w, &QObject::destroyed, &espera, &QEventLoop::quit);
+        w->show();
+        if (p) espera.exec();
+    }
+    // A dialog closed by done() hides without closing: it goes now.
+    if (p) delete p.data();
+}
+
+bool MuestraPantallaModal(const QString& nombre) {
+    auto it = Fabricas().constFind(nombre);
+    if (it == Fabricas().constEnd()) return false;
+    QWidget* w = (*it)();
+    if (!w) return false;
+    if (w->objectName().isEmpty()) w->setObjectName(nombre);
+    MuestraModal(w);
+    return true;
 }
 
 } // namespace Ventanas

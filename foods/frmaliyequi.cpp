@@ -1,0 +1,234 @@
+#include "foods/frmaliyequi.h"
+
+#include "core/base/decimal4.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/base/ventanas.h"
+#include "core/database/equivalencia.h"
+#include "core/database/numeros.h"
+#include "core/screens/activacion.h"
+#include "core/screens/escala.h"
+#include "core/screens/ubica.h"
+#include "core/shell/dibujos.h"
+#include "foods/alimentos.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+using namespace ModZelt;
+
+namespace {
+
+// White on the blue of the title bars (&HA68753).
+void Colorea(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    for (auto rol : {QPalette::Window, QPalette::Base})
+        p.setColor(rol, Dibujos::ColorVB(0xA68753));
+    for (auto rol : {QPalette::WindowText, QPalette::Text})
+        p.setColor(rol, Qt::white);
+    w->setPalette(p);
+}
+
+QFrame* Regla(QWidget* padre, int y, int ancho) {
+    auto* l = new QFrame(padre);
+    l->setGeometry(0, Px(y), Px(ancho), 2);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+frmAliyEqui::frmAliyEqui(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAliyEqui"));
+    Arma();
+    Protege([this] { Form_Load(); });
+}
+
+void frmAliyEqui::Muestra() {
+    Ventanas::MuestraModal(new frmAliyEqui());
+}
+
+frmAliyEqui* frmAliyEqui::Abre() {
+    return Ventanas::Abre<frmAliyEqui>();
+}
+
+void frmAliyEqui::Arma() {
+    // A fixed tool window: no taskbar entry, no minimise or maximise button.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Verificar Equivalencias"));
+    constexpr int ancho = 5895, alto = 2895, x = 120;
+    setFixedSize(Px(ancho), Px(alto));
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, Dibujos::ColorVB(0x808080));
+    fondo.setColor(QPalette::WindowText, Qt::white);
+    setPalette(fondo);
+
+    auto etiqueta = [this](const QString& texto, const char* nombre) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        return l;
+    };
+    QLabel* etiquetas[] = {etiqueta(QStringLiteral(" Código:"), "Label1"),
+                           etiqueta(QStringLiteral(" Grupo:"), "Label2"),
+                           etiqueta(QStringLiteral(" Descripción:"), "Label3"),
+                           etiqueta(QStringLiteral(" Cantidad:"), "Label4")};
+    int anchoEtiqueta = 1200;
+    const QFontMetrics fm(font());
+    for (QLabel* l : etiquetas)
+        anchoEtiqueta = std::max(anchoEtiqueta, static_cast<int>(Twips(fm.horizontalAdvance(l->text()) + 8)));
+
+    lbl1 = new QLabel(this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setTextFormat(Qt::PlainText);
+    lbl1->setAlignment(Qt::AlignCenter);
+    lbl1->setFrameShape(QFrame::Box);
+    Colorea(lbl1);
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    for (QLineEdit* t : {Text3, Text4}) {
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+        Colorea(t);
+    }
+    const int anchoCaja = ancho - 2 * x - anchoEtiqueta;
+    Ubica(etiquetas[0], lbl1, x, 120, anchoEtiqueta, 1000, 300);
+    Ubica(etiquetas[1], Text3, x, 480, anchoEtiqueta, anchoCaja, 300);
+    Ubica(etiquetas[2], Text4, x, 840, anchoEtiqueta, anchoCaja, 300);
+    Regla(this, 1260, ancho);
+
+    QFont negrita(QStringLiteral("Arial"), 9);
+    negrita.setBold(true);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFont(negrita);
+    Text1->installEventFilter(this);
+    txt = new QLineEdit(this);
+    txt->setObjectName(QStringLiteral("txt"));
+    txt->setReadOnly(true);
+    txt->setFocusPolicy(Qt::NoFocus);
+    txt->setAlignment(Qt::AlignCenter);
+    txt->setFont(negrita);
+    QPalette amarillo = txt->palette();
+    amarillo.setColor(QPalette::Base, Dibujos::ColorVB(0xC0FFFF));
+    amarillo.setColor(QPalette::Text, Qt::black);
+    txt->setPalette(amarillo);
+    const int finCantidad = Ubica(etiquetas[3], Text1, x, 1410, anchoEtiqueta, 1000, 330);
+    Ubica(nullptr, txt, finCantidad + 90, 1410, 0, ancho - x - finCantidad - 90, 330);
+    Regla(this, 1890, ancho);
+
+    // The buttons on their grey panel.
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setGeometry(0, Px(1890) + 2, Px(ancho), Px(alto - 1890) - 2);
+    panel->setAutoFillBackground(true);
+    QPalette gris = panel->palette();
+    gris.setColor(QPalette::Window, Dibujos::ColorVB(0xC0C0C0));
+    gris.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(gris);
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), panel);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdSalir = new QPushButton(QStringLiteral("&Salir"), panel);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    const int yBoton = (panel->height() - Px(375)) / 2;
+    cmdAceptar->setGeometry(Px(ancho - 2 * 1215 - 210), yBoton, Px(1215), Px(375));
+    cmdSalir->setGeometry(Px(ancho - 1215 - 120), yBoton, Px(1215), Px(375));
+    // Enter belongs to the quantity box: no button answers it.
+    for (QPushButton* b : {cmdAceptar, cmdSalir}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmAliyEqui::cmdAceptar_Click);
+    connect(cmdSalir, &QPushButton::clicked, this, &frmAliyEqui::cmdSalir_Click);
+    Text1->setFocus();
+}
+
+void frmAliyEqui::Form_Load() {
+    EquivalenciaElegida.clear();
+    lbl1->clear();
+    Text3->clear();
+    Text4->clear();
+    Text1->clear();
+    txt->clear();
+    const auto codigo = LeeEntero(CodigoAlimento, std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max());
+    if (!codigo) return;
+    // A food without values of the active nutrients still shows who it is.
+    RsPtr rs = Alimentos::Composicion(*codigo);
+    if (rs->RecordCount() == 0) rs = Alimentos::AlimentoYGrupo(*codigo);
+    if (rs->RecordCount() == 0) return;
+    rs->MoveFirst();
+    lbl1->setText(rs->Texto(QStringLiteral("IdAlimento")));
+    Text3->setText(QStringLiteral(" ") + rs->Texto(QStringLiteral("Grupo")));
+    Text4->setText(QStringLiteral(" ") + rs->Texto(QStringLiteral("Descripcion")));
+    Text3->setCursorPosition(0);
+    Text4->setCursorPosition(0);
+}
+
+void frmAliyEqui::Text1_KeyPress(int& KeyAscii) {
+    SoloNumeros(KeyAscii);
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    // Only Enter computes; a quantity the amount cannot hold, or none, gives no text.
+    const auto cantidad = Decimal4::Lee(Text1->text());
+    const auto alimento = LeeEntero(lbl1->text(), std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+    if (!cantidad || !alimento) {
+        txt->clear();
+        return;
+    }
+    txt->setText(TraeEquivalencia(cantidad->ADouble(), static_cast<std::int32_t>(*alimento)));
+    txt->setCursorPosition(0);
+}
+
+bool frmAliyEqui::eventFilter(QObject* o, QEvent* e) {
+    if (o == Text1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int original = CodigoTecla(k);
+        if (original < 0) return false;
+        int tecla = original;
+        Protege([&] { Text1_KeyPress(tecla); });
+        // Enter is used here and never reaches the dialog; a refused key is dropped.
+        return tecla != original;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmAliyEqui::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmAliyEqui::cmdAceptar_Click() {
+    EquivalenciaElegida = txt->text();
+    close();
+}
+
+void frmAliyEqui::cmdSalir_Click() {
+    close();
+}
+
+void frmAliyEqui::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (centrada_) return;
+    centrada_ = true;
+    CentraEnPantalla(this);
+    Text1->setFocus();
+}
