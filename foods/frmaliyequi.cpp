@@ -166,7 +166,8 @@ void frmAliyEqui::Form_Load() {
     txt->clear();
     const auto codigo = LeeEntero(CodigoAlimento, std::numeric_limits<std::int32_t>::min(),
                                   std::numeric_limits<std::int32_t>::max());
-    if (!codigo) return;
+    // The reserved food 0 (a line without a food hands it over) is no food to show.
+    if (!codigo || *codigo == 0) return;
     // A food without values of the active nutrients still shows who it is.
     RsPtr rs = Alimentos::Composicion(*codigo);
     if (rs->RecordCount() == 0) rs = Alimentos::AlimentoYGrupo(*codigo);

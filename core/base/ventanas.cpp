@@ -1,4 +1,5 @@
 #include "core/base/ventanas.h"
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QHash>
@@ -93,6 +94,10 @@ void MuestraModal(QWidget* w) {
         abierta->close();
         if (abierta) delete abierta.data();
     }
+    // Over the window that opens it, so the window system gives the activation back to it.
+    if (!w->parentWidget())
+        if (QWidget* activa = QApplication::activeWindow(); activa && activa != w)
+            w->setParent(activa, w->windowFlags());
     QPointer<QWidget> p(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     Registra(w);

@@ -44,9 +44,9 @@ bool PantallaDefinida(const QString& nombre);
 // Opens a defined screen (single instance); null when no screen of that name exists.
 QWidget* AbrePantalla(const QString& nombre);
 
-// Shows a window modally, registered while it lives, and returns once it is closed (it is
-// deleted then). A dialog runs its own exec(). A loaded window of the same object name,
-// open modeless, is closed first: a modal showing always starts afresh.
+// Shows a window modally over the active window, registered while it lives, and returns
+// once it is closed (it is deleted then). A dialog runs its own exec(). A loaded window of
+// the same object name, open modeless, is closed first: a modal showing starts afresh.
 void MuestraModal(QWidget* w);
 // Loads a defined screen afresh and shows it modally (MuestraModal). False when no screen
 // of that name exists.

@@ -187,8 +187,9 @@ void FormularioEquivalencias::GrabaRegistro() {
         if (Flex->TextMatrix(f, def_.columnaGraba).isEmpty()) continue;
         QString sql =
             QStringLiteral("UPDATE %1 SET Equivalencia = ? WHERE %2 = ?").arg(def_.tabla, def_.campoRegistro);
-        // The text goes as typed: a bound value, apostrophes and all.
-        QVariantList valores{Flex->TextMatrix(f, ColEquivalencia), *registro};
+        // The text goes as typed: a bound value, apostrophes and all; an empty one as '', not Null.
+        const QString texto = Flex->TextMatrix(f, ColEquivalencia);
+        QVariantList valores{texto.isNull() ? QStringLiteral("") : texto, *registro};
         for (const auto& clave : def_.claves) {
             const QString celda = Flex->TextMatrix(f, clave.columna).trimmed();
             if (celda.isEmpty()) {

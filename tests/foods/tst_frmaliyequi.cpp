@@ -87,7 +87,7 @@ class TestFrmAliyEqui : public QObject {
         QTest::addColumn<QStringList>("cajas");
         QTest::newRow("sin valores ni grupo") << "10" << QStringList{"10", " ", " Sin valores"};
         QTest::newRow("inexistente") << "12345" << QStringList{"", "", ""};
-        QTest::newRow("cero") << "0" << QStringList{"0", " ", " "};
+        QTest::newRow("reservado") << "0" << QStringList{"", "", ""};
         QTest::newRow("vacío") << "" << QStringList{"", "", ""};
         QTest::newRow("no numérico") << "abc" << QStringList{"", "", ""};
     }
