@@ -19,7 +19,7 @@ namespace TablaCalorias {
 
 namespace {
 
-const QString N = QStringLiteral("N"), C = QStringLiteral("C"), D = QStringLiteral("D");
+const QString N = QStringLiteral("N"), D = QStringLiteral("D");
 
 // A figure of the grid as it is stored: the number it shows; an empty cell is 0.
 QVariant Cifra(const QString& texto) {
@@ -29,9 +29,14 @@ QVariant Cifra(const QString& texto) {
 
 qint32 NumeroAlimento(const QString& texto) {
     const auto id = LeeEntero(texto, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-    if (!id) throw ErrorTavelo(QStringLiteral("El número de alimento no es válido: ") + texto,
-                               ErrorTavelo::TipoIncompatible);
+    if (!id)
+        throw ErrorTavelo(QStringLiteral("El número de alimento no es válido: ") + texto,
+                          ErrorTavelo::TipoIncompatible);
     return static_cast<qint32>(*id);
+}
+
+QString NoNulo(const QString& t) {
+    return t.isNull() ? QStringLiteral("") : t;
 }
 
 struct Comentario {
@@ -80,18 +85,14 @@ void GrabaLineas(qint64 idRegistro, const QVector<LineaGrilla>& lineas) {
                                          ? TraeEquivalencia(cantidad.ADouble(), alimento)
                                          : l.equivalencia;
         const Comentario comentario = comentarios.value(alimento, {QVariant(0), QString()});
-        const Entradas e = {Entra(QStringLiteral("IdRegistro"), idRegistro, N),
-                            Entra(QStringLiteral("IdAlimento"), alimento, N),
-                            Entra(QStringLiteral("Cantidad"), cantidad.Valor(), D),
-                            Entra(QStringLiteral("Hidratos"), Cifra(l.hidratos), D),
-                            Entra(QStringLiteral("Proteinas"), Cifra(l.proteinas), D),
-                            Entra(QStringLiteral("Grasas"), Cifra(l.grasas), D),
-                            Entra(QStringLiteral("Calorias"), Cifra(l.kcal), D),
-                            Entra(QStringLiteral("Linea"), ++linea, N),
-                            Entra(QStringLiteral("Equivalencia"), equivalencia, C),
-                            Entra(QStringLiteral("IdComentario"), comentario.id, N),
-                            Entra(QStringLiteral("OtroComentario"), comentario.otro, C)};
-        Ejecuta(ArmaInsert(QStringLiteral("nTablaCaloriasDetalles"), e, static_cast<int>(e.size()) - 1));
+        // The texts the line editors stored exactly (apostrophes included) are bound values,
+        // so saving the table again keeps them as they are; an empty one is '', not Null.
+        Ejecuta(
+            QStringLiteral("INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Cantidad, Hidratos, "
+                           "Proteinas, Grasas, Calorias, Linea, Equivalencia, IdComentario, OtroComentario) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {idRegistro, alimento, cantidad.Valor(), Cifra(l.hidratos), Cifra(l.proteinas), Cifra(l.grasas),
+             Cifra(l.kcal), ++linea, NoNulo(equivalencia), comentario.id, NoNulo(comentario.otro)});
     }
 }
 
@@ -108,11 +109,12 @@ void GrabaTotales(qint64 idRegistro, const QVector<TotalGrilla>& totales) {
 
 QVector<LineaGuardada> Lineas(qint64 idRegistro) {
     const RsPtr rs = AbreRecordset(
-        QStringLiteral("SELECT nTablaCaloriasDetalles.IdAlimento, nAlimentos.Descripcion, "
-                       "nTablaCaloriasDetalles.Cantidad, nAlimentos.Protector, "
-                       "nTablaCaloriasDetalles.Equivalencia FROM nTablaCaloriasDetalles INNER JOIN nAlimentos "
-                       "ON nTablaCaloriasDetalles.IdAlimento = nAlimentos.IdAlimento "
-                       "WHERE nTablaCaloriasDetalles.IdRegistro = ? ORDER BY nTablaCaloriasDetalles.Linea"),
+        QStringLiteral(
+            "SELECT nTablaCaloriasDetalles.IdAlimento, nAlimentos.Descripcion, "
+            "nTablaCaloriasDetalles.Cantidad, nAlimentos.Protector, "
+            "nTablaCaloriasDetalles.Equivalencia FROM nTablaCaloriasDetalles INNER JOIN nAlimentos "
+            "ON nTablaCaloriasDetalles.IdAlimento = nAlimentos.IdAlimento "
+            "WHERE nTablaCaloriasDetalles.IdRegistro = ? ORDER BY nTablaCaloriasDetalles.Linea"),
         {idRegistro});
     QVector<LineaGuardada> r;
     r.reserve(rs->RecordCount());
@@ -164,14 +166,16 @@ QString ConsultaOtrasTablas(const QString& paciente) {
         "nTablaCalorias.IdRegistro FROM nTablaCalorias INNER JOIN Padron ON nTablaCalorias.IdPadron = "
         "Padron.IdPadron WHERE nTablaCalorias.IdRegistro <> 0");
     // The lookup takes SQL text: the patient enters it as the number it reads as.
-    const auto id = LeeEntero(paciente, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    const auto id =
+        LeeEntero(paciente, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
     if (id && *id != 0) sql += QStringLiteral(" AND nTablaCalorias.IdPadron <> ") + QString::number(*id);
     return sql + QStringLiteral(" ORDER BY Padron.Apellido, nTablaCalorias.Fecha");
 }
 
 QString ConsultaLista() {
     return QStringLiteral(
-        "SELECT nTablaCalorias.IdRegistro, nTablaCaloriasDetalles.IdAlimento, nTablaCaloriasDetalles.Cantidad, "
+        "SELECT nTablaCalorias.IdRegistro, nTablaCaloriasDetalles.IdAlimento, "
+        "nTablaCaloriasDetalles.Cantidad, "
         "nTablaCaloriasDetalles.OtroComentario, nTablaCaloriasDetalles.Equivalencia, Padron.Apellido, "
         "nUsuarios.Nombre, nAlimentos.DescripcionLarga, nAlimentos.Unidad, nComentarios.Comentario "
         "FROM nTablaCalorias INNER JOIN Padron ON nTablaCalorias.IdPadron = Padron.IdPadron "
@@ -186,14 +190,18 @@ QString ConsultaLista() {
 QString ConsultaDetalle(qint64 idRegistro) {
     return QStringLiteral(
                "SELECT nCalorias.Calorias, nCalorias.GHidratos, nCalorias.GProteinas, nCalorias.GGrasas, "
-               "nTablaCalorias.IdRegistro, nTablaCalorias.Fecha, nTablaCalorias.Observaciones, nUsuarios.Nombre, "
+               "nTablaCalorias.IdRegistro, nTablaCalorias.Fecha, nTablaCalorias.Observaciones, "
+               "nUsuarios.Nombre, "
                "Padron.Apellido, nTablaCaloriasDetalles.IdAlimento, nTablaCaloriasDetalles.Cantidad, "
-               "nTablaCaloriasDetalles.Hidratos, nTablaCaloriasDetalles.Proteinas, nTablaCaloriasDetalles.Grasas, "
-               "nTablaCaloriasDetalles.Calorias AS CaloriasDetalles, nAlimentos.Protector, nAlimentos.Descripcion "
+               "nTablaCaloriasDetalles.Hidratos, nTablaCaloriasDetalles.Proteinas, "
+               "nTablaCaloriasDetalles.Grasas, "
+               "nTablaCaloriasDetalles.Calorias AS CaloriasDetalles, nAlimentos.Protector, "
+               "nAlimentos.Descripcion "
                "FROM nCalorias INNER JOIN nUsuarios ON nCalorias.IdUsuario = nUsuarios.IdUsuario "
                "INNER JOIN Padron ON nCalorias.IdPadron = Padron.IdPadron "
                "INNER JOIN nTablaCalorias ON nCalorias.IdRegistro = nTablaCalorias.IdCalorias "
-               "INNER JOIN nTablaCaloriasDetalles ON nTablaCalorias.IdRegistro = nTablaCaloriasDetalles.IdRegistro "
+               "INNER JOIN nTablaCaloriasDetalles ON nTablaCalorias.IdRegistro = "
+               "nTablaCaloriasDetalles.IdRegistro "
                "INNER JOIN nAlimentos ON nTablaCaloriasDetalles.IdAlimento = nAlimentos.IdAlimento "
                "WHERE nTablaCalorias.IdRegistro = %1 "
                "ORDER BY nTablaCaloriasDetalles.IdRegistro, nTablaCaloriasDetalles.Linea")
@@ -201,11 +209,12 @@ QString ConsultaDetalle(qint64 idRegistro) {
 }
 
 QString ConsultaTotales(qint64 idRegistro) {
-    return QStringLiteral("SELECT nComponentes.Orden, nComponentes.Descripcion, "
-                          "nTablaCaloriasComponentes.IdRegistro, nTablaCaloriasComponentes.Total FROM nComponentes "
-                          "INNER JOIN nTablaCaloriasComponentes ON nComponentes.IdComponente = "
-                          "nTablaCaloriasComponentes.IdComponente WHERE nTablaCaloriasComponentes.IdRegistro = %1 "
-                          "ORDER BY nComponentes.Orden, nComponentes.IdComponente")
+    return QStringLiteral(
+               "SELECT nComponentes.Orden, nComponentes.Descripcion, "
+               "nTablaCaloriasComponentes.IdRegistro, nTablaCaloriasComponentes.Total FROM nComponentes "
+               "INNER JOIN nTablaCaloriasComponentes ON nComponentes.IdComponente = "
+               "nTablaCaloriasComponentes.IdComponente WHERE nTablaCaloriasComponentes.IdRegistro = %1 "
+               "ORDER BY nComponentes.Orden, nComponentes.IdComponente")
         .arg(idRegistro);
 }
 

@@ -30,9 +30,10 @@ constexpr qlonglong Paciente = 20111222;
 
 // The stored household texts of a table, by line: "food:text", a Null as "<nulo>".
 QStringList Textos(int tabla) {
-    const RsPtr rs = AbreRecordset(
-        QStringLiteral("SELECT IdAlimento, Equivalencia FROM nTablaCaloriasDetalles WHERE IdRegistro = ? ORDER BY Linea"),
-        {tabla});
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT IdAlimento, Equivalencia FROM nTablaCaloriasDetalles WHERE "
+                                     "IdRegistro = ? ORDER BY Linea"),
+                      {tabla});
     QStringList r;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         r << rs->Texto(QStringLiteral("IdAlimento")) + QStringLiteral(":") +
@@ -101,12 +102,13 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         AlimentosPrueba::Grupo(3, QStringLiteral("Lácteos"));
         Alimento(7, QStringLiteral("Leche entera"), 3, "SI", {{1, 61}});
         Alimento(8, QStringLiteral("Pan francés"), 3, "NO", {{1, 270}});
-        Alimento(9, QStringLiteral("Queso de pasta dura rallado, estacionado al menos doce meses en cámara"), 3,
-                 "NO", {{1, 390}});
+        Alimento(9, QStringLiteral("Queso de pasta dura rallado, estacionado al menos doce meses en cámara"),
+                 3, "NO", {{1, 390}});
         Alimento(40000, QStringLiteral("Yogur de código largo"), 3, "NO", {{1, 60}});
         Porcion(7, 100, 200, 1, QStringLiteral("taza"));
         Porcion(40000, 100, 200, 1, QStringLiteral("pote"));
-        EnergiaPrueba::Paciente(Paciente, QStringLiteral("PEREZ"), QStringLiteral("VARON"), QStringLiteral("170"), 35);
+        EnergiaPrueba::Paciente(Paciente, QStringLiteral("PEREZ"), QStringLiteral("VARON"),
+                                QStringLiteral("170"), 35);
         TablaGuardada(6, Paciente, QStringLiteral("2024-03-20"));
         LineaGuardada(6, 8, 50, 1, QStringLiteral("2 rebanadas"));
         LineaGuardada(6, 7, 2.5, 2);
@@ -145,8 +147,9 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QCOMPARE(Fila(Flex(), 4), (QStringList{"40000", "Yogur de código largo", "125", "1 pote"}));
         QCOMPARE(Flex()->RowHeight(1), 255);
         QCOMPARE(Flex()->RowHeight(3), 510); // two lines in Arial 9 at 3950 twips
-        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                 QStringLiteral("Hacer doble click sobre la descripción del alimento para ver su equivalencia"));
+        QCOMPARE(
+            f->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+            QStringLiteral("Hacer doble click sobre la descripción del alimento para ver su equivalencia"));
         QVERIFY(f->cmdAceptar->isEnabled());
         QVERIFY(msg->vistos.isEmpty());
     }
@@ -179,7 +182,8 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
-        QCOMPARE(Textos(6), (QStringList{"8:", "7:1 vaso d'agua  ", "9:3 cucharadas", "40000:'1' pote \\ grande"}));
+        QCOMPARE(Textos(6),
+                 (QStringList{"8:", "7:1 vaso d'agua  ", "9:3 cucharadas", "40000:'1' pote \\ grande"}));
         QCOMPARE(Textos(7), QStringList{"8:otra tabla"});
         QVERIFY(f->isVisible());
         QCOMPARE(Columna(3), (QStringList{"1 vaso d'agua  ", "", "3 cucharadas", "'1' pote \\ grande"}));
@@ -197,8 +201,8 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         Escribe(QStringLiteral("segunda"));
         Prueba::PulsaTecla(f->txt, Qt::Key_Return);
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
-        QCOMPARE(Textos(6), (QStringList{"8:2 rebanadas", "7:segunda", "9:3 cucharadas", "40000:1 pote",
-                                         "7:segunda"}));
+        QCOMPARE(Textos(6),
+                 (QStringList{"8:2 rebanadas", "7:segunda", "9:3 cucharadas", "40000:1 pote", "7:segunda"}));
         QCOMPARE(Columna(3).at(0), QStringLiteral("primera")); // the grid is not read again
     }
 
@@ -282,7 +286,8 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QVERIFY(!VuelveDeEquivalencia);
         QCOMPARE(Columna(3).at(0), QStringLiteral("escrito"));
 
-        Ejecuta(QStringLiteral("UPDATE nTablaCaloriasDetalles SET Equivalencia = 'guardado' WHERE IdAlimento = 9"));
+        Ejecuta(QStringLiteral(
+            "UPDATE nTablaCaloriasDetalles SET Equivalencia = 'guardado' WHERE IdAlimento = 9"));
         QVERIFY(Activa(&otra));
         QVERIFY(Activa(f));
         QCOMPARE(Columna(3), (QStringList{"", "2 rebanadas", "guardado", "1 pote"}));
@@ -329,16 +334,20 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         Prueba::PulsaTecla(f->txt, Qt::Key_Down);
         Escribe(QStringLiteral("nuevo 8"));
         Prueba::PulsaTecla(f->txt, Qt::Key_Down);
-        Prueba::Falla(QStringLiteral("nTablaCaloriasDetalles"), QStringLiteral("UPDATE"), QStringLiteral("NEW.IdAlimento = 9"));
+        Prueba::Falla(QStringLiteral("nTablaCaloriasDetalles"), QStringLiteral("UPDATE"),
+                      QStringLiteral("NEW.IdAlimento = 9"));
         const QStringList antes = Textos(6);
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")), qPrintable(msg->Ultimo().texto));
+        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
+                 qPrintable(msg->Ultimo().texto));
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
         QCOMPARE(Textos(6), antes);
-        QCOMPARE(Prueba::CuentaDesdeOtraConexion(
-                     *entorno, QStringLiteral("SELECT COUNT(*) FROM nTablaCaloriasDetalles WHERE Equivalencia = 'nuevo 7'")),
-                 0);
+        QCOMPARE(
+            Prueba::CuentaDesdeOtraConexion(
+                *entorno,
+                QStringLiteral("SELECT COUNT(*) FROM nTablaCaloriasDetalles WHERE Equivalencia = 'nuevo 7'")),
+            0);
         QCOMPARE(Columna(3).mid(0, 2), (QStringList{"nuevo 7", "nuevo 8"}));
         Prueba::QuitaFalla();
         msg->Limpia();
@@ -365,9 +374,10 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QVERIFY(f);
         QVERIFY(Activa(f));
         QCOMPARE(f->txtCodigo->text(), QStringLiteral("6"));
-        QCOMPARE(Columna(1), (QStringList{"Leche entera", "Pan francés",
-                                          "Queso de pasta dura rallado, estacionado al menos doce meses en cámara",
-                                          "Yogur de código largo"}));
+        QCOMPARE(Columna(1),
+                 (QStringList{"Leche entera", "Pan francés",
+                              "Queso de pasta dura rallado, estacionado al menos doce meses en cámara",
+                              "Yogur de código largo"}));
         Clic(2, 3);
         Escribe(QStringLiteral("1 flauta"));
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
