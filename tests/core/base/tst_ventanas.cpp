@@ -2,6 +2,8 @@
 #include "core/base/ventanas.h"
 #include "tests/common/prueba.h"
 #include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
 #include <QtTest>
 
 class VentanaA : public QWidget {
@@ -53,6 +55,48 @@ class TestVentanas : public QObject {
         a->close(); // deletes on close
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Ventanas::Busca(QStringLiteral("VentanaA")));
+    }
+
+    // A modal showing returns once the window is closed and drops it; an open modeless one
+    // of the same name goes first; the window stands over the one that was active.
+    void muestraModal() {
+        auto* junto = new QWidget;
+        junto->setObjectName(QStringLiteral("selector"));
+        QPointer<QWidget> p(junto);
+        junto->setAttribute(Qt::WA_DeleteOnClose);
+        Ventanas::Registra(junto);
+        junto->show();
+        QWidget principal;
+        principal.show();
+        principal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+
+        QPointer<QDialog> dialogo = new QDialog;
+        dialogo->setObjectName(QStringLiteral("selector"));
+        bool registrado = false, modal = false;
+        QWidget* padre = nullptr;
+        Prueba::ContestaModal([&](QWidget* w) {
+            registrado = Ventanas::Busca(QStringLiteral("selector")) == w;
+            modal = w == dialogo;
+            padre = w->parentWidget();
+            w->close();
+        });
+        Ventanas::MuestraModal(dialogo);
+        QVERIFY(registrado && modal);
+        QCOMPARE(padre, &principal);
+        QVERIFY(dialogo.isNull());
+        QVERIFY(p.isNull());
+
+        // A plain window waits in a loop of its own; a dialog hidden by accept() goes too.
+        QPointer<QWidget> ventana = new QWidget;
+        Prueba::ContestaModal([](QWidget* w) { w->close(); });
+        Ventanas::MuestraModal(ventana);
+        QVERIFY(ventana.isNull());
+        dialogo = new QDialog;
+        Prueba::ContestaModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        Ventanas::MuestraModal(dialogo);
+        QVERIFY(dialogo.isNull());
+        QVERIFY(!Ventanas::MuestraPantallaModal(QStringLiteral("noDefinida")));
     }
 
     void grabadorDeMensajes() {
