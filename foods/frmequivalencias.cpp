@@ -3,9 +3,6 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 
-#include <QEventLoop>
-#include <QPointer>
-
 using namespace ModZelt;
 
 namespace {
@@ -55,19 +52,7 @@ frmEquivalencias::frmEquivalencias(QWidget* parent) : FormularioABM(DefinicionEq
 }
 
 void frmEquivalencias::Muestra() {
-    QPointer<QWidget> w = Ventanas::Busca(QStringLiteral("frmEquivalencias"));
-    if (!w) {
-        auto* f = new frmEquivalencias();
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        Ventanas::Registra(f);
-        w = f;
-    }
-    QEventLoop espera;
-    connect(w.data(), &QObject::destroyed, &espera, &QEventLoop::quit);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    if (w) espera.exec();
+    Ventanas::MuestraModal(new frmEquivalencias());
 }
 
 // It does not rescale, yet its load resets the recorded size as the scaled screens do.

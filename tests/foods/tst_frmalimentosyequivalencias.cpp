@@ -28,9 +28,10 @@ using namespace ModZelt;
 namespace {
 
 void Medida(int id, const QString& nombre, double cantidad, double desde, double hasta) {
-    Ejecuta(QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia, ValorReal, Desde, Hasta, "
-                           "Cantidad) VALUES (?, ?, 0, ?, ?, ?)"),
-            {id, nombre, desde, hasta, cantidad});
+    Ejecuta(
+        QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia, ValorReal, Desde, Hasta, "
+                       "Cantidad) VALUES (?, ?, 0, ?, ?, ?)"),
+        {id, nombre, desde, hasta, cantidad});
 }
 void Vinculo(int medida, int alimento) {
     Ejecuta(QStringLiteral("INSERT INTO nEquivalenciasyAlimentos (IdEquivalencia, IdAlimento) VALUES (?, ?)"),
@@ -38,8 +39,9 @@ void Vinculo(int medida, int alimento) {
 }
 // The stored links, "measure:food", in the order of the table's rows as the two columns sort.
 QStringList Guardados() {
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdEquivalencia, IdAlimento FROM nEquivalenciasyAlimentos "
-                                                  "ORDER BY IdAlimento, IdEquivalencia"));
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT IdEquivalencia, IdAlimento FROM nEquivalenciasyAlimentos "
+                                     "ORDER BY IdAlimento, IdEquivalencia"));
     QStringList r;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         r << rs->Texto(QStringLiteral("IdEquivalencia")) + QStringLiteral(":") +
@@ -128,7 +130,8 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
         Alimento(8, QStringLiteral("Yogur"), 3, 1);
         Alimento(9, QStringLiteral("Pan francés"), 4, 1);
         Alimento(10, QStringLiteral("Té d'hierbas"), 5, 1);
-        Alimento(11, QStringLiteral("Galletitas de agua con salvado, sin sal agregada, en paquete familiar"), 4, 2);
+        Alimento(11, QStringLiteral("Galletitas de agua con salvado, sin sal agregada, en paquete familiar"),
+                 4, 2);
         Alimento(12, QStringLiteral("De un grupo borrado"), 99, 1);
         Medida(1, QStringLiteral("Taza"), 1, 200, 250);
         Medida(2, QStringLiteral("Vaso"), 1, 150, 200);
@@ -354,17 +357,21 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
         const QStringList antes = Guardados();
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")), qPrintable(msg->Ultimo().texto));
+        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
+                 qPrintable(msg->Ultimo().texto));
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
         QCOMPARE(Guardados(), antes);
-        QCOMPARE(Prueba::CuentaDesdeOtraConexion(*entorno, QStringLiteral("SELECT COUNT(*) FROM nEquivalenciasyAlimentos")),
+        QCOMPARE(Prueba::CuentaDesdeOtraConexion(
+                     *entorno, QStringLiteral("SELECT COUNT(*) FROM nEquivalenciasyAlimentos")),
                  5);
         QCOMPARE(Visibles(), QStringList{"5|10|Taza d'té|0,5|100|120"});
         // Another screen's write commits alone.
         Ejecuta(QStringLiteral("UPDATE nAlimentos SET Orden = 3 WHERE IdAlimento = 8"));
-        QCOMPARE(Prueba::CuentaDesdeOtraConexion(*entorno, QStringLiteral("SELECT Orden FROM nAlimentos WHERE IdAlimento = 8")),
+        QCOMPARE(Prueba::CuentaDesdeOtraConexion(
+                     *entorno, QStringLiteral("SELECT Orden FROM nAlimentos WHERE IdAlimento = 8")),
                  3);
-        QCOMPARE(Prueba::CuentaDesdeOtraConexion(*entorno, QStringLiteral("SELECT COUNT(*) FROM nEquivalenciasyAlimentos")),
+        QCOMPARE(Prueba::CuentaDesdeOtraConexion(
+                     *entorno, QStringLiteral("SELECT COUNT(*) FROM nEquivalenciasyAlimentos")),
                  5);
         Prueba::QuitaFalla();
         msg->Limpia();
@@ -384,8 +391,9 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
         QVERIFY(msg->vistos.isEmpty());
         const QString texto = Prueba::TextoInformeUnico(QStringLiteral("EquivalenciasyAlimentos.rpt"),
                                                         QStringLiteral("Alimentos y Equivalencias."));
-        for (const char* t : {"Alimentos y Equivalencias.", "Consultorio Central", "Leche entera", "Vaso", "Taza",
-                              "Yogur", "Cucharada", "Pan francés", "Rebanada", "Cantidad de equivalencias:"})
+        for (const char* t :
+             {"Alimentos y Equivalencias.", "Consultorio Central", "Leche entera", "Vaso", "Taza", "Yogur",
+              "Cucharada", "Pan francés", "Rebanada", "Cantidad de equivalencias:"})
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
         QVERIFY(!texto.contains(QStringLiteral("Té d'hierbas")));
         QVERIFY(texto.indexOf(QStringLiteral("Leche entera")) < texto.indexOf(QStringLiteral("Yogur")));

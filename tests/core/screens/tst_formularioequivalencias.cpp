@@ -46,10 +46,11 @@ DefinicionEquivalencias DefinicionPrueba() {
     d.formato = QStringLiteral("IdAlimento|<Alimento|^Cantidad|^Equivalencia|IdDiaria");
     d.anchos = {0, 4000, 800, 2600, 0};
     d.alineaciones = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter};
-    d.consulta = QStringLiteral(
-        "SELECT L.IdAlimento, nAlimentos.Descripcion, L.Cantidad, L.Equivalencia, L.IdDiaria FROM nPruebaLineas L "
-        "INNER JOIN nAlimentos ON L.IdAlimento = nAlimentos.IdAlimento WHERE L.IdRegistro = ? "
-        "ORDER BY L.IdAlimento, L.IdDiaria");
+    d.consulta =
+        QStringLiteral("SELECT L.IdAlimento, nAlimentos.Descripcion, L.Cantidad, L.Equivalencia, L.IdDiaria "
+                       "FROM nPruebaLineas L "
+                       "INNER JOIN nAlimentos ON L.IdAlimento = nAlimentos.IdAlimento WHERE L.IdRegistro = ? "
+                       "ORDER BY L.IdAlimento, L.IdDiaria");
     d.columnas = {QStringLiteral("IdAlimento"), QStringLiteral("Descripcion"), QStringLiteral("Cantidad"),
                   QStringLiteral("Equivalencia"), QStringLiteral("IdDiaria")};
     d.altoLinea = 240;
@@ -66,13 +67,14 @@ class Miembro : public FormularioEquivalencias {
 };
 
 QStringList Guardadas() {
-    const RsPtr rs = AbreRecordset(QStringLiteral(
-        "SELECT IdAlimento, IdDiaria, Equivalencia FROM nPruebaLineas ORDER BY IdRegistro, IdAlimento, IdDiaria"));
+    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdAlimento, IdDiaria, Equivalencia FROM "
+                                                  "nPruebaLineas ORDER BY IdRegistro, IdAlimento, IdDiaria"));
     QStringList r;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         r << QStringList{rs->Texto(QStringLiteral("IdAlimento")), rs->Texto(QStringLiteral("IdDiaria")),
-                         rs->EsNulo(QStringLiteral("Equivalencia")) ? QStringLiteral("<nulo>")
-                                                                    : rs->Texto(QStringLiteral("Equivalencia"))}
+                         rs->EsNulo(QStringLiteral("Equivalencia"))
+                             ? QStringLiteral("<nulo>")
+                             : rs->Texto(QStringLiteral("Equivalencia"))}
                  .join(QLatin1Char(':'));
     return r;
 }
@@ -107,8 +109,9 @@ class TestFormularioEquivalencias : public QObject {
   private slots:
     void initTestCase() {
         entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::Directo(QStringLiteral("CREATE TABLE nPruebaLineas (IdRegistro INTEGER, IdAlimento INTEGER, "
-                                       "Cantidad DOUBLE PRECISION, Equivalencia VARCHAR(255), IdDiaria INTEGER)"));
+        Prueba::Directo(
+            QStringLiteral("CREATE TABLE nPruebaLineas (IdRegistro INTEGER, IdAlimento INTEGER, "
+                           "Cantidad DOUBLE PRECISION, Equivalencia VARCHAR(255), IdDiaria INTEGER)"));
     }
     void cleanupTestCase() { Prueba::Directo(QStringLiteral("DROP TABLE nPruebaLineas")); }
     void init() {
@@ -124,12 +127,14 @@ class TestFormularioEquivalencias : public QObject {
         // Milk at two intakes and once without one; bread once; a line of another record.
         for (const auto& [registro, alimento, cantidad, texto, diaria] :
              {std::tuple{5, 7, 200.0, QVariant(QStringLiteral("1 taza")), QVariant(1)},
-              std::tuple{5, 7, 100.5, QVariant(), QVariant(2)}, std::tuple{5, 7, 50.0, QVariant(), QVariant()},
+              std::tuple{5, 7, 100.5, QVariant(), QVariant(2)},
+              std::tuple{5, 7, 50.0, QVariant(), QVariant()},
               std::tuple{5, 8, 30.0, QVariant(QStringLiteral("1 rebanada")), QVariant(3)},
               std::tuple{6, 7, 10.0, QVariant(QStringLiteral("otra")), QVariant(1)}})
-            Ejecuta(QStringLiteral("INSERT INTO nPruebaLineas (IdRegistro, IdAlimento, Cantidad, Equivalencia, "
-                                   "IdDiaria) VALUES (?, ?, ?, ?, ?)"),
-                    {registro, alimento, cantidad, texto, diaria});
+            Ejecuta(
+                QStringLiteral("INSERT INTO nPruebaLineas (IdRegistro, IdAlimento, Cantidad, Equivalencia, "
+                               "IdDiaria) VALUES (?, ?, ?, ?, ?)"),
+                {registro, alimento, cantidad, texto, diaria});
         pedidos.clear();
         respuesta.clear();
         VuelveDeEquivalencia = false;
@@ -154,9 +159,10 @@ class TestFormularioEquivalencias : public QObject {
             filas << c.join(QLatin1Char('|'));
         }
         // Null sorts first on both engines.
-        QCOMPARE(filas, (QStringList{"7|Leche|50||", "7|Leche|200|1 taza|1", "7|Leche|100,5||2",
-                                     "8|Pan de salvado con semillas de lino, girasol y sésamo, en rebanadas finas y "
-                                     "tostadas|30|1 rebanada|3"}));
+        QCOMPARE(filas,
+                 (QStringList{"7|Leche|50||", "7|Leche|200|1 taza|1", "7|Leche|100,5||2",
+                              "8|Pan de salvado con semillas de lino, girasol y sésamo, en rebanadas finas y "
+                              "tostadas|30|1 rebanada|3"}));
         QCOMPARE(f->Flex->RowHeight(1), 240);
         QCOMPARE(f->Flex->RowHeight(4), 480);
     }
@@ -173,7 +179,8 @@ class TestFormularioEquivalencias : public QObject {
         QCOMPARE(f->editor->Fila(), 3);
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-        QCOMPARE(Guardadas(), (QStringList{"7::sin comida", "7:1:desayuno", "7:2:<nulo>", "8:3:1 rebanada", "7:1:otra"}));
+        QCOMPARE(Guardadas(),
+                 (QStringList{"7::sin comida", "7:1:desayuno", "7:2:<nulo>", "8:3:1 rebanada", "7:1:otra"}));
         QVERIFY(f->txt->isVisible());
         QCOMPARE(f->editor->Fila(), 3);
     }
