@@ -134,9 +134,10 @@ QString TextoObjetivo(const Recordset& fila) {
 std::optional<Objetivo> LeeObjetivo(const QString& idRegistro) {
     const auto id = Numero(idRegistro);
     if (!id) return std::nullopt;
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT Fecha, GHidratos, GProteinas, GGrasas, Calorias FROM "
-                                                  "nCalorias WHERE IdRegistro = ?"),
-                                   {*id});
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT Fecha, GHidratos, GProteinas, GGrasas, Calorias FROM "
+                                     "nCalorias WHERE IdRegistro = ?"),
+                      {*id});
     if (rs->RecordCount() == 0) return std::nullopt;
     rs->MoveFirst();
     Objetivo r{TextoObjetivo(*rs), {}};

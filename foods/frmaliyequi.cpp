@@ -56,7 +56,7 @@ frmAliyEqui::frmAliyEqui(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAliyEqui::Muestra() {
-    Ventanas::MuestraModal(new frmAliyEqui());
+    Ventanas::AbreModal(QStringLiteral("frmAliyEqui"));
 }
 
 frmAliyEqui* frmAliyEqui::Abre() {

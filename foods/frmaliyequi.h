@@ -9,14 +9,15 @@ class QPushButton;
 // household-measure text of a quantity of it, computed by TraeEquivalencia when Enter is
 // pressed in the quantity box. "&Aceptar" hands the shown text back in EquivalenciaElegida
 // (emptied at the load), "&Salir" and the close box nothing. The line editors show it
-// modally (Muestra, or the screen "frmAliyEqui" by name); the food links screen also opens
-// it beside itself (Abre).
+// modally by its name "frmAliyEqui"; the food links screen also opens it beside itself
+// (Abre).
 class frmAliyEqui : public QDialog {
     Q_OBJECT
   public:
     explicit frmAliyEqui(QWidget* parent = nullptr);
 
-    // Loads it afresh and shows it modally; returns when it is closed.
+    // Loads it afresh and shows it modally (by its name, which foods/pantallas defines);
+    // returns when it is closed.
     static void Muestra();
     // Opens it modeless as a single instance: an open one only comes to the front,
     // still showing the food it was opened for.

@@ -216,9 +216,13 @@ void FormularioEquivalencias::Flex_DblClick() {
         const auto codigo = LeeEntero(celda, std::numeric_limits<std::int32_t>::min(),
                                       std::numeric_limits<std::int32_t>::max());
         CodigoAlimento = codigo ? QString::number(*codigo) : QStringLiteral("0");
-        VuelveDeEquivalencia = true;
         EquivalenciaElegida.clear();
-        Ventanas::MuestraPantallaModal(QStringLiteral("frmAliyEqui"));
+        Ventanas::AbreModal(QStringLiteral("frmAliyEqui"), [this](QWidget* selector) {
+            // Over this window, so the window system gives the activation back to it; that
+            // activation is the return from the picker.
+            selector->setParent(this, selector->windowFlags());
+            VuelveDeEquivalencia = true;
+        });
         // Nothing accepted leaves the row as it was.
         if (EquivalenciaElegida.isEmpty() || fila >= Flex->Rows()) return;
         if (editor->Abierto() && editor->Fila() == fila) editor->Oculta();

@@ -55,7 +55,7 @@ struct DefinicionEquivalencias {
 
 // The line household-measure editors: the lines of one saved record in a grid whose
 // household texts the user types in place or takes from the household-measure picker
-// (the screen "frmAliyEqui", opened modally by name), all stored at once by "&Aceptar".
+// (the dialog "frmAliyEqui", opened modally by name), all stored at once by "&Aceptar".
 //
 // The record's number comes in CodigoElegido. Each activation of the window loads that
 // record's lines afresh, except the one that follows the picker (VuelveDeEquivalencia), so

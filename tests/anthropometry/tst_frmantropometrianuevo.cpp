@@ -388,20 +388,12 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
                                             ->visualRect(Datos()->model()->index(desde - 1, 2))
                                             .translated(Datos()->viewport()->pos()));
         }
-        for (const QString& p : pasos) {
-            if (p.startsWith(QLatin1Char('='))) {
-                Txt()->clear();
-                Prueba::Teclea(Txt(), p.mid(1));
-            } else if (p == QLatin1String("nombre")) {
+        Prueba::PasosEditor(Txt(), pasos, [this](const QString& p) {
+            if (p == QLatin1String("nombre"))
                 ClicCelda(Datos()->Row() + 1, 1);
-            } else if (p == QLatin1String("otra")) {
+            else if (p == QLatin1String("otra"))
                 QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("txtFields_3")), Qt::LeftButton);
-            } else {
-                QTest::keyClick(Txt(), p == QLatin1String("U")   ? Qt::Key_Up
-                                       : p == QLatin1String("D") ? Qt::Key_Down
-                                                                 : Qt::Key_Return);
-            }
-        }
+        });
         QCOMPARE(Datos()->Row(), fila);
         QCOMPARE(Txt()->isVisible(), abierto);
         if (abierto) QCOMPARE(Txt()->text(), Datos()->TextMatrix(fila, 2));

@@ -2,6 +2,8 @@
 // the program's own start (fonts, translation, screens): the texts the issue found cut
 // show whole. With TAVELO_CAPTURAS=<folder> the run also writes the screenshots of the
 // README (captura-*.png) into that folder.
+#include "anthropometry/frmantroformulas.h"
+#include "anthropometry/frmgrafica.h"
 #include "app/pantallas.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
@@ -9,6 +11,8 @@
 #include "core/database/constructores.h"
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
+#include "core/reports/paginagrafica.h"
+#include "core/screens/grafico.h"
 #include "core/screens/numeroscompletos.h"
 #include "core/shell/arranque.h"
 #include "core/shell/frmlogin.h"
@@ -18,10 +22,13 @@
 #include "tests/common/prueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -229,6 +236,94 @@ class TstCapturas : public QObject {
         QCOMPARE(valores->model()->index(0, 2).data().toString(), QStringLiteral("1234,500"));
         const QStringList cortados = NumerosCortados(valores);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+    }
+
+    // The ideal-weight dialog, every help card, the evolution chart and its print dialog:
+    // each caption whole and nothing over another; with TAVELO_CAPTURAS, their screenshots
+    // and a picture of the printed page.
+    void antropometriaPesoIdealYGrafica() {
+        Paciente(30111222, QStringLiteral("GARCIA MARIA"));
+        const char* fechas[] = {"2024-02-05", "2024-03-11", "2024-04-15", "2024-05-20", "2024-06-24"};
+        const double pesos[] = {78.4, 76.9, 75.2, 74.6, 72.8};
+        for (int i = 0; i < 5; ++i) {
+            Ejecuta(QStringLiteral("INSERT INTO nAntropometria (IdRegistro, IdPadron, Fecha, PesoIdeal, "
+                                   "Observaciones, IdUsuario) VALUES (?, 30111222, ?, 62, 'Control', 1)"),
+                    {i + 1, QString::fromLatin1(fechas[i])});
+            for (const auto& [dato, valor] : {std::pair{1, 164.0}, std::pair{2, pesos[i]}})
+                Ejecuta(QStringLiteral("INSERT INTO nAntropometriaDetallesDatos (IdRegistro, IdDatos, Valor) "
+                                       "VALUES (?, ?, ?)"),
+                        {i + 1, dato, valor});
+        }
+        auto* principal = Principal();
+        IdPadronActual = QStringLiteral("30111222");
+        QWidget* evaluacion = Abre(QStringLiteral("frmAntropometriaNuevo"));
+        QVERIFY(evaluacion);
+        Prueba::Pulsa(evaluacion, QStringLiteral("cmdModificar"));
+
+        QString falla = QStringLiteral("sin diálogo");
+        Prueba::ContestaModal([&](QWidget* d) {
+            QTest::qWaitForWindowExposed(d);
+            falla = Prueba::FallaDisposicion(d) +
+                    Prueba::FallaDisposicion(d->findChild<QWidget*>(QStringLiteral("Frame1")));
+            Guarda(QStringLiteral("peso-ideal"), {principal, evaluacion, d});
+            d->close();
+        });
+        Prueba::Pulsa(evaluacion, QStringLiteral("cmdPesoIdea"));
+        QVERIFY2(falla.isEmpty(), qPrintable(falla));
+
+        frmAntroFormulas ayuda;
+        for (int i = 0; i < ayuda.frm.size(); ++i) {
+            ayuda.MuestraCarta(i);
+            ayuda.show();
+            QCoreApplication::processEvents();
+            const QString carta = Prueba::FallaDisposicion(ayuda.frm[i]);
+            QVERIFY2(carta.isEmpty(), qPrintable(QStringLiteral("frm_%1 %2").arg(i).arg(carta)));
+            if (i == 5) Guarda(QStringLiteral("formula"), {principal, evaluacion, &ayuda});
+        }
+        ayuda.hide();
+
+        Prueba::Pulsa(evaluacion, QStringLiteral("cmdGraficar"));
+        auto* grafica = qobject_cast<frmGrafica*>(Ventanas::Busca(QStringLiteral("frmGrafica")));
+        QVERIFY(grafica);
+        QTest::qWaitForWindowExposed(grafica);
+        grafica->cboDatos->setCurrentIndex(1);
+        grafica->cboDatos_Click();
+        QCOMPARE(grafica->MSC1->Filas().size(), 5);
+        for (QWidget* marco : {static_cast<QWidget*>(grafica), static_cast<QWidget*>(grafica->Shape1)}) {
+            falla = Prueba::FallaDisposicion(marco);
+            QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        }
+        Guarda(QStringLiteral("grafica-linea"), {principal, evaluacion, grafica});
+        grafica->Combo1->setCurrentIndex(6);
+        grafica->Combo1_Click();
+        Guarda(QStringLiteral("grafica-circular"), {principal, evaluacion, grafica});
+        grafica->Combo1->setCurrentIndex(0);
+        grafica->Combo1_Click();
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+        Informes::EstableceImpresoraPruebas([pdf](QPrinter& p) { p.setOutputFileName(pdf); });
+        falla = QStringLiteral("sin diálogo");
+        Prueba::ContestaModal([&](QWidget* d) {
+            QTest::qWaitForWindowExposed(d);
+            falla = Prueba::FallaDisposicion(d) +
+                    Prueba::FallaDisposicion(d->findChild<QWidget*>(QStringLiteral("Frame1")));
+            Guarda(QStringLiteral("grafica-imprimir"), {principal, evaluacion, grafica, d});
+            Prueba::Pulsa(d, QStringLiteral("cmdImprimir"));
+        });
+        Prueba::Pulsa(grafica, QStringLiteral("cmdImprimir"));
+        Informes::EstableceImpresoraPruebas({});
+        QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        QVERIFY(QFile::exists(pdf));
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (carpeta.isEmpty()) return;
+        QProcess png;
+        png.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf,
+                   QDir(carpeta).filePath(QStringLiteral("captura-grafica-pagina"))});
+        QVERIFY(png.waitForFinished(30000));
+        QCOMPARE(png.exitCode(), 0);
     }
 
     // The README's screenshots (only with TAVELO_CAPTURAS).

@@ -283,7 +283,8 @@ void TestEsquema::duplicados_data() {
         << "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Linea) VALUES (5, 5, 1)" << false;
     QTest::newRow("total repetido de una tabla")
         << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 10)"
-        << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 12)" << true;
+        << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 12)"
+        << true;
     QTest::newRow("historial de otra terminal")
         << "INSERT INTO nInfoPaciente (IdRegistro, IdPadron, Tabla, IP) VALUES (1, 40, 'nObse', '10.0.0.1')"
         << "INSERT INTO nInfoPaciente (IdRegistro, IdPadron, Tabla, IP) VALUES (1, 40, 'nObse', '10.0.0.1')"

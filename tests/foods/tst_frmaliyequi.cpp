@@ -280,7 +280,7 @@ class TestFrmAliyEqui : public QObject {
             visto = static_cast<frmAliyEqui*>(w)->Text4->text();
             w->close();
         });
-        QVERIFY(Ventanas::MuestraPantallaModal(QStringLiteral("frmAliyEqui")));
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("frmAliyEqui")), int(QDialog::Rejected));
         QCOMPARE(visto, QStringLiteral(" Azúcar"));
         QVERIFY(EquivalenciaElegida.isEmpty());
 
