@@ -172,8 +172,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     void usuarioReservado() {
         QFETCH(int, edicion);
         QFETCH(QStringList, lista);
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
-                               "NombreUsuario = '' WHERE IdUsuario = 0"));
+        ReservadoProfesional();
         CodigoEdicion = static_cast<std::uint8_t>(edicion);
         Abre();
         QStringList nombres;

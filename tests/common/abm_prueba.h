@@ -118,6 +118,12 @@ template <class T> class Escenario {
         f->show();
         return f;
     }
+    // Opened and made the active window, as focus checks need; false when it did not become so.
+    bool AbreActiva() {
+        Abre();
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f);
+    }
 
     void AbreEntorno() {
         entorno = std::make_unique<Prueba::Entorno>();
