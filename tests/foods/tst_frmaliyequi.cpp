@@ -3,6 +3,7 @@
 // and its two openings (modal afresh, modeless as one window).
 #include "foods/frmaliyequi.h"
 #include "tests/foods/alimentos_prueba.h"
+#include "tests/common/disposicion.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -298,6 +299,27 @@ class TestFrmAliyEqui : public QObject {
         QCOMPARE(visto, QStringLiteral(" Azúcar"));
         QVERIFY(junto.isNull());
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // Every caption and box lies whole inside the window, a long name and a long text
+    // included; with TAVELO_CAPTURAS the window is saved for the documentation.
+    void disposicion() {
+        Grupo(6, QStringLiteral("Lácteos y derivados descremados"));
+        Alimento(11, QStringLiteral("Leche parcialmente descremada en polvo"), 6, 1, "grs.", 20, 30, 2,
+                 QStringLiteral("cucharadas soperas"));
+        Valor(11, 1, 360);
+        frmAliyEqui* f = Abre(QStringLiteral("11"));
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(Prueba::FallaDisposicion(f), QString());
+        Cantidad(f, QStringLiteral("85"));
+        QCOMPARE(f->txt->text(), QStringLiteral("6 3/4 cucharadas soperas"));
+        for (QLineEdit* caja : {f->Text3, f->Text4, f->txt})
+            QVERIFY2(caja->fontMetrics().horizontalAdvance(caja->text()) < caja->width() - 6,
+                     qPrintable(caja->objectName()));
+        QVERIFY(f->width() < 1024 && f->height() < 768);
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (!carpeta.isEmpty()) QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-aliyequi.png")));
+        f->close();
     }
 };
 
