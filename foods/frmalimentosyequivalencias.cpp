@@ -158,7 +158,9 @@ void frmAlimentosyEquivalencias::Arma() {
     lbltotal->setObjectName(QStringLiteral("lbltotal"));
     // From the right: the count, the two options stacked, and the filter box takes the rest.
     const QFontMetrics fm(font());
-    auto twips = [&fm](const QString& t, int extra) { return static_cast<int>(Twips(fm.horizontalAdvance(t) + extra)); };
+    auto twips = [&fm](const QString& t, int extra) {
+        return static_cast<int>(Twips(fm.horizontalAdvance(t) + extra));
+    };
     const int anchoRegistros = twips(registros->text(), 6), anchoTotal = twips(QStringLiteral("00000"), 6);
     const int xRegistros = 8295 - 90 - anchoRegistros - anchoTotal;
     Ubica(registros, lbltotal, xRegistros, 330, anchoRegistros, anchoTotal, 315);

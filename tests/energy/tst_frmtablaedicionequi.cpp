@@ -2,9 +2,9 @@
 // heights, the in-cell editor's keys, the texts taken from the picker, the activations that
 // reload and those that do not, the save by table and food with the texts exact, its right
 // and its failures, on either engine.
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
-#include "tests/common/disposicion.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -396,14 +396,15 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
             const char* nombre;
             double cantidad;
             const char* texto;
-        } lineas[] = {{20, "Leche parcialmente descremada", 500, "2 tazas"},
-                      {21, "Queso por salut", 30, "1 porción chica"},
-                      {22, "Pan francés", 120, "2 rebanadas"},
-                      {23, "Pechuga de pollo sin piel, a la plancha o al horno con hierbas", 150, "1 presa mediana"},
-                      {24, "Arroz blanco cocido", 200, "1 taza"},
-                      {25, "Zanahoria cruda rallada", 100, ""},
-                      {26, "Manzana roja", 150, "1 unidad mediana"},
-                      {27, "Aceite de girasol", 20, "2 cucharadas soperas"}};
+        } lineas[] = {
+            {20, "Leche parcialmente descremada", 500, "2 tazas"},
+            {21, "Queso por salut", 30, "1 porción chica"},
+            {22, "Pan francés", 120, "2 rebanadas"},
+            {23, "Pechuga de pollo sin piel, a la plancha o al horno con hierbas", 150, "1 presa mediana"},
+            {24, "Arroz blanco cocido", 200, "1 taza"},
+            {25, "Zanahoria cruda rallada", 100, ""},
+            {26, "Manzana roja", 150, "1 unidad mediana"},
+            {27, "Aceite de girasol", 20, "2 cucharadas soperas"}};
         TablaGuardada(30, Paciente, QStringLiteral("2024-03-25"));
         int linea = 0;
         for (const auto& l : lineas) {

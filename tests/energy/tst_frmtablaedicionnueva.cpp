@@ -3,9 +3,9 @@
 // editor, the one-comment-per-food check, the save that resets every line and writes the
 // ticked ones, its right and its failures, and the composition screen's own later save, on
 // either engine.
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
-#include "tests/common/disposicion.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -360,9 +360,9 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
         const auto salidas = ModCrystal::SalidasPruebas();
         QCOMPARE(salidas.size(), 1);
         const QString texto = Prueba::TextoPdf(salidas.first().pdf);
-        for (const QString& t : {QStringLiteral("Leche entera"), QStringLiteral("Descremada"),
-                                 QStringLiteral("Sin 'azúcar'"), QStringLiteral("Sin sal"),
-                                 QStringLiteral("poco")})
+        for (const QString& t :
+             {QStringLiteral("Leche entera"), QStringLiteral("Descremada"), QStringLiteral("Sin 'azúcar'"),
+              QStringLiteral("Sin sal"), QStringLiteral("poco")})
             QVERIFY2(texto.contains(t), qPrintable(t));
         QVERIFY(!texto.contains(QStringLiteral("tibia")));
     }
@@ -379,7 +379,8 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
         Comentario(12, 7, QStringLiteral("Con cáscara, bien lavada"));
         Comentario(13, 7, QStringLiteral("Asada o al horno, sin azúcar agregada"));
         Comentario(14, 7, QStringLiteral("Como postre o colación de media tarde"));
-        LineaGuardada(6, 20, 150, 5, QString(), 10, QStringLiteral("Porción del tamaño de la palma de la mano"));
+        LineaGuardada(6, 20, 150, 5, QString(), 10,
+                      QStringLiteral("Porción del tamaño de la palma de la mano"));
         LineaGuardada(6, 21, 150, 6, QString(), 14);
         QVERIFY(Abre(6));
         QCOMPARE(Prueba::FallaDisposicion(f), QString());

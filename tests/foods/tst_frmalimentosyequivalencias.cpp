@@ -4,8 +4,8 @@
 // failure, the report, the measures catalogue and the picker beside it or modal, on either
 // engine.
 #include "foods/frmalimentosyequivalencias.h"
-#include "tests/foods/alimentos_prueba.h"
 #include "tests/common/disposicion.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -445,8 +445,9 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
     // The window and its filter frame hold their elements whole; it fits a 1024 x 768
     // screen; with TAVELO_CAPTURAS a food's links are saved for the documentation.
     void disposicion() {
-        const char* otros[] = {"Queso por salut", "Queso rallado", "Manteca", "Galletitas de salvado",
-                               "Fideos secos cocidos", "Arroz blanco cocido", "Avena arrollada"};
+        const char* otros[] = {"Queso por salut",       "Queso rallado",        "Manteca",
+                               "Galletitas de salvado", "Fideos secos cocidos", "Arroz blanco cocido",
+                               "Avena arrollada"};
         int id = 30;
         for (const char* nombre : otros)
             Alimento(id++, QString::fromUtf8(nombre), id < 33 ? 3 : 4, id);

@@ -2,8 +2,8 @@
 // only, its key filter, what it hands back on "&Aceptar", "&Salir", Escape and the close box,
 // and its two openings (modal afresh, modeless as one window).
 #include "foods/frmaliyequi.h"
-#include "tests/foods/alimentos_prueba.h"
 #include "tests/common/disposicion.h"
+#include "tests/foods/alimentos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
