@@ -122,6 +122,7 @@ frmAlimentosyEquivalencias::frmAlimentosyEquivalencias(QWidget* parent) : QWidge
     setObjectName(QStringLiteral("frmAlimentosyEquivalencias"));
     Arma();
     Protege([this] { Form_Load(); });
+    CentraEnPantalla(this);
 }
 
 void frmAlimentosyEquivalencias::Arma() {
@@ -239,13 +240,6 @@ void frmAlimentosyEquivalencias::Form_Load() {
     cboFiltro->setCurrentIndex(0);
 }
 
-void frmAlimentosyEquivalencias::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (centrada_) return;
-    centrada_ = true;
-    CentraEnPantalla(this);
-}
-
 void frmAlimentosyEquivalencias::LlenaAlimentos(bool filtrada) {
     // Filling moves the current row: that selects no food.
     llenando_ = true;
@@ -271,17 +265,12 @@ void frmAlimentosyEquivalencias::LlenaAlimentos(bool filtrada) {
         FlexAli->Rows(1 + rs->RecordCount());
         const int id = rs->IndiceCampo(QStringLiteral("IdAlimento"));
         const int descripcion = rs->IndiceCampo(QStringLiteral("Descripcion"));
-        const int anchoTexto = AnchoTexto(Text4);
-        const QFont fuente = Text4->font();
         for (int i = 0; i < rs->RecordCount(); ++i) {
             const int fila = i + 1;
             FlexAli->TextMatrix(fila, 1, NumeroPlano(rs->ValorEn(i, id)));
             const QString nombre = rs->ValorEn(i, descripcion).toString();
             FlexAli->TextMatrix(fila, 2, nombre);
-            FlexAli->RowHeight(fila, filtrada
-                                         ? AltoVinculo
-                                         : AltoLineaNombre * std::min(LineasTexto(nombre, fuente, anchoTexto),
-                                                                      32767 / AltoLineaNombre));
+            FlexAli->RowHeight(fila, filtrada ? AltoVinculo : AltoTexto(nombre, Text4, AltoLineaNombre));
             FlexAli->Row(fila);
             PintaFila(fila, 0, FlexAli);
         }

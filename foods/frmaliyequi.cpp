@@ -53,6 +53,7 @@ frmAliyEqui::frmAliyEqui(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAliyEqui"));
     Arma();
     Protege([this] { Form_Load(); });
+    CentraEnPantalla(this);
 }
 
 void frmAliyEqui::Muestra() {
@@ -224,12 +225,4 @@ void frmAliyEqui::cmdAceptar_Click() {
 
 void frmAliyEqui::cmdSalir_Click() {
     close();
-}
-
-void frmAliyEqui::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (centrada_) return;
-    centrada_ = true;
-    CentraEnPantalla(this);
-    Text1->setFocus();
 }

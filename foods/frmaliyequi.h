@@ -41,9 +41,7 @@ class frmAliyEqui : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
     // Escape closes as "&Salir" does (a dialog would only hide).
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
   private:
     void Arma();
-    bool centrada_ = false;
 };
