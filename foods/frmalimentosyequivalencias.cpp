@@ -11,6 +11,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
+#include "foods/cabeceraalimento.h"
 #include "foods/equivalenciasalimentos.h"
 #include "foods/frmaliyequi.h"
 #include "foods/frmequivalencias.h"
@@ -42,11 +43,7 @@ const QString FormatoEquivalencias =
 QLabel* Barra(QWidget* padre, const QString& texto, const char* nombre, int x, int y, int ancho) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Dibujos::ColorVB(0xA68753));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
+    ColoreaTitulo(l);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);

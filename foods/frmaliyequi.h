@@ -1,6 +1,10 @@
 #pragma once
 #include <QDialog>
 
+#include <memory>
+
+class CabeceraAlimento;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +19,7 @@ class frmAliyEqui : public QDialog {
     Q_OBJECT
   public:
     explicit frmAliyEqui(QWidget* parent = nullptr);
+    ~frmAliyEqui() override;
 
     // Loads it afresh and shows it modally (by its name, which foods/pantallas defines);
     // returns when it is closed.
@@ -44,4 +49,5 @@ class frmAliyEqui : public QDialog {
 
   private:
     void Arma();
+    std::unique_ptr<CabeceraAlimento> cabecera_;
 };
