@@ -71,12 +71,7 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QTest::mouseDClick(Flex()->viewport(), Qt::LeftButton, {}, r.center());
     }
     // Types into the open in-cell editor, replacing its text.
-    void Escribe(const QString& texto) {
-        QVERIFY(f->txt->isVisible());
-        f->txt->selectAll();
-        f->txt->del();
-        Prueba::Teclea(f->txt, texto);
-    }
+    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
     // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
     QString codigoVisto;
     void ContestaSelector(const QString& cantidad, bool acepta = true) {

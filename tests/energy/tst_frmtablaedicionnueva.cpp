@@ -76,12 +76,7 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
                          .join(QLatin1Char('|'));
         return r;
     }
-    void Escribe(const QString& texto) {
-        QVERIFY(f->txt->isVisible());
-        f->txt->selectAll();
-        f->txt->del();
-        Prueba::Teclea(f->txt, texto);
-    }
+    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
     // Types a free comment on a row.
     void Libre(int fila, const QString& texto) {
         Clic(fila, 4);
