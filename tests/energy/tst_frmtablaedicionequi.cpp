@@ -412,9 +412,9 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QCOMPARE(Flex()->RowHeight(4), 510);
         Clic(6, 3);
         Escribe(QStringLiteral("1 zanahoria chica"));
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (!carpeta.isEmpty())
-            QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-tablaedicionequi.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("tablaedicionequi"));
     }
 };
 

@@ -380,9 +380,9 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
         QVERIFY(Abre(6));
         QCOMPARE(Prueba::FallaDisposicion(f), QString());
         QVERIFY(f->frameGeometry().width() <= 1024 && f->frameGeometry().height() <= 768);
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (!carpeta.isEmpty())
-            QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-tablaedicionnueva.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("tablaedicionnueva"));
     }
 };
 

@@ -461,9 +461,9 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
         QVERIFY(f->frameGeometry().width() <= 1024 && f->frameGeometry().height() <= 768);
         EligeAlimento(QStringLiteral("7"));
         MarcaVisible(1);
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (!carpeta.isEmpty())
-            QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-alimentosyequivalencias.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("alimentosyequivalencias"));
     }
 };
 

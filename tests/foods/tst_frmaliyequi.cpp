@@ -314,11 +314,11 @@ class TestFrmAliyEqui : public QObject {
         Cantidad(f, QStringLiteral("85"));
         QCOMPARE(f->txt->text(), QStringLiteral("6 3/4 cucharadas soperas"));
         for (QLineEdit* caja : {f->Text3, f->Text4, f->txt})
-            QVERIFY2(caja->fontMetrics().horizontalAdvance(caja->text()) < caja->width() - 6,
-                     qPrintable(caja->objectName()));
+            QCOMPARE(Prueba::CajaCompleta(caja), QString());
         QVERIFY(f->width() < 1024 && f->height() < 768);
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (!carpeta.isEmpty()) QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-aliyequi.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("aliyequi"));
         f->close();
     }
 };
