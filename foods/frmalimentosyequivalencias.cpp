@@ -262,12 +262,15 @@ void frmAlimentosyEquivalencias::LlenaAlimentos(bool filtrada) {
         FlexAli->Rows(1 + rs->RecordCount());
         const int id = rs->IndiceCampo(QStringLiteral("IdAlimento"));
         const int descripcion = rs->IndiceCampo(QStringLiteral("Descripcion"));
+        const QFont fuente = Text4->font();
+        const int anchoTexto = AnchoTexto(Text4);
         for (int i = 0; i < rs->RecordCount(); ++i) {
             const int fila = i + 1;
             FlexAli->TextMatrix(fila, 1, NumeroPlano(rs->ValorEn(i, id)));
             const QString nombre = rs->ValorEn(i, descripcion).toString();
             FlexAli->TextMatrix(fila, 2, nombre);
-            FlexAli->RowHeight(fila, filtrada ? AltoVinculo : AltoTexto(nombre, Text4, AltoLineaNombre));
+            FlexAli->RowHeight(fila, filtrada ? AltoVinculo
+                                              : AltoTexto(nombre, fuente, anchoTexto, AltoLineaNombre));
             FlexAli->Row(fila);
             PintaFila(fila, 0, FlexAli);
         }

@@ -84,7 +84,7 @@ std::optional<qint64> FormularioLineas::Registro() const {
 }
 
 int FormularioLineas::AltoFila(const QString& texto, int twipsPorLinea) const {
-    return AltoTexto(texto, Text4, twipsPorLinea);
+    return AltoTexto(texto, Text4->font(), AnchoTexto(Text4), twipsPorLinea);
 }
 
 void FormularioLineas::Guarda(const std::function<void()>& graba) {

@@ -71,9 +71,11 @@ class TestLineasTexto : public QObject {
         const QString t = QStringLiteral("una observación de varias palabras que no entra en una sola línea");
         const int lineas = LineasTexto(t, caja.font(), AnchoTexto(&caja));
         QVERIFY(lineas > 1);
-        QCOMPARE(AltoTexto(t, &caja, 255), 255 * lineas);
-        QCOMPARE(AltoTexto(QString(), &caja, 255), 255);
-        QCOMPARE(AltoTexto(QStringLiteral("a\n").repeated(400), &caja, 255), 255 * (32767 / 255));
+        const int ancho = AnchoTexto(&caja);
+        QCOMPARE(AltoTexto(t, caja.font(), ancho, 255), 255 * lineas);
+        QCOMPARE(AltoTexto(QString(), caja.font(), ancho, 255), 255);
+        QCOMPARE(AltoTexto(QStringLiteral("a\n").repeated(400), caja.font(), ancho, 255),
+                 255 * (32767 / 255));
     }
 };
 
