@@ -14,6 +14,7 @@
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -76,9 +78,24 @@ QPushButton* BotonImagen(const QIcon& icono, const char* nombre, const QString& 
     return b;
 }
 
+// A picture box that shows its picture as it is while its frame is disabled (a label
+// would grey it).
+class Imagen : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        if (pixmap().isNull()) return;
+        QPainter p(this);
+        p.drawPixmap(contentsRect().topLeft(), pixmap());
+    }
+};
+
 // A white picture box that keeps its drawing.
 QLabel* CajaImagen(const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
+    auto* l = new Imagen(padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setFrameShape(QFrame::StyledPanel);
     PintaFondo(l, Qt::white);
@@ -125,11 +142,18 @@ frmGraficarPlato::frmGraficarPlato(QWidget* parent) : FormularioABMPaciente(Defi
     cmdIMGAsignar->setObjectName(QStringLiteral("cmdIMGAsignar"));
     cmdIMGEliminar = new QPushButton(QStringLiteral("&Eliminar"), Frame3);
     cmdIMGEliminar->setObjectName(QStringLiteral("cmdIMGEliminar"));
+    // The frame's caption stays readable when disabled, its buttons show that they are.
+    for (QPushButton* b : {cmdIMGAsignar, cmdIMGEliminar}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Disabled, QPalette::ButtonText,
+                   QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+        b->setPalette(p);
+    }
     const int lado = Px(480);
-    Image1 = new QLabel(Frame3);
+    Image1 = new Imagen(Frame3);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(IconosPlatos::Bola(QColor(0xe5, 0x1c, 0x23), lado));
-    Image2 = new QLabel(Frame3);
+    Image2 = new Imagen(Frame3);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setPixmap(IconosPlatos::Bola(QColor(0x2e, 0xb8, 0x3a), lado));
     Image2->hide();
