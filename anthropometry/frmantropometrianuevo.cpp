@@ -87,23 +87,6 @@ QLabel* EtiquetaOculta(const char* nombre, QWidget* padre, const QString& texto 
     return l;
 }
 
-// The header band over a grid: white on &HA68753.
-QLabel* Banda(const QString& texto, const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0x53, 0x87, 0xA6));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    LegibleDeshabilitado(l);
-    return l;
-}
-
 // The picture of the ideal-weight button: a small scale.
 QIcon IconoBalanza() {
     QPixmap px(16, 16);
@@ -148,8 +131,8 @@ frmAntropometriaNuevo::frmAntropometriaNuevo(QWidget* parent)
         LegibleDeshabilitado(g);
         LegibleDeshabilitado(g->horizontalHeader());
     }
-    lblDatos = Banda(QStringLiteral("Datos Antropométricos"), "lblDatos", Frame1);
-    lblEva = Banda(QStringLiteral("Evaluación Antropométrica"), "lblEva", Frame1);
+    lblDatos = BandaTitulo(QStringLiteral("Datos Antropométricos"), QStringLiteral("lblDatos"), Frame1);
+    lblEva = BandaTitulo(QStringLiteral("Evaluación Antropométrica"), QStringLiteral("lblEva"), Frame1);
     XpBs1 = new QPushButton(QStringLiteral("&Calcular"), Frame1);
     XpBs1->setObjectName(QStringLiteral("XpBs1"));
     cmdPesoIdea = new QPushButton(Frame1);

@@ -12,7 +12,6 @@
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/ubica.h"
-#include "core/shell/dibujos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -158,19 +157,7 @@ frmGraficarPlato::frmGraficarPlato(QWidget* parent) : FormularioABMPaciente(Defi
     Image2->setPixmap(IconosPlatos::Bola(QColor(0x2e, 0xb8, 0x3a), lado));
     Image2->hide();
 
-    lbl_9 = new QLabel(QStringLiteral("Seleccione Imagen"), MarcoIngestas);
-    lbl_9->setObjectName(QStringLiteral("lbl_9"));
-    lbl_9->setAlignment(Qt::AlignCenter);
-    PintaFondo(lbl_9, Dibujos::ColorVB(0xA68753));
-    {
-        QPalette p = lbl_9->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        lbl_9->setPalette(p);
-        QFont f = lbl_9->font();
-        f.setBold(true);
-        lbl_9->setFont(f);
-    }
-    LegibleDeshabilitado(lbl_9);
+    lbl_9 = BandaTitulo(QStringLiteral("Seleccione Imagen"), QStringLiteral("lbl_9"), MarcoIngestas);
     Picture2 = CajaImagen("Picture2", MarcoIngestas);
     Picture2->installEventFilter(this);
     const char* ayudas[] = {"Primera imagen", "Imagen anterior", "Imagen siguiente", "Última imagen"};
@@ -424,13 +411,16 @@ void frmGraficarPlato::cmdIMGBorrar_Click() {
     });
 }
 
+bool frmGraficarPlato::HayIngesta() {
+    if (!cboDis->currentText().trimmed().isEmpty()) return true;
+    Mensaje(QStringLiteral("Ingrese Plato."), Msg::vbExclamation, TituloMensajes);
+    cboDis->setFocus();
+    return false;
+}
+
 void frmGraficarPlato::cmdIMGAsignar_Click() {
     Protege([this] {
-        if (cboDis->currentText().trimmed().isEmpty()) {
-            Mensaje(QStringLiteral("Ingrese Plato."), Msg::vbExclamation, TituloMensajes);
-            cboDis->setFocus();
-            return;
-        }
+        if (!HayIngesta()) return;
         const int f = FilaIngesta();
         const qint64 id = static_cast<qint64>(ValorNumerico(txtId->text()));
         const std::optional<QByteArray> imagen = id > 0 ? Platos::LeeImagen(id) : std::nullopt;
@@ -442,11 +432,7 @@ void frmGraficarPlato::cmdIMGAsignar_Click() {
 
 void frmGraficarPlato::cmdIMGEliminar_Click() {
     Protege([this] {
-        if (cboDis->currentText().trimmed().isEmpty()) {
-            Mensaje(QStringLiteral("Ingrese Plato."), Msg::vbExclamation, TituloMensajes);
-            cboDis->setFocus();
-            return;
-        }
+        if (!HayIngesta()) return;
         Picture1->clear();
         if (const int f = FilaIngesta()) FlexAux->TextMatrix(f, kColImagen, QStringLiteral("0"));
         MuestraAsignacion();
@@ -509,15 +495,7 @@ bool frmGraficarPlato::D2_Confirma() {
 }
 
 void frmGraficarPlato::B1_Borra() {
-    // The delete's own transaction, marked open while it runs.
-    TransaccionAbierta = true;
-    try {
-        Platos::BorraPlato(ValorClave(Caja(kId)));
-    } catch (...) {
-        TransaccionAbierta = false;
-        throw;
-    }
-    TransaccionAbierta = false;
+    Platos::BorraPlato(ValorClave(Caja(kId)));
 }
 
 void frmGraficarPlato::G3_Ejecuta(const QString& sentencia) {

@@ -58,6 +58,8 @@ class frmGraficarPlato : public FormularioABMPaciente {
     void MuestraAsignacion();
     // The meal table's row of the chosen meal; 0 when no meal is chosen.
     int FilaIngesta() const;
+    // A meal is chosen; otherwise "Ingrese Plato." and the focus to the meal list.
+    bool HayIngesta();
     void AbreGaleria();
     // Imports the file; false when nothing was stored.
     bool ImportaImagen(const QString& ruta);
@@ -81,6 +83,7 @@ class frmGraficarPlato : public FormularioABMPaciente {
     void N5_Foco() override;
     void E4_BloqueaClave() override;
     bool D2_Confirma() override;
+    // The record's pictures, header and comments in one transaction of their own.
     void B1_Borra() override;
     void G3_Ejecuta(const QString& sentencia) override;
     void S3_MuestraRegistro(const RsPtr& rs) override;

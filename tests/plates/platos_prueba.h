@@ -42,15 +42,20 @@ inline void ContestaColor(const QColor& color, QColor* inicial = nullptr) {
     });
 }
 
-// The bytes of a bitmap file of one colour.
-inline QByteArray Bmp(const QColor& color, const QSize& tamano = QSize(60, 40)) {
-    QImage img(tamano, QImage::Format_RGB32);
-    img.fill(color);
+// The bytes of a picture as a bitmap file.
+inline QByteArray BytesBmp(const QImage& img) {
     QByteArray bytes;
     QBuffer b(&bytes);
     b.open(QIODevice::WriteOnly);
     img.save(&b, "BMP");
     return bytes;
+}
+
+// The bytes of a bitmap file of one colour.
+inline QByteArray Bmp(const QColor& color, const QSize& tamano = QSize(60, 40)) {
+    QImage img(tamano, QImage::Format_RGB32);
+    img.fill(color);
+    return BytesBmp(img);
 }
 
 // 'n' bytes that hold every byte value (apostrophes, backslashes and zeros among them),

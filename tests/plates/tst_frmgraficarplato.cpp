@@ -94,11 +94,7 @@ QByteArray PlatoTorta(const QList<int>& porcentajes) {
         sectores.append({Decimal4(porcentajes[i]), colores[i % 6], QString()});
     QImage img = Torta::ImagenEnBlanco(Torta::kAreaTorta);
     Torta::DibujaTorta(img, sectores);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "BMP");
-    return bytes;
+    return BytesBmp(img);
 }
 
 } // namespace
