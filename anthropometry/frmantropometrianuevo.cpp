@@ -1,6 +1,7 @@
 #include "anthropometry/frmantropometrianuevo.h"
 
 #include "anthropometry/antropometria.h"
+#include "anthropometry/frmantroformulas.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
@@ -15,7 +16,6 @@
 #include "core/screens/ubica.h"
 
 #include <QDateEdit>
-#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -101,13 +101,6 @@ QIcon IconoBalanza() {
     p.drawChord(QRectF(0.5, 5, 5, 5), 180 * 16, 180 * 16);
     p.drawChord(QRectF(10.5, 5, 5, 5), 180 * 16, 180 * 16);
     return QIcon(px);
-}
-
-// A dialog of another screen, opened modally by its registered name; nothing happens while
-// that screen is not part of the program.
-void AbreModal(const QString& nombre) {
-    if (!Ventanas::PantallaDefinida(nombre)) return;
-    if (auto* d = qobject_cast<QDialog*>(Ventanas::AbrePantalla(nombre))) d->exec();
 }
 
 // The width that shows a grid's visible columns beside its vertical scroll bar.
@@ -360,7 +353,7 @@ void frmAntropometriaNuevo::cmdPesoIdea_Click() {
             if (d.id.trimmed() == QLatin1String("1")) lblTalla->setText(LeeValor(d.valor).Texto());
         }
         VuelveDeDialogo = true;
-        AbreModal(QStringLiteral("frmAntropometriaPesoIdeal"));
+        Ventanas::AbreModal(QStringLiteral("frmAntropometriaPesoIdeal"));
         // A box that already holds a value keeps it.
         if (Caja(kPesoIdeal).isEmpty()) PoneCaja(kPesoIdeal, PesoIdealPromedio);
         if (Caja(kCorregido).isEmpty()) PoneCaja(kCorregido, PesoIdealCorregido);
@@ -379,8 +372,7 @@ void frmAntropometriaNuevo::FlexEva_DblClick() {
     Protege([this] {
         // The help window shows the card of the index on the grid's current row.
         if (!Frame1->isEnabled()) return;
-        VuelveDeDialogo = true;
-        AbreModal(QStringLiteral("frmAntroFormulas"));
+        frmAntroFormulas::AbreFormula(FlexEva->TextMatrix(FlexEva->Row(), kColNombre));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "core/base/ventanas.h"
+#include <QDialog>
 #include <QHash>
 #include <QPointer>
 
@@ -82,6 +83,23 @@ QWidget* AbrePantalla(const QString& nombre) {
     Registra(w);
     w->show();
     return w;
+}
+
+int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara) {
+    if (Busca(nombre)) return -1;
+    auto it = Fabricas().constFind(nombre);
+    if (it == Fabricas().constEnd()) return -1;
+    QWidget* w = (*it)();
+    auto* d = qobject_cast<QDialog*>(w);
+    if (!d) {
+        delete w;
+        return -1;
+    }
+    if (d->objectName().isEmpty()) d->setObjectName(nombre);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    Registra(d);
+    if (prepara) prepara(d);
+    return d->exec();
 }
 
 } // namespace Ventanas

@@ -43,5 +43,9 @@ void DefinePantalla(const QString& nombre, std::function<QWidget*()> fabrica);
 bool PantallaDefinida(const QString& nombre);
 // Opens a defined screen (single instance); null when no screen of that name exists.
 QWidget* AbrePantalla(const QString& nombre);
+// Opens a defined dialog modally: made and registered, readied by 'prepara', then run
+// with exec() and unloaded when it closes. Returns exec()'s result; -1 when no dialog of
+// that name exists (or one of that name is already open).
+int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara = {});
 
 } // namespace Ventanas

@@ -26,4 +26,8 @@ void PintaFondo(QWidget* w, const QColor& color);
 // &HA68753, as bright when its frame is disabled.
 QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
 
+// A caption band as the screens head their grids and boxes: the text white, bold and
+// centred on &HA68753, plain text, readable when disabled.
+QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
+
 } // namespace ModZelt

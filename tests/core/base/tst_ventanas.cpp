@@ -1,7 +1,9 @@
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
 #include "tests/common/prueba.h"
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QtTest>
 
 class VentanaA : public QWidget {
@@ -53,6 +55,32 @@ class TestVentanas : public QObject {
         a->close(); // deletes on close
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Ventanas::Busca(QStringLiteral("VentanaA")));
+    }
+
+    // A dialog by name: readied before it shows, modal while it runs, unloaded after.
+    void abreModal() {
+        Ventanas::DefinePantalla(QStringLiteral("dialogo"), [] { return new QDialog; });
+        Ventanas::DefinePantalla(QStringLiteral("ventana"), [] { return new VentanaA; });
+        QString visto;
+        bool modal = false, registrado = false;
+        Prueba::ContestaModal([&](QWidget* w) {
+            modal = w->isModal() && QApplication::activeModalWidget() == w;
+            registrado = Ventanas::Busca(QStringLiteral("dialogo")) == w;
+            static_cast<QDialog*>(w)->accept();
+        });
+        const int r = Ventanas::AbreModal(QStringLiteral("dialogo"), [&](QWidget* w) {
+            visto = w->objectName() + (w->isVisible() ? QStringLiteral(" visible") : QString());
+        });
+        QCOMPARE(r, int(QDialog::Accepted));
+        QCOMPARE(visto, QStringLiteral("dialogo"));
+        QVERIFY(modal);
+        QVERIFY(registrado);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Ventanas::Busca(QStringLiteral("dialogo")));
+        // Neither an unknown name nor a screen that is no dialog opens anything.
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("noDefinida")), -1);
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("ventana")), -1);
+        QVERIFY(Ventanas::Cargadas().isEmpty());
     }
 
     void grabadorDeMensajes() {
