@@ -485,6 +485,8 @@ void frmGraficarPlato::N5_Foco() {
 
 void frmGraficarPlato::E4_BloqueaClave() {
     FormularioABMPaciente::E4_BloqueaClave();
+    // The list it leaves had the focus: the date takes it, as when adding.
+    DT1->setFocus();
     AbreGaleria();
 }
 

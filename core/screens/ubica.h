@@ -22,9 +22,6 @@ int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, i
 // Fills the widget's own background with the colour (its window colour); boxes and lists
 // inside keep theirs.
 void PintaFondo(QWidget* w, const QColor& color);
-// The band over a grid or a part of a screen: the caption white, bold and centred on
-// &HA68753, as bright when its frame is disabled.
-QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
 
 // A caption band as the screens head their grids and boxes: the text white, bold and
 // centred on &HA68753, plain text, readable when disabled.

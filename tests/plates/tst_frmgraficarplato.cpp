@@ -6,6 +6,7 @@
 #include "plates/pantallas.h"
 #include "plates/platos.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 #include "tests/plates/platos_prueba.h"
 
@@ -440,10 +441,8 @@ class TstFrmGraficarPlato : public QObject, public Escenario<frmGraficarPlato> {
     // "&Asignar" gives the shown picture to the chosen meal, "&Eliminar" takes it away; the
     // balls follow. Without a meal both ask for one.
     void asignaYQuita() {
-        Abre();
+        QVERIFY(AbreActiva());
         Pulsa(QStringLiteral("cmdAgregar"));
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
         for (const char* b : {"cmdIMGAsignar", "cmdIMGEliminar"}) {
             msg->Limpia();
             Pulsa(QString::fromLatin1(b));
@@ -885,11 +884,9 @@ class TstFrmGraficarPlato : public QObject, public Escenario<frmGraficarPlato> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder: a record in
-    // browse mode, the gallery while editing, the enlarged view.
+    // As the README shows them, with every text whole (saved when TAVELO_CAPTURAS names a
+    // folder): a record in browse mode, the gallery while editing, the enlarged view.
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Ejecuta(QStringLiteral("UPDATE nPlatosImagenes SET Imagen = ? WHERE IdRegistro = 4"),
                 {PlatoTorta({50, 25, 25})});
         Ejecuta(QStringLiteral("UPDATE nPlatosImagenes SET Imagen = ? WHERE IdRegistro = 7"),
@@ -899,24 +896,28 @@ class TstFrmGraficarPlato : public QObject, public Escenario<frmGraficarPlato> {
         Ejecuta(
             QStringLiteral("UPDATE nPlatos SET Observaciones = 'Plan de descenso de peso, primera semana' "
                            "WHERE IdRegistro = 1"));
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(AbreActiva());
         ClicFila(f, QStringLiteral("DG1"), 1);
         QTest::qWait(50);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-platos.png")));
+        QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("platos"));
         Pulsa(QStringLiteral("cmdModificar"));
         Elige(2);
         Navega(QStringLiteral("3"));
         QTest::qWait(50);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-platos-galeria.png")));
+        cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("platos-galeria"));
+        QColor vista;
         Prueba::ContestaModal([&](QWidget* w) {
             QTest::qWait(50);
-            w->grab().save(carpeta + QStringLiteral("/captura-platos-ampliada.png"));
+            vista = Centro(w->findChild<QLabel*>(QStringLiteral("Picture1")));
+            Prueba::Captura(w, QStringLiteral("platos-ampliada"));
             w->close();
         });
         QTest::mouseClick(Etiqueta(QStringLiteral("Picture2")), Qt::LeftButton);
-        QVERIFY(QFile::exists(carpeta + QStringLiteral("/captura-platos-ampliada.png")));
+        QVERIFY(vista.isValid());
     }
 };
 

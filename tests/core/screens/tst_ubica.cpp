@@ -92,25 +92,6 @@ class TestUbica : public QObject {
         QVERIFY(Prueba::TextoOscuro(control, QRect(4, 4, control->width() / 2, control->height() - 8)));
     }
 
-    // A band: white bold centred caption on &HA68753, as bright inside a disabled frame.
-    void banda() {
-        QWidget marco;
-        marco.resize(200, 60);
-        QLabel* b = BandaTitulo(QStringLiteral("Seleccione Imagen"), QStringLiteral("lbl_9"), &marco);
-        b->setGeometry(0, 0, 200, 20);
-        QCOMPARE(b->objectName(), QStringLiteral("lbl_9"));
-        QCOMPARE(b->text(), QStringLiteral("Seleccione Imagen"));
-        QVERIFY(b->font().bold());
-        QCOMPARE(b->alignment(), Qt::AlignCenter);
-        marco.setEnabled(false);
-        const QImage img = b->grab().toImage();
-        QCOMPARE(QColor(img.pixel(2, 2)), QColor(0x53, 0x87, 0xA6));
-        int blancos = 0;
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, 10)) > 240) ++blancos;
-        QVERIFY(blancos > 0);
-    }
-
     // The background colour fills the widget only: a box inside keeps its own.
     void fondo() {
         QWidget marco;
