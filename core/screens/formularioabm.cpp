@@ -326,7 +326,7 @@ void FormularioABM::RefrescaLista() {
         RsLista->Requery();
         // The rows read again keep the filter the box shows.
         if (!txtfiltro->text().isEmpty()) F1_Filtra();
-        lbltotal->setText(QString::number(RsLista->RecordCount()));
+        if (def_.cuenta == CuentaLista::Siempre) lbltotal->setText(QString::number(RsLista->RecordCount()));
     }
 }
 
@@ -604,6 +604,7 @@ void FormularioABM::L4_AbreLista() {
 }
 
 void FormularioABM::L5_MuestraTotal() {
+    if (def_.cuenta == CuentaLista::SoloFiltro) return;
     lbltotal->setText(QString::number(RsLista ? RsLista->RecordCount() : 0));
 }
 

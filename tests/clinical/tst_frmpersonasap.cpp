@@ -44,13 +44,6 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
     void Cierra() {
         if (f) delete f.data();
     }
-    template <class T = QWidget> T* W(const char* nombre) {
-        T* w = f->findChild<T*>(QString::fromLatin1(nombre));
-        if (!w) qWarning("no hay %s", nombre);
-        return w;
-    }
-    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
-    bool Activo(const char* nombre) { return W(nombre)->isEnabled(); }
     QString Texto(const char* nombre) {
         QWidget* w = W(nombre);
         if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();

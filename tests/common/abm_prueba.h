@@ -114,6 +114,15 @@ template <class T> class Escenario {
     std::unique_ptr<Prueba::GrabadorMensajes> msg;
     QPointer<T> f;
 
+    // A control of the screen by its name; a warning when it has none.
+    template <class C = QWidget> C* W(const char* nombre) const {
+        C* w = f->template findChild<C*>(QString::fromLatin1(nombre));
+        if (!w) qWarning("no hay %s", nombre);
+        return w;
+    }
+    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
+    bool Activo(const char* nombre) const { return W(nombre)->isEnabled(); }
+
     T* Abre() {
         f = new T;
         f->setAttribute(Qt::WA_DeleteOnClose);

@@ -82,6 +82,39 @@ class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
         QCOMPARE(salir->x() - editar->x(), editar->x() - f->findChild<QWidget*>("cmdCancelar")->x());
     }
 
+    // The count label by the definition's rule: at load, after a save and after a delete it
+    // shows the list's count or keeps what it showed; the filter always writes it.
+    void cuentaDeLaLista_data() {
+        QTest::addColumn<int>("cuenta");
+        QTest::addColumn<QStringList>("vistos"); // after load, save, delete, filter
+        QTest::newRow("siempre") << int(CuentaLista::Siempre) << QStringList{"2", "3", "2", "1"};
+        QTest::newRow("al cargar") << int(CuentaLista::AlCargar) << QStringList{"2", "2", "2", "1"};
+        QTest::newRow("solo el filtro") << int(CuentaLista::SoloFiltro) << QStringList{"", "", "", "1"};
+    }
+    void cuentaDeLaLista() {
+        QFETCH(int, cuenta);
+        QFETCH(QStringList, vistos);
+        Ejecuta(QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia) VALUES "
+                               "(1, 'taza'), (2, 'cucharada')"));
+        DefinicionABM d = Medidas();
+        d.cuenta = static_cast<CuentaLista>(cuenta);
+        d.campoFiltro = QStringLiteral("Equivalencia");
+        f = new frmMedidas(d);
+        f->show();
+        QStringList r{Total(f)};
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, QStringLiteral("vaso"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        r << Total(f);
+        CargaCodigo(f, QStringLiteral("3"));
+        Prueba::Pulsa(f, "cmdEliminar");
+        r << Total(f);
+        f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"))->setText(QStringLiteral("ta"));
+        r << Total(f);
+        QCOMPARE(r, vistos);
+        QCOMPARE(msg->Textos(), (QStringList{"Operación realizada", "¿Borrar vaso?", "Operación realizada"}));
+    }
+
     // Each box's key filter, as typed.
     void filtrosDeTeclas_data() {
         QTest::addColumn<QString>("locale");
