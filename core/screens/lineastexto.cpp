@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace ModZelt {
@@ -42,6 +43,12 @@ int AnchoTexto(const QPlainTextEdit* caja) {
         ancho -= caja->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, caja);
     const int margen = static_cast<int>(std::ceil(caja->document()->documentMargin()));
     return std::max(1, ancho - 2 * margen);
+}
+
+int AltoTexto(const QString& texto, const QPlainTextEdit* caja, int twipsPorLinea) {
+    constexpr int MaxTwips = 32767;
+    const int porLinea = std::clamp(twipsPorLinea, 1, MaxTwips);
+    return porLinea * std::min(LineasTexto(texto, caja->font(), AnchoTexto(caja)), MaxTwips / porLinea);
 }
 
 } // namespace ModZelt
