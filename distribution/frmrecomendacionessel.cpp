@@ -7,6 +7,7 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 #include "core/database/constructores.h"
+#include "core/database/numeros.h"
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
@@ -22,6 +23,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <limits>
 
 using namespace ModZelt;
 
@@ -162,14 +165,15 @@ void frmRecomendacionesSel::Form_Load() {
 void frmRecomendacionesSel::SeleccionaDatos() {
     for (QLineEdit* c : {txtApellido, txtDocumento, txtSexo, txtEdad})
         c->clear();
-    const QString codigo = txtCodigo->text().trimmed();
-    if (codigo.isEmpty() || !EsNumero(codigo)) {
+    const std::optional<qint64> codigo = LeeEntero(
+        txtCodigo->text().trimmed(), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    if (!codigo) {
         Mensaje(QStringLiteral("Ingrese Código"), Msg::vbExclamation, TituloMensajes);
         return;
     }
     const RsPtr rs = AbreRecordset(
         QStringLiteral("SELECT IdPadron, Apellido, Sexo, Fecha_Nacimiento FROM Padron WHERE IdPadron = ?"),
-        {codigo.toLongLong()});
+        {*codigo});
     if (rs->Eof()) {
         Mensaje(QStringLiteral("Código no se encuentra"), Msg::vbExclamation, TituloMensajes);
         return;
