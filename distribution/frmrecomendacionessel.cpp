@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 using namespace ModZelt;
@@ -132,18 +133,25 @@ void frmRecomendacionesSel::Arma() {
     XpBs2->setObjectName(QStringLiteral("XpBs2"));
     XpBs2->setToolTip(QStringLiteral("Quitar Selección"));
     XpBs2->setGeometry(Px(x), Px(6690), Px(420), Px(420));
-    auto boton = [this](const char* texto, const char* nombre, int xb) {
+    // The catalogue's button is as wide as its caption; the others share what is left.
+    auto boton = [this](const char* texto, const char* nombre) {
         auto* b = new QPushButton(QString::fromUtf8(texto), this);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(Px(xb), Px(6450), Px(1275), Px(435));
         return b;
     };
-    const int xb = x + 600;
-    const int paso = (ancho - 600 - 4 * 1275) / 3 + 1275;
-    cmdAgregar = boton("&Aceptar", "cmdAgregar", xb);
-    cmdImprimir = boton("&Imprimir", "cmdImprimir", xb + paso);
-    XpBs3 = boton("&Recomendaciones", "XpBs3", xb + 2 * paso);
-    cmdSalir = boton("&Salir", "cmdSalir", xb + 3 * paso);
+    cmdAgregar = boton("&Aceptar", "cmdAgregar");
+    cmdImprimir = boton("&Imprimir", "cmdImprimir");
+    XpBs3 = boton("&Recomendaciones", "XpBs3");
+    cmdSalir = boton("&Salir", "cmdSalir");
+    constexpr int separacion = 105;
+    const int anchoCatalogo = std::max(1275, static_cast<int>(Twips(XpBs3->sizeHint().width() + 12)));
+    const int anchoBoton = (ancho - 600 - anchoCatalogo - 3 * separacion) / 3;
+    int xb = x + 600;
+    for (QPushButton* b : {cmdAgregar, cmdImprimir, XpBs3, cmdSalir}) {
+        const int a = b == XpBs3 ? anchoCatalogo : anchoBoton;
+        b->setGeometry(Px(xb), Px(6450), Px(a), Px(435));
+        xb += a + separacion;
+    }
 
     connect(Flex, &FlexGrid::Click, this, [this] { Flex_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });

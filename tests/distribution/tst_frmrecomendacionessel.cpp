@@ -198,6 +198,22 @@ class TestFrmRecomendacionesSel : public QObject, public Escenario<frmRecomendac
         QVERIFY(!texto.contains(QStringLiteral("verduras")));
         QCOMPARE(Prueba::FallaTextosInforme(ModCrystal::SalidasPruebas().value(0).documento), QString());
     }
+
+    // As the README shows it, over the shipped recommendations.
+    void captura() {
+        entorno->Reinicia();
+        entorno->Ingresa();
+        Ejecuta(QStringLiteral("INSERT INTO Padron (IdPadron, Apellido, Sexo, Fecha_Nacimiento) VALUES (20, "
+                               "'Gómez, María Laura', 'MUJER', '1990-01-15')"));
+        Da(1);
+        Da(3);
+        Da(4);
+        IdPadronActual = QStringLiteral("20");
+        Abre();
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("recomendaciones-paciente"));
+    }
 };
 
 QTEST_MAIN(TestFrmRecomendacionesSel)

@@ -263,6 +263,19 @@ class TestFrmReemplazos : public QObject {
         QCOMPARE(Total(), QString::number(filas));
         QCOMPARE(caja->palette().color(QPalette::Base) == QColor(Qt::red), filas == 0);
     }
+
+    // As the README shows them, with every text whole, over the shipped rows.
+    void captura_data() { pantalla_data(); }
+    void captura() {
+        QFETCH(bool, grupos);
+        entorno->Reinicia();
+        entorno->Ingresa();
+        Abre(grupos);
+        AbmPrueba::ClicFila(f, "DG1", 1);
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, grupos ? QStringLiteral("reemplazos-grupos") : QStringLiteral("recomendaciones"));
+    }
 };
 
 QTEST_MAIN(TestFrmReemplazos)

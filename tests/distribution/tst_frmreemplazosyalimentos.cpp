@@ -300,6 +300,28 @@ class TestFrmReemplazosyAlimentos : public QObject, public Escenario<frmReemplaz
         const auto salidas = ModCrystal::SalidasPruebas();
         QCOMPARE(Prueba::FallaTextosInforme(salidas.value(0).documento), QString());
     }
+
+    // As the README shows it: a group picked, foods ticked and a row marked; and the dialog.
+    void captura() {
+        Abre();
+        Tilda(QStringLiteral("12"));
+        Tilda(QStringLiteral("13"));
+        EligeGrupo(1);
+        Clic(Equi(), 2, 1);
+        QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("reemplazos-alimentos"));
+        Pertenece(1, 13);
+        CodigoAlimento = QStringLiteral("10");
+        frmReemyAli d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.Text1->setText(QStringLiteral("150"));
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+        cortados = Prueba::TextosCortados(&d);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(&d, QStringLiteral("reemplazos-verificar"));
+    }
 };
 
 QTEST_MAIN(TestFrmReemplazosyAlimentos)
