@@ -265,6 +265,7 @@ void frmReemplazosyAlimentos::LlenaAlimentos() {
     FlexAli->ColAlignment(ColCodigo, Qt::AlignCenter);
     FlexAli->ColAlignment(ColDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
     const int n = rsAlimentos_ ? rsAlimentos_->RecordCount() : 0;
+    const QColor fondo = ColorFondoVentana();
     // One food keeps the empty row after it, as the grid was always filled.
     FlexAli->Rows(1 + (n == 0 ? 1 : n == 1 ? 2 : n));
     const int iId = rsAlimentos_ ? rsAlimentos_->IndiceCampo(QStringLiteral("IdAlimento")) : -1;
@@ -276,8 +277,10 @@ void frmReemplazosyAlimentos::LlenaAlimentos() {
         FlexAli->TextMatrix(fila, ColCodigo, rsAlimentos_->ValorEn(i, iId).toString());
         FlexAli->TextMatrix(fila, ColDescripcion, des);
         FlexAli->RowHeight(fila, Alto(des));
-        FlexAli->Row(fila);
-        PintaFila(fila, 0, FlexAli);
+        // PintaFila's stripes, set cell by cell: making each row current costs the grid's
+        // cell events at every keystroke of the filter.
+        for (int c = 0; c < 4; ++c)
+            FlexAli->EstableceFondo(fila, c, fila % 2 ? fondo : ColorFranja);
     }
     FlexAli->Row(1);
     FlexAli->Col(ColTilde);
