@@ -243,7 +243,8 @@ std::optional<qint64> frmReemplazosyAlimentos::GrupoElegido() const {
 
 int frmReemplazosyAlimentos::Alto(const QString& descripcion) {
     auto it = altos_.constFind(descripcion);
-    if (it == altos_.cend()) it = altos_.insert(descripcion, AltoTexto(descripcion, Text1->font(), AnchoTexto(Text1), AltoLinea));
+    if (it == altos_.cend())
+        it = altos_.insert(descripcion, AltoTexto(descripcion, Text1->font(), AnchoTexto(Text1), AltoLinea));
     return *it;
 }
 
