@@ -5,7 +5,6 @@
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
 #include "core/base/ventanas.h"
-#include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/equivalencia.h"
 #include "core/database/numeros.h"
@@ -609,6 +608,7 @@ void frmTablaDiaria::M3_HabilitaControles(bool modo) {
 
 void frmTablaDiaria::N3_LimpiaCajas() {
     FormularioABMPaciente::N3_LimpiaCajas();
+    DT1->setDate(QDate::currentDate());
     cboCal->setEnabled(true);
 }
 
@@ -651,13 +651,11 @@ bool frmTablaDiaria::V2_Requeridas() {
 
 void frmTablaDiaria::G3_Ejecuta(const QString& sentencia) {
     const qint64 id = Entero(Caja(cRegistro)).value_or(0);
-    // An edit writes lines only under its stored header.
-    if (Modificando) {
-        if (EjecutaContando(sentencia) == 0)
-            throw ErrorTavelo(QStringLiteral("Seleccione registro"), ErrorTavelo::ValorInvalido);
-    } else {
-        FormularioABMPaciente::G3_Ejecuta(sentencia);
-    }
+    // An edit writes lines only under its stored header (looked up, since MariaDB counts
+    // only the rows an update changes).
+    if (Modificando && !TablaDiaria::Existe(id))
+        throw ErrorTavelo(QStringLiteral("Seleccione registro"), ErrorTavelo::ValorInvalido);
+    FormularioABMPaciente::G3_Ejecuta(sentencia);
     TablaDiaria::GrabaLineas(id, almacen_.Lineas());
 }
 
