@@ -45,6 +45,9 @@ enum Caja : int { cRegistro = 0, cObservaciones, cFecha, cPadron, cTabla, cUsuar
 
 constexpr int AltoLinea = 255;  // twips of a grid row per line of its text
 constexpr int AltoTitulo = 280; // twips of an intake heading
+constexpr Qt::Alignment Izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Derecha = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Centro = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr int AnchoNombre = 4150, AnchoLineaTexto = 4300, AnchoMarca = 300, AnchoCantidad = 500;
 
 DefinicionABMPaciente DefinicionTablaDiaria() {
@@ -169,7 +172,7 @@ void frmTablaDiaria::Arma() {
 
     // The grids.
     const int yCuerpo = Frame1->geometry().bottom() + 8;
-    const int altoGrillas = 340;
+    const int altoGrillas = 400;
     Flex = new FlexGrid(this);
     Flex->setObjectName(QStringLiteral("Flex"));
     Flex->WordWrap(true);
@@ -348,7 +351,7 @@ void frmTablaDiaria::FormaGrillaAlimentos() {
     Flex->FixedCols(0);
     Flex->FormatString(QStringLiteral("IdAlimento||<Alimento|Cant.|Unidad"));
     Columnas(Flex, {0, 0, AnchoNombre, AnchoCifra(Flex, AnchoCantidad, QStringLiteral("99999,99")), 0},
-             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft});
+             {Izquierda, Izquierda, Izquierda, Derecha, Izquierda});
     Flex->Rows(2);
     Flex->RowHeight(1, AltoLinea);
     Flex->Row(1);
@@ -363,8 +366,7 @@ void frmTablaDiaria::FormaGrillaDistribucion() {
     Columnas(Flex1,
              {0, AnchoLineaTexto, AnchoMarca, AnchoCifra(Flex1, AnchoCantidad, QStringLiteral("99999,99")), 0,
               0, 0, 0, 0},
-             {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft,
-              Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
+             {Izquierda, Izquierda, Centro, Derecha, Izquierda, Izquierda, Izquierda, Izquierda, Izquierda});
     Flex1->Rows(2);
     Flex1->MergeRow(1, false);
     Flex1->RowHeight(1, AltoLinea);

@@ -952,10 +952,21 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
         if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Ejecuta(QStringLiteral("UPDATE Padron SET Apellido = 'PEREZ JUAN' WHERE IdPadron = ?"), {Paciente});
+        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Lic. Ana Gómez' WHERE IdUsuario = 1"));
         DistribucionGuardada(2, Paciente, QStringLiteral("2024-03-20"), 10, QStringLiteral("Primera semana"));
         Guardada();
+        // A long name wraps in both grids.
+        AlimentosPrueba::Alimento(
+            12, QStringLiteral("Yogur descremado bebible con frutas, cereales y semillas de chía"), 3, 4,
+            QStringLiteral("ml."));
+        AlimentosPrueba::Valor(12, 1, 45);
+        TablasPrueba::LineaGuardada(10, 12, 200, 4, QString(), 0, QString(), {0, 0, 0, 90});
+        LineaDiaria(1, 12, 4, 200, 8, QStringLiteral("1 vaso"));
         Abre();
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-distribucion-todas.png")));
+        ModCrystal::EstableceCarpetaPdfPruebas(carpeta);
+        Pulsa("cmdImprimir");
+        QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
         Pulsa("cmdModificar");
         EligeIngesta(QStringLiteral("Desayuno"));
         Clic(Flex1(), 2, 1);
