@@ -744,6 +744,10 @@ void frmTablaDiaria::MuestraIngesta(qint64 idIngesta) {
 void frmTablaDiaria::AgregaTituloIngesta(const QString& ingesta) {
     const int fila = Flex1->Rows();
     Flex1->Rows(fila + 1);
+    EscribeTitulo(fila, ingesta);
+}
+
+void frmTablaDiaria::EscribeTitulo(int fila, const QString& ingesta) {
     FilaVista titulo;
     titulo.titulo = true;
     titulo.linea.ingesta = ingesta;
@@ -771,17 +775,14 @@ void frmTablaDiaria::MuestraTodasIngestas() {
             PoneTotales(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
             return;
         }
-        // The headings and lines follow the empty row, which then goes.
-        for (const FilaVista& f : filas) {
-            if (f.titulo) {
-                AgregaTituloIngesta(f.linea.ingesta);
-                continue;
-            }
-            const int fila = Flex1->Rows();
-            Flex1->Rows(fila + 1);
-            EscribeFila(fila, f.Celdas());
+        // The first heading takes the empty row; the rest follow it.
+        Flex1->Rows(1 + static_cast<int>(filas.size()));
+        for (int i = 0; i < filas.size(); ++i) {
+            if (filas[i].titulo)
+                EscribeTitulo(i + 1, filas[i].linea.ingesta);
+            else
+                EscribeFila(i + 1, filas[i].Celdas());
         }
-        Flex1->RemoveItem(1);
         Flex1->Row(1);
     }
     Calcula();

@@ -100,6 +100,7 @@ class frmTablaDiaria : public FormularioABMPaciente {
     std::optional<Distribucion::Alimento> AlimentoFila(int fila) const;
     // A view row written from its cells, sized to its text.
     void EscribeFila(int fila, const QStringList& celdas);
+    void EscribeTitulo(int fila, const QString& ingesta);
     void AjustaAlto(int fila);
     bool VistaVacia() const;
     // The chosen composition table's number; 0 for "Tabla Directa" or none.

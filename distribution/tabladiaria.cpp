@@ -225,7 +225,9 @@ QString ConsultaInforme() {
 }
 
 Composicion::ValoresAlimentos Valores(const QList<qint64>& alimentos) {
-    return Tablas::ValoresAlimentos(alimentos);
+    return Tablas::ValoresAlimentos(alimentos,
+                                    {Composicion::ComponenteKcal, Composicion::ComponenteProteinas,
+                                     Composicion::ComponenteGrasas, Composicion::ComponenteHidratos});
 }
 
 } // namespace TablaDiaria

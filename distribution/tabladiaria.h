@@ -63,7 +63,7 @@ void Borra(qint64 idRegistro);
 // "DistribucionDiaria.rpt" by intake number.
 QString ConsultaInforme();
 
-// The foods' values for the totals, read afresh (one query for all of them).
+// The foods' values of the four totalled nutrients, read afresh (one query for all of them).
 Composicion::ValoresAlimentos Valores(const QList<qint64>& alimentos);
 
 } // namespace TablaDiaria

@@ -278,7 +278,8 @@ class TestTablaDiaria : public QObject {
     // The values of the totals, read in one go.
     void valores() {
         const Composicion::ValoresAlimentos v = TablaDiaria::Valores({7, 7, 11, 99});
-        QCOMPARE(v.value(7).size(), 5);
+        // Milk's energy, protein, fat and carbohydrate, not its fifth value.
+        QCOMPARE(v.value(7).size(), 4);
         QCOMPARE(v.value(11).size(), 2);
         QVERIFY(!v.contains(99));
     }
