@@ -2,12 +2,26 @@
 
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/database/numeros.h"
 
 using namespace ModZelt;
 
 namespace Antropometria {
 
 namespace {
+
+// A patient's values of a datum or an index. Grouping orders nothing on either engine, so
+// the order is stated.
+RsPtr Evolucion(const QString& tabla, const QString& columna, qint64 idPadron, qint64 id) {
+    return AbreRecordset(
+        QStringLiteral("SELECT nAntropometria.IdPadron, nAntropometria.Fecha, %1.Valor FROM nAntropometria "
+                       "INNER JOIN %1 ON nAntropometria.IdRegistro = %1.IdRegistro "
+                       "WHERE nAntropometria.IdPadron = ? AND %1.%2 = ? "
+                       "GROUP BY nAntropometria.Fecha, nAntropometria.IdPadron, %1.Valor "
+                       "ORDER BY nAntropometria.Fecha, %1.Valor")
+            .arg(tabla, columna),
+        {idPadron, id});
+}
 
 // A grid's text as its row stores it: the number it reads as.
 QVariant Numero(const QString& texto) {
@@ -24,6 +38,11 @@ RsPtr DatosActivos() {
 RsPtr FormulasActivas() {
     return AbreRecordset(
         QStringLiteral("SELECT * FROM nAntropometriaFormulas WHERE Activo = 'S' ORDER BY Orden, IdRegistro"));
+}
+
+RsPtr FormulasDelGrafico() {
+    return AbreRecordset(QStringLiteral(
+        "SELECT * FROM nAntropometriaFormulas WHERE Activo = 'S' ORDER BY IdGrupo, Orden, IdRegistro"));
 }
 
 RsPtr Evaluaciones(const QVariant& idPadron) {
@@ -124,6 +143,30 @@ QStringList ConsultasInforme(qint64 idRegistro) {
             "nAntropometriaDetallesFormulas.IdFormula WHERE nAntropometriaDetallesFormulas.IdRegistro = %1 "
             "ORDER BY nAntropometriaFormulas.Descripcion, nAntropometriaDetallesFormulas.Valor")
             .arg(id)};
+}
+
+RsPtr EvolucionDato(qint64 idPadron, qint64 idDato) {
+    return Evolucion(QStringLiteral("nAntropometriaDetallesDatos"), QStringLiteral("IdDatos"), idPadron,
+                     idDato);
+}
+
+RsPtr EvolucionFormula(qint64 idPadron, qint64 idFormula) {
+    return Evolucion(QStringLiteral("nAntropometriaDetallesFormulas"), QStringLiteral("IdFormula"), idPadron,
+                     idFormula);
+}
+
+QVector<PuntoEvolucion> PuntosEvolucion(const RsPtr& evolucion) {
+    QVector<PuntoEvolucion> puntos;
+    for (evolucion->MoveFirst(); !evolucion->Eof(); evolucion->MoveNext()) {
+        const QVariant valor = evolucion->Valor(QStringLiteral("Valor"));
+        const std::optional<Decimal4> numero = Decimal4::DeValor(valor);
+        if (!numero) continue;
+        puntos.append(
+            {ComoFecha(evolucion->Valor(QStringLiteral("Fecha"))).toString(QStringLiteral("dd/MM/yy")),
+             NumeroPlano(valor), numero->ADouble()});
+    }
+    if (puntos.isEmpty()) puntos.append({QStringLiteral("0"), QStringLiteral("0"), 0});
+    return puntos;
 }
 
 } // namespace Antropometria

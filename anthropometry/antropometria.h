@@ -14,6 +14,8 @@ namespace Antropometria {
 RsPtr DatosActivos();
 // The listed indices (Activo "S"), by Orden.
 RsPtr FormulasActivas();
+// The indices the evolution chart offers (Activo "S"), by IdGrupo, then Orden.
+RsPtr FormulasDelGrafico();
 // A patient's evaluations, newest first.
 RsPtr Evaluaciones(const QVariant& idPadron);
 // One evaluation's header and its measured values.
@@ -37,5 +39,21 @@ void BorraEvaluacion(const QVariant& idRegistro);
 // The three queries of the printed evaluation: the header with the patient, the measured
 // values with their names, the indices with theirs. The number must be a whole number.
 QStringList ConsultasInforme(qint64 idRegistro);
+
+// How one datum (or one index) of a patient moved: IdPadron, Fecha and Valor, one row per
+// distinct date and value, by date, then value.
+RsPtr EvolucionDato(qint64 idPadron, qint64 idDato);
+RsPtr EvolucionFormula(qint64 idPadron, qint64 idFormula);
+
+// One point of the evolution chart: the date as "dd/mm/yy", the value as stored (the
+// workstation's plain form) and as a number.
+struct PuntoEvolucion {
+    QString fecha;
+    QString valor;
+    double numero = 0;
+};
+// The points of an evolution, in its order; rows without a value are left out. None
+// gives the one point of value 0, labelled "0".
+QVector<PuntoEvolucion> PuntosEvolucion(const RsPtr& evolucion);
 
 } // namespace Antropometria

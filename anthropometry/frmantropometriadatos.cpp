@@ -61,13 +61,6 @@ DefinicionABM DefinicionDatos() {
     return d;
 }
 
-void Fondo(QWidget* w, const QColor& c) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-
 } // namespace
 
 frmAntropometriaDatos::frmAntropometriaDatos(QWidget* parent) : FormularioABM(DefinicionDatos(), parent) {
@@ -110,7 +103,7 @@ void frmAntropometriaDatos::Dispone() {
     Frame1->setGeometry(Px(120), Px(480), Px(9735), Px(1875));
     const QColor gris(0xE0, 0xE0, 0xE0);
     for (int i : {kCodigo, kDescripcion, kOrden, kIdGrupo, kActivo})
-        Fondo(lblLabels[i], gris);
+        PintaFondo(lblLabels[i], gris);
     Ubica(lblLabels[kCodigo], txtFields[kCodigo], 240, 360, 1200, 975);
     Ubica(lblLabels[kDescripcion], txtFields[kDescripcion], 2520, 360, 1200, 5775);
     Ubica(lblLabels[kIdGrupo], cboGrupo, 240, 840, 1200, 2175);

@@ -1,6 +1,7 @@
 #include "anthropometry/frmantropometrianuevo.h"
 
 #include "anthropometry/antropometria.h"
+#include "anthropometry/frmantroformulas.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
@@ -15,7 +16,6 @@
 #include "core/screens/ubica.h"
 
 #include <QDateEdit>
-#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -87,23 +87,6 @@ QLabel* EtiquetaOculta(const char* nombre, QWidget* padre, const QString& texto 
     return l;
 }
 
-// The header band over a grid: white on &HA68753.
-QLabel* Banda(const QString& texto, const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0x53, 0x87, 0xA6));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    LegibleDeshabilitado(l);
-    return l;
-}
-
 // The picture of the ideal-weight button: a small scale.
 QIcon IconoBalanza() {
     QPixmap px(16, 16);
@@ -118,13 +101,6 @@ QIcon IconoBalanza() {
     p.drawChord(QRectF(0.5, 5, 5, 5), 180 * 16, 180 * 16);
     p.drawChord(QRectF(10.5, 5, 5, 5), 180 * 16, 180 * 16);
     return QIcon(px);
-}
-
-// A dialog of another screen, opened modally by its registered name; nothing happens while
-// that screen is not part of the program.
-void AbreModal(const QString& nombre) {
-    if (!Ventanas::PantallaDefinida(nombre)) return;
-    if (auto* d = qobject_cast<QDialog*>(Ventanas::AbrePantalla(nombre))) d->exec();
 }
 
 // The width that shows a grid's visible columns beside its vertical scroll bar.
@@ -148,8 +124,8 @@ frmAntropometriaNuevo::frmAntropometriaNuevo(QWidget* parent)
         LegibleDeshabilitado(g);
         LegibleDeshabilitado(g->horizontalHeader());
     }
-    lblDatos = Banda(QStringLiteral("Datos Antropométricos"), "lblDatos", Frame1);
-    lblEva = Banda(QStringLiteral("Evaluación Antropométrica"), "lblEva", Frame1);
+    lblDatos = BandaTitulo(QStringLiteral("Datos Antropométricos"), QStringLiteral("lblDatos"), Frame1);
+    lblEva = BandaTitulo(QStringLiteral("Evaluación Antropométrica"), QStringLiteral("lblEva"), Frame1);
     XpBs1 = new QPushButton(QStringLiteral("&Calcular"), Frame1);
     XpBs1->setObjectName(QStringLiteral("XpBs1"));
     cmdPesoIdea = new QPushButton(Frame1);
@@ -377,7 +353,7 @@ void frmAntropometriaNuevo::cmdPesoIdea_Click() {
             if (d.id.trimmed() == QLatin1String("1")) lblTalla->setText(LeeValor(d.valor).Texto());
         }
         VuelveDeDialogo = true;
-        AbreModal(QStringLiteral("frmAntropometriaPesoIdeal"));
+        Ventanas::AbreModal(QStringLiteral("frmAntropometriaPesoIdeal"));
         // A box that already holds a value keeps it.
         if (Caja(kPesoIdeal).isEmpty()) PoneCaja(kPesoIdeal, PesoIdealPromedio);
         if (Caja(kCorregido).isEmpty()) PoneCaja(kCorregido, PesoIdealCorregido);
@@ -396,8 +372,7 @@ void frmAntropometriaNuevo::FlexEva_DblClick() {
     Protege([this] {
         // The help window shows the card of the index on the grid's current row.
         if (!Frame1->isEnabled()) return;
-        VuelveDeDialogo = true;
-        AbreModal(QStringLiteral("frmAntroFormulas"));
+        frmAntroFormulas::AbreFormula(FlexEva->TextMatrix(FlexEva->Row(), kColNombre));
     });
 }
 

@@ -1,11 +1,14 @@
 // The composition screen recomputing a 40-line table against 40 shown nutrients, in a
 // catalogue of 5,000 foods with a value of each nutrient: the lines' figures, the totals
 // and indices, and the nutrient totals with their marks, the foods' values read included;
-// and the windowless calculator alone, without the reads.
+// and the windowless calculator alone, without the reads. Then the stored table: its save
+// with 40 lines and 40 nutrient totals, its load from the list, and "&Aceptar" of an edit
+// as the user runs it (the save, then the list and the table read again).
 #include "bench/comun.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
 #include "energy/composicion.h"
 #include "energy/frmtabla.h"
 #include "energy/tablas.h"
@@ -44,6 +47,36 @@ class Pantalla : public frmTabla {
         return r;
     }
     Composicion::ValoresAlimentos Valores() const { return LeeValores(); }
+
+    // The table filled, against the patient's energy record, saved as a new one: the
+    // screen then shows it loaded from the list.
+    void GuardaNueva() {
+        LlenaTabla();
+        cboCal->Lee();
+        cboCal->EligeClave(QStringLiteral("1"));
+        cmdAceptar_Click();
+    }
+    // The save's statements of an edit, in their transaction: header, comments read, 40
+    // lines and 40 totals replaced.
+    void GrabaCambio() {
+        cmdModificar_Click();
+        A0_CompletaCajas();
+        {
+            ModZelt::Transaccion t;
+            G3_Ejecuta(G2_SentenciaCambio());
+            t.Confirma();
+        }
+        // Browse mode again with the table still shown.
+        ModoEdicion(false);
+    }
+    // A click on the list's row: the grids laid out, the table read and shown, its lines
+    // computed.
+    void CargaDeLista() { R1_CargaFila(); }
+    // "&Editar" and "&Aceptar".
+    void EditaYAcepta() {
+        cmdModificar_Click();
+        cmdAceptar_Click();
+    }
 };
 
 void Llena() {
@@ -56,6 +89,10 @@ void Llena() {
             QStringLiteral("INSERT INTO nComponentes (IdComponente, Descripcion, Orden, IdGrupoIngesta, "
                            "Unidad, Ver, Activo) VALUES (?, ?, ?, 3, 'mlgrs.', 'S', 'S')"),
             {n, QStringLiteral("Nutriente %1").arg(n), n});
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nCalorias (IdRegistro, IdPadron, Fecha, Calorias, GHidratos, "
+                       "GProteinas, GGrasas, IdUsuario) VALUES (1, 40, '2024-03-15', 2000, 275, "
+                       "75, 66.7, 1)"));
     QSqlQuery a(ModZelt::Conexion()), v(ModZelt::Conexion());
     a.prepare(
         QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, IdGrupo, Orden, Unidad, Protector) "
@@ -140,6 +177,63 @@ void BM_LecturaValores(benchmark::State& state) {
     delete f;
 }
 BENCHMARK(BM_LecturaValores)->Unit(benchmark::kMillisecond);
+
+// The stored table: 40 lines and 40 totals, and the screen showing it.
+void CompruebaGuardada(benchmark::State& state, const Pantalla& f) {
+    // The save's own message is the one expected.
+    if (ultimoMensaje == QStringLiteral("Operación realizada")) ultimoMensaje.clear();
+    Comprueba(state, f);
+    const auto cuenta = [](const char* tabla) {
+        return ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IdRegistro = 1")
+                                       .arg(QString::fromLatin1(tabla)))
+            .toInt();
+    };
+    if (cuenta("nTablaCaloriasDetalles") != LineasTabla || cuenta("nTablaCaloriasComponentes") != Nutrientes)
+        state.SkipWithError("la tabla guardada no tiene 40 líneas y 40 totales");
+}
+
+Pantalla* AbreGuardada() {
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasDetalles"));
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasComponentes"));
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCalorias"));
+    ModZelt::IdPadronActual = QStringLiteral("40");
+    auto* f = new Pantalla;
+    f->show();
+    f->GuardaNueva();
+    if (ultimoMensaje == QStringLiteral("Operación realizada")) ultimoMensaje.clear();
+    return f;
+}
+
+// The save of an edited table: header, 40 lines and 40 nutrient totals, committed.
+void BM_GrabaTabla(benchmark::State& state) {
+    Pantalla* f = AbreGuardada();
+    for (auto _ : state)
+        f->GrabaCambio();
+    CompruebaGuardada(state, *f);
+    delete f;
+}
+BENCHMARK(BM_GrabaTabla)->Unit(benchmark::kMillisecond);
+
+// The load of a stored table from the list, its lines computed.
+void BM_CargaTabla(benchmark::State& state) {
+    Pantalla* f = AbreGuardada();
+    for (auto _ : state)
+        f->CargaDeLista();
+    CompruebaGuardada(state, *f);
+    delete f;
+}
+BENCHMARK(BM_CargaTabla)->Unit(benchmark::kMillisecond);
+
+// "&Editar" and "&Aceptar" as the user presses them: checks, save, message, the list and
+// the table read again.
+void BM_EditaYAcepta(benchmark::State& state) {
+    Pantalla* f = AbreGuardada();
+    for (auto _ : state)
+        f->EditaYAcepta();
+    CompruebaGuardada(state, *f);
+    delete f;
+}
+BENCHMARK(BM_EditaYAcepta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,21 +5,15 @@
 #include "core/database/conexion.h"
 #include "core/database/numeros.h"
 #include "core/database/recordset.h"
-#include "core/screens/activacion.h"
 #include "core/screens/editorcelda.h"
-#include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/lineastexto.h"
-#include "core/screens/permisos.h"
 #include "core/shell/dibujos.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 
-#include <algorithm>
 #include <limits>
 
 using namespace ModZelt;
@@ -35,6 +29,14 @@ enum Columna : int {
     cIdAlimento = 5,
     cIdComentario = 6
 };
+
+// The free comment's editor.
+EditorCelda::Reglas ReglasEditor() {
+    EditorCelda::Reglas r;
+    r.columnas = {cOtro};
+    r.columnaLlena = cAlimento;
+    return r;
+}
 
 std::optional<qint64> Numero(const QString& texto) {
     return LeeEntero(texto, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
@@ -52,66 +54,18 @@ QString Texto(const QString& t) {
 
 } // namespace
 
-frmTablaEdicionNueva::frmTablaEdicionNueva(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmTablaEdicionNueva"));
-    Arma();
-    Protege([this] { Form_Load(); });
-}
-
-void frmTablaEdicionNueva::Arma() {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral(" Seleccionar Comentarios."));
-    constexpr int ancho = 11775, alto = 7695, margen = 120, anchoBoton = 1215, altoBoton = 375;
-    setFixedSize(Px(ancho), Px(alto));
-    const QFont arial(QStringLiteral("Arial"), 9);
-    const int abajo = alto - margen - altoBoton;
-
-    Flex = new FlexGrid(this);
-    Flex->setObjectName(QStringLiteral("Flex"));
-    Flex->setGeometry(Px(margen), Px(margen), Px(ancho - 2 * margen), Px(abajo - 2 * margen));
-    Flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Flex->WordWrap(true);
-
-    EditorCelda::Reglas r;
-    r.columnas = {cOtro};
-    r.columnaLlena = cAlimento;
-    editor = new EditorCelda(Flex, r);
-    txt = editor->Caja();
-    txt->setFont(arial);
-
-    txtCodigo = new QLineEdit(this);
-    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->hide();
-    Text4 = new QPlainTextEdit(this);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setFont(arial);
-    Text4->resize(Px(3700), Px(600));
-    Text4->hide();
+frmTablaEdicionNueva::frmTablaEdicionNueva(QWidget* parent)
+    : FormularioLineas({QStringLiteral("frmTablaEdicionNueva"), QStringLiteral(" Seleccionar Comentarios."),
+                        11775, 7695, QColor(), 3700, true},
+                       ReglasEditor(), parent) {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(Dibujos::Tilde());
     Image1->hide();
-
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(Px(ancho - margen - 2 * anchoBoton - 90), Px(abajo), Px(anchoBoton),
-                            Px(altoBoton));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(Px(ancho - margen - anchoBoton), Px(abajo), Px(anchoBoton), Px(altoBoton));
-
     FormaGrilla();
     connect(Flex, &FlexGrid::Click, this, &frmTablaEdicionNueva::Flex_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTablaEdicionNueva::cmdAceptar_Click);
-    connect(cmdSalir, &QPushButton::clicked, this, &frmTablaEdicionNueva::cmdSalir_Click);
-}
-
-void frmTablaEdicionNueva::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (centrada_) return;
-    centrada_ = true;
-    CentraEnPantalla(this);
+    Protege([this] { Form_Load(); });
 }
 
 void frmTablaEdicionNueva::Form_Load() {
@@ -120,7 +74,6 @@ void frmTablaEdicionNueva::Form_Load() {
         txtCodigo->setText(CodigoElegido);
         CargaComentarios();
     }
-    Permisos::AplicaPermisosCarga(this, {{QStringLiteral("cmdAceptar"), QStringLiteral("Guardar")}});
 }
 
 void frmTablaEdicionNueva::FormaGrilla() {
@@ -140,7 +93,7 @@ void frmTablaEdicionNueva::FormaGrilla() {
 
 void frmTablaEdicionNueva::CargaComentarios() {
     editor->Oculta();
-    const auto tabla = Numero(txtCodigo->text());
+    const auto tabla = Registro();
     {
         SinDibujo sin({Flex});
         FormaGrilla();
@@ -157,7 +110,6 @@ void frmTablaEdicionNueva::CargaComentarios() {
                 "nComentarios.IdRegistro"),
             {*tabla});
         if (rs->RecordCount() > 0) Flex->Rows(1 + rs->RecordCount());
-        const int anchoTexto = AnchoTexto(Text4);
         const int nombre = rs->IndiceCampo(QStringLiteral("Descripcion"));
         const int comentario = rs->IndiceCampo(QStringLiteral("Comentario"));
         const int idComentario = rs->IndiceCampo(QStringLiteral("IdRegistro"));
@@ -169,8 +121,7 @@ void frmTablaEdicionNueva::CargaComentarios() {
             Flex->TextMatrix(fila, cComentario, texto);
             Flex->TextMatrix(fila, cIdAlimento, TextoClave(rs->ValorEn(i, idAlimento)));
             Flex->TextMatrix(fila, cIdComentario, TextoClave(rs->ValorEn(i, idComentario)));
-            const int lineas = std::min(LineasTexto(texto, Text4->font(), anchoTexto), 32767 / AltoLinea);
-            Flex->RowHeight(fila, AltoLinea * lineas);
+            Flex->RowHeight(fila, AltoFila(texto, AltoLinea));
         }
     }
     // The stored choices: the row of each line's food and stock comment, with its free comment.
@@ -220,7 +171,7 @@ int frmTablaEdicionNueva::SegundaEleccion() const {
 }
 
 void frmTablaEdicionNueva::GrabaRegistro() {
-    const auto tabla = Numero(txtCodigo->text());
+    const auto tabla = Registro();
     if (!tabla) return;
     Ejecuta(
         QStringLiteral(
@@ -249,16 +200,7 @@ void frmTablaEdicionNueva::cmdAceptar_Click() {
             Mensaje(QStringLiteral("Seleccione un comentario por Alimento"), Msg::vbCritical, TituloMensajes);
             return;
         }
-        {
-            Transaccion t;
-            GrabaRegistro();
-            t.Confirma();
-        }
-        Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
+        Guarda([this] { GrabaRegistro(); });
         editor->Oculta();
     });
-}
-
-void frmTablaEdicionNueva::cmdSalir_Click() {
-    close();
 }

@@ -1,19 +1,14 @@
 #pragma once
-#include <QWidget>
+#include "core/screens/formulariolineas.h"
 
-class EditorCelda;
-class FlexGrid;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 // The comments of the lines of one saved composition table: for every line, each stock
 // comment of its food's group on a row of its own, one to tick per food, with a free
 // comment typed beside the ticked one. The table comes in CodigoElegido when the window
 // loads and stays its table while it is open. The whole choice lives in the grid: a row
 // is chosen when its tick cell holds the picture.
-class frmTablaEdicionNueva : public QWidget {
+class frmTablaEdicionNueva : public FormularioLineas {
     Q_OBJECT
   public:
     explicit frmTablaEdicionNueva(QWidget* parent = nullptr);
@@ -28,28 +23,15 @@ class frmTablaEdicionNueva : public QWidget {
 
     void Flex_Click();
     void cmdAceptar_Click();
-    void cmdSalir_Click();
 
     // Whether a grid row is ticked.
     bool Elegida(int fila) const;
 
-    FlexGrid* Flex = nullptr;
-    EditorCelda* editor = nullptr;
-    QLineEdit* txt = nullptr;        // the free comment's in-cell editor
-    QLineEdit* txtCodigo = nullptr;  // the table, hidden
-    QPlainTextEdit* Text4 = nullptr; // measures the comments' wrapped lines, hidden
-    QLabel* Image1 = nullptr;        // the tick
-    QPushButton* cmdAceptar = nullptr;
-    QPushButton* cmdSalir = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* e) override;
+    QLabel* Image1 = nullptr; // the tick
 
   private:
-    void Arma();
     void FormaGrilla();
     void Marca(int fila, bool elegida);
     // The first row whose food already has a tick above it; -1 when every food has one at most.
     int SegundaEleccion() const;
-    bool centrada_ = false;
 };

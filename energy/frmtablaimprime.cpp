@@ -61,11 +61,11 @@ frmTablaImprime::frmTablaImprime(const QString& registro, QWidget* parent)
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
 
-    const int anchoOpcion =
-        std::max({QFontMetrics(negrita).horizontalAdvance(Label1->text()), Opt1->sizeHint().width(),
-                  Opt2->sizeHint().width()}) +
-        24;
-    const int anchoBoton = std::max({Px(1215), cmdImprimir->sizeHint().width(), cmdCancelar->sizeHint().width()});
+    const int anchoOpcion = std::max({QFontMetrics(negrita).horizontalAdvance(Label1->text()),
+                                      Opt1->sizeHint().width(), Opt2->sizeHint().width()}) +
+                            24;
+    const int anchoBoton =
+        std::max({Px(1215), cmdImprimir->sizeHint().width(), cmdCancelar->sizeHint().width()});
     const int altoBoton = std::max(Px(375), cmdImprimir->sizeHint().height());
     const int altoMarco = 4 + 3 * fila + 4;
     const int ancho = std::max(Px(5535), m + anchoOpcion + 2 * m + anchoBoton + m);
@@ -89,8 +89,8 @@ void frmTablaImprime::cmdImprimir_Click() {
     Protege([this] {
         // The table's number enters both reports as a number; without a table shown
         // there is nothing to print.
-        const auto n =
-            LeeEntero(registro_.trimmed(), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+        const auto n = LeeEntero(registro_.trimmed(), std::numeric_limits<qint64>::min(),
+                                 std::numeric_limits<qint64>::max());
         if (!n) {
             Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
             return;
@@ -103,7 +103,8 @@ void frmTablaImprime::cmdImprimir_Click() {
                     RsInforme.reset();
                 }
             } cierra;
-            ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("AlimentosTabla.rpt")),
+            ModCrystal::ImprimeInforme(RsInforme,
+                                       ModCrystal::RutaInforme(QStringLiteral("AlimentosTabla.rpt")),
                                        TituloSeleccion, TituloSeleccion, TituloInformes);
             return;
         }

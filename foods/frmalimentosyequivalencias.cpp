@@ -11,6 +11,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
+#include "foods/cabeceraalimento.h"
 #include "foods/equivalenciasalimentos.h"
 #include "foods/frmaliyequi.h"
 #include "foods/frmequivalencias.h"
@@ -42,11 +43,7 @@ const QString FormatoEquivalencias =
 QLabel* Barra(QWidget* padre, const QString& texto, const char* nombre, int x, int y, int ancho) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Dibujos::ColorVB(0xA68753));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
+    ColoreaTitulo(l);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -122,6 +119,7 @@ frmAlimentosyEquivalencias::frmAlimentosyEquivalencias(QWidget* parent) : QWidge
     setObjectName(QStringLiteral("frmAlimentosyEquivalencias"));
     Arma();
     Protege([this] { Form_Load(); });
+    CentraEnPantalla(this);
 }
 
 void frmAlimentosyEquivalencias::Arma() {
@@ -145,31 +143,36 @@ void frmAlimentosyEquivalencias::Arma() {
     cboFiltro = new QComboBox(marco);
     cboFiltro->setObjectName(QStringLiteral("cboFiltro"));
     cboFiltro->addItems({QStringLiteral("Descripción"), QStringLiteral("Grupo")});
-    int x = Ubica(segun, cboFiltro, 120, 330, 0, 1455, 315);
     txtfiltro = new QLineEdit(marco);
     txtfiltro->setObjectName(QStringLiteral("txtfiltro"));
-    x = Ubica(nullptr, txtfiltro, x + 120, 330, 0, 2700, 315);
     Option1 = new QRadioButton(QStringLiteral("Buscar al principio"), marco);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option2 = new QRadioButton(QStringLiteral("En cualquier parte"), marco);
     Option2->setObjectName(QStringLiteral("Option2"));
-    const QFontMetrics fm(font());
-    const int anchoOpcion = static_cast<int>(
-        Twips(std::max(fm.horizontalAdvance(Option1->text()), fm.horizontalAdvance(Option2->text())) + 26));
-    Option1->setGeometry(Px(x + 150), Px(210), Px(anchoOpcion), Px(285));
-    Option2->setGeometry(Px(x + 150), Px(495), Px(anchoOpcion), Px(285));
     Option1->setChecked(true);
     auto* registros = new QLabel(QStringLiteral("Registros:"), marco);
     registros->setObjectName(QStringLiteral("Label3"));
     lbltotal = new QLabel(marco);
     lbltotal->setObjectName(QStringLiteral("lbltotal"));
-    const int anchoRegistros = static_cast<int>(Twips(fm.horizontalAdvance(registros->text()) + 6));
-    const int anchoTotal = static_cast<int>(Twips(fm.horizontalAdvance(QStringLiteral("00000")) + 6));
-    Ubica(registros, lbltotal, 8295 - 90 - anchoRegistros - anchoTotal, 330, anchoRegistros, anchoTotal, 315);
+    // From the right: the count, the two options stacked, and the filter box takes the rest.
+    const QFontMetrics fm(font());
+    auto twips = [&fm](const QString& t, int extra) {
+        return static_cast<int>(Twips(fm.horizontalAdvance(t) + extra));
+    };
+    const int anchoRegistros = twips(registros->text(), 6), anchoTotal = twips(QStringLiteral("00000"), 6);
+    const int xRegistros = 8295 - 90 - anchoRegistros - anchoTotal;
+    Ubica(registros, lbltotal, xRegistros, 330, anchoRegistros, anchoTotal, 315);
+    const int anchoOpcion = std::max(twips(Option1->text(), 26), twips(Option2->text(), 26));
+    const int xOpciones = xRegistros - 120 - anchoOpcion;
+    Option1->setGeometry(Px(xOpciones), Px(210), Px(anchoOpcion), Px(285));
+    Option2->setGeometry(Px(xOpciones), Px(495), Px(anchoOpcion), Px(285));
+    const int x = Ubica(segun, cboFiltro, 120, 330, 0, 1455, 315);
+    Ubica(nullptr, txtfiltro, x + 120, 330, 0, xOpciones - 150 - x - 120, 315);
 
     Barra(this, QStringLiteral("Equivalencias del sistema"), "Label4", 120, 4800, 2775);
     XpBs1 = BotonImagen(this, "XpBs1", 1, QStringLiteral("Tabla de equivalencias"), 3000, 4800);
-    XpBs2 = BotonImagen(this, "XpBs2", 2, QStringLiteral("Agregar la equivalencia al alimento"), 3360, 4800);
+    // A pixel right of its place, so the two buttons do not overlap.
+    XpBs2 = BotonImagen(this, "XpBs2", 2, QStringLiteral("Agregar la equivalencia al alimento"), 3390, 4800);
     Barra(this, QStringLiteral("Equivalencias del alimento seleccionado"), "Label5", 3840, 4800, 4095);
     XpBs3 = BotonImagen(this, "XpBs3", 3, QStringLiteral("Quitar las equivalencias marcadas"), 8040, 4800);
 
@@ -234,13 +237,6 @@ void frmAlimentosyEquivalencias::Form_Load() {
     cboFiltro->setCurrentIndex(0);
 }
 
-void frmAlimentosyEquivalencias::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (centrada_) return;
-    centrada_ = true;
-    CentraEnPantalla(this);
-}
-
 void frmAlimentosyEquivalencias::LlenaAlimentos(bool filtrada) {
     // Filling moves the current row: that selects no food.
     llenando_ = true;
@@ -266,17 +262,15 @@ void frmAlimentosyEquivalencias::LlenaAlimentos(bool filtrada) {
         FlexAli->Rows(1 + rs->RecordCount());
         const int id = rs->IndiceCampo(QStringLiteral("IdAlimento"));
         const int descripcion = rs->IndiceCampo(QStringLiteral("Descripcion"));
-        const int anchoTexto = AnchoTexto(Text4);
         const QFont fuente = Text4->font();
+        const int anchoTexto = AnchoTexto(Text4);
         for (int i = 0; i < rs->RecordCount(); ++i) {
             const int fila = i + 1;
             FlexAli->TextMatrix(fila, 1, NumeroPlano(rs->ValorEn(i, id)));
             const QString nombre = rs->ValorEn(i, descripcion).toString();
             FlexAli->TextMatrix(fila, 2, nombre);
-            FlexAli->RowHeight(fila, filtrada
-                                         ? AltoVinculo
-                                         : AltoLineaNombre * std::min(LineasTexto(nombre, fuente, anchoTexto),
-                                                                      32767 / AltoLineaNombre));
+            FlexAli->RowHeight(fila, filtrada ? AltoVinculo
+                                              : AltoTexto(nombre, fuente, anchoTexto, AltoLineaNombre));
             FlexAli->Row(fila);
             PintaFila(fila, 0, FlexAli);
         }

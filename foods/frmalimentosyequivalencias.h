@@ -62,9 +62,6 @@ class frmAlimentosyEquivalencias : public QWidget {
     QPushButton* cmdSalir = nullptr;
     QLabel* Image2 = nullptr; // the removal mark
 
-  protected:
-    void showEvent(QShowEvent* e) override;
-
   private:
     void Arma();
     // The foods grid from the open set: at the load with wrapped row heights, after a
@@ -81,6 +78,5 @@ class frmAlimentosyEquivalencias : public QWidget {
 
     RsPtr rsAlimentos_;
     RsPtr rsMedidas_;
-    bool centrada_ = false;
     bool llenando_ = false;
 };

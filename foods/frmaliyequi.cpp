@@ -11,7 +11,7 @@
 #include "core/screens/escala.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
-#include "foods/alimentos.h"
+#include "foods/cabeceraalimento.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,17 +25,6 @@
 using namespace ModZelt;
 
 namespace {
-
-// White on the blue of the title bars (&HA68753).
-void Colorea(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    for (auto rol : {QPalette::Window, QPalette::Base})
-        p.setColor(rol, Dibujos::ColorVB(0xA68753));
-    for (auto rol : {QPalette::WindowText, QPalette::Text})
-        p.setColor(rol, Qt::white);
-    w->setPalette(p);
-}
 
 QFrame* Regla(QWidget* padre, int y, int ancho) {
     auto* l = new QFrame(padre);
@@ -53,10 +42,13 @@ frmAliyEqui::frmAliyEqui(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAliyEqui"));
     Arma();
     Protege([this] { Form_Load(); });
+    CentraEnPantalla(this);
 }
 
+frmAliyEqui::~frmAliyEqui() = default;
+
 void frmAliyEqui::Muestra() {
-    Ventanas::MuestraModal(new frmAliyEqui());
+    Ventanas::AbreModal(QStringLiteral("frmAliyEqui"));
 }
 
 frmAliyEqui* frmAliyEqui::Abre() {
@@ -75,39 +67,14 @@ void frmAliyEqui::Arma() {
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
 
-    auto etiqueta = [this](const QString& texto, const char* nombre) {
-        auto* l = new QLabel(texto, this);
-        l->setObjectName(QString::fromLatin1(nombre));
-        return l;
-    };
-    QLabel* etiquetas[] = {etiqueta(QStringLiteral(" Código:"), "Label1"),
-                           etiqueta(QStringLiteral(" Grupo:"), "Label2"),
-                           etiqueta(QStringLiteral(" Descripción:"), "Label3"),
-                           etiqueta(QStringLiteral(" Cantidad:"), "Label4")};
-    int anchoEtiqueta = 1200;
-    const QFontMetrics fm(font());
-    for (QLabel* l : etiquetas)
-        anchoEtiqueta = std::max(anchoEtiqueta, static_cast<int>(Twips(fm.horizontalAdvance(l->text()) + 8)));
-
-    lbl1 = new QLabel(this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    lbl1->setTextFormat(Qt::PlainText);
-    lbl1->setAlignment(Qt::AlignCenter);
-    lbl1->setFrameShape(QFrame::Box);
-    Colorea(lbl1);
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text4 = new QLineEdit(this);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    for (QLineEdit* t : {Text3, Text4}) {
-        t->setReadOnly(true);
-        t->setFocusPolicy(Qt::NoFocus);
-        Colorea(t);
-    }
-    const int anchoCaja = ancho - 2 * x - anchoEtiqueta;
-    Ubica(etiquetas[0], lbl1, x, 120, anchoEtiqueta, 1000, 300);
-    Ubica(etiquetas[1], Text3, x, 480, anchoEtiqueta, anchoCaja, 300);
-    Ubica(etiquetas[2], Text4, x, 840, anchoEtiqueta, anchoCaja, 300);
+    cabecera_ = std::make_unique<CabeceraAlimento>(this, QStringLiteral("Text3"), QStringLiteral("Text4"));
+    lbl1 = cabecera_->lbl1;
+    Text3 = cabecera_->grupo;
+    Text4 = cabecera_->nombre;
+    auto* cantidad = new QLabel(QStringLiteral(" Cantidad:"), this);
+    cantidad->setObjectName(QStringLiteral("Label4"));
+    const int anchoEtiqueta = cabecera_->AnchoEtiquetas({cantidad->text()}, 1200);
+    cabecera_->Ubica(x, 120, anchoEtiqueta, ancho - 2 * x - anchoEtiqueta);
     Regla(this, 1260, ancho);
 
     QFont negrita(QStringLiteral("Arial"), 9);
@@ -127,7 +94,7 @@ void frmAliyEqui::Arma() {
     amarillo.setColor(QPalette::Base, Dibujos::ColorVB(0xC0FFFF));
     amarillo.setColor(QPalette::Text, Qt::black);
     txt->setPalette(amarillo);
-    const int finCantidad = Ubica(etiquetas[3], Text1, x, 1410, anchoEtiqueta, 1000, 330);
+    const int finCantidad = Ubica(cantidad, Text1, x, 1410, anchoEtiqueta, 1000, 330);
     Ubica(nullptr, txt, finCantidad + 90, 1410, 0, ancho - x - finCantidad - 90, 330);
     Regla(this, 1890, ancho);
 
@@ -159,25 +126,14 @@ void frmAliyEqui::Arma() {
 
 void frmAliyEqui::Form_Load() {
     EquivalenciaElegida.clear();
-    lbl1->clear();
-    Text3->clear();
-    Text4->clear();
+    cabecera_->Limpia();
     Text1->clear();
     txt->clear();
     const auto codigo = LeeEntero(CodigoAlimento, std::numeric_limits<std::int32_t>::min(),
                                   std::numeric_limits<std::int32_t>::max());
     // The reserved food 0 (a line without a food hands it over) is no food to show.
     if (!codigo || *codigo == 0) return;
-    // A food without values of the active nutrients still shows who it is.
-    RsPtr rs = Alimentos::Composicion(*codigo);
-    if (rs->RecordCount() == 0) rs = Alimentos::AlimentoYGrupo(*codigo);
-    if (rs->RecordCount() == 0) return;
-    rs->MoveFirst();
-    lbl1->setText(rs->Texto(QStringLiteral("IdAlimento")));
-    Text3->setText(QStringLiteral(" ") + rs->Texto(QStringLiteral("Grupo")));
-    Text4->setText(QStringLiteral(" ") + rs->Texto(QStringLiteral("Descripcion")));
-    Text3->setCursorPosition(0);
-    Text4->setCursorPosition(0);
+    cabecera_->Muestra(*codigo);
 }
 
 void frmAliyEqui::Text1_KeyPress(int& KeyAscii) {
@@ -224,12 +180,4 @@ void frmAliyEqui::cmdAceptar_Click() {
 
 void frmAliyEqui::cmdSalir_Click() {
     close();
-}
-
-void frmAliyEqui::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (centrada_) return;
-    centrada_ = true;
-    CentraEnPantalla(this);
-    Text1->setFocus();
 }

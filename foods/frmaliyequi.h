@@ -1,6 +1,10 @@
 #pragma once
 #include <QDialog>
 
+#include <memory>
+
+class CabeceraAlimento;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -9,14 +13,16 @@ class QPushButton;
 // household-measure text of a quantity of it, computed by TraeEquivalencia when Enter is
 // pressed in the quantity box. "&Aceptar" hands the shown text back in EquivalenciaElegida
 // (emptied at the load), "&Salir" and the close box nothing. The line editors show it
-// modally (Muestra, or the screen "frmAliyEqui" by name); the food links screen also opens
-// it beside itself (Abre).
+// modally by its name "frmAliyEqui"; the food links screen also opens it beside itself
+// (Abre).
 class frmAliyEqui : public QDialog {
     Q_OBJECT
   public:
     explicit frmAliyEqui(QWidget* parent = nullptr);
+    ~frmAliyEqui() override;
 
-    // Loads it afresh and shows it modally; returns when it is closed.
+    // Loads it afresh and shows it modally (by its name, which foods/pantallas defines);
+    // returns when it is closed.
     static void Muestra();
     // Opens it modeless as a single instance: an open one only comes to the front,
     // still showing the food it was opened for.
@@ -40,9 +46,8 @@ class frmAliyEqui : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
     // Escape closes as "&Salir" does (a dialog would only hide).
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
   private:
     void Arma();
-    bool centrada_ = false;
+    std::unique_ptr<CabeceraAlimento> cabecera_;
 };

@@ -3,6 +3,9 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 
+#include <QEventLoop>
+#include <QPointer>
+
 using namespace ModZelt;
 
 namespace {
@@ -52,7 +55,19 @@ frmEquivalencias::frmEquivalencias(QWidget* parent) : FormularioABM(DefinicionEq
 }
 
 void frmEquivalencias::Muestra() {
-    Ventanas::MuestraModal(new frmEquivalencias());
+    QPointer<QWidget> w = Ventanas::Busca(QStringLiteral("frmEquivalencias"));
+    if (!w) {
+        auto* f = new frmEquivalencias();
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        Ventanas::Registra(f);
+        w = f;
+    }
+    QEventLoop espera;
+    connect(w.data(), &QObject::destroyed, &espera, &QEventLoop::quit);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (w) espera.exec();
 }
 
 // It does not rescale, yet its load resets the recorded size as the scaled screens do.

@@ -8,7 +8,7 @@ class frmEquivalencias : public FormularioABM {
   public:
     explicit frmEquivalencias(QWidget* parent = nullptr);
 
-    // Opens it modally and waits until it is closed.
+    // Opens the single instance modally and waits until it is closed.
     static void Muestra();
 
   protected:

@@ -1,7 +1,5 @@
 #include "core/base/ventanas.h"
-#include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QHash>
 #include <QPointer>
 
@@ -87,41 +85,26 @@ QWidget* AbrePantalla(const QString& nombre) {
     return w;
 }
 
-void MuestraModal(QWidget* w) {
-    if (!w) return;
-    // A screen is loaded afresh for each modal showing: one open modeless goes first.
-    if (QPointer<QWidget> abierta = w->objectName().isEmpty() ? nullptr : Busca(w->objectName())) {
+int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara) {
+    if (QPointer<QWidget> abierta = Busca(nombre)) {
+        // Running modally already, it is not opened twice; open modeless, it is loaded afresh.
+        if (abierta->isModal()) return -1;
         abierta->close();
         if (abierta) delete abierta.data();
     }
-    // Over the window that opens it, so the window system gives the activation back to it.
-    if (!w->parentWidget())
-        if (QWidget* activa = QApplication::activeWindow(); activa && activa != w)
-            w->setParent(activa, w->windowFlags());
-    QPointer<QWidget> p(w);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    Registra(w);
-    if (auto* d = qobject_cast<QDialog*>(w)) {
-        d->exec();
-    } else {
-        w->setWindowModality(Qt::ApplicationModal);
-        QEventLoop espera;
-        QObject::connect(w, &QObject::destroyed, &espera, &QEventLoop::quit);
-        w->show();
-        if (p) espera.exec();
-    }
-    // A dialog closed by done() hides without closing: it goes now.
-    if (p) delete p.data();
-}
-
-bool MuestraPantallaModal(const QString& nombre) {
     auto it = Fabricas().constFind(nombre);
-    if (it == Fabricas().constEnd()) return false;
+    if (it == Fabricas().constEnd()) return -1;
     QWidget* w = (*it)();
-    if (!w) return false;
-    if (w->objectName().isEmpty()) w->setObjectName(nombre);
-    MuestraModal(w);
-    return true;
+    auto* d = qobject_cast<QDialog*>(w);
+    if (!d) {
+        delete w;
+        return -1;
+    }
+    if (d->objectName().isEmpty()) d->setObjectName(nombre);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    Registra(d);
+    if (prepara) prepara(d);
+    return d->exec();
 }
 
 } // namespace Ventanas

@@ -43,13 +43,10 @@ void DefinePantalla(const QString& nombre, std::function<QWidget*()> fabrica);
 bool PantallaDefinida(const QString& nombre);
 // Opens a defined screen (single instance); null when no screen of that name exists.
 QWidget* AbrePantalla(const QString& nombre);
-
-// Shows a window modally over the active window, registered while it lives, and returns
-// once it is closed (it is deleted then). A dialog runs its own exec(). A loaded window of
-// the same object name, open modeless, is closed first: a modal showing starts afresh.
-void MuestraModal(QWidget* w);
-// Loads a defined screen afresh and shows it modally (MuestraModal). False when no screen
-// of that name exists.
-bool MuestraPantallaModal(const QString& nombre);
+// Opens a defined dialog modally: made and registered, readied by 'prepara', then run
+// with exec() and unloaded when it closes. Returns exec()'s result; -1 when no dialog of
+// that name exists (or one of that name is running modally already). One of that name
+// open modeless is closed first: a modal showing starts afresh.
+int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara = {});
 
 } // namespace Ventanas

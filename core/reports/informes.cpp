@@ -41,11 +41,7 @@ void Presenta(const Informes::Informe& informe, const QString& titulo, int modo)
         return;
     }
     if (imprime) {
-        if (QPrinterInfo::defaultPrinter().isNull())
-            throw ErrorTavelo(
-                QStringLiteral("No hay una impresora predeterminada instalada. Instale una impresora "
-                               "para imprimir el informe."));
-        QPrinter impresora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        QPrinter impresora(ImpresoraPredeterminada(), QPrinter::HighResolution);
         Informes::PreparaImpresora(impresora, doc, titulo);
         Informes::ImprimeDocumento(doc, impresora);
         return;
@@ -62,6 +58,15 @@ Informes::Motor& Motor(std::unique_ptr<Informes::Motor>& m) {
 }
 
 } // namespace
+
+QPrinterInfo ImpresoraPredeterminada() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw ErrorTavelo(
+            QStringLiteral("No hay una impresora predeterminada instalada. Instale una impresora "
+                           "para imprimir el informe."));
+    return info;
+}
 
 void ImprimeInforme(RsPtr rs, const QString& plantilla, const QString& titulo, const QString& tituloInforme,
                     const QString& encabezado) {

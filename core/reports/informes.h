@@ -1,6 +1,7 @@
 #pragma once
 #include "core/database/recordset.h"
 #include "core/reports/motorinformes.h"
+#include <QPrinterInfo>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -32,6 +33,9 @@ void ImprimeInformeSubinformes(const QString& consulta1, const QString& consulta
 inline std::unique_ptr<Informes::Motor> MotorInformes;
 inline std::unique_ptr<Informes::Motor> MotorSubinformes;
 inline std::array<RsPtr, 3> RsSubinformes;
+
+// The default printer; raises ErrorTavelo when none is installed.
+QPrinterInfo ImpresoraPredeterminada();
 
 // Path of a template in the program folder's Informes.
 QString RutaInforme(const QString& archivo);

@@ -12,22 +12,16 @@
 #include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/lineastexto.h"
-#include "core/screens/permisos.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <limits>
 
 using namespace ModZelt;
 
 namespace {
-
-constexpr int MaxTwips = 32767; // a row's height is a signed 16-bit number of twips
 
 // A stored value as a cell shows it: numbers in the workstation's plain form.
 QString TextoCelda(const QVariant& v) {
@@ -39,94 +33,39 @@ std::optional<qint64> Numero(const QString& texto) {
     return LeeEntero(texto, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
+FormularioLineas::Ventana DeLaDefinicion(const DefinicionEquivalencias& d) {
+    return {d.nombre, d.titulo, d.ancho, d.alto, d.fondo, d.anchoMedida, d.permisoAlCargar};
+}
+
+EditorCelda::Reglas ReglasEditor() {
+    EditorCelda::Reglas r;
+    r.columnas = {FormularioEquivalencias::ColEquivalencia};
+    r.columnaLlena = FormularioEquivalencias::ColNombre;
+    return r;
+}
+
 } // namespace
 
 FormularioEquivalencias::FormularioEquivalencias(DefinicionEquivalencias definicion, QWidget* parent)
-    : QWidget(parent), def_(std::move(definicion)) {
-    setObjectName(def_.nombre);
-    Arma();
-    Form_Load();
-    VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
-}
-
-void FormularioEquivalencias::Arma() {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(def_.titulo);
-    setFixedSize(Px(def_.ancho), Px(def_.alto));
-    if (def_.fondo.isValid()) {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, def_.fondo);
-        setPalette(p);
-    }
-    const QFont arial(QStringLiteral("Arial"), 9);
-    constexpr int margen = 120, anchoBoton = 1215, altoBoton = 375;
-    const int abajo = def_.alto - margen - altoBoton;
-
-    Flex = new FlexGrid(this);
-    Flex->setObjectName(QStringLiteral("Flex"));
-    Flex->setGeometry(Px(margen), Px(margen), Px(def_.ancho - 2 * margen), Px(abajo - 2 * margen));
-    Flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Flex->WordWrap(true);
-    Flex->ColumnaAyuda(ColNombre);
-
-    EditorCelda::Reglas r;
-    r.columnas = {ColEquivalencia};
-    r.columnaLlena = ColNombre;
-    editor = new EditorCelda(Flex, r);
-    txt = editor->Caja();
-    txt->setFont(arial);
+    : FormularioLineas(DeLaDefinicion(definicion), ReglasEditor(), parent), def_(std::move(definicion)) {
     txt->setAlignment(Qt::AlignCenter);
-
-    txtCodigo = new QLineEdit(this);
-    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->hide();
-    Text4 = new QPlainTextEdit(this);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setFont(arial);
-    Text4->resize(Px(def_.anchoMedida), Px(600));
-    Text4->hide();
-
-    const int xBotones = def_.ancho - margen - 2 * anchoBoton - 90;
+    Flex->ColumnaAyuda(ColNombre);
+    // The hint under the grid, beside the buttons.
     Label1 = new QLabel(
         QStringLiteral("Hacer doble click sobre la descripción del alimento para ver su equivalencia"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial);
+    Label1->setFont(QFont(QStringLiteral("Arial"), 9));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     QPalette rojo = Label1->palette();
     rojo.setColor(QPalette::WindowText, QColor(0x80, 0, 0)); // &H00000080
     Label1->setPalette(rojo);
-    Label1->setGeometry(Px(margen), Px(abajo - 90), Px(xBotones - 2 * margen), Px(altoBoton + 180));
-
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(Px(xBotones), Px(abajo), Px(anchoBoton), Px(altoBoton));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setGeometry(Px(xBotones + anchoBoton + 90), Px(abajo), Px(anchoBoton), Px(altoBoton));
-
+    Label1->setGeometry(Px(120), Px(YBotones() - 90), Px(XBotones() - 240), Px(555));
     FormaGrilla();
-
     connect(Flex, &FlexGrid::DblClick, this, &FormularioEquivalencias::Flex_DblClick);
     connect(cmdAceptar, &QPushButton::clicked, this, &FormularioEquivalencias::cmdAceptar_Click);
-    connect(cmdSalir, &QPushButton::clicked, this, &FormularioEquivalencias::cmdSalir_Click);
-}
-
-void FormularioEquivalencias::Form_Load() {
     // No lines yet: the first activation reads them.
-    if (def_.permisoAlCargar)
-        Protege([this] {
-            Permisos::AplicaPermisosCarga(this, {{QStringLiteral("cmdAceptar"), QStringLiteral("Guardar")}});
-        });
-}
-
-void FormularioEquivalencias::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (centrada_) return;
-    centrada_ = true;
-    CentraEnPantalla(this);
+    VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
 }
 
 void FormularioEquivalencias::Form_Activate() {
@@ -158,7 +97,7 @@ void FormularioEquivalencias::CargaLineas() {
     editor->Oculta();
     SinDibujo sin({Flex});
     FormaGrilla();
-    const auto registro = Numero(txtCodigo->text());
+    const auto registro = Registro();
     if (!registro) return;
     const RsPtr rs = AbreRecordset(def_.consulta, {*registro});
     if (rs->RecordCount() == 0) return;
@@ -166,22 +105,19 @@ void FormularioEquivalencias::CargaLineas() {
     for (const QString& c : def_.columnas)
         campos << (c.isEmpty() ? -1 : rs->IndiceCampo(c));
     const int campoNombre = campos.value(ColNombre, -1);
-    const int anchoTexto = AnchoTexto(Text4);
-    const int maxLineas = std::max(1, MaxTwips / std::max(def_.altoLinea, 1));
     Flex->Rows(1 + rs->RecordCount());
     int fila = 1;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext(), ++fila) {
         for (int c = 0; c < campos.size() && c < Flex->Cols(); ++c)
             if (campos.at(c) >= 0) Flex->TextMatrix(fila, c, TextoCelda(rs->Valor(campos.at(c))));
         const QString nombre = campoNombre >= 0 ? TextoCelda(rs->Valor(campoNombre)) : QString();
-        const int lineas = std::min(LineasTexto(nombre, Text4->font(), anchoTexto), maxLineas);
-        Flex->RowHeight(fila, def_.altoLinea * lineas);
+        Flex->RowHeight(fila, AltoFila(nombre, def_.altoLinea));
     }
     Flex->Row(1);
 }
 
 void FormularioEquivalencias::GrabaRegistro() {
-    const auto registro = Numero(txtCodigo->text());
+    const auto registro = Registro();
     if (!registro) return;
     for (int f = Flex->FixedRows(); f < Flex->Rows(); ++f) {
         if (Flex->TextMatrix(f, def_.columnaGraba).isEmpty()) continue;
@@ -216,9 +152,13 @@ void FormularioEquivalencias::Flex_DblClick() {
         const auto codigo = LeeEntero(celda, std::numeric_limits<std::int32_t>::min(),
                                       std::numeric_limits<std::int32_t>::max());
         CodigoAlimento = codigo ? QString::number(*codigo) : QStringLiteral("0");
-        VuelveDeEquivalencia = true;
         EquivalenciaElegida.clear();
-        Ventanas::MuestraPantallaModal(QStringLiteral("frmAliyEqui"));
+        Ventanas::AbreModal(QStringLiteral("frmAliyEqui"), [this](QWidget* selector) {
+            // Over this window, so the window system gives the activation back to it; that
+            // activation is the return from the picker.
+            selector->setParent(this, selector->windowFlags());
+            VuelveDeEquivalencia = true;
+        });
         // Nothing accepted leaves the row as it was.
         if (EquivalenciaElegida.isEmpty() || fila >= Flex->Rows()) return;
         if (editor->Abierto() && editor->Fila() == fila) editor->Oculta();
@@ -228,18 +168,7 @@ void FormularioEquivalencias::Flex_DblClick() {
 
 void FormularioEquivalencias::cmdAceptar_Click() {
     Protege([this] {
-        // A text still in the box is saved with the rest.
-        if (editor->Abierto()) editor->Confirma();
-        {
-            Transaccion t;
-            GrabaRegistro();
-            t.Confirma();
-        }
-        Mensaje(QStringLiteral("Operación realizada"), Msg::vbInformation, TituloMensajes);
+        Guarda([this] { GrabaRegistro(); });
         if (def_.ocultaAlGrabar) editor->Oculta();
     });
-}
-
-void FormularioEquivalencias::cmdSalir_Click() {
-    close();
 }

@@ -1,16 +1,12 @@
 #pragma once
+#include "core/screens/formulariolineas.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QWidget>
 
-class EditorCelda;
-class FlexGrid;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 // What a line household-measure editor states: its window, the columns of its grid, the
 // query of its lines and the plan of its save. The grid's columns 0 (the food's number),
@@ -55,13 +51,13 @@ struct DefinicionEquivalencias {
 
 // The line household-measure editors: the lines of one saved record in a grid whose
 // household texts the user types in place or takes from the household-measure picker
-// (the screen "frmAliyEqui", opened modally by name), all stored at once by "&Aceptar".
+// (the dialog "frmAliyEqui", opened modally by name), all stored at once by "&Aceptar".
 //
 // The record's number comes in CodigoElegido. Each activation of the window loads that
 // record's lines afresh, except the one that follows the picker (VuelveDeEquivalencia), so
 // coming back from another window drops unsaved texts while a picked text stays. A member
 // states its definition; it overrides a step only where no field can say it.
-class FormularioEquivalencias : public QWidget {
+class FormularioEquivalencias : public FormularioLineas {
     Q_OBJECT
   public:
     static constexpr int ColAlimento = 0, ColNombre = 1, ColEquivalencia = 3;
@@ -76,29 +72,15 @@ class FormularioEquivalencias : public QWidget {
     // leaves errors to it.
     virtual void GrabaRegistro();
 
-    void Form_Load();
     void Form_Activate();
     void Flex_DblClick();
     void cmdAceptar_Click();
-    void cmdSalir_Click();
 
-    FlexGrid* Flex = nullptr;
-    EditorCelda* editor = nullptr;
-    QLineEdit* txt = nullptr;        // the in-cell editor's box
-    QLineEdit* txtCodigo = nullptr;  // the record, hidden
-    QPlainTextEdit* Text4 = nullptr; // measures the names' wrapped lines, hidden
     QLabel* Label1 = nullptr;
-    QPushButton* cmdAceptar = nullptr;
-    QPushButton* cmdSalir = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* e) override;
 
   private:
-    void Arma();
     // The grid's empty layout: format, widths, alignments and one empty row.
     void FormaGrilla();
 
     DefinicionEquivalencias def_;
-    bool centrada_ = false;
 };

@@ -35,4 +35,29 @@ int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, i
     return static_cast<int>(Twips(px + a + (control ? Px(ancho) : 0)));
 }
 
+void PintaFondo(QWidget* w, const QColor& color) {
+    if (!w) return;
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+}
+
+QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(0x53, 0x87, 0xA6)); // &HA68753
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    LegibleDeshabilitado(l);
+    return l;
+}
+
 } // namespace ModZelt

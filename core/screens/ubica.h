@@ -1,6 +1,8 @@
 #pragma once
 
+class QColor;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace ModZelt {
@@ -16,5 +18,13 @@ void LegibleDeshabilitado(QWidget* w);
 // null: a control without caption still starts anchoEtiqueta after x. Returns the x after the control,
 // in twips, so the next pair of the line can follow.
 int Ubica(QLabel* etiqueta, QWidget* control, int x, int y, int anchoEtiqueta, int ancho, int alto = 0);
+
+// Fills the widget's own background with the colour (its window colour); boxes and lists
+// inside keep theirs.
+void PintaFondo(QWidget* w, const QColor& color);
+
+// A caption band as the screens head their grids and boxes: the text white, bold and
+// centred on &HA68753, plain text, readable when disabled.
+QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
 
 } // namespace ModZelt

@@ -85,6 +85,11 @@ void frmBuscarVariable::lblComp_Click() {
         const QString codigo = lista_->Resultado(QStringLiteral("Codigo"));
         if (codigo == QLatin1String("0")) return;
         CodigoAlimento = codigo;
-        Ventanas::MuestraPantallaModal(QStringLiteral("frmAlimentosComponentes"));
+        if (!Ventanas::PantallaDefinida(QStringLiteral("frmAlimentosComponentes"))) return;
+        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmAlimentosComponentes"));
+        if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->hide();
+            d->exec();
+        }
     });
 }

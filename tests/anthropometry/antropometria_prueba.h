@@ -5,6 +5,7 @@
 #include "tests/common/abm_prueba.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QPixmap>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +13,15 @@
 #include <QVariant>
 
 namespace AntropometriaPrueba {
+
+// The workstations the number tests run on: a comma one and a point one.
+inline const char* const kLocales[] = {"es_AR", "es_MX"};
+
+// A number of the tables (written with a point) in the workstation's form.
+inline QString W(const char* punto) {
+    QString t = QString::fromUtf8(punto);
+    return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 inline void Paciente(qlonglong id, const QString& apellido, const QString& sexo, const QVariant& nacimiento,
                      const QString& talla = QString(), const QString& peso = QString()) {

@@ -2,22 +2,17 @@
 // workstation: every band edge, the rounding, and the cells a pass leaves as they were.
 #include "anthropometry/indices.h"
 #include "core/base/error.h"
+#include "tests/anthropometry/antropometria_prueba.h"
 #include "tests/common/prueba.h"
 
 #include <QLocale>
 #include <QtTest>
 
 using namespace Antropometria;
+using AntropometriaPrueba::kLocales;
+using AntropometriaPrueba::W;
 
 namespace {
-
-const char* const kLocales[] = {"es_AR", "es_MX"};
-
-// A number of the tables (written with a point) in the workstation's form.
-QString W(const char* punto) {
-    QString t = QString::fromUtf8(punto);
-    return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
 
 const char* NombreMarca(Marca m) {
     switch (m) {

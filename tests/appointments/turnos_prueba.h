@@ -1,11 +1,18 @@
 #pragma once
 // Seed rows of the appointment book's tests.
+#include "appointments/frmturnosnuevo.h"
 #include "appointments/turnos.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/screens/listacodigos.h"
+#include "tests/common/prueba.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QTest>
 
 namespace TurnosPrueba {
 
@@ -16,6 +23,12 @@ inline void Usuario(int id, const char* login, const QString& nombre,
                        "VALUES (?, ?, ?, ?, ?)"),
         {id, QString::fromLatin1(login), nombre, categoria,
          categoria == QLatin1String("Profesionales") ? 1 : 2});
+}
+
+// The reserved user 0 as a professional named "Reservado", as the remote mode lists it.
+inline void ReservadoProfesional() {
+    ModZelt::Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
+                                    "NombreUsuario = '' WHERE IdUsuario = 0"));
 }
 
 // A weekly block on weekday 'numero' (1 = Sunday), named as the schedules screen names it.
@@ -29,12 +42,48 @@ inline void Horario(int id, int profesional, int numero, const char* inicio, con
 }
 
 inline void Paciente(qlonglong id, const QString& apellido, const QVariant& nacimiento = QVariant(),
-                     const QString& telefono = QString()) {
+                     const QString& telefono = QString(), int obra = 0) {
     ModZelt::Ejecuta(
         QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, "
-                       "Telefono, IdLocalidad, IdObra) VALUES (?, 'DNI', ?, '', ?, ?, 0, 0)"),
+                       "Telefono, IdLocalidad, IdObra) VALUES (?, 'DNI', ?, '', ?, ?, 0, ?)"),
         {id, apellido, nacimiento.isValid() ? QVariant(ModZelt::FormatoFecha(nacimiento)) : QVariant(),
-         telefono});
+         telefono, obra});
+}
+
+inline void Obra(int id, const QString& nombre) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion, IdLocalidad) VALUES (?, ?, 0)"),
+        {id, nombre});
+}
+
+// A statement of another workstation: its own connection, committed at once.
+inline void OtraEstacion(const Prueba::Entorno& e, const QString& sql, const QVariantList& valores = {}) {
+    const QString nombre = QStringLiteral("otra-estacion-turnos");
+    {
+        QSqlDatabase db = Prueba::AbreOtraConexion(e, nombre);
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        if (!q.exec())
+            QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+// A booking stored by another workstation.
+inline void TurnoDeOtraEstacion(const Prueba::Entorno& e, int id, int profesional, const QDate& dia,
+                                const char* hora, qlonglong paciente) {
+    const QString h = QString::fromLatin1(hora);
+    OtraEstacion(
+        e,
+        QStringLiteral("INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
+                       "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 'NO', 1, 'TURNONORMAL', '', ?)"),
+        {id, h, h, Turnos::NroTurno(h), ModZelt::FormatoFecha(dia), profesional, paciente,
+         Turnos::NroDia(dia)});
 }
 
 // A booking as the booking save writes it.
@@ -63,6 +112,16 @@ inline QDate Proximo(int diaSemana) {
     while (d.dayOfWeek() != diaSemana)
         d = d.addDays(1);
     return d;
+}
+
+// The appointment book shown with the professional chosen by name (the caller deletes it).
+inline frmTurnosNuevo* LibroDe(const QString& profesional) {
+    auto* libro = new frmTurnosNuevo;
+    libro->show();
+    const int i = libro->cboPro->findText(profesional);
+    libro->cboPro->setCurrentIndex(i);
+    emit libro->cboPro->activated(i);
+    return libro;
 }
 
 } // namespace TurnosPrueba

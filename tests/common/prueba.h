@@ -9,6 +9,10 @@
 #include <functional>
 #include <memory>
 
+namespace Informes {
+struct Documento;
+}
+
 namespace Prueba {
 
 // TAVELO_MOTOR=mariadb runs the database tests on the private MariaDB server
@@ -91,6 +95,10 @@ void ContestaModal(std::function<void(QWidget*)> accion, int espera = 5000);
 // Types text into a widget one character at a time (non-ASCII safe).
 void Teclea(QWidget* w, const QString& texto);
 void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier);
+// Runs the steps of an in-cell editor session on its box: "=x" empties the box and types x,
+// "U", "D" and "E" press Up, Down and Enter; any other step goes to 'otro'.
+void PasosEditor(QWidget* caja, const QStringList& pasos,
+                 const std::function<void(const QString& paso)>& otro = {});
 // Clicks a button found by object name under a window; fails the test if absent.
 void Pulsa(QWidget* ventana, const QString& nombre);
 // A child widget by object name, of the given type.
@@ -103,5 +111,9 @@ QString TextoPdf(const QString& archivo);
 // The one report the screen printed since the outputs were cleared: checks its template
 // file name and caption and returns its text (the empty text after a failed check).
 QString TextoInformeUnico(const QString& plantilla, const QString& titulo);
+// Whether every text of a laid-out report fits: each line within its item's width and on
+// the page, and no two texts of one line closer than a millimetre. Empty when all is well,
+// else the first text that does not fit and its page.
+QString FallaTextosInforme(const Informes::Documento& d);
 
 } // namespace Prueba

@@ -113,6 +113,15 @@ void TestEsquema::filasFijas_data() {
                                << "1";
     QTest::newRow("componente 0 oculto") << "SELECT Activo FROM nComponentes WHERE IdComponente = 0"
                                          << "N";
+    // The habits grids list every row: neither catalogue has a row 0.
+    QTest::newRow("preguntas de hábitos") << "SELECT COUNT(*) FROM nHabitosPre WHERE IdRegistro <> 0"
+                                          << "17";
+    QTest::newRow("alimentos de hábitos") << "SELECT COUNT(*) FROM nHabitosTabla WHERE IdRegistro <> 0"
+                                          << "29";
+    QTest::newRow("hábitos sin fila 0")
+        << "SELECT (SELECT COUNT(*) FROM nHabitosPre WHERE IdRegistro = 0) + (SELECT COUNT(*) FROM "
+           "nHabitosTabla WHERE IdRegistro = 0)"
+        << "0";
 }
 
 void TestEsquema::filasFijas() {
@@ -283,7 +292,8 @@ void TestEsquema::duplicados_data() {
         << "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Linea) VALUES (5, 5, 1)" << false;
     QTest::newRow("total repetido de una tabla")
         << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 10)"
-        << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 12)" << true;
+        << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 12)"
+        << true;
     QTest::newRow("historial de otra terminal")
         << "INSERT INTO nInfoPaciente (IdRegistro, IdPadron, Tabla, IP) VALUES (1, 40, 'nObse', '10.0.0.1')"
         << "INSERT INTO nInfoPaciente (IdRegistro, IdPadron, Tabla, IP) VALUES (1, 40, 'nObse', '10.0.0.1')"

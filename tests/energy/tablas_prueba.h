@@ -6,6 +6,7 @@
 #include "core/screens/flexgrid.h"
 #include "tests/energy/energia_prueba.h"
 
+#include <QLineEdit>
 #include <QPair>
 #include <QStringList>
 
@@ -43,26 +44,29 @@ inline void TablaGuardada(int id, qlonglong paciente, const QString& fecha, cons
                                     "IdCalorias, IdUsuario, CategoriaIDR) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {id, observaciones, fecha, paciente, idCalorias, usuario, categoria});
 }
-inline void LineaGuardada(int id, int alimento, double cantidad, int linea, const QString& equivalencia = QString(),
-                          int comentario = 0, const QString& otro = QString(),
-                          const QList<double>& cifras = {0, 0, 0, 0}) {
+inline void LineaGuardada(int id, int alimento, double cantidad, int linea,
+                          const QString& equivalencia = QString(), int comentario = 0,
+                          const QString& otro = QString(), const QList<double>& cifras = {0, 0, 0, 0}) {
     ModZelt::Ejecuta(
-        QStringLiteral("INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Cantidad, Hidratos, "
-                       "Proteinas, Grasas, Calorias, Linea, Equivalencia, IdComentario, OtroComentario) VALUES "
-                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Cantidad, Hidratos, "
+            "Proteinas, Grasas, Calorias, Linea, Equivalencia, IdComentario, OtroComentario) VALUES "
+            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {id, alimento, cantidad, cifras.value(0), cifras.value(1), cifras.value(2), cifras.value(3), linea,
          equivalencia.isNull() ? QVariant() : QVariant(equivalencia), comentario,
          otro.isNull() ? QVariant() : QVariant(otro)});
 }
 inline void TotalGuardado(int id, int componente, double total) {
     ModZelt::Ejecuta(
-        QStringLiteral("INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (?, ?, ?)"),
         {id, componente, total});
 }
 // A stock comment of a food group.
 inline void Comentario(int id, int grupo, const QString& texto) {
-    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nComentarios (IdRegistro, IdGrupo, Comentario) VALUES (?, ?, ?)"),
-                     {id, grupo, texto});
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nComentarios (IdRegistro, IdGrupo, Comentario) VALUES (?, ?, ?)"),
+        {id, grupo, texto});
 }
 // A food's portion range and household measure, as TraeEquivalencia reads them.
 inline void Porcion(int alimento, int desde, int hasta, int cantidad, const QString& equivalencia) {
@@ -75,8 +79,9 @@ inline void Porcion(int alimento, int desde, int hasta, int cantidad, const QStr
 // household text|stock comment|free comment"; numbers as the database returns them.
 inline QStringList LineasGuardadas(int id) {
     const RsPtr rs = AbreRecordset(
-        QStringLiteral("SELECT IdAlimento, Cantidad, Hidratos, Proteinas, Grasas, Calorias, Linea, Equivalencia, "
-                       "IdComentario, OtroComentario FROM nTablaCaloriasDetalles WHERE IdRegistro = ? ORDER BY Linea"),
+        QStringLiteral(
+            "SELECT IdAlimento, Cantidad, Hidratos, Proteinas, Grasas, Calorias, Linea, Equivalencia, "
+            "IdComentario, OtroComentario FROM nTablaCaloriasDetalles WHERE IdRegistro = ? ORDER BY Linea"),
         {id});
     QStringList r;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
@@ -90,9 +95,9 @@ inline QStringList LineasGuardadas(int id) {
 // The stored totals of a table, "nutrient:total" by nutrient.
 inline QStringList TotalesGuardados(int id) {
     const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdComponente, Total FROM "
-                                                           "nTablaCaloriasComponentes WHERE IdRegistro = ? "
-                                                           "ORDER BY IdComponente"),
-                                            {id});
+                                                  "nTablaCaloriasComponentes WHERE IdRegistro = ? "
+                                                  "ORDER BY IdComponente"),
+                                   {id});
     QStringList r;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         r << rs->Texto(QStringLiteral("IdComponente")) + QStringLiteral(":") +
@@ -103,13 +108,22 @@ inline QStringList TotalesGuardados(int id) {
 inline QStringList Guardado(int id) {
     QStringList r = LineasGuardadas(id) + TotalesGuardados(id);
     const RsPtr rs = AbreRecordset(
-        QStringLiteral("SELECT IdRegistro, Observaciones, Fecha, IdPadron, IdCalorias, IdUsuario, CategoriaIDR "
-                       "FROM nTablaCalorias WHERE IdRegistro = ?"),
+        QStringLiteral(
+            "SELECT IdRegistro, Observaciones, Fecha, IdPadron, IdCalorias, IdUsuario, CategoriaIDR "
+            "FROM nTablaCalorias WHERE IdRegistro = ?"),
         {id});
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         for (int i = 0; i < rs->CantidadCampos(); ++i)
             r << rs->ValorEn(rs->Posicion(), i).toString();
     return r;
+}
+
+// Types into the open in-cell editor of a grid, in place of its text.
+inline void EscribeEnCelda(QLineEdit* caja, const QString& texto) {
+    QVERIFY(caja->isVisible());
+    caja->selectAll();
+    caja->del();
+    Prueba::Teclea(caja, texto);
 }
 
 inline QStringList Fila(FlexGrid* g, int fila, int desde = 0, int hasta = -1) {

@@ -7,11 +7,11 @@
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
+#include "core/database/numeros.h"
 #include "core/screens/escala.h"
 #include "core/screens/permisos.h"
 #include "core/shell/frmbuscarregistro.h"
 #include "core/shell/frmbuscarvariable.h"
-#include "core/database/numeros.h"
 #include "energy/frmcalorias.h"
 #include "energy/frmtabla.h"
 #include "energy/pantallas.h"
@@ -767,6 +767,31 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QTest::mouseClick(W<QCheckBox>("Ch3"), Qt::LeftButton);
         Clic(4, 7);
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-tabla.png")));
+
+        // The lookup of other patients' tables.
+        const struct {
+            qlonglong padron;
+            const char* apellido;
+            int tabla;
+            const char* fecha;
+            const char* observaciones;
+        } otras[] = {{27333444, "ALVAREZ MARIA LAURA", 21, "2024-02-12", "Plan de descenso, 1500 kcal"},
+                     {27333444, "ALVAREZ MARIA LAURA", 22, "2024-03-04", "Con colaciones de media mañana"},
+                     {30111222, "GOMEZ ANA", 23, "2023-11-28", "Vegetariana con lácteos y huevos"},
+                     {25999000, "RODRIGUEZ PEDRO", 24, "2024-01-17", "Deportista, día de entrenamiento"}};
+        for (const auto& o : otras) {
+            if (ValorUnico(QStringLiteral("SELECT COUNT(*) FROM Padron WHERE IdPadron = ?"), {o.padron})
+                    .toInt() == 0)
+                EnergiaPrueba::Paciente(o.padron, QString::fromUtf8(o.apellido), QStringLiteral("MUJER"),
+                                        QString(), 40);
+            TablaGuardada(o.tabla, o.padron, QString::fromLatin1(o.fecha), 3,
+                          QString::fromUtf8(o.observaciones));
+        }
+        Prueba::ContestaModal([&](QWidget* w) {
+            QVERIFY(w->grab().save(carpeta + QStringLiteral("/captura-tablas-realizadas.png")));
+            static_cast<frmBuscarRegistro*>(w)->cmdCancelar_Click();
+        });
+        Pulsa("cmdRegistros");
         QVERIFY(msg->vistos.isEmpty());
     }
 
@@ -815,10 +840,11 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
         QCOMPARE(Guardado(1).mid(Guardado(1).size() - 7),
-                 (QStringList{"1", "Plan de prueba", "2024-04-02", QString::number(Paciente), "3", "1", "General"}));
-        QCOMPARE(LineasGuardadas(1), (QStringList{"7|150|7.05|4.8|4.95|91.5|1|3/4 taza|0|",
-                                                  "8|0.5|0.28|0.05|0.02|1.35|2||0|",
-                                                  "7|225|10.58|7.2|7.43|137.25|3|1 taza|0|"}));
+                 (QStringList{"1", "Plan de prueba", "2024-04-02", QString::number(Paciente), "3", "1",
+                              "General"}));
+        QCOMPARE(LineasGuardadas(1),
+                 (QStringList{"7|150|7.05|4.8|4.95|91.5|1|3/4 taza|0|", "8|0.5|0.28|0.05|0.02|1.35|2||0|",
+                              "7|225|10.58|7.2|7.43|137.25|3|1 taza|0|"}));
         QCOMPARE(totales.size(), 33);
         QCOMPARE(TotalesGuardados(1), totales);
         QVERIFY(totales.contains(QStringLiteral("1:230.1")));
@@ -942,7 +968,8 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         msg->Limpia();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")), qPrintable(msg->Ultimo().texto));
+        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
+                 qPrintable(msg->Ultimo().texto));
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
         QVERIFY(!f->EnTransaccion());
         QCOMPARE(Guardado(6), antes);
@@ -987,13 +1014,12 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         msg->Limpia();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-        QCOMPARE(LineasGuardadas(6), (QStringList{"7|100|4.7|3.2|3.3|61|1|1 vaso|2|sin azúcar",
-                                                  "7|200|9.4|6.4|6.6|122|2|2 vasos|2|sin azúcar",
-                                                  "7|50|2.35|1.6|1.65|30.5|3||2|sin azúcar",
-                                                  "10|30|4.14|0.09|0.06|15.6|4||0|"}));
+        QCOMPARE(LineasGuardadas(6),
+                 (QStringList{"7|100|4.7|3.2|3.3|61|1|1 vaso|2|sin azúcar",
+                              "7|200|9.4|6.4|6.6|122|2|2 vasos|2|sin azúcar",
+                              "7|50|2.35|1.6|1.65|30.5|3||2|sin azúcar", "10|30|4.14|0.09|0.06|15.6|4||0|"}));
         QCOMPARE(Guardado(6).mid(Guardado(6).size() - 7),
-                 (QStringList{"6", "dieta", "2024-03-16", QString::number(Paciente),
-                              "3", "1", "General"}));
+                 (QStringList{"6", "dieta", "2024-03-16", QString::number(Paciente), "3", "1", "General"}));
         QCOMPARE(AbmPrueba::Cuenta("nTablaCalorias"), 1);
     }
 
@@ -1019,7 +1045,8 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
     // workstation took meanwhile is taken again at the save.
     void numeroDeLaTabla() {
         TablaGuardada(6, Paciente, QStringLiteral("2024-03-16"));
-        Ejecuta(QStringLiteral("INSERT INTO nTablaDiaria (IdRegistro, IdPadron, IdTablaCalorias) VALUES (1, ?, 8)"),
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nTablaDiaria (IdRegistro, IdPadron, IdTablaCalorias) VALUES (1, ?, 8)"),
                 {Paciente});
         Abre();
         Pulsa("cmdAgregar");
@@ -1074,7 +1101,8 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
             QCOMPARE(AbmPrueba::Caja(f, 0), QStringLiteral("7"));
             QCOMPARE(Columna(Flex(), 0), QStringList{"7"});
         } else {
-            QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")), qPrintable(msg->Ultimo().texto));
+            QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
+                     qPrintable(msg->Ultimo().texto));
             QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
             QCOMPARE(Guardado(6), seis);
             QVERIFY(!f->EnTransaccion());
@@ -1104,9 +1132,10 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         TotalGuardado(6, 999, 5);
         Abre();
         QCOMPARE(Flex()->Rows(), 3);
-        QCOMPARE(Fila(Flex(), 1),
-                 (QStringList{"7", "Leche entera", "150", "7,05", "4,80", "4,95", "91,50", "", "SI", "3/4 taza"}));
-        QCOMPARE(Fila(Flex(), 2, 0, 6), (QStringList{"8", "Pan francés", "0,5", "0,28", "0,05", "0,02", "1,35"}));
+        QCOMPARE(Fila(Flex(), 1), (QStringList{"7", "Leche entera", "150", "7,05", "4,80", "4,95", "91,50",
+                                               "", "SI", "3/4 taza"}));
+        QCOMPARE(Fila(Flex(), 2, 0, 6),
+                 (QStringList{"8", "Pan francés", "0,5", "0,28", "0,05", "0,02", "1,35"}));
         QCOMPARE(Fila(Flex2(), 0, 2), (QStringList{"150,5", "7,33", "4,85", "4,97", "92,85"}));
         QCOMPARE(Fila(Flex2(), 1, 3), (QStringList{"275", "75", "66,7", "2000"}));
         QCOMPARE(Total(1), QStringLiteral("1.234,50"));
@@ -1175,8 +1204,8 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(filas, 1); // the patient's own table is not offered
         QCOMPARE(Caja("Text2")->text(), QStringLiteral("9"));
         QCOMPARE(Flex()->Rows(), 3);
-        QCOMPARE(Fila(Flex(), 1),
-                 (QStringList{"7", "Leche entera", "250", "11,75", "8,00", "8,25", "152,50", "", "SI", "1 taza"}));
+        QCOMPARE(Fila(Flex(), 1), (QStringList{"7", "Leche entera", "250", "11,75", "8,00", "8,25", "152,50",
+                                               "", "SI", "1 taza"}));
         QCOMPARE(Fila(Flex(), 2, 0, 2), (QStringList{"8", "Pan francés", "20"}));
         QCOMPARE(Flex()->TextMatrix(2, 9), QStringLiteral("1 rebanada"));
         QCOMPARE(Total(1), QStringLiteral("1.204,6"));
@@ -1258,7 +1287,8 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         calorias->close();
     }
 
-    // Each load rewrites the bands that start at 150, with or without a patient.
+    // Each load rewrites the bands that start at 150, with or without a patient; a second
+    // load finds none and leaves the intakes as the first left them.
     void bandasAlCargar_data() {
         QTest::addColumn<QString>("paciente");
         QTest::newRow("con paciente") << QString::number(Paciente);
@@ -1271,6 +1301,20 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 20, "EdadDesde").toInt(), 70);
         QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 20, "EdadHasta").toInt(), 110);
         QCOMPARE(AbmPrueba::Columna("nIngestasRecomendadas", "Id", 2, "EdadDesde").toInt(), 19);
+        auto bandas = [] {
+            QStringList r;
+            const RsPtr rs = AbreRecordset(
+                QStringLiteral("SELECT Id, EdadDesde, EdadHasta FROM nIngestasRecomendadas ORDER BY Id"));
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                r << rs->Texto(QStringLiteral("Id")) + QLatin1Char(':') +
+                         rs->Texto(QStringLiteral("EdadDesde")) + QLatin1Char('-') +
+                         rs->Texto(QStringLiteral("EdadHasta"));
+            return r;
+        };
+        const QStringList primera = bandas();
+        delete f.data();
+        Abre(paciente);
+        QCOMPARE(bandas(), primera);
     }
 };
 

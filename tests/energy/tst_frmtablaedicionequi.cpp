@@ -2,6 +2,7 @@
 // heights, the in-cell editor's keys, the texts taken from the picker, the activations that
 // reload and those that do not, the save by table and food with the texts exact, its right
 // and its failures, on either engine.
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
 
@@ -70,12 +71,7 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QTest::mouseDClick(Flex()->viewport(), Qt::LeftButton, {}, r.center());
     }
     // Types into the open in-cell editor, replacing its text.
-    void Escribe(const QString& texto) {
-        QVERIFY(f->txt->isVisible());
-        f->txt->selectAll();
-        f->txt->del();
-        Prueba::Teclea(f->txt, texto);
-    }
+    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
     // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
     QString codigoVisto;
     void ContestaSelector(const QString& cantidad, bool acepta = true) {
@@ -385,6 +381,40 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         auto* lineas = tabla->findChild<FlexGrid*>(QStringLiteral("Flex"));
         QCOMPARE(TablasPrueba::Columna(lineas, 9), (QStringList{"1 flauta", "", "3 cucharadas", "1 pote"}));
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+    }
+
+    // The window's elements lie whole inside it and it fits a 1024 x 768 screen; with
+    // TAVELO_CAPTURAS a filled editor is saved for the documentation.
+    void disposicion() {
+        const struct {
+            int id;
+            const char* nombre;
+            double cantidad;
+            const char* texto;
+        } lineas[] = {
+            {20, "Leche parcialmente descremada", 500, "2 tazas"},
+            {21, "Queso por salut", 30, "1 porción chica"},
+            {22, "Pan francés", 120, "2 rebanadas"},
+            {23, "Pechuga de pollo sin piel, a la plancha o al horno con hierbas", 150, "1 presa mediana"},
+            {24, "Arroz blanco cocido", 200, "1 taza"},
+            {25, "Zanahoria cruda rallada", 100, ""},
+            {26, "Manzana roja", 150, "1 unidad mediana"},
+            {27, "Aceite de girasol", 20, "2 cucharadas soperas"}};
+        TablaGuardada(30, Paciente, QStringLiteral("2024-03-25"));
+        int linea = 0;
+        for (const auto& l : lineas) {
+            Alimento(l.id, QString::fromUtf8(l.nombre), 3, "NO", {{1, 50}});
+            LineaGuardada(30, l.id, l.cantidad, ++linea, QString::fromUtf8(l.texto));
+        }
+        QVERIFY(Abre(30));
+        QCOMPARE(Prueba::FallaDisposicion(f), QString());
+        QVERIFY(f->frameGeometry().width() <= 1024 && f->frameGeometry().height() <= 768);
+        QCOMPARE(Flex()->RowHeight(4), 510);
+        Clic(6, 3);
+        Escribe(QStringLiteral("1 zanahoria chica"));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("tablaedicionequi"));
     }
 };
 

@@ -3,6 +3,7 @@
 // editor, the one-comment-per-food check, the save that resets every line and writes the
 // ticked ones, its right and its failures, and the composition screen's own later save, on
 // either engine.
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
 
@@ -12,11 +13,14 @@
 #include "core/screens/permisos.h"
 #include "energy/frmtabla.h"
 #include "energy/frmtablaedicionnueva.h"
+#include "energy/frmtablaimprime.h"
 #include "energy/pantallas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TablasPrueba;
@@ -72,12 +76,7 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
                          .join(QLatin1Char('|'));
         return r;
     }
-    void Escribe(const QString& texto) {
-        QVERIFY(f->txt->isVisible());
-        f->txt->selectAll();
-        f->txt->del();
-        Prueba::Teclea(f->txt, texto);
-    }
+    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
     // Types a free comment on a row.
     void Libre(int fila, const QString& texto) {
         Clic(fila, 4);
@@ -340,6 +339,50 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(Comentarios(6), (QStringList{"8:4:poco", "7:2:tibia", "9:0:", "40000:2:nuevo"}));
+    }
+
+    // The printed food list shows each line's stock comment and free comment.
+    void laListaImpresaLosMuestra() {
+        QTemporaryDir pdfs;
+        ModCrystal::EstableceCarpetaPdfPruebas(pdfs.path());
+        QVERIFY(Abre(6));
+        Clic(1, 2);
+        Clic(2, 2);
+        Libre(1, QStringLiteral("Sin 'azúcar'"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        frmTablaImprime d(QStringLiteral("6"));
+        d.cmdImprimir_Click();
+        const auto salidas = ModCrystal::SalidasPruebas();
+        QCOMPARE(salidas.size(), 1);
+        const QString texto = Prueba::TextoPdf(salidas.first().pdf);
+        for (const QString& t :
+             {QStringLiteral("Leche entera"), QStringLiteral("Descremada"), QStringLiteral("Sin 'azúcar'"),
+              QStringLiteral("Sin sal"), QStringLiteral("poco")})
+            QVERIFY2(texto.contains(t), qPrintable(t));
+        QVERIFY(!texto.contains(QStringLiteral("tibia")));
+    }
+
+    // The window's elements lie whole inside it and it fits a 1024 x 768 screen; with
+    // TAVELO_CAPTURAS a table's comments are saved for the documentation.
+    void disposicion() {
+        AlimentosPrueba::Grupo(6, QStringLiteral("Carnes"));
+        AlimentosPrueba::Grupo(7, QStringLiteral("Frutas"));
+        Alimento(20, QStringLiteral("Pechuga de pollo sin piel"), 6, "SI", {{1, 120}});
+        Alimento(21, QStringLiteral("Manzana roja"), 7, "SI", {{1, 52}});
+        Comentario(10, 6, QStringLiteral("A la plancha, al horno o hervida, sin piel ni grasa visible"));
+        Comentario(11, 6, QStringLiteral("Desgrasar antes de cocinar"));
+        Comentario(12, 7, QStringLiteral("Con cáscara, bien lavada"));
+        Comentario(13, 7, QStringLiteral("Asada o al horno, sin azúcar agregada"));
+        Comentario(14, 7, QStringLiteral("Como postre o colación de media tarde"));
+        LineaGuardada(6, 20, 150, 5, QString(), 10,
+                      QStringLiteral("Porción del tamaño de la palma de la mano"));
+        LineaGuardada(6, 21, 150, 6, QString(), 14);
+        QVERIFY(Abre(6));
+        QCOMPARE(Prueba::FallaDisposicion(f), QString());
+        QVERIFY(f->frameGeometry().width() <= 1024 && f->frameGeometry().height() <= 768);
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("tablaedicionnueva"));
     }
 };
 

@@ -23,7 +23,8 @@ constexpr qlonglong Perez = 20111222, Gomez = 30111222;
 QStringList Todo() {
     QStringList r;
     for (const char* t : {"nTablaCalorias", "nTablaCaloriasDetalles", "nTablaCaloriasComponentes"})
-        r << QString::number(EnergiaPrueba::Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
+        r << QString::number(
+            EnergiaPrueba::Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)));
     for (int id : {6, 7})
         r << Guardado(id);
     return r;
@@ -41,7 +42,8 @@ class TstTablaCalorias : public QObject {
         entorno->Reinicia();
         entorno->Ingresa();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        EnergiaPrueba::Paciente(Perez, QStringLiteral("PEREZ"), QStringLiteral("VARON"), QStringLiteral("170"), 35);
+        EnergiaPrueba::Paciente(Perez, QStringLiteral("PEREZ"), QStringLiteral("VARON"),
+                                QStringLiteral("170"), 35);
         EnergiaPrueba::Paciente(Gomez, QStringLiteral("GOMEZ"), QStringLiteral("MUJER"), QString(), 40);
         Alimento(7, "Leche entera", 3, "SI", {{1, 61}});
         Alimento(8, "Pan francés", 4, "NO", {{1, 270}});
@@ -60,8 +62,10 @@ class TstTablaCalorias : public QObject {
         QTest::addColumn<int>("proximo");
         QTest::newRow("nada guardado") << QList<int>{} << QList<int>{} << QList<int>{} << 1;
         QTest::newRow("tablas") << QList<int>{2, 5} << QList<int>{} << QList<int>{} << 6;
-        QTest::newRow("distribucion de una tabla borrada") << QList<int>{2} << QList<int>{9} << QList<int>{} << 10;
-        QTest::newRow("reemplazo de una tabla borrada") << QList<int>{2} << QList<int>{3} << QList<int>{12} << 13;
+        QTest::newRow("distribucion de una tabla borrada")
+            << QList<int>{2} << QList<int>{9} << QList<int>{} << 10;
+        QTest::newRow("reemplazo de una tabla borrada")
+            << QList<int>{2} << QList<int>{3} << QList<int>{12} << 13;
         QTest::newRow("distribucion directa") << QList<int>{4} << QList<int>{0} << QList<int>{} << 5;
     }
     void proximoRegistro() {
@@ -73,10 +77,12 @@ class TstTablaCalorias : public QObject {
             TablaGuardada(t, Perez, QStringLiteral("2024-03-01"));
         int n = 1;
         for (int d : distribuciones)
-            Ejecuta(QStringLiteral("INSERT INTO nTablaDiaria (IdRegistro, IdPadron, IdTablaCalorias) VALUES (?, ?, ?)"),
+            Ejecuta(QStringLiteral(
+                        "INSERT INTO nTablaDiaria (IdRegistro, IdPadron, IdTablaCalorias) VALUES (?, ?, ?)"),
                     {n++, Perez, d});
         for (int r : reemplazos)
-            Ejecuta(QStringLiteral("INSERT INTO nReemplazos (IdRegistro, IdPadron) VALUES (?, ?)"), {r, Perez});
+            Ejecuta(QStringLiteral("INSERT INTO nReemplazos (IdRegistro, IdPadron) VALUES (?, ?)"),
+                    {r, Perez});
         QCOMPARE(TablaCalorias::ProximoRegistro(), proximo);
         QVERIFY(!TablaCalorias::NumeroOcupado(proximo));
         for (const QList<int>& l : {tablas, distribuciones, reemplazos})
@@ -101,10 +107,10 @@ class TstTablaCalorias : public QObject {
                                        {"7", "225", "10,58", "7,20", "7,43", "137,25", ""},
                                        {"12", "30", "1", "2", "3", "4", "  "},
                                        {"7", "0,5", "0,02", "0,02", "0,02", "0,31", "media taza"}});
-        QCOMPARE(LineasGuardadas(6), (QStringList{"9|1250.5|1234.5|0.25|0|99.99|1||5|integral",
-                                                  "7|225|10.58|7.2|7.43|137.25|2|1 taza|2|sin azúcar",
-                                                  "12|30|1|2|3|4|3||0|",
-                                                  "7|0.5|0.02|0.02|0.02|0.31|4|media taza|2|sin azúcar"}));
+        QCOMPARE(LineasGuardadas(6),
+                 (QStringList{"9|1250.5|1234.5|0.25|0|99.99|1||5|integral",
+                              "7|225|10.58|7.2|7.43|137.25|2|1 taza|2|sin azúcar", "12|30|1|2|3|4|3||0|",
+                              "7|0.5|0.02|0.02|0.02|0.31|4|media taza|2|sin azúcar"}));
         QCOMPARE(LineasGuardadas(7), otra);
         // The figures are numbers, not texts.
         const RsPtr rs = AbreRecordset(QStringLiteral("SELECT Cantidad, Hidratos, Calorias FROM "
@@ -187,7 +193,8 @@ class TstTablaCalorias : public QObject {
         Ejecuta(QStringLiteral("UPDATE nAlimentos SET Protector = NULL WHERE IdAlimento = 9"));
         QStringList vistas;
         for (const TablaCalorias::LineaGuardada& l : TablaCalorias::Lineas(6))
-            vistas << QStringList{l.idAlimento, l.descripcion, l.cantidad, l.protector, l.equivalencia}.join('|');
+            vistas << QStringList{l.idAlimento, l.descripcion, l.cantidad, l.protector, l.equivalencia}.join(
+                '|');
         QCOMPARE(vistas, (QStringList{"7|Leche entera|150|SI|1/2 taza", "8|Pan francés|0,5|NO|",
                                       "9|Arroz|1250,25||"}));
         QVERIFY(TablaCalorias::Lineas(99).isEmpty());
@@ -211,7 +218,8 @@ class TstTablaCalorias : public QObject {
             TotalGuardado(id, 1, 331);
         }
         const QStringList antes = Todo(), otra = Guardado(7);
-        if (!falla.isEmpty()) Prueba::Falla(falla, QStringLiteral("DELETE"), QStringLiteral("OLD.IdRegistro = 6"));
+        if (!falla.isEmpty())
+            Prueba::Falla(falla, QStringLiteral("DELETE"), QStringLiteral("OLD.IdRegistro = 6"));
         bool rechazado = false;
         try {
             TablaCalorias::Borra(6);
@@ -239,7 +247,8 @@ class TstTablaCalorias : public QObject {
             const RsPtr rs = AbreRecordset(
                 QStringLiteral("SELECT Id, EdadDesde, EdadHasta FROM nIngestasRecomendadas ORDER BY Id"));
             for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-                r << QStringLiteral("%1:%2-%3").arg(rs->Texto("Id"), rs->Texto("EdadDesde"), rs->Texto("EdadHasta"));
+                r << QStringLiteral("%1:%2-%3")
+                         .arg(rs->Texto("Id"), rs->Texto("EdadDesde"), rs->Texto("EdadHasta"));
             return r;
         };
         TablaCalorias::ActualizaBandas();
@@ -254,9 +263,9 @@ class TstTablaCalorias : public QObject {
     void otrasTablas_data() {
         QTest::addColumn<QString>("paciente");
         QTest::addColumn<QStringList>("filas");
-        QTest::newRow("de otro paciente") << QString::number(Perez)
-                                          << QStringList{"ALVAREZ|2024-02-01|alta|9", "GOMEZ|2024-01-05|b|8",
-                                                         "GOMEZ|2024-03-01|a|7"};
+        QTest::newRow("de otro paciente")
+            << QString::number(Perez)
+            << QStringList{"ALVAREZ|2024-02-01|alta|9", "GOMEZ|2024-01-05|b|8", "GOMEZ|2024-03-01|a|7"};
         QTest::newRow("sin paciente") << "0"
                                       << QStringList{"ALVAREZ|2024-02-01|alta|9", "GOMEZ|2024-01-05|b|8",
                                                      "GOMEZ|2024-03-01|a|7", "PEREZ|2024-04-01|propia|6"};
@@ -282,7 +291,8 @@ class TstTablaCalorias : public QObject {
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             vistas << QStringList{rs->Texto(QStringLiteral("Nombre")),
                                   ComoFecha(rs->Valor(QStringLiteral("Fecha"))).toString(Qt::ISODate),
-                                  rs->Texto(QStringLiteral("Observaciones")), rs->Texto(QStringLiteral("IdRegistro"))}
+                                  rs->Texto(QStringLiteral("Observaciones")),
+                                  rs->Texto(QStringLiteral("IdRegistro"))}
                           .join(QLatin1Char('|'));
         QCOMPARE(vistas, filas);
     }

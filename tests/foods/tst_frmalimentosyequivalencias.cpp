@@ -4,6 +4,7 @@
 // failure, the report, the measures catalogue and the picker beside it or modal, on either
 // engine.
 #include "foods/frmalimentosyequivalencias.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -15,6 +16,7 @@
 #include "foods/pantallas.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -438,6 +440,30 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
         Prueba::Pulsa(f, QStringLiteral("XpBs1"));
         QCOMPARE(visto, QStringLiteral(" Tabla de Equivalencias."));
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // The window and its filter frame hold their elements whole; it fits a 1024 x 768
+    // screen; with TAVELO_CAPTURAS a food's links are saved for the documentation.
+    void disposicion() {
+        const char* otros[] = {"Queso por salut",       "Queso rallado",        "Manteca",
+                               "Galletitas de salvado", "Fideos secos cocidos", "Arroz blanco cocido",
+                               "Avena arrollada"};
+        int id = 30;
+        for (const char* nombre : otros)
+            Alimento(id++, QString::fromUtf8(nombre), id < 33 ? 3 : 4, id);
+        Medida(6, QStringLiteral("Cucharadita"), 1, 3, 5);
+        Medida(7, QStringLiteral("Plato playo"), 1, 250, 300);
+        Vinculo(5, 7);
+        QVERIFY(Abre());
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(Prueba::FallaDisposicion(f), QString());
+        QCOMPARE(Prueba::FallaDisposicion(f->findChild<QGroupBox*>(QStringLiteral("Frame1"))), QString());
+        QVERIFY(f->frameGeometry().width() <= 1024 && f->frameGeometry().height() <= 768);
+        EligeAlimento(QStringLiteral("7"));
+        MarcaVisible(1);
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("alimentosyequivalencias"));
     }
 };
 

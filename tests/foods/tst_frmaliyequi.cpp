@@ -2,6 +2,7 @@
 // only, its key filter, what it hands back on "&Aceptar", "&Salir", Escape and the close box,
 // and its two openings (modal afresh, modeless as one window).
 #include "foods/frmaliyequi.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -280,7 +281,7 @@ class TestFrmAliyEqui : public QObject {
             visto = static_cast<frmAliyEqui*>(w)->Text4->text();
             w->close();
         });
-        QVERIFY(Ventanas::MuestraPantallaModal(QStringLiteral("frmAliyEqui")));
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("frmAliyEqui")), int(QDialog::Rejected));
         QCOMPARE(visto, QStringLiteral(" Azúcar"));
         QVERIFY(EquivalenciaElegida.isEmpty());
 
@@ -298,6 +299,27 @@ class TestFrmAliyEqui : public QObject {
         QCOMPARE(visto, QStringLiteral(" Azúcar"));
         QVERIFY(junto.isNull());
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // Every caption and box lies whole inside the window, a long name and a long text
+    // included; with TAVELO_CAPTURAS the window is saved for the documentation.
+    void disposicion() {
+        Grupo(6, QStringLiteral("Lácteos y derivados descremados"));
+        Alimento(11, QStringLiteral("Leche parcialmente descremada en polvo"), 6, 1, "grs.", 20, 30, 2,
+                 QStringLiteral("cucharadas soperas"));
+        Valor(11, 1, 360);
+        frmAliyEqui* f = Abre(QStringLiteral("11"));
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(Prueba::FallaDisposicion(f), QString());
+        Cantidad(f, QStringLiteral("85"));
+        QCOMPARE(f->txt->text(), QStringLiteral("6 3/4 cucharadas soperas"));
+        for (QLineEdit* caja : {f->Text3, f->Text4, f->txt})
+            QCOMPARE(Prueba::CajaCompleta(caja), QString());
+        QVERIFY(f->width() < 1024 && f->height() < 768);
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("aliyequi"));
+        f->close();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
 #include "tests/common/prueba.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
@@ -57,46 +58,48 @@ class TestVentanas : public QObject {
         QVERIFY(!Ventanas::Busca(QStringLiteral("VentanaA")));
     }
 
-    // A modal showing returns once the window is closed and drops it; an open modeless one
-    // of the same name goes first; the window stands over the one that was active.
-    void muestraModal() {
-        auto* junto = new QWidget;
-        junto->setObjectName(QStringLiteral("selector"));
-        QPointer<QWidget> p(junto);
+    // A dialog by name: readied before it shows, modal while it runs, unloaded after.
+    void abreModal() {
+        Ventanas::DefinePantalla(QStringLiteral("dialogo"), [] { return new QDialog; });
+        Ventanas::DefinePantalla(QStringLiteral("ventana"), [] { return new VentanaA; });
+        QString visto;
+        bool modal = false, registrado = false;
+        Prueba::ContestaModal([&](QWidget* w) {
+            modal = w->isModal() && QApplication::activeModalWidget() == w;
+            registrado = Ventanas::Busca(QStringLiteral("dialogo")) == w;
+            static_cast<QDialog*>(w)->accept();
+        });
+        const int r = Ventanas::AbreModal(QStringLiteral("dialogo"), [&](QWidget* w) {
+            visto = w->objectName() + (w->isVisible() ? QStringLiteral(" visible") : QString());
+        });
+        QCOMPARE(r, int(QDialog::Accepted));
+        QCOMPARE(visto, QStringLiteral("dialogo"));
+        QVERIFY(modal);
+        QVERIFY(registrado);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Ventanas::Busca(QStringLiteral("dialogo")));
+        // One open modeless goes first; one running modally is not opened again.
+        auto* junto = new QDialog;
+        junto->setObjectName(QStringLiteral("dialogo"));
         junto->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QDialog> p(junto);
         Ventanas::Registra(junto);
         junto->show();
-        QWidget principal;
-        principal.show();
-        principal.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-
-        QPointer<QDialog> dialogo = new QDialog;
-        dialogo->setObjectName(QStringLiteral("selector"));
-        bool registrado = false, modal = false;
-        QWidget* padre = nullptr;
+        int otra = 0;
         Prueba::ContestaModal([&](QWidget* w) {
-            registrado = Ventanas::Busca(QStringLiteral("selector")) == w;
-            modal = w == dialogo;
-            padre = w->parentWidget();
-            w->close();
+            registrado = Ventanas::Busca(QStringLiteral("dialogo")) == w && w != p;
+            otra = Ventanas::AbreModal(QStringLiteral("dialogo"));
+            static_cast<QDialog*>(w)->reject();
         });
-        Ventanas::MuestraModal(dialogo);
-        QVERIFY(registrado && modal);
-        QCOMPARE(padre, &principal);
-        QVERIFY(dialogo.isNull());
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("dialogo")), int(QDialog::Rejected));
         QVERIFY(p.isNull());
-
-        // A plain window waits in a loop of its own; a dialog hidden by accept() goes too.
-        QPointer<QWidget> ventana = new QWidget;
-        Prueba::ContestaModal([](QWidget* w) { w->close(); });
-        Ventanas::MuestraModal(ventana);
-        QVERIFY(ventana.isNull());
-        dialogo = new QDialog;
-        Prueba::ContestaModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
-        Ventanas::MuestraModal(dialogo);
-        QVERIFY(dialogo.isNull());
-        QVERIFY(!Ventanas::MuestraPantallaModal(QStringLiteral("noDefinida")));
+        QVERIFY(registrado);
+        QCOMPARE(otra, -1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Neither an unknown name nor a screen that is no dialog opens anything.
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("noDefinida")), -1);
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("ventana")), -1);
+        QVERIFY(Ventanas::Cargadas().isEmpty());
     }
 
     void grabadorDeMensajes() {

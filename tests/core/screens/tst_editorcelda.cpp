@@ -67,21 +67,6 @@ struct Banco {
     }
 };
 
-// Steps of a key sequence: "=x" empties the box and types x, "U", "D", "E" the keys Up,
-// Down and Enter.
-void Ejecuta(QLineEdit* caja, const QStringList& pasos) {
-    for (const QString& p : pasos) {
-        if (p.startsWith(QLatin1Char('='))) {
-            caja->clear();
-            Prueba::Teclea(caja, p.mid(1));
-        } else {
-            QTest::keyClick(caja, p == QLatin1String("U")   ? Qt::Key_Up
-                                  : p == QLatin1String("D") ? Qt::Key_Down
-                                                            : Qt::Key_Return);
-        }
-    }
-}
-
 } // namespace
 
 class TestEditorCelda : public QObject {
@@ -153,7 +138,7 @@ class TestEditorCelda : public QObject {
         b.Edita(desde);
         QVERIFY(b.Caja()->isVisible());
         QCOMPARE(b.Caja()->selectedText(), b.g->TextMatrix(desde, 2));
-        Ejecuta(b.Caja(), pasos);
+        Prueba::PasosEditor(b.Caja(), pasos);
         QCOMPARE(b.g->Row(), fila);
         QCOMPARE(b.editor->Abierto(), abierto);
         QCOMPARE(b.Caja()->isVisible(), abierto);
@@ -174,7 +159,7 @@ class TestEditorCelda : public QObject {
         QVERIFY(b.confirmados.isEmpty());
         b.Edita(1);
         b.confirmados.clear();
-        Ejecuta(b.Caja(), {"=4", "D", "=6", "E"});
+        Prueba::PasosEditor(b.Caja(), {"=4", "D", "=6", "E"});
         const QList<std::pair<int, Causa>> esperado{{1, Causa::Abajo}, {2, Causa::Enter}};
         QCOMPARE(b.confirmados, esperado);
         QCOMPARE(b.editor->Fila(), 3);

@@ -1,10 +1,12 @@
 #include "core/base/error.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/numeroscompletos.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QToolTip>
 #include <QtTest>
 
@@ -446,6 +448,32 @@ class TestFlexGrid : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(g.isColumnHidden(0));
         QCOMPARE(g.ColWidth(0), 0);
+    }
+
+    // A column narrower than a text widens to show it whole; a wider or hidden one stays.
+    void anchoMinimoColumna_data() {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<bool>("oculta");
+        QTest::addColumn<bool>("ensancha");
+        QTest::newRow("angosta") << 20 << false << true;
+        QTest::newRow("ancha") << 300 << false << false;
+        QTest::newRow("oculta") << 20 << true << false;
+    }
+    void anchoMinimoColumna() {
+        QFETCH(int, ancho);
+        QFETCH(bool, oculta);
+        QFETCH(bool, ensancha);
+        QTableWidget g(2, 2);
+        const QString dia = QStringLiteral("28/12/2031");
+        g.setItem(1, 1, new QTableWidgetItem(dia));
+        g.setColumnWidth(1, ancho);
+        g.setColumnHidden(1, oculta);
+        ModZelt::AnchoMinimoColumna(&g, 1, dia);
+        QCOMPARE(g.isColumnHidden(1), oculta);
+        if (oculta) return;
+        const int necesario = ModZelt::AnchoTextoCelda(&g, g.model()->index(1, 1));
+        QCOMPARE(ModZelt::AnchoTextoGrilla(&g, dia), necesario);
+        QCOMPARE(g.columnWidth(1), ensancha ? necesario : ancho);
     }
 };
 

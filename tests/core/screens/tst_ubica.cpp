@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -89,6 +90,41 @@ class TestUbica : public QObject {
         QVERIFY(Prueba::TextoOscuro(lbl));
         // The control's text area, clear of its frame and arrows.
         QVERIFY(Prueba::TextoOscuro(control, QRect(4, 4, control->width() / 2, control->height() - 8)));
+    }
+
+    // The background colour fills the widget only: a box inside keeps its own.
+    void fondo() {
+        QWidget marco;
+        marco.resize(60, 40);
+        QLineEdit caja(&marco);
+        caja.setGeometry(10, 10, 40, 20);
+        PintaFondo(&marco, QColor(0xC0, 0xC0, 0xC0));
+        const QImage img = marco.grab().toImage();
+        QCOMPARE(QColor(img.pixel(2, 2)), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(QColor(img.pixel(30, 20)) != QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    // A band stays white on its colour inside a disabled frame, and shows markup as text.
+    void banda() {
+        QGroupBox marco;
+        marco.resize(300, 60);
+        QLabel* l = BandaTitulo(QStringLiteral("<b>Datos</b>"), QStringLiteral("lblDatos"), &marco);
+        l->setGeometry(10, 10, 200, 20);
+        marco.setEnabled(false);
+        marco.show();
+        QCOMPARE(l->objectName(), QStringLiteral("lblDatos"));
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->alignment(), Qt::AlignCenter);
+        const QImage img = l->grab().toImage();
+        QCOMPARE(img.pixelColor(2, 2), QColor(0x53, 0x87, 0xA6));
+        int blancos = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) > 230) ++blancos;
+        QVERIFY(blancos > 20);
+        // The tags are drawn as characters, so the text is wider than "Datos" alone.
+        QVERIFY(l->sizeHint().width() >
+                l->fontMetrics().horizontalAdvance(QStringLiteral("<b>Datos</b>")) - 4);
     }
 };
 
