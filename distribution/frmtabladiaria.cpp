@@ -81,14 +81,6 @@ DefinicionABMPaciente DefinicionTablaDiaria() {
     return d;
 }
 
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono, const QString& ayuda) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(icono);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 // A hidden list kept parallel to a shown one; its text can also be set on its own.
 QComboBox* ListaOculta(QWidget* padre, const char* nombre) {
     auto* c = new QComboBox(padre);
@@ -299,10 +291,11 @@ void frmTablaDiaria::ArmaCentro(int x, int y, int ancho) {
     txtCantidad->installEventFilter(this);
     Ubica(rotulo(QStringLiteral("Cant."), "Label10"), txtCantidad, tx, twips(yy), twips(anchoRotulo),
           twips(anchoValor));
-    XpBs1 = BotonImagen(this, "XpBs1", IconosEnergia::Agregar(),
+    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), IconosEnergia::Agregar(),
                         QStringLiteral("Agrega el alimento seleccionado"));
     XpBs1->setGeometry(x + anchoRotulo + anchoValor + 4, yy - 1, 25, 23);
-    XpBs2 = BotonImagen(this, "XpBs2", IconosEnergia::Lupa(), QStringLiteral("Composición Nutricional"));
+    XpBs2 = BotonImagen(this, QStringLiteral("XpBs2"), IconosEnergia::Lupa(),
+                        QStringLiteral("Composición Nutricional"));
     XpBs2->hide();
     yy += paso + 6;
     // The two views.
@@ -316,11 +309,11 @@ void frmTablaDiaria::ArmaCentro(int x, int y, int ancho) {
     Opt2->setChecked(true);
     yy += paso + 4;
     // The line buttons.
-    XpBs3 = BotonImagen(this, "XpBs3", IconosEnergia::Papelera(),
+    XpBs3 = BotonImagen(this, QStringLiteral("XpBs3"), IconosEnergia::Papelera(),
                         QStringLiteral("Eliminar los alimentos marcados"));
-    cmdSube = BotonImagen(this, "cmdSube", style()->standardIcon(QStyle::SP_ArrowUp),
+    cmdSube = BotonImagen(this, QStringLiteral("cmdSube"), style()->standardIcon(QStyle::SP_ArrowUp),
                           QStringLiteral("Subir un nivel"));
-    cmdBaja = BotonImagen(this, "cmdBaja", style()->standardIcon(QStyle::SP_ArrowDown),
+    cmdBaja = BotonImagen(this, QStringLiteral("cmdBaja"), style()->standardIcon(QStyle::SP_ArrowDown),
                           QStringLiteral("Bajar un nivel"));
     int bx = x;
     for (QPushButton* b : {XpBs3, cmdSube, cmdBaja}) {
@@ -527,7 +520,7 @@ void frmTablaDiaria::XpBs2_Click() {
     const auto id = Entero(Flex->TextMatrix(Flex->Row(), caId));
     if (!id || *id <= 0) return;
     CodigoAlimento = QString::number(*id);
-    Ventanas::MuestraPantallaModal(QStringLiteral("frmAlimentosComponentes"));
+    Ventanas::AbreModal(QStringLiteral("frmAlimentosComponentes"));
 }
 
 // ---- Loading a distribution ----

@@ -4,31 +4,18 @@
 // written as a comma workstation shows them; on the point workstation every '.' and ','
 // of the texts trade places.
 #include "distribution/distribucion.h"
+#include "tests/common/locales.h"
 #include "tests/common/prueba.h"
+#include "tests/energy/composicion_prueba.h"
 
 #include <QtTest>
 
 using namespace Distribucion;
+using ComposicionPrueba::Valores;
+using Prueba::Forma;
+using Prueba::PorLocale;
 
 namespace {
-
-const char* const Locales[] = {"es_AR", "en_US"};
-
-QString Forma(QString t) {
-    if (QLocale().decimalPoint() == QLatin1String(",")) return t;
-    for (QChar& c : t)
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        else if (c == QLatin1Char(','))
-            c = QLatin1Char('.');
-    return t;
-}
-
-template <class F> void PorLocale(const char* caso, F&& agrega) {
-    for (const char* l : Locales)
-        agrega(QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(caso), QLatin1String(l))))
-               << QString::fromLatin1(l));
-}
 
 // "food;amount[;intake;order;name]" per line, in store order.
 QVector<Linea> Lineas(const QStringList& especificacion) {
@@ -74,16 +61,6 @@ QString Vista(const QVector<FilaVista>& filas) {
     return r;
 }
 
-// "food;nutrient;value" with the value in the point form, as stored.
-Composicion::ValoresAlimentos Valores(const QStringList& especificacion) {
-    Composicion::ValoresAlimentos r;
-    for (const QString& e : especificacion) {
-        const QStringList p = e.split(QLatin1Char(';'));
-        r[p.at(0).toLongLong()].append({p.at(1).toInt(), *Decimal4::LeePunto(p.at(2))});
-    }
-    return r;
-}
-
 } // namespace
 
 class TestDistribucion : public QObject {
@@ -122,7 +99,7 @@ class TestDistribucion : public QObject {
     // A food on two table lines: each row loses everything placed of it; rows without a
     // food keep their amount; giving back and taking off work on the same texts.
     void descuentaDistribuidos() {
-        for (const char* l : Locales) {
+        for (const char* l : Prueba::LocalesNumeros) {
             Prueba::EstableceLocale(QString::fromLatin1(l));
             QVector<Alimento> filas = {{"7", "Leche", "200", "ml."},
                                        {"8", "Pan", Forma("50,5"), "grs."},
