@@ -165,6 +165,7 @@ class SinDibujo {
         for (FlexGrid* g : grillas_)
             g->Redraw(false);
     }
+    explicit SinDibujo(FlexGrid* grilla) : SinDibujo({grilla}) {}
     ~SinDibujo() {
         for (FlexGrid* g : grillas_)
             g->Redraw(true);
