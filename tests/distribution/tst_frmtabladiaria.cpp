@@ -3,6 +3,7 @@
 // removals and moves, the food filter and the composition viewer, the save with its
 // numbering and its failures, the edit of stored distributions only, loads of sources that
 // no longer qualify, the delete, the print and the gate of the household-measure editor.
+#include "tests/common/disposicion.h"
 #include "tests/distribution/distribucion_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -943,6 +945,29 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(LineasGuardadas(1).value(1), QStringLiteral("7|1|100|½ vaso d'agua|2"));
+    }
+
+    // ---- Layout ----
+
+    // Within a 1024 x 768 screen; every caption and button text whole, nothing over
+    // another; every amount whole in its column.
+    void disposicion() {
+        Guardada();
+        LineaDiaria(1, 8, 1, 12345.75, 9);
+        Abre();
+        QVERIFY(f->width() <= 1024 && f->height() <= 768 - 40);
+        for (QWidget* marco : {static_cast<QWidget*>(f), W("Frame1"), W("Frame4"), W("PanelBotones")}) {
+            const QString falla = Prueba::FallaDisposicion(marco);
+            QVERIFY2(falla.isEmpty(), qPrintable(marco->objectName() + QStringLiteral(": ") + falla));
+        }
+        for (FlexGrid* g : {Flex(), Flex1()}) {
+            QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+            for (int fila = 1; fila < g->Rows(); ++fila) {
+                const QString t = g->TextMatrix(fila, 3);
+                QVERIFY2(g->fontMetrics().horizontalAdvance(t) + 6 <= g->columnWidth(3), qPrintable(t));
+            }
+        }
+        QCOMPARE(Flex()->TextMatrix(2, 3), QStringLiteral("-12245,75"));
     }
 
     // ---- Screenshots ----
