@@ -761,9 +761,9 @@ void frmTablaDiaria::EscribeTitulo(int fila, const QString& ingesta) {
 
 void frmTablaDiaria::MuestraTodasIngestas() {
     const QVector<FilaVista> filas = VistaTodas(almacen_);
+    FormaGrillaDistribucion();
     {
         SinDibujo sin({Flex1});
-        FormaGrillaDistribucion();
         if (filas.isEmpty()) {
             PoneTotales(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
             return;

@@ -14,7 +14,7 @@ constexpr qlonglong Paciente = 20111222;
 
 // A stored distribution's header.
 inline void DistribucionGuardada(int id, qlonglong paciente, const QString& fecha, int tabla,
-                         const QString& observaciones = QString(), int usuario = 1) {
+                                 const QString& observaciones = QString(), int usuario = 1) {
     ModZelt::Ejecuta(QStringLiteral("INSERT INTO nTablaDiaria (IdRegistro, Observaciones, Fecha, IdPadron, "
                                     "IdTablaCalorias, IdUsuario) VALUES (?, ?, ?, ?, ?, ?)"),
                      {id, observaciones, fecha, paciente, tabla, usuario});
