@@ -142,6 +142,7 @@ void frmTablaDiaria::Arma() {
     cboCal->SoloElegir(true);
     cboCal->ReleeAlDesplegar(false);
     cboCal->ValidaAlSalir(false);
+    cboCal->lineEdit()->setReadOnly(true);
     ReemplazaCaja(cTabla, cboCal);
     cboId = ListaOculta(Frame1, "cboId");
     cboCalorias = ListaOculta(Frame1, "cboCalorias");

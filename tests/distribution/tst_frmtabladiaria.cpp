@@ -216,6 +216,14 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // A patient number with no register row: the header says so and nothing loads.
+    void pacienteInexistente() {
+        Abre(QStringLiteral("55555555"));
+        QCOMPARE(Mensajes(), QStringList{Con("Código no se encuentra", 48, TituloMensajes)});
+        QCOMPARE(Texto("txtConsulta_3"), QString());
+        QCOMPARE(AbmPrueba::FilasLista(f, QStringLiteral("DG1")), 0);
+    }
+
     // The newest distribution loads: its boxes, its source with its real energy, the free
     // amount of every table food and every line under its intake's heading with the day's
     // totals; picking another one in the list loads it.
@@ -722,6 +730,7 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         QVERIFY2(msg->Ultimo().texto.contains(QLatin1String("fallo forzado")),
                  qPrintable(msg->Ultimo().texto));
         QCOMPARE(msg->Ultimo().estilo, 16);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QCOMPARE(Guardado(1), antes);
         QCOMPARE(Guardado(2), QStringList());
         QVERIFY(AbmPrueba::Habilitado(f, QStringLiteral("cmdAceptar")));
@@ -784,6 +793,20 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         QCOMPARE(Guardado(1),
                  (QStringList{"1", "Plan guardado", "2024-05-06", QString::number(Paciente), "10", "1",
                               "8|1|50|1 rebanada|1", "7|3|200|1 taza|2", "9|5|150||3", "7|1|10||4"}));
+    }
+
+    // A distribution saved with a date before another one's: the newest shows afterwards.
+    void grabaAnteriorMuestraLaMasNueva() {
+        Guardada();
+        Abre();
+        Pulsa("cmdAgregar");
+        EligeFuente(QStringLiteral("Tabla Directa"));
+        W<QDateEdit>("DT1")->setDate(QDate(2023, 1, 1));
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Guardado(2).value(2), QStringLiteral("2023-01-01"));
+        QCOMPARE(Texto("Text1"), QStringLiteral("1"));
+        QCOMPARE(Vista().size(), 7);
     }
 
     // A save without a source is refused; a distribution without lines can be saved.
@@ -888,6 +911,10 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         QVERIFY(texto.indexOf(QStringLiteral("Desayuno")) < texto.indexOf(QStringLiteral("Pan francés")));
         QVERIFY(texto.indexOf(QStringLiteral("Almuerzo")) < texto.indexOf(QStringLiteral("1 taza")));
         QVERIFY(texto.indexOf(QStringLiteral("1 taza")) < texto.indexOf(QStringLiteral("Cena")));
+        // The changes left by "&Cancelar" go when the distribution is picked again.
+        QCOMPARE(Vista().size(), 6);
+        AbmPrueba::ClicFila(f, QStringLiteral("DG1"), 0);
+        QCOMPARE(Vista().size(), 7);
         QVERIFY(msg->vistos.isEmpty());
     }
 

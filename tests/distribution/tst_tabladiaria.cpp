@@ -259,6 +259,7 @@ class TestTablaDiaria : public QObject {
         LineaDiaria(1, 7, 1, 200, 2, QStringLiteral("1 taza"));
         LineaDiaria(1, 9, 1, 150, 3);
         LineaDiaria(1, 99, 1, 20, 4);
+        LineaDiaria(1, 9, 77, 20, 5); // no such intake
         const RsPtr rs = AbreRecordset(TablaDiaria::ConsultaInforme(), {1});
         QCOMPARE(rs->Campos(), (QStringList{"Descripcion", "Unidad", "IdDiaria", "Cantidad", "Equivalencia",
                                             "IngestaDiaria", "IdRegistro", "Nombre", "Apellido"}));
