@@ -14,6 +14,20 @@ CREATE TABLE nTablaDiaria (
 
 CREATE INDEX nTablaDiaria_IdPadron ON nTablaDiaria (IdPadron);
 
+-- The amounts a distribution places in the intakes of the day. No key of their own: a save
+-- replaces a distribution's set, numbered 1 to n (Linea) in the screen's order. IdDiaria is
+-- the intake (nTablaDiariaDes.IdRegistro); amounts are numbers in the food's unit.
+CREATE TABLE nTablaDiariaDetalles (
+  IdRegistro {ENTERO} NOT NULL,
+  IdAlimento {ENTERO},
+  IdDiaria {ENTERO},
+  Cantidad {REAL},
+  Equivalencia {TEXTO(255)},
+  Linea {ENTERO}
+);
+
+CREATE INDEX nTablaDiariaDetalles_IdRegistro ON nTablaDiariaDetalles (IdRegistro);
+
 -- A replacement list shares its number with the composition table it was made from.
 CREATE TABLE nReemplazos (
   IdRegistro {ENTERO} NOT NULL,

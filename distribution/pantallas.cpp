@@ -6,6 +6,7 @@
 #include "distribution/frmreemplazos.h"
 #include "distribution/frmreemplazosyalimentos.h"
 #include "distribution/frmreemyali.h"
+#include "distribution/frmtabladiaria.h"
 
 void RegistraPantallasDistribucion() {
     Ventanas::DefinePantalla(QStringLiteral("frmReemplazos"), [] { return new frmReemplazos(); });
@@ -15,4 +16,5 @@ void RegistraPantallasDistribucion() {
     Ventanas::DefinePantalla(QStringLiteral("frmReemyAli"), [] { return new frmReemyAli(); });
     Ventanas::DefinePantalla(QStringLiteral("frmRecomendacionesSel"),
                              [] { return new frmRecomendacionesSel(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmTablaDiaria"), [] { return new frmTablaDiaria(); });
 }
