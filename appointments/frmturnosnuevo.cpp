@@ -89,7 +89,7 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int
 // A picture button placed as a square.
 QPushButton* BotonImagenEn(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono,
                            int x, int y, int lado = 375) {
-    QPushButton* b = ModZelt::BotonImagen(padre, nombre, ayuda, icono);
+    QPushButton* b = ModZelt::BotonImagen(padre, QString::fromLatin1(nombre), icono, ayuda);
     Ubica(nullptr, b, x, y, 0, lado, lado);
     return b;
 }
@@ -151,8 +151,9 @@ void frmTurnosNuevo::Arma() {
     Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
     XpBs1 = BotonImagenEn(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
     // The specialty and study buttons of the original layout do nothing and are never shown.
-    XpBs2 = BotonImagen(FrameProfesionales, "XpBs2", QStringLiteral("Nueva Especialidad"), nuevo);
-    XpBs3 = BotonImagen(FrameProfesionales, "XpBs3", QStringLiteral("Nuevo Estudio"), nuevo);
+    XpBs2 =
+        BotonImagen(FrameProfesionales, QStringLiteral("XpBs2"), nuevo, QStringLiteral("Nueva Especialidad"));
+    XpBs3 = BotonImagen(FrameProfesionales, QStringLiteral("XpBs3"), nuevo, QStringLiteral("Nuevo Estudio"));
 
     lbldia = Crea<QLabel>(this, "lbldia");
     lbldia->setTextFormat(Qt::PlainText);

@@ -62,11 +62,12 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     txtnro->setAlignment(Qt::AlignCenter);
     Ubica(Etiqueta(FramePaciente, "Label3", QStringLiteral(" Nº Documento:")), txtnro, 120, 330, 1320, 1335,
           315);
-    cmdBuscar = BotonImagen(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
-                            style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdBuscar = BotonImagen(FramePaciente, QStringLiteral("cmdBuscar"),
+                            style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                            QStringLiteral("Buscar Pacientes"));
     Ubica(nullptr, cmdBuscar, 2880, 300, 0, 375, 375);
-    cmdPacientes =
-        BotonImagen(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), Turnos::IconoNuevo());
+    cmdPacientes = BotonImagen(FramePaciente, QStringLiteral("cmdPacientes"), Turnos::IconoNuevo(),
+                               QStringLiteral("Nuevo Paciente"));
     Ubica(nullptr, cmdPacientes, 3300, 300, 0, 375, 375);
     lblPersona = Dato(FramePaciente, "lblPersona");
     Ubica(nullptr, lblPersona, 120, 780, 0, 4560, 345);

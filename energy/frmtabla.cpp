@@ -163,11 +163,14 @@ void frmTabla::Arma() {
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->installEventFilter(this);
     }
-    cmdBuscar = BotonImagen(this, "cmdBuscar", QStringLiteral("Buscar Alimento"), IconosEnergia::Lupa());
-    cmdAlimentos = BotonImagen(this, "cmdAlimentos", QStringLiteral("Alimentos"), IconosEnergia::Manzana());
-    cmdAdd = BotonImagen(this, "cmdAdd", QStringLiteral("Agregar Alimento"), IconosEnergia::Agregar());
-    cmdDelete = BotonImagen(this, "cmdDelete", QStringLiteral("Eliminar los alimentos marcados"),
-                            IconosEnergia::Papelera());
+    cmdBuscar = BotonImagen(this, QStringLiteral("cmdBuscar"), IconosEnergia::Lupa(),
+                            QStringLiteral("Buscar Alimento"));
+    cmdAlimentos = BotonImagen(this, QStringLiteral("cmdAlimentos"), IconosEnergia::Manzana(),
+                               QStringLiteral("Alimentos"));
+    cmdAdd = BotonImagen(this, QStringLiteral("cmdAdd"), IconosEnergia::Agregar(),
+                         QStringLiteral("Agregar Alimento"));
+    cmdDelete = BotonImagen(this, QStringLiteral("cmdDelete"), IconosEnergia::Papelera(),
+                            QStringLiteral("Eliminar los alimentos marcados"));
     lblDes = new QLineEdit(this);
     lblDes->setObjectName(QStringLiteral("lblDes"));
     lblDes->setReadOnly(true);
@@ -357,8 +360,8 @@ void frmTabla::ArmaIndices(int y) {
             static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(FormatoDosDecimales(9999.99)) + 10));
         x = Ubica(rotulo, *etiqueta, x, yIndices, 0, anchoValor) + 240;
     }
-    XpBs1 = BotonImagen(this, "XpBs1", QStringLiteral("Ingestas Diarias Recomendadas"),
-                        IconosEnergia::Ingestas());
+    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), IconosEnergia::Ingestas(),
+                        QStringLiteral("Ingestas Diarias Recomendadas"));
     Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
     connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
 }
@@ -368,9 +371,8 @@ void frmTabla::ArmaBotones() {
     cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
     cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
     cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
-    cmdRegistros =
-        BotonImagen(PanelBotones, "cmdRegistros", QStringLiteral("Muestra registros de otros Pacientes"),
-                    IconosEnergia::Pacientes());
+    cmdRegistros = BotonImagen(PanelBotones, QStringLiteral("cmdRegistros"), IconosEnergia::Pacientes(),
+                               QStringLiteral("Muestra registros de otros Pacientes"));
     // Left to right, as the screen shows them.
     int x = 8;
     for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,

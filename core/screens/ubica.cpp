@@ -86,9 +86,9 @@ QDateEdit* SelectorFecha(const char* nombre, QWidget* padre) {
     return d;
 }
 
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono) {
+QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& icono, const QString& ayuda) {
     auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
+    b->setObjectName(nombre);
     b->setIcon(icono);
     b->setToolTip(ayuda);
     return b;

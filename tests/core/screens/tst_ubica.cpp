@@ -140,7 +140,8 @@ class TestUbica : public QObject {
         l->setGeometry(10, 40, 200, 21);
         QPixmap p(16, 16);
         p.fill(Qt::red);
-        QPushButton* b = BotonImagen(&ventana, "cmdBuscar", QStringLiteral("Buscar Pacientes"), QIcon(p));
+        QPushButton* b =
+            BotonImagen(&ventana, QStringLiteral("cmdBuscar"), QIcon(p), QStringLiteral("Buscar Pacientes"));
         b->setGeometry(10, 85, 25, 25);
         ventana.show();
         QCOMPARE(g->objectName(), QStringLiteral("Frame1"));
