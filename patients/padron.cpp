@@ -7,6 +7,10 @@
 #include "core/database/historial.h"
 #include "core/database/numeros.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
+
 #include <limits>
 
 using namespace ModZelt;
@@ -111,20 +115,70 @@ bool CreaHabitos(qint64 id) {
     return true;
 }
 
-void LlenaInfoPaciente(qint64 id) {
-    const RsPtr rs = AbreRecordset(ArmaHistorial(id));
-    Ejecuta(QStringLiteral("DELETE FROM nInfoPaciente WHERE IP = ?"), {IpLocal});
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        const QString tabla = NoNulo(rs->Texto(QStringLiteral("Tabla")));
-        const QVariant fecha = rs->Valor(QStringLiteral("Fecha"));
-        Ejecuta(
-            QStringLiteral("INSERT INTO nInfoPaciente (IdRegistro, Fecha, Tabla, Observaciones, IdPadron, "
-                           "Evento, IP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {rs->Valor(QStringLiteral("IdRegistro")),
-             fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)), tabla,
-             NoNulo(rs->Texto(QStringLiteral("Observaciones"))), id, NoNulo(TraeNombreTabla(tabla)),
-             IpLocal});
+namespace {
+
+// Copies patients' histories into this workstation's scratch rows: one prepared read of
+// the history and one prepared insert, reused for every patient of a refill.
+class CopiaHistorial {
+  public:
+    CopiaHistorial() : db_(Conexion()), insercion_(db_) {
+        if (!insercion_.prepare(
+                QStringLiteral("INSERT INTO nInfoPaciente (IdRegistro, Fecha, Tabla, "
+                               "Observaciones, IdPadron, Evento, IP) VALUES (?, ?, ?, ?, ?, ?, ?)")))
+            throw ErrorDeBase(insercion_.lastError(), db_);
     }
+
+    void Copia(qint64 id) {
+        QSqlQuery historial(db_);
+        historial.setForwardOnly(true);
+        if (!historial.exec(ArmaHistorial(id))) throw ErrorDeBase(historial.lastError(), db_);
+        while (historial.next()) {
+            const QString tabla = NoNulo(historial.value(1).toString());
+            const QVariant fecha = historial.value(0);
+            insercion_.bindValue(0, historial.value(2));
+            insercion_.bindValue(1, fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)));
+            insercion_.bindValue(2, tabla);
+            insercion_.bindValue(3, NoNulo(historial.value(3).toString()));
+            insercion_.bindValue(4, id);
+            insercion_.bindValue(5, NoNulo(TraeNombreTabla(tabla)));
+            insercion_.bindValue(6, IpLocal);
+            if (!insercion_.exec()) throw ErrorDeBase(insercion_.lastError(), db_);
+        }
+    }
+
+  private:
+    QSqlDatabase db_;
+    QSqlQuery insercion_;
+};
+
+void BorraInfoEstacion() {
+    Ejecuta(QStringLiteral("DELETE FROM nInfoPaciente WHERE IP = ?"), {IpLocal});
+}
+
+} // namespace
+
+void LlenaInfoPaciente(qint64 id) {
+    BorraInfoEstacion();
+    CopiaHistorial().Copia(id);
+}
+
+void LlenaInfoPacientes() {
+    QVector<qint64> pacientes;
+    {
+        QSqlQuery q(Conexion());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT IdPadron FROM Padron")))
+            throw ErrorDeBase(q.lastError(), Conexion());
+        while (q.next())
+            pacientes.append(q.value(0).toLongLong());
+    }
+    // Thousands of inserts: one commit, and no half-made copy left behind by a failure.
+    Transaccion t;
+    BorraInfoEstacion();
+    CopiaHistorial copia;
+    for (const qint64 id : pacientes)
+        copia.Copia(id);
+    t.Confirma();
 }
 
 } // namespace Padron

@@ -436,6 +436,8 @@ void CreaBasesCentrales(const QSqlDatabase& admin, const QString& cuenta, const 
     const QString quien = Cuenta(admin, cuenta, equipos);
     EjecutaDirecto(admin, QStringLiteral("GRANT SELECT ON %1.* TO %2").arg(central, quien));
     EjecutaDirecto(admin, QStringLiteral("GRANT SELECT, INSERT ON %1.* TO %2").arg(ingresos, quien));
+    // The export replaces its registry rows; nothing else of the central service is deleted.
+    EjecutaDirecto(admin, QStringLiteral("GRANT DELETE ON %1.nBackupRegistros TO %2").arg(ingresos, quien));
 }
 
 void CreaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente) {
@@ -464,6 +466,10 @@ void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuar
         admin, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES, LOCK TABLES "
                               "ON %1.* TO %2")
                    .arg(base, Cuenta(admin, usuario, equipos)));
+    // The export drops and creates again its three pivot tables, and no other table.
+    for (const char* tabla : {"nAlimentosAgrupado", "nIngestasAgrupada", "nTablaCaloriasAgrupada"})
+        EjecutaDirecto(admin, QStringLiteral("GRANT CREATE, DROP ON %1.%2 TO %3")
+                                  .arg(base, QLatin1String(tabla), Cuenta(admin, usuario, equipos)));
     Ejecuta(
         admin,
         QStringLiteral("INSERT INTO %1.nUsuarios (IdUsuario, NombreUsuario, mensaje) VALUES (?, ?, ?)")
