@@ -23,14 +23,6 @@ RsPtr Evolucion(const QString& tabla, const QString& columna, qint64 idPadron, q
         {idPadron, id});
 }
 
-Entrada Entra(const char* columna, const QVariant& valor, const char* letra) {
-    Entrada e;
-    e.columna = QString::fromLatin1(columna);
-    e.valor = valor;
-    e.letra = QString::fromLatin1(letra);
-    return e;
-}
-
 // A grid's text as its row stores it: the number it reads as.
 QVariant Numero(const QString& texto) {
     return LeeValor(texto).Valor();

@@ -1,8 +1,14 @@
 #include "appointments/pantallas.h"
 
+#include "appointments/frmferiados.h"
+#include "appointments/frmhorarios.h"
 #include "appointments/frmturnosnuevo.h"
+#include "appointments/frmvacaciones.h"
 #include "core/base/ventanas.h"
 
 void RegistraPantallasTurnos() {
     Ventanas::DefinePantalla(QStringLiteral("frmTurnosNuevo"), [] { return new frmTurnosNuevo; });
+    Ventanas::DefinePantalla(QStringLiteral("frmhorarios"), [] { return new frmhorarios; });
+    Ventanas::DefinePantalla(QStringLiteral("frmFeriados"), [] { return new frmFeriados; });
+    Ventanas::DefinePantalla(QStringLiteral("frmVacaciones"), [] { return new frmVacaciones; });
 }

@@ -1,6 +1,7 @@
 #include "appointments/turnos.h"
 
 #include "core/base/modzelt.h"
+#include "core/database/conexion.h"
 #include "core/database/constructores.h"
 
 #include <QRegularExpression>
@@ -76,6 +77,11 @@ QString ConsultaProfesionales() {
     return sql + QStringLiteral(" ORDER BY NombreUsuario");
 }
 
+QString ConsultaTodosProfesionales() {
+    return QStringLiteral("SELECT IdUsuario, Nombre, NombreUsuario FROM nUsuarios "
+                          "WHERE Categoria = 'Profesionales' ORDER BY NombreUsuario");
+}
+
 RsPtr BloquesProfesional(qlonglong profesional) {
     return AbreRecordset(QStringLiteral("SELECT Dia, HoraInicio, HoraFin, Consultorio, Numero, Duracion, "
                                         "Sobreturnos, Periodicidad FROM nHorarios WHERE IdProfesional = ? "
@@ -116,6 +122,28 @@ std::optional<QString> Feriado(const QDate& dia) {
     if (rs->RecordCount() == 0) return std::nullopt;
     rs->MoveFirst();
     return rs->Texto(QStringLiteral("Descripcion"));
+}
+
+bool HayTurnosDia(const QDate& dia) {
+    return ValorUnico(SqlLimite(QStringLiteral("SELECT 1 FROM nTurnos WHERE Fecha = ?"), 1),
+                      {FormatoFecha(dia)})
+        .isValid();
+}
+
+bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& hasta) {
+    return ValorUnico(SqlLimite(QStringLiteral("SELECT 1 FROM nTurnos WHERE Fecha BETWEEN ? AND ? "
+                                               "AND IdProfesional = ?"),
+                                1),
+                      {FormatoFecha(desde), FormatoFecha(hasta), profesional})
+        .isValid();
+}
+
+bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin) {
+    return ValorUnico(SqlLimite(QStringLiteral("SELECT 1 FROM nHorarios WHERE IdProfesional = ? AND Dia = ? "
+                                               "AND HoraInicio = ? AND HoraFin = ?"),
+                                1),
+                      {profesional, dia, inicio, fin})
+        .isValid();
 }
 
 RsPtr Recordatorios(const QDate& dia) {

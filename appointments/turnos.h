@@ -41,6 +41,8 @@ QVector<Reserva> LeeReservas(Recordset& rs);
 // The professionals of the book's list (IdUsuario, Nombre): users of the category
 // "Profesionales" by login name; the local mode leaves the reserved user 0 out.
 QString ConsultaProfesionales();
+// Every user of the category "Profesionales" by login name, the reserved user 0 kept.
+QString ConsultaTodosProfesionales();
 // All blocks of a professional, Sunday first, each weekday's by start.
 RsPtr BloquesProfesional(qlonglong profesional);
 // The professional's blocks on one weekday (NroDia), by start.
@@ -52,6 +54,14 @@ RsPtr TurnosDia(qlonglong profesional, const QDate& dia);
 std::optional<QString> MotivoAusencia(qlonglong profesional, const QDate& dia);
 // The description of the first holiday on the day.
 std::optional<QString> Feriado(const QDate& dia);
+// Whether a booking of any professional and any kind is dated on the day.
+bool HayTurnosDia(const QDate& dia);
+// Whether the professional has a booking of any kind dated from 'desde' to 'hasta', both
+// days included (none when 'desde' lies after 'hasta').
+bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& hasta);
+// Whether the professional has a block on the weekday (its name) with exactly that start
+// and end ("hh:nn" texts).
+bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin);
 // The day's reminders in Id order.
 RsPtr Recordatorios(const QDate& dia);
 

@@ -73,3 +73,29 @@ CREATE TABLE nTablaCalorias (
 );
 
 CREATE INDEX nTablaCalorias_IdPadron ON nTablaCalorias (IdPadron);
+
+-- The lines of a composition table. Every save renumbers them 1 to n in the screen's
+-- order; quantities and figures are numbers as the grid showed them. IdComentario 0 points
+-- to the empty stock comment.
+CREATE TABLE nTablaCaloriasDetalles (
+  IdRegistro {ENTERO} NOT NULL,
+  IdAlimento {ENTERO},
+  Cantidad {REAL},
+  Hidratos {REAL},
+  Proteinas {REAL},
+  Grasas {REAL},
+  Calorias {REAL},
+  Linea {ENTERO},
+  Equivalencia {TEXTO(255)},
+  IdComentario {ENTERO} DEFAULT 0,
+  OtroComentario {MEMO},
+  UNIQUE (IdRegistro, Linea)
+);
+
+-- A composition table's total of each nutrient its grid listed at the save.
+CREATE TABLE nTablaCaloriasComponentes (
+  IdRegistro {ENTERO} NOT NULL,
+  IdComponente {ENTERO} NOT NULL,
+  Total {REAL},
+  PRIMARY KEY (IdRegistro, IdComponente)
+);

@@ -2,7 +2,9 @@
 
 #include "core/base/ventanas.h"
 #include "energy/frmcalorias.h"
+#include "energy/frmtabla.h"
 
 void RegistraPantallasEnergia() {
     Ventanas::DefinePantalla(QStringLiteral("frmCalorias"), [] { return new frmCalorias(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmTabla"), [] { return new frmTabla(); });
 }

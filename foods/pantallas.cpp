@@ -2,6 +2,7 @@
 
 #include "core/base/ventanas.h"
 #include "foods/frmalimentos.h"
+#include "foods/frmalimentoscomponentes.h"
 #include "foods/frmalimentosgrupo.h"
 #include "foods/frmcomentarios.h"
 #include "foods/frmcomponentes.h"
@@ -12,6 +13,8 @@
 void RegistraPantallasAlimentos() {
     Ventanas::DefinePantalla(QStringLiteral("frmAlimentos"), [] { return new frmAlimentos(); });
     Ventanas::DefinePantalla(QStringLiteral("frmAlimentosGrupo"), [] { return new frmAlimentosGrupo(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmAlimentosComponentes"),
+                             [] { return new frmAlimentosComponentes(); });
     Ventanas::DefinePantalla(QStringLiteral("frmComponentes"), [] { return new frmComponentes(); });
     Ventanas::DefinePantalla(QStringLiteral("frmIngestasDiarias"), [] { return new frmIngestasDiarias(); });
     Ventanas::DefinePantalla(QStringLiteral("frmComentarios"), [] { return new frmComentarios(); });

@@ -236,6 +236,14 @@ QString LiteralNumero(const QString& texto) {
     return t;
 }
 
+Entrada Entra(const QString& columna, const QVariant& valor, const QString& letra) {
+    Entrada e;
+    e.columna = columna;
+    e.valor = valor;
+    e.letra = letra;
+    return e;
+}
+
 QString ArmaInsert(const QString& tabla, const Entradas& entradas, int ultimo) {
     QStringList columnas, valores;
     for (int i = 0; i <= Limite(entradas, ultimo); ++i) {

@@ -19,6 +19,8 @@ struct Entrada {
     QString letra; // "N", "C", "F" or "D"
 };
 using Entradas = QVector<Entrada>;
+// One entry with its column, value and letter, all set.
+Entrada Entra(const QString& columna, const QVariant& valor, const QString& letra);
 
 QString ArmaInsert(const QString& tabla, const Entradas& entradas, int ultimo);
 QString ArmaUpdate(const QString& tabla, const Entradas& columnas, const Entradas& condiciones,

@@ -4,12 +4,14 @@
 #include "core/screens/numeroscompletos.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -598,6 +600,20 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
         emit Click();
     }
     pulsado_ = false;
+}
+
+bool FlexGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && columnaAyuda_ >= 0) {
+        const auto* ayuda = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = indexAt(ayuda->pos());
+        const QString texto = i.isValid() && i.column() == columnaAyuda_ ? i.data().toString() : QString();
+        if (texto.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(ayuda->globalPos(), texto, viewport(), visualRect(i));
+        return true;
+    }
+    return QTableWidget::viewportEvent(e);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -103,6 +103,11 @@ class FlexGrid : public QTableWidget {
     // Recomputes the merged cells now (done by itself after changes while drawing).
     void ActualizaCombinaciones();
 
+    // The cells of this column show their whole text under the pointer (names longer than
+    // their column); -1, the default, for none.
+    int ColumnaAyuda() const { return columnaAyuda_; }
+    void ColumnaAyuda(int columna) { columnaAyuda_ = columna; }
+
   signals:
     void Click();
     void DblClick();
@@ -117,6 +122,7 @@ class FlexGrid : public QTableWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
   private:
     bool Encabezado() const { return fijasFilas_ >= 1; }
@@ -145,4 +151,5 @@ class FlexGrid : public QTableWidget {
     QList<Qt::Alignment> alineaciones_;
     int altoFila_ = 0;
     bool pulsado_ = false;
+    int columnaAyuda_ = -1;
 };

@@ -12,6 +12,7 @@
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
+#include "core/screens/numeroscompletos.h"
 #include "core/screens/ubica.h"
 
 #include <QCloseEvent>
@@ -323,6 +324,8 @@ void FormularioABM::ReemplazaCaja(int i, QWidget* w) {
 void FormularioABM::RefrescaLista() {
     if (RsLista && RsLista->Abierto()) {
         RsLista->Requery();
+        // The rows read again keep the filter the box shows.
+        if (!txtfiltro->text().isEmpty()) F1_Filtra();
         if (def_.cuenta == CuentaLista::Siempre) lbltotal->setText(QString::number(RsLista->RecordCount()));
     }
 }
@@ -342,6 +345,8 @@ QTableView* FormularioABM::CreaLista(QWidget* padre, const QString& nombre, Reco
     lista->horizontalHeader()->setSectionsMovable(false);
     modelo = new RecordsetModel(lista);
     lista->setModel(modelo);
+    // A number is never elided: its column widens instead.
+    NumerosCompletos(lista);
     return lista;
 }
 

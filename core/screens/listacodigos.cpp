@@ -41,9 +41,16 @@ void ListaCodigos::Consulta(const QString& sql, const QString& columnaTexto, con
                             const QVariantList& valores) {
     sql_ = sql;
     columnaTexto_ = columnaTexto;
+    textoFila_ = nullptr;
     columnaClave_ = columnaClave;
     valores_ = valores;
     conConsulta_ = true;
+}
+
+void ListaCodigos::Consulta(const QString& sql, TextoFila texto, const QString& columnaClave,
+                            const QVariantList& valores) {
+    Consulta(sql, QString(), columnaClave, valores);
+    textoFila_ = std::move(texto);
 }
 
 void ListaCodigos::Entradas(const QStringList& textos) {
@@ -57,7 +64,7 @@ void ListaCodigos::Lee() {
     if (conConsulta_) {
         const RsPtr rs = AbreRecordset(sql_, valores_);
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-            const QString texto = rs->Texto(columnaTexto_);
+            const QString texto = textoFila_ ? textoFila_(*rs) : rs->Texto(columnaTexto_);
             filas.append({texto, columnaClave_.isEmpty() ? texto : rs->Texto(columnaClave_)});
         }
     } else {

@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
+
+class Recordset;
 
 // A pick list over a query: each entry shows one column of a row and carries another, its
 // key. The entry is the one whose text equals the text shown exactly (letter case and
@@ -27,6 +30,10 @@
 class ListaCodigos : public QComboBox {
     Q_OBJECT
   public:
+    // The text an entry shows, made from its row (several columns, or a value written in
+    // the workstation's form).
+    using TextoFila = std::function<QString(const Recordset& fila)>;
+
     explicit ListaCodigos(QWidget* parent = nullptr);
     // An editable list with its object name.
     ListaCodigos(const QString& nombre, QWidget* parent);
@@ -34,6 +41,9 @@ class ListaCodigos : public QComboBox {
     // The query (its '?' bound to the values), the column shown and the key column; an
     // empty key column makes the shown text the key. Read by Lee().
     void Consulta(const QString& sql, const QString& columnaTexto, const QString& columnaClave = QString(),
+                  const QVariantList& valores = {});
+    // The same with each entry's text made from its row.
+    void Consulta(const QString& sql, TextoFila texto, const QString& columnaClave,
                   const QVariantList& valores = {});
     // Fixed entries instead of a query.
     void Entradas(const QStringList& textos);
@@ -85,6 +95,7 @@ class ListaCodigos : public QComboBox {
     void Prepara();
 
     QString sql_, columnaTexto_, columnaClave_;
+    TextoFila textoFila_;
     QVariantList valores_;
     QStringList fijas_;
     bool conConsulta_ = false;

@@ -60,13 +60,34 @@ bool EsTextoNumero(const QString& texto) {
     return !texto.isEmpty() && numero.match(texto).hasMatch();
 }
 
-int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice) {
-    const QVariant fuente = indice.data(Qt::FontRole);
-    const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : grilla->font());
+int MargenesCelda(const QTableView* grilla) {
     // As the style lays out an item's text: one focus-frame margin and a pixel each side.
     const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
-    return fm.horizontalAdvance(indice.data(Qt::DisplayRole).toString()) + 2 * margen +
-           (grilla->showGrid() ? 1 : 0);
+    return 2 * margen + (grilla->showGrid() ? 1 : 0);
+}
+
+namespace {
+
+int AnchoTexto(const QTableView* grilla, const QFont& fuente, const QString& texto) {
+    return QFontMetrics(fuente).horizontalAdvance(texto) + MargenesCelda(grilla);
+}
+
+} // namespace
+
+int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice) {
+    const QVariant fuente = indice.data(Qt::FontRole);
+    return AnchoTexto(grilla, fuente.isValid() ? fuente.value<QFont>() : grilla->font(),
+                      indice.data(Qt::DisplayRole).toString());
+}
+
+int AnchoTextoGrilla(const QTableView* grilla, const QString& texto) {
+    return AnchoTexto(grilla, grilla->font(), texto);
+}
+
+void AnchoMinimoColumna(QTableView* grilla, int columna, const QString& texto) {
+    if (columna < 0 || grilla->isColumnHidden(columna)) return;
+    const int ancho = AnchoTextoGrilla(grilla, texto);
+    if (grilla->columnWidth(columna) < ancho) grilla->setColumnWidth(columna, ancho);
 }
 
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice) {

@@ -9,9 +9,16 @@ namespace ModZelt {
 
 // Whether a cell's text is a number: digits with an optional sign and separators.
 bool EsTextoNumero(const QString& texto);
-// The width a cell needs to show its text whole: the text in the cell's font, the style's
-// margins on both sides and the grid line.
+// The room a cell leaves around its text: the style's margin on each side and the grid line.
+int MargenesCelda(const QTableView* grilla);
+// The width a cell needs to show its text whole: the text in the cell's font and the
+// cell's margins.
 int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice);
+// The same for a text in the grid's own font: the width a column needs to show it whole.
+int AnchoTextoGrilla(const QTableView* grilla, const QString& texto);
+// Widens the column to show 'texto' whole when it is narrower (a day in a list whose
+// designed width cuts it).
+void AnchoMinimoColumna(QTableView* grilla, int columna, const QString& texto);
 // Widens the cell's column when it holds a number that does not fit; true when it did.
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice);
 // Widens the columns whose numbers in the rows now in view do not fit.

@@ -172,8 +172,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     void usuarioReservado() {
         QFETCH(int, edicion);
         QFETCH(QStringList, lista);
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
-                               "NombreUsuario = '' WHERE IdUsuario = 0"));
+        ReservadoProfesional();
         CodigoEdicion = static_cast<std::uint8_t>(edicion);
         Abre();
         QStringList nombres;
@@ -600,10 +599,9 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         delete abierta;
     }
 
-    // With TAVELO_CAPTURAS naming a folder, saves the book showing a day with bookings.
+    // The book showing a day with bookings, as the README shows it, with every text whole
+    // (saved when TAVELO_CAPTURAS names a folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         const char* horas[] = {"08:00", "08:30", "09:00", "10:05", "10:30", "11:00"};
         const char* nombres[] = {"PEREZ JUAN",       "GOMEZ ANA",   "RODRIGUEZ MARÍA LAURA",
                                  "FERNÁNDEZ CARLOS", "LÓPEZ SOFÍA", "MARTÍNEZ DIEGO"};
@@ -619,7 +617,9 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         EligeDia(lunes);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-turnos.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("turnos"));
     }
 
     void seAbrePorNombre() {

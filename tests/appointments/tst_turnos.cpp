@@ -99,6 +99,86 @@ class TestTurnos : public QObject {
         QVERIFY(!Turnos::Feriado(dia.addDays(1)));
     }
 
+    // The holidays' booking test: any professional's booking of any kind on the day; a
+    // booking whose patient row is gone still counts.
+    void turnosEnElDia_data() {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<bool>("hay");
+        QTest::newRow("turno normal") << 0 << true;
+        QTest::newRow("día siguiente") << 1 << false;
+        QTest::newRow("sobreturno") << 5 << true;
+        QTest::newRow("otro profesional, sin paciente") << 10 << true;
+        QTest::newRow("día anterior") << -1 << false;
+    }
+    void turnosEnElDia() {
+        QFETCH(int, dias);
+        QFETCH(bool, hay);
+        Turno(1, 2, dia, "08:00", 40);
+        Turno(2, 2, dia.addDays(5), "12:00", 40, "NO", "SOBRETURNO");
+        Turno(3, 4, dia.addDays(10), "09:30", 77);
+        QCOMPARE(Turnos::HayTurnosDia(dia.addDays(dias)), hay);
+    }
+
+    // The absences' booking test: the professional's own bookings from the first day to
+    // the last, both included.
+    void turnosEnElPeriodo_data() {
+        QTest::addColumn<int>("profesional");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<bool>("hay");
+        QTest::newRow("primer día") << 2 << 0 << 2 << true;
+        QTest::newRow("último día") << 2 << -3 << 0 << true;
+        QTest::newRow("entre los extremos, sobreturno") << 2 << 3 << 7 << true;
+        QTest::newRow("entre dos turnos") << 2 << 1 << 4 << false;
+        QTest::newRow("antes") << 2 << -5 << -1 << false;
+        QTest::newRow("turnos de otro profesional") << 4 << 0 << 9 << false;
+        QTest::newRow("el otro profesional, un día") << 4 << 10 << 10 << true;
+        QTest::newRow("desde después de hasta") << 2 << 6 << -2 << false;
+    }
+    void turnosEnElPeriodo() {
+        QFETCH(int, profesional);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(bool, hay);
+        Turno(1, 2, dia, "08:00", 40);
+        Turno(2, 2, dia.addDays(5), "12:00", 40, "SI", "SOBRETURNO");
+        Turno(3, 4, dia.addDays(10), "09:30", 40);
+        QCOMPARE(Turnos::HayTurnosPeriodo(profesional, dia.addDays(desde), dia.addDays(hasta)), hay);
+    }
+
+    // Only a block of the same professional, weekday, start and end repeats one.
+    void bloqueRepetido_data() {
+        QTest::addColumn<int>("profesional");
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("el mismo") << 2 << "Miércoles"
+                                  << "08:00"
+                                  << "12:00" << true;
+        QTest::newRow("otro fin") << 2 << "Miércoles"
+                                  << "08:00"
+                                  << "11:00" << false;
+        QTest::newRow("otro inicio") << 2 << "Miércoles"
+                                     << "09:00"
+                                     << "12:00" << false;
+        QTest::newRow("otro día") << 2 << "Jueves"
+                                  << "08:00"
+                                  << "12:00" << false;
+        QTest::newRow("otro profesional") << 4 << "Miércoles"
+                                          << "08:00"
+                                          << "12:00" << false;
+    }
+    void bloqueRepetido() {
+        QFETCH(int, profesional);
+        QFETCH(QString, dia);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fin);
+        QFETCH(bool, existe);
+        Horario(1, 2, 4, "08:00", "12:00", 20);
+        QCOMPARE(Turnos::ExisteBloque(profesional, dia, inicio, fin), existe);
+    }
+
     // The day's bookings come by time, without those whose patient is gone.
     void turnosDelDia() {
         Paciente(40, QStringLiteral("PEREZ"));

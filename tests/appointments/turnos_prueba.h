@@ -1,8 +1,10 @@
 #pragma once
 // Seed rows of the appointment book's tests.
+#include "appointments/frmturnosnuevo.h"
 #include "appointments/turnos.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/screens/listacodigos.h"
 
 #include <QDate>
 #include <QString>
@@ -16,6 +18,12 @@ inline void Usuario(int id, const char* login, const QString& nombre,
                        "VALUES (?, ?, ?, ?, ?)"),
         {id, QString::fromLatin1(login), nombre, categoria,
          categoria == QLatin1String("Profesionales") ? 1 : 2});
+}
+
+// The reserved user 0 as a professional named "Reservado", as the remote mode lists it.
+inline void ReservadoProfesional() {
+    ModZelt::Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Profesionales', Nombre = 'Reservado', "
+                                    "NombreUsuario = '' WHERE IdUsuario = 0"));
 }
 
 // A weekly block on weekday 'numero' (1 = Sunday), named as the schedules screen names it.
@@ -63,6 +71,16 @@ inline QDate Proximo(int diaSemana) {
     while (d.dayOfWeek() != diaSemana)
         d = d.addDays(1);
     return d;
+}
+
+// The appointment book shown with the professional chosen by name (the caller deletes it).
+inline frmTurnosNuevo* LibroDe(const QString& profesional) {
+    auto* libro = new frmTurnosNuevo;
+    libro->show();
+    const int i = libro->cboPro->findText(profesional);
+    libro->cboPro->setCurrentIndex(i);
+    emit libro->cboPro->activated(i);
+    return libro;
 }
 
 } // namespace TurnosPrueba

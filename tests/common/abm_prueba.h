@@ -4,6 +4,7 @@
 #include "tests/common/prueba.h"
 
 #include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
@@ -102,8 +103,9 @@ inline int Cuenta(const QString& tabla) {
 }
 
 // What every test of one screen repeats: one database for the run, emptied for each case
-// and started as a program after its login (Entorno::Ingresa), a message recorder per
-// case, and the screen under test (closed after each case).
+// and started as a program after its login (Entorno::Ingresa) on a comma workstation
+// (whatever locale the case before set), a message recorder per case, and the screen
+// under test (closed after each case).
 // Mixed into the test class next to QObject; call the three steps from initTestCase(),
 // init() and cleanup().
 template <class T> class Escenario {
@@ -127,18 +129,27 @@ template <class T> class Escenario {
         f->show();
         return f;
     }
+    // Opened and made the active window, as focus checks need; false when it did not become so.
+    bool AbreActiva() {
+        Abre();
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f);
+    }
 
     void AbreEntorno() {
         entorno = std::make_unique<Prueba::Entorno>();
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
     }
     void PreparaCaso() {
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
         entorno->Reinicia();
         entorno->Ingresa();
         msg = std::make_unique<Prueba::GrabadorMensajes>();
     }
     void CierraCaso() {
         if (f) delete f.data();
+        // Windows the case opened from the screen (pickers, catalogues) go too.
+        Ventanas::DescargaTodas();
         msg.reset();
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();

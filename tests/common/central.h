@@ -50,6 +50,8 @@ class ServicioCentral {
     void OfreceConjuntos(const QVector<Ofrecido>& conjuntos);
     // Runs a statement as the administrator.
     void Admin(const QString& sql, const QVariantList& valores = {}) const;
+    // The first column of the first row a query gives the administrator (invalid for none).
+    QVariant Valor(const QString& sql, const QVariantList& valores = {}) const;
 
     QString BaseCentral() const { return central_; }
     QString BaseIngresos() const { return ingresos_; }

@@ -9,6 +9,8 @@
 #include "core/database/recordset.h"
 #include "core/platform/fuentes.h"
 #include "core/platform/programa.h"
+#include "core/reports/composicion.h"
+#include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
 #include "core/shell/chequea.h"
 #include <QAbstractButton>
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -25,6 +29,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 namespace Prueba {
 
@@ -358,7 +364,13 @@ QString TextoPdf(const QString& archivo) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
     p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // The fonts' ligatures come back as one character ("ﬂ" for "fl"): the text as typed.
+    QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    static const std::pair<char16_t, const char*> ligaduras[] = {
+        {u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}};
+    for (const auto& [ligadura, letras] : ligaduras)
+        texto.replace(QChar(ligadura), QLatin1String(letras));
+    return texto;
 }
 
 QString TextoInformeUnico(const QString& plantilla, const QString& titulo) {
@@ -369,6 +381,51 @@ QString TextoInformeUnico(const QString& plantilla, const QString& titulo) {
         return {};
     if (!QTest::qCompare(salidas[0].titulo, titulo, "título", "esperado", __FILE__, __LINE__)) return {};
     return TextoPdf(salidas[0].pdf);
+}
+
+QString FallaTextosInforme(const Informes::Documento& d) {
+    // Measured as the layout measures: at the reference resolution, in millimetres.
+    QImage referencia(1, 1, QImage::Format_ARGB32);
+    const int dpm = qRound(Informes::ResolucionReferencia / 0.0254);
+    referencia.setDotsPerMeterX(dpm);
+    referencia.setDotsPerMeterY(dpm);
+    const double mmPorPunto = 25.4 / Informes::ResolucionReferencia;
+    struct Tinta {
+        QRectF rect;
+        QString texto;
+    };
+    for (int n = 0; n < d.paginas.size(); ++n) {
+        const QString pagina = QStringLiteral(" (página %1)").arg(n + 1);
+        QVector<Tinta> tintas;
+        for (const Informes::Trazo& t : d.paginas[n].trazos) {
+            if (t.tipo != Informes::Trazo::Tipo::Texto) continue;
+            const QFontMetricsF fm(Informes::FuenteQt(t.fuente), &referencia);
+            for (int i = 0; i < t.lineas.size(); ++i) {
+                const QString linea =
+                    t.numeroPagina ? Informes::TextoNumeroPagina(t.lineas[i], n + 1, int(d.paginas.size()))
+                                   : t.lineas[i];
+                if (linea.trimmed().isEmpty()) continue;
+                const double ancho = fm.horizontalAdvance(linea) * mmPorPunto;
+                if (ancho > t.rect.width() + 0.01) return QStringLiteral("cortado: ") + linea + pagina;
+                const double x = t.alinea == Informes::Alineacion::Derecha  ? t.rect.right() - ancho
+                                 : t.alinea == Informes::Alineacion::Centro ? t.rect.center().x() - ancho / 2
+                                                                            : t.rect.left();
+                const double y = t.rect.top() + t.desplazamiento + i * t.altoLinea;
+                const QRectF tinta(x, y, ancho, t.altoLinea);
+                if (tinta.left() < 0 || tinta.right() > d.AnchoPagina() || tinta.bottom() > d.AltoPagina())
+                    return QStringLiteral("fuera de la hoja: ") + linea + pagina;
+                // Side by side on one line: a millimetre apart at least.
+                for (const Tinta& o : tintas) {
+                    const double v =
+                        std::min(o.rect.bottom(), tinta.bottom()) - std::max(o.rect.top(), tinta.top());
+                    if (v > t.altoLinea / 2 && tinta.adjusted(-1, 0, 1, 0).intersects(o.rect))
+                        return QStringLiteral("encima: ") + linea + QStringLiteral(" / ") + o.texto + pagina;
+                }
+                tintas.append({tinta, linea});
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace Prueba

@@ -9,6 +9,10 @@
 #include <functional>
 #include <memory>
 
+namespace Informes {
+struct Documento;
+}
+
 namespace Prueba {
 
 // TAVELO_MOTOR=mariadb runs the database tests on the private MariaDB server
@@ -107,5 +111,9 @@ QString TextoPdf(const QString& archivo);
 // The one report the screen printed since the outputs were cleared: checks its template
 // file name and caption and returns its text (the empty text after a failed check).
 QString TextoInformeUnico(const QString& plantilla, const QString& titulo);
+// Whether every text of a laid-out report fits: each line within its item's width and on
+// the page, and no two texts of one line closer than a millimetre. Empty when all is well,
+// else the first text that does not fit and its page.
+QString FallaTextosInforme(const Informes::Documento& d);
 
 } // namespace Prueba

@@ -284,6 +284,16 @@ void TestEsquema::duplicados_data() {
     QTest::newRow("valor de componente repetido")
         << "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (5, 1, 10)"
         << "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (5, 1, 10)" << false;
+    QTest::newRow("linea repetida de una tabla")
+        << "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Linea) VALUES (4, 5, 1)"
+        << "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Linea) VALUES (4, 6, 1)" << true;
+    QTest::newRow("misma linea en otra tabla")
+        << "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Linea) VALUES (4, 5, 1)"
+        << "INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Linea) VALUES (5, 5, 1)" << false;
+    QTest::newRow("total repetido de una tabla")
+        << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 10)"
+        << "INSERT INTO nTablaCaloriasComponentes (IdRegistro, IdComponente, Total) VALUES (4, 1, 12)"
+        << true;
     QTest::newRow("historial de otra terminal")
         << "INSERT INTO nInfoPaciente (IdRegistro, IdPadron, Tabla, IP) VALUES (1, 40, 'nObse', '10.0.0.1')"
         << "INSERT INTO nInfoPaciente (IdRegistro, IdPadron, Tabla, IP) VALUES (1, 40, 'nObse', '10.0.0.1')"

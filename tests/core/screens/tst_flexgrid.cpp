@@ -1,9 +1,13 @@
 #include "core/base/error.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/numeroscompletos.h"
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 class TestFlexGrid : public QObject {
@@ -25,6 +29,32 @@ class TestFlexGrid : public QObject {
         QCOMPARE(g.TextMatrix(0, 1), QString());
         // No column numbers in the header.
         QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString());
+    }
+
+    // The help column shows a cell's whole text under the pointer; other columns show none.
+    void ayudaDeColumna() {
+        FlexGrid g;
+        g.resize(300, 120);
+        g.Cols(3);
+        g.Rows(3);
+        g.ColWidth(1, 450);
+        g.TextMatrix(1, 1, QStringLiteral("Ácidos grasos monoinsaturados (grs.)"));
+        g.TextMatrix(1, 2, QStringLiteral("12,50"));
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto pasa = [&g](int columna) {
+            const QPoint p = Centro(g, 1, columna);
+            QHelpEvent e(QEvent::ToolTip, p, g.viewport()->mapToGlobal(p));
+            QApplication::sendEvent(g.viewport(), &e);
+        };
+        pasa(1);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        g.ColumnaAyuda(1);
+        pasa(1);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Ácidos grasos monoinsaturados (grs.)"));
+        pasa(2);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void formatString_data() {
@@ -372,6 +402,32 @@ class TestFlexGrid : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(g.isColumnHidden(0));
         QCOMPARE(g.ColWidth(0), 0);
+    }
+
+    // A column narrower than a text widens to show it whole; a wider or hidden one stays.
+    void anchoMinimoColumna_data() {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<bool>("oculta");
+        QTest::addColumn<bool>("ensancha");
+        QTest::newRow("angosta") << 20 << false << true;
+        QTest::newRow("ancha") << 300 << false << false;
+        QTest::newRow("oculta") << 20 << true << false;
+    }
+    void anchoMinimoColumna() {
+        QFETCH(int, ancho);
+        QFETCH(bool, oculta);
+        QFETCH(bool, ensancha);
+        QTableWidget g(2, 2);
+        const QString dia = QStringLiteral("28/12/2031");
+        g.setItem(1, 1, new QTableWidgetItem(dia));
+        g.setColumnWidth(1, ancho);
+        g.setColumnHidden(1, oculta);
+        ModZelt::AnchoMinimoColumna(&g, 1, dia);
+        QCOMPARE(g.isColumnHidden(1), oculta);
+        if (oculta) return;
+        const int necesario = ModZelt::AnchoTextoCelda(&g, g.model()->index(1, 1));
+        QCOMPARE(ModZelt::AnchoTextoGrilla(&g, dia), necesario);
+        QCOMPARE(g.columnWidth(1), ensancha ? necesario : ancho);
     }
 };
 

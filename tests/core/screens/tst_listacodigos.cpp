@@ -3,6 +3,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
+#include "core/database/recordset.h"
 #include "core/screens/listacodigos.h"
 #include "tests/common/prueba.h"
 
@@ -224,6 +225,32 @@ class TestListaCodigos : public QObject {
         QCOMPARE(l.Clave(), QStringLiteral("MUJER"));
         l.setEditText(QStringLiteral("Mujer"));
         QVERIFY(!l.EnLista());
+    }
+
+    // Entries whose text the screen makes from several columns keep their keys, also on a
+    // list that is only picked.
+    void textoDeLaFila() {
+        ListaCodigos l(QStringLiteral("cboCal"), nullptr);
+        l.setEditable(false);
+        l.Consulta(QStringLiteral(
+                       "SELECT IdLocalidad, Descripcion, CodPostal FROM Localidades WHERE IdLocalidad > ? "
+                       "ORDER BY IdLocalidad"),
+                   [](const Recordset& f) {
+                       return f.Texto(QStringLiteral("Descripcion")) + QStringLiteral(" - ") +
+                              f.Texto(QStringLiteral("IdLocalidad"));
+                   },
+                   QStringLiteral("IdLocalidad"), {6});
+        l.Lee();
+        QCOMPARE(l.count(), 2);
+        QCOMPARE(l.itemText(1), QStringLiteral("Centro - 8"));
+        QCOMPARE(l.Clave(), QString());
+        l.EligeClave(QStringLiteral("8"));
+        QCOMPARE(l.currentText(), QStringLiteral("Centro - 8"));
+        // Read again, the chosen entry stays chosen.
+        Localidad(9, QStringLiteral("Boulogne"));
+        l.Lee();
+        QCOMPARE(l.count(), 3);
+        QCOMPARE(l.Clave(), QStringLiteral("8"));
     }
 
     // A query that fails on drop-down is reported and leaves the entries as they were.

@@ -1,0 +1,243 @@
+// The composition screen recomputing a 40-line table against 40 shown nutrients, in a
+// catalogue of 5,000 foods with a value of each nutrient: the lines' figures, the totals
+// and indices, and the nutrient totals with their marks, the foods' values read included;
+// and the windowless calculator alone, without the reads. Then the stored table: its save
+// with 40 lines and 40 nutrient totals, its load from the list, and "&Aceptar" of an edit
+// as the user runs it (the save, then the list and the table read again).
+#include "bench/comun.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
+#include "energy/composicion.h"
+#include "energy/frmtabla.h"
+#include "energy/tablas.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Alimentos = 5000;
+constexpr int Nutrientes = 40;
+constexpr int LineasTabla = 40;
+QString ultimoMensaje;
+
+// The screen's own steps, as its controls run them.
+class Pantalla : public frmTabla {
+  public:
+    void LlenaTabla() {
+        cmdAgregar_Click();
+        for (int i = 0; i < LineasTabla; ++i) {
+            const QString id = QString::number(1 + i * (Alimentos / LineasTabla));
+            txtId->setText(id);
+            TraeAlimento(id);
+            txtCantidad->setText(QString::number(50 + i * 5));
+            cmdAdd_Click();
+        }
+    }
+    int LineasGrilla() const { return Flex->Rows() - 1; }
+    int NutrientesGrilla() const { return FlexCom->Rows() - 1; }
+    QVector<Composicion::Linea> LineasActuales() const { return Lineas(); }
+    QVector<Composicion::FilaNutriente> FilasNutrientes() const {
+        QVector<Composicion::FilaNutriente> r;
+        for (int f = 1; f < FlexCom->Rows(); ++f)
+            r.append({FlexCom->TextMatrix(f, 0), FlexCom->TextMatrix(f, 2), FlexCom->TextMatrix(f, 5)});
+        return r;
+    }
+    Composicion::ValoresAlimentos Valores() const { return LeeValores(); }
+
+    // The table filled, against the patient's energy record, saved as a new one: the
+    // screen then shows it loaded from the list.
+    void GuardaNueva() {
+        LlenaTabla();
+        cboCal->Lee();
+        cboCal->EligeClave(QStringLiteral("1"));
+        cmdAceptar_Click();
+    }
+    // The save's statements of an edit, in their transaction: header, comments read, 40
+    // lines and 40 totals replaced.
+    void GrabaCambio() {
+        cmdModificar_Click();
+        A0_CompletaCajas();
+        {
+            ModZelt::Transaccion t;
+            G3_Ejecuta(G2_SentenciaCambio());
+            t.Confirma();
+        }
+        // Browse mode again with the table still shown.
+        ModoEdicion(false);
+    }
+    // A click on the list's row: the grids laid out, the table read and shown, its lines
+    // computed.
+    void CargaDeLista() { R1_CargaFila(); }
+    // "&Editar" and "&Aceptar".
+    void EditaYAcepta() {
+        cmdModificar_Click();
+        cmdAceptar_Click();
+    }
+};
+
+void Llena() {
+    ModZelt::Transaccion t;
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO Padron (IdPadron, Apellido, Sexo, Talla, Fecha_Nacimiento) "
+                                    "VALUES (40, 'PEREZ JUAN', 'VARON', '170', '1990-01-15')"));
+    // Seven more shown nutrients beside the shipped 33.
+    for (int n = 34; n <= Nutrientes; ++n)
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nComponentes (IdComponente, Descripcion, Orden, IdGrupoIngesta, "
+                           "Unidad, Ver, Activo) VALUES (?, ?, ?, 3, 'mlgrs.', 'S', 'S')"),
+            {n, QStringLiteral("Nutriente %1").arg(n), n});
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nCalorias (IdRegistro, IdPadron, Fecha, Calorias, GHidratos, "
+                       "GProteinas, GGrasas, IdUsuario) VALUES (1, 40, '2024-03-15', 2000, 275, "
+                       "75, 66.7, 1)"));
+    QSqlQuery a(ModZelt::Conexion()), v(ModZelt::Conexion());
+    a.prepare(
+        QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, IdGrupo, Orden, Unidad, Protector) "
+                       "VALUES (?, ?, 0, ?, 'grs.', ?)"));
+    v.prepare(QStringLiteral(
+        "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"));
+    for (int i = 1; i <= Alimentos; ++i) {
+        a.addBindValue(i);
+        a.addBindValue(QStringLiteral("Alimento %1").arg(i));
+        a.addBindValue(i);
+        a.addBindValue(i % 3 == 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
+        a.exec();
+        for (int n = 1; n <= Nutrientes; ++n) {
+            v.addBindValue(i);
+            v.addBindValue(n);
+            v.addBindValue((i * 7 + n * 13) % 997 / 10.0);
+            v.exec();
+        }
+    }
+    t.Confirma();
+}
+
+Pantalla* Abre() {
+    ModZelt::IdPadronActual = QStringLiteral("40");
+    auto* f = new Pantalla;
+    f->show();
+    f->LlenaTabla();
+    return f;
+}
+
+void Comprueba(benchmark::State& state, const Pantalla& f) {
+    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
+    if (f.LineasGrilla() != LineasTabla || f.NutrientesGrilla() != Nutrientes)
+        state.SkipWithError("la tabla no tiene 40 líneas y 40 nutrientes");
+    state.counters["lineas"] = f.LineasGrilla();
+    state.counters["nutrientes"] = f.NutrientesGrilla();
+}
+
+// What every change of a line runs: Calcula and CalculaComponentes on one read of values.
+void BM_Recalcula(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state)
+        f->Recalcula();
+    Comprueba(state, *f);
+    delete f;
+}
+BENCHMARK(BM_Recalcula)->Unit(benchmark::kMillisecond);
+
+// The two procedures as the load and the category choice run them, each with its read.
+void BM_CalculaYCalculaComponentes(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state) {
+        f->Calcula();
+        f->CalculaComponentes();
+    }
+    Comprueba(state, *f);
+    delete f;
+}
+BENCHMARK(BM_CalculaYCalculaComponentes)->Unit(benchmark::kMillisecond);
+
+// The windowless figures alone, the values already read.
+void BM_Calculadora(benchmark::State& state) {
+    Pantalla* f = Abre();
+    const auto lineas = f->LineasActuales();
+    const auto filas = f->FilasNutrientes();
+    const auto valores = f->Valores();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Composicion::Calcula(lineas, valores));
+        benchmark::DoNotOptimize(Composicion::CalculaComponentes(lineas, filas, valores));
+    }
+    Comprueba(state, *f);
+    delete f;
+}
+BENCHMARK(BM_Calculadora)->Unit(benchmark::kMillisecond);
+
+// The read of the table's values alone.
+void BM_LecturaValores(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f->Valores());
+    Comprueba(state, *f);
+    delete f;
+}
+BENCHMARK(BM_LecturaValores)->Unit(benchmark::kMillisecond);
+
+// The stored table: 40 lines and 40 totals, and the screen showing it.
+void CompruebaGuardada(benchmark::State& state, const Pantalla& f) {
+    // The save's own message is the one expected.
+    if (ultimoMensaje == QStringLiteral("Operación realizada")) ultimoMensaje.clear();
+    Comprueba(state, f);
+    const auto cuenta = [](const char* tabla) {
+        return ModZelt::ValorUnico(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IdRegistro = 1")
+                                       .arg(QString::fromLatin1(tabla)))
+            .toInt();
+    };
+    if (cuenta("nTablaCaloriasDetalles") != LineasTabla || cuenta("nTablaCaloriasComponentes") != Nutrientes)
+        state.SkipWithError("la tabla guardada no tiene 40 líneas y 40 totales");
+}
+
+Pantalla* AbreGuardada() {
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasDetalles"));
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasComponentes"));
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCalorias"));
+    ModZelt::IdPadronActual = QStringLiteral("40");
+    auto* f = new Pantalla;
+    f->show();
+    f->GuardaNueva();
+    if (ultimoMensaje == QStringLiteral("Operación realizada")) ultimoMensaje.clear();
+    return f;
+}
+
+// The save of an edited table: header, 40 lines and 40 nutrient totals, committed.
+void BM_GrabaTabla(benchmark::State& state) {
+    Pantalla* f = AbreGuardada();
+    for (auto _ : state)
+        f->GrabaCambio();
+    CompruebaGuardada(state, *f);
+    delete f;
+}
+BENCHMARK(BM_GrabaTabla)->Unit(benchmark::kMillisecond);
+
+// The load of a stored table from the list, its lines computed.
+void BM_CargaTabla(benchmark::State& state) {
+    Pantalla* f = AbreGuardada();
+    for (auto _ : state)
+        f->CargaDeLista();
+    CompruebaGuardada(state, *f);
+    delete f;
+}
+BENCHMARK(BM_CargaTabla)->Unit(benchmark::kMillisecond);
+
+// "&Editar" and "&Aceptar" as the user presses them: checks, save, message, the list and
+// the table read again.
+void BM_EditaYAcepta(benchmark::State& state) {
+    Pantalla* f = AbreGuardada();
+    for (auto _ : state)
+        f->EditaYAcepta();
+    CompruebaGuardada(state, *f);
+    delete f;
+}
+BENCHMARK(BM_EditaYAcepta)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Any message (an error among them) is kept, never shown.
+    return Banco::CorrePantallas(argc, argv, Llena, ultimoMensaje);
+}

@@ -1,0 +1,1082 @@
+#include "energy/frmtabla.h"
+
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/base/ventanas.h"
+#include "core/database/constructores.h"
+#include "core/database/numeros.h"
+#include "core/screens/activacion.h"
+#include "core/screens/editorcelda.h"
+#include "core/screens/escala.h"
+#include "core/screens/flexgrid.h"
+#include "core/screens/listacodigos.h"
+#include "core/screens/listas.h"
+#include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
+#include "core/shell/dibujos.h"
+#include "core/shell/frmbuscarregistro.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "energy/comparacion.h"
+#include "energy/frmtablaimprime.h"
+#include "energy/iconos.h"
+#include "energy/tablas.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+
+#include <tuple>
+
+using namespace ModZelt;
+using namespace Composicion;
+
+namespace {
+
+enum Caja : int { cRegistro = 0, cObservaciones, cFecha, cPadron, cCalorias, cUsuario, cCategoria };
+// Header boxes the band lookup reads.
+constexpr int cabSexo = 7, cabEdad = 8;
+constexpr int AltoFila = 255; // twips of a shown grid row
+
+DefinicionABMPaciente DefinicionTabla() {
+    DefinicionABMPaciente d;
+    d.nombre = QStringLiteral("frmTabla");
+    d.titulo = QStringLiteral(" Tabla de composición de Alimentos");
+    d.ancho = 12720;
+    d.alto = 8175;
+    d.tabla = QStringLiteral("nTablaCalorias");
+    d.campoClave = QStringLiteral("IdRegistro");
+    d.nombreLista = QStringLiteral("DG1");
+    d.cajas = {CajaABM::De("Código:", "IdRegistro", "N").Interna(),
+               CajaABM::De("Observaciones:", "Observaciones", "C"),
+               CajaABM::De("", "Fecha", "F").Interna(),
+               CajaABM::De("", "IdPadron", "N").Interna(),
+               CajaABM::De(" Calorias calculadas:", "IdCalorias", "C").Oculta(),
+               CajaABM::De("", "IdUsuario", "N").Interna(),
+               CajaABM::De(" Categoría:", "CategoriaIDR", "C").Oculta()};
+    d.cajaFecha = cFecha;
+    d.cajaPadron = cPadron;
+    d.cajaUsuario = cUsuario;
+    // Tables of one date: the one made last first.
+    d.consultaLista = QStringLiteral(
+        "SELECT * FROM nTablaCalorias WHERE IdPadron = ? ORDER BY Fecha DESC, IdRegistro DESC");
+    d.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1020},
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4440}};
+    d.preguntaBorrar = QStringLiteral("¿Desea eliminar la selección de alimentos del %1 ?");
+    d.titulos.preguntaBorrar.reset();
+    d.altoLista = 1935;
+    return d;
+}
+
+// Drawing suspended while a grid is filled, resumed however the filling ends.
+class SinDibujo {
+  public:
+    explicit SinDibujo(std::initializer_list<FlexGrid*> grillas) : grillas_(grillas) {
+        for (FlexGrid* g : grillas_)
+            g->Redraw(false);
+    }
+    ~SinDibujo() {
+        for (FlexGrid* g : grillas_)
+            g->Redraw(true);
+    }
+    SinDibujo(const SinDibujo&) = delete;
+    SinDibujo& operator=(const SinDibujo&) = delete;
+
+  private:
+    QList<FlexGrid*> grillas_;
+};
+
+// Format string, widths, alignments and the centred headers of a layout.
+void Aplica(FlexGrid* g, const Disposicion& d) {
+    g->FixedCols(0);
+    g->FormatString(d.formato);
+    for (int c = 0; c < d.anchos.size(); ++c) {
+        g->ColWidth(c, d.anchos[c]);
+        g->ColAlignment(c, d.alineaciones[c]);
+    }
+    for (int c : d.centradas)
+        if (QTableWidgetItem* h = g->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
+}
+
+// The target row of the totals grid: carbohydrate, protein, fat and kcal of the record.
+void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
+    for (int i = 0; i < figuras.size(); ++i)
+        totales->TextMatrix(1, clHidratos + i, figuras.at(i));
+}
+
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono, const QString& ayuda) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setIcon(icono);
+    b->setToolTip(ayuda);
+    return b;
+}
+
+} // namespace
+
+frmTabla::frmTabla(QWidget* parent) : FormularioABMPaciente(DefinicionTabla(), parent) {
+    Arma();
+    VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
+}
+
+// ---- Layout ----
+
+void frmTabla::Arma() {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    const int m = 8;
+    auto twips = [](int px) { return static_cast<int>(Twips(px)); };
+    auto rotulo = [this](const QString& texto, const char* nombre) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        return l;
+    };
+    CalculaAnchos();
+    // The grids' widths decide the window's: the lines grid on the left, the nutrient grid
+    // on the right.
+    const int marcoGrilla = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto suma = [](const QVector<int>& anchos) {
+        int px = 0;
+        for (int a : anchos)
+            px += Px(a);
+        return px;
+    };
+    const int anchoLineas = suma(anchosLineas_) + barra + marcoGrilla;
+    const int anchoNutrientes = suma(anchosNutrientes_) + barra + marcoGrilla;
+    const int ancho = std::max(Px(Definicion().ancho), m + anchoLineas + m + anchoNutrientes + m);
+    const int xNutrientes = m + anchoLineas + m;
+    resize(ancho, Px(Definicion().alto));
+
+    // Header and list as the pattern places them, the list to the window's right edge.
+    Grilla->setGeometry(Grilla->x(), Grilla->y(), ancho - Grilla->x() - m, Grilla->height());
+
+    // The data frame, one row under the header: date, target and remark.
+    cboCal = new ListaCodigos(QStringLiteral("cboCal"), Frame1);
+    // A target is only picked from the energy records, never typed.
+    cboCal->setEditable(false);
+    cboCal->SoloElegir(true);
+    cboCal->ReleeAlDesplegar(false);
+    cboCal->ValidaAlSalir(false);
+    ReemplazaCaja(cCalorias, cboCal);
+    Frame1->setGeometry(m, Frame4->geometry().bottom() + 6, ancho - 2 * m, 46);
+    const int yMarco = 255;
+    int x = Ubica(lblFecha, DT1, 120, yMarco, 0, 1500);
+    const QString muestraObjetivo = QStringLiteral("00/00/0000 - 0000,0");
+    x = Ubica(lblLabels[cCalorias], cboCal, x + 240, yMarco, 0,
+              std::max(2700, twips(QFontMetrics(font()).horizontalAdvance(muestraObjetivo) + 40)));
+    const int anchoObservaciones =
+        twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cObservaciones]->text()));
+    Ubica(lblLabels[cObservaciones], txtFields[cObservaciones], x + 240, yMarco, 0,
+          twips(Frame1->width()) - x - 240 - 120 - anchoObservaciones);
+
+    // The add-line row.
+    const int yLinea = twips(Frame1->geometry().bottom() + 6);
+    txtId = new QLineEdit(this);
+    txtId->setObjectName(QStringLiteral("txtId"));
+    txtCantidad = new QLineEdit(this);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    for (QLineEdit* t : {txtId, txtCantidad}) {
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->installEventFilter(this);
+    }
+    cmdBuscar = BotonImagen(this, "cmdBuscar", IconosEnergia::Lupa(), QStringLiteral("Buscar Alimento"));
+    cmdAlimentos = BotonImagen(this, "cmdAlimentos", IconosEnergia::Manzana(), QStringLiteral("Alimentos"));
+    cmdAdd = BotonImagen(this, "cmdAdd", IconosEnergia::Agregar(), QStringLiteral("Agregar Alimento"));
+    cmdDelete = BotonImagen(this, "cmdDelete", IconosEnergia::Papelera(),
+                            QStringLiteral("Eliminar los alimentos marcados"));
+    lblDes = new QLineEdit(this);
+    lblDes->setObjectName(QStringLiteral("lblDes"));
+    lblDes->setReadOnly(true);
+    lblDes->setFrame(false);
+    lblDes->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette p = lblDes->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
+        lblDes->setPalette(p);
+        QFont f = lblDes->font();
+        f.setBold(true);
+        lblDes->setFont(f);
+    }
+    x = Ubica(rotulo(QStringLiteral("Nº Alimento:"), "lblId"), txtId, 120, yLinea, 0, 780);
+    x = Ubica(nullptr, cmdBuscar, x + 45, yLinea, 0, 375, 330);
+    x = Ubica(nullptr, cmdAlimentos, x + 30, yLinea, 0, 375, 330);
+    x = Ubica(rotulo(QStringLiteral("Cantidad:"), "lblCantidad"), txtCantidad, x + 180, yLinea, 0, 780);
+    x = Ubica(nullptr, cmdAdd, x + 45, yLinea, 0, 375, 330);
+    x = Ubica(nullptr, cmdDelete, x + 30, yLinea, 0, 375, 330);
+    Ubica(nullptr, lblDes, x + 90, yLinea, 0, twips(xNutrientes) - x - 90 - 120);
+
+    // The category, above the nutrient grid.
+    cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), this);
+    cboCategoria->Consulta(
+        QStringLiteral("SELECT DISTINCT Categoria FROM nIngestasRecomendadas WHERE Id <> 0"),
+        QStringLiteral("Categoria"));
+    // A typed category that no intake row holds is kept as typed.
+    cboCategoria->ValidaAlSalir(false);
+    lblLabels[cCategoria]->setParent(this);
+    lblLabels[cCategoria]->show();
+    Ubica(lblLabels[cCategoria], cboCategoria, twips(xNutrientes), yLinea, 0,
+          twips(ancho - m - xNutrientes) -
+              twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cCategoria]->text()) + 6));
+
+    const int yIndices = ArmaGrillas(Px(yLinea) + 28, anchoLineas, xNutrientes);
+    ArmaIndices(yIndices);
+    ArmaBotones();
+    // The window ends under the indices, the button bar at its foot.
+    const int alto = std::max(Px(Definicion().alto), XpBs1->geometry().bottom() + 8 + PanelBotones->height());
+    resize(ancho, alto);
+    PanelBotones->setGeometry(0, alto - PanelBotones->height(), ancho, PanelBotones->height());
+
+    // The marks' pictures.
+    const std::tuple<QLabel**, const char*, QPixmap> imagenes[] = {
+        {&Image1, "Image1", IconosEnergia::PuntoVerde()},
+        {&Image2, "Image2", IconosEnergia::CruzRoja()},
+        {&Image3, "Image3", IconosEnergia::PuntoNaranja()}};
+    for (const auto& [imagen, nombre, px] : imagenes) {
+        *imagen = new QLabel(this);
+        (*imagen)->setObjectName(QString::fromLatin1(nombre));
+        (*imagen)->setPixmap(px);
+        (*imagen)->hide();
+    }
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+
+    setTabOrder(txtId, txtCantidad);
+    setTabOrder(txtCantidad, cmdAdd);
+
+    connect(cboCal, &QComboBox::activated, this, [this] { cboCal_Click(); });
+    connect(cboCal, &ListaCodigos::Desplegando, this, [this] { cboCal_DropDown(); });
+    connect(cboCategoria, &QComboBox::activated, this, [this] { cboCategoria_Click(); });
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmTabla::cmdBuscar_Click);
+    connect(cmdAlimentos, &QPushButton::clicked, this, &frmTabla::cmdAlimentos_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTabla::cmdAdd_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTabla::cmdDelete_Click);
+}
+
+void frmTabla::CalculaAnchos() {
+    // The grids' widths in twips: the layouts' own, widened where a figure of the window's
+    // font would not fit, so that no number is ever cut short.
+    const QFontMetrics fm(font());
+    auto cabe = [&fm](int twips, const QString& muestra) {
+        return std::max(twips, static_cast<int>(Twips(fm.horizontalAdvance(muestra) + 12)));
+    };
+    const QString linea = FormatoDosDecimales(9999.99), total = FormatoDosDecimales(99999.99),
+                  ingesta = FormatoUnDecimal(9999.9);
+    anchosLineas_ = DisposicionLineas().anchos;
+    for (int c = clCantidad; c <= clKcal; ++c)
+        anchosLineas_[c] = cabe(anchosLineas_[c], linea);
+    for (bool porCategoria : {false, true}) {
+        QVector<int> a = DisposicionNutrientes(porCategoria).anchos;
+        a[cnDescripcion] = cabe(a[cnDescripcion], QStringLiteral("Comp. Nutricional"));
+        a[cnTotal] = cabe(a[cnTotal], total);
+        a[cnIngesta] = cabe(a[cnIngesta], ingesta);
+        (porCategoria ? anchosCategoria_ : anchosNutrientes_) = a;
+    }
+}
+
+int frmTabla::ArmaGrillas(int y, int anchoLineas, int xNutrientes) {
+    const int m = 8;
+    Flex = new FlexGrid(this);
+    Flex->setObjectName(QStringLiteral("Flex"));
+    Flex->setGeometry(m, y, anchoLineas, 190);
+    Flex2 = new FlexGrid(this);
+    Flex2->setObjectName(QStringLiteral("Flex2"));
+    Flex2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Flex2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Flex2->setFocusPolicy(Qt::NoFocus);
+    Flex2->setGeometry(m, y + 192, anchoLineas, 44);
+    FlexCom = new FlexGrid(this);
+    FlexCom->setObjectName(QStringLiteral("FlexCom"));
+    FlexCom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FlexCom->setGeometry(xNutrientes, y, width() - xNutrientes - m, Flex2->geometry().bottom() - y + 1);
+    // The names take what the figures leave; the whole name shows under the pointer.
+    const int libre = static_cast<int>(Twips(FlexCom->width() - 2 * FlexCom->frameWidth() -
+                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    for (QVector<int>* a : {&anchosNutrientes_, &anchosCategoria_}) {
+        int otras = 0;
+        for (int c = 0; c < a->size(); ++c)
+            if (c != cnDescripcion) otras += (*a)[c];
+        (*a)[cnDescripcion] = std::max((*a)[cnDescripcion], libre - otras - 30);
+    }
+    // Names longer than their column show whole under the pointer.
+    Flex->ColumnaAyuda(clAlimento);
+    FlexCom->ColumnaAyuda(cnDescripcion);
+
+    // The quantity editor over column 2.
+    EditorCelda::Reglas r;
+    r.columnas = {clCantidad};
+    r.columnaLlena = clAlimento;
+    r.filtro = SoloDecimales;
+    r.vacio = QStringLiteral("0");
+    r.apertura = EditorCelda::Apertura::AlHacerClic;
+    r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
+    r.confirmaAlEnfocarGrilla = true;
+    r.recortaAlAbrir = true;
+    r.habilitado = [this] { return cmdAceptar->isEnabled(); };
+    r.valida = [](QString& texto) {
+        if (texto.trimmed().isEmpty()) texto = QStringLiteral("0");
+        const QString rechazo = RechazoCantidad(texto);
+        if (rechazo.isEmpty()) return true;
+        Mensaje(rechazo, Msg::vbCritical, QStringLiteral("Error"));
+        return false;
+    };
+    r.alConfirmar = [this](int, int, EditorCelda::Causa) { Recalcula(); };
+    editor = new EditorCelda(Flex, r);
+    txt = editor->Caja();
+    txt->setFont(Flex->font());
+    txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The group check boxes under the nutrient grid.
+    const int yCajas = FlexCom->geometry().bottom() + 4;
+    Ch1 = new QCheckBox(QStringLiteral("MacroNut."), this);
+    Ch2 = new QCheckBox(QStringLiteral("Minerales."), this);
+    Ch3 = new QCheckBox(QStringLiteral("Vitaminas."), this);
+    int xc = xNutrientes;
+    for (auto [c, nombre, tag] :
+         {std::tuple{Ch1, "Ch1", "1"}, std::tuple{Ch2, "Ch2", "2"}, std::tuple{Ch3, "Ch3", "3"}}) {
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->setProperty("Tag", QString::fromLatin1(tag));
+        c->setChecked(true);
+        const int anchoCaja = QFontMetrics(c->font()).horizontalAdvance(c->text()) + 26;
+        c->setGeometry(xc, yCajas, anchoCaja, 21);
+        xc += anchoCaja + 4;
+        // A tick set by the program runs the same step as a click.
+        connect(c, &QCheckBox::toggled, this, [this, c] { Protege([this, c] { MuestraGrupo(c); }); });
+    }
+
+    connect(Flex, &FlexGrid::Click, this, &frmTabla::Flex_Click);
+    connect(FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
+    return yCajas + 21 + 6;
+}
+
+void frmTabla::ArmaIndices(int y) {
+    // The four indices along the bottom, then the intake viewer's button.
+    const int yIndices = static_cast<int>(Twips(y));
+    const std::tuple<QLabel**, const char*, const char*, const char*> indices[] = {
+        {&lblCos, "lblCos", "Cociente Grs / Kcal:", "Label5"},
+        {&lblDen, "lblDen", "Densidad Calórica:", "Label6"},
+        {&lblAnti, "lblAnti", "Anticetógeno:", "Label7"},
+        {&lblAli, "lblAli", "% Alimentos protectores:", "Label8"}};
+    int x = 120;
+    for (const auto& [etiqueta, nombre, texto, nombreRotulo] : indices) {
+        auto* rotulo = new QLabel(QString::fromUtf8(texto), this);
+        rotulo->setObjectName(QString::fromLatin1(nombreRotulo));
+        *etiqueta = new QLabel(QStringLiteral("0"), this);
+        (*etiqueta)->setObjectName(QString::fromLatin1(nombre));
+        (*etiqueta)->setTextFormat(Qt::PlainText);
+        (*etiqueta)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*etiqueta)->setFrameShape(QFrame::StyledPanel);
+        QFont f = (*etiqueta)->font();
+        f.setBold(true);
+        (*etiqueta)->setFont(f);
+        const int anchoValor =
+            static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(FormatoDosDecimales(9999.99)) + 10));
+        x = Ubica(rotulo, *etiqueta, x, yIndices, 0, anchoValor) + 240;
+    }
+    XpBs1 = BotonImagen(this, "XpBs1", IconosEnergia::Ingestas(),
+                        QStringLiteral("Ingestas Diarias Recomendadas"));
+    Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
+    connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
+}
+
+void frmTabla::ArmaBotones() {
+    cmdComentario = new QPushButton(QStringLiteral("&Comentarios"), PanelBotones);
+    cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
+    cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
+    cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
+    cmdRegistros = BotonImagen(PanelBotones, "cmdRegistros", IconosEnergia::Pacientes(),
+                               QStringLiteral("Muestra registros de otros Pacientes"));
+    // Left to right, as the screen shows them.
+    int x = 8;
+    for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
+                           cmdComentario, cmdEqui, cmdRegistros, cmdSalir}) {
+        const int ancho = b == cmdRegistros ? Px(480)
+                                            : std::max(Px(1095), QFontMetrics(b->font()).horizontalAdvance(
+                                                                     b->text().remove(QLatin1Char('&'))) +
+                                                                     16);
+        b->setGeometry(x, 6, ancho, Px(375));
+        x += ancho + 4;
+    }
+    connect(cmdComentario, &QPushButton::clicked, this, &frmTabla::cmdComentario_Click);
+    connect(cmdEqui, &QPushButton::clicked, this, &frmTabla::cmdEqui_Click);
+    connect(cmdRegistros, &QPushButton::clicked, this, &frmTabla::cmdRegistros_Click);
+}
+
+// ---- Load and the pattern's steps ----
+
+void frmTabla::Form_Load() {
+    Protege([this] {
+        // The upkeep of the recommended-intake bands goes first, patient or not.
+        TablaCalorias::ActualizaBandas();
+        L1_EstableceTabla();
+        ModoEdicion(false);
+        DT1->setDate(QDate::currentDate());
+        // The patient is read once; the window keeps it while it stays open.
+        paciente_ = IdPadronActual;
+        const bool conPaciente = !paciente_.isEmpty() && paciente_ != QLatin1String("0");
+        cboCal->Consulta(Tablas::ConsultaObjetivos(), Tablas::TextoObjetivo, QStringLiteral("IdRegistro"),
+                         {ValorClave(conPaciente ? paciente_ : QString())});
+        if (conPaciente) {
+            txtCodigo->setText(paciente_);
+            SeleccionaDatos();
+            CargaLista();
+        }
+        FormaGrillas();
+        FormaGrillaTotales();
+        if (conPaciente) SeleccionaCodigo();
+    });
+}
+
+void frmTabla::LimpiaCajas() {
+    // Boxes 0 to 6, box 0 enabled again; the date picker, the check boxes, the add-line
+    // boxes and the list stay as they are.
+    FormularioABMPaciente::LimpiaCajas();
+    cboCal->Limpia();
+    FormaGrillas();
+    FormaGrillaTotales();
+    for (QLabel* l : {lblCos, lblDen, lblAnti, lblAli})
+        l->setText(QStringLiteral("0"));
+    editor->Oculta();
+}
+
+void frmTabla::M1_HabilitaMarcos(bool modo) {
+    FormularioABMPaciente::M1_HabilitaMarcos(modo);
+    cboCategoria->setEnabled(modo);
+    lblLabels[cCategoria]->setEnabled(modo);
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setEnabled(modo);
+}
+
+void frmTabla::M3_HabilitaControles(bool modo) {
+    FormularioABMPaciente::M3_HabilitaControles(modo);
+    const QList<QWidget*> navegacion = {cmdComentario, cmdEqui};
+    const QList<QWidget*> edicion = {cmdRegistros, cmdBuscar,   cmdAlimentos, cmdAdd,
+                                     cmdDelete,    txtCantidad, txtId};
+    for (QWidget* w : navegacion)
+        w->setEnabled(!modo);
+    for (QWidget* w : edicion)
+        w->setEnabled(modo);
+}
+
+void frmTabla::N5_Foco() {
+    DT1->setDate(QDate::currentDate());
+    FormularioABMPaciente::N5_Foco();
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setChecked(true);
+}
+
+void frmTabla::E4_BloqueaClave() {
+    FormularioABMPaciente::E4_BloqueaClave();
+    // The copy from an earlier table starts new tables only.
+    cmdRegistros->setEnabled(false);
+}
+
+void frmTabla::A0_CompletaCajas() {
+    // The quantity being typed belongs to the table saved.
+    editor->Confirma();
+    FormularioABMPaciente::A0_CompletaCajas();
+    PoneCaja(cPadron, paciente_);
+    PoneCaja(cCalorias, cboCal->Clave());
+    PoneCaja(cCategoria, cboCategoria->currentText());
+}
+
+void frmTabla::R1_CargaFila() {
+    FormaGrillas();
+    FormaGrillaTotales();
+    SeleccionaCodigo();
+}
+
+void frmTabla::cmdImprimir_Click() {
+    Protege([this] {
+        frmTablaImprime imprime(Caja(cRegistro), this);
+        imprime.exec();
+    });
+}
+
+void frmTabla::N4_ProponeClave() {
+    PoneCaja(cRegistro, QString::number(TablaCalorias::ProximoRegistro()));
+}
+
+bool frmTabla::V2_Requeridas() {
+    auto falta = [](const QString& texto, QWidget* foco) {
+        Mensaje(texto, Msg::vbCritical, QStringLiteral("Error"));
+        if (foco) foco->setFocus();
+        return false;
+    };
+    if (cboCal->currentText().isEmpty())
+        return falta(QStringLiteral("Ingrese ") + EtiquetaCorta(cCalorias) + QStringLiteral(". "), cboCal);
+    if (cboCategoria->currentText().isEmpty())
+        return falta(QStringLiteral("Ingrese ") + EtiquetaCorta(cCategoria) + QStringLiteral(". "),
+                     cboCategoria);
+    if (Flex->TextMatrix(1, clAlimento).isEmpty())
+        return falta(QStringLiteral("Ingrese Alimentos a la tabla"), nullptr);
+    return FormularioABMPaciente::V2_Requeridas();
+}
+
+bool frmTabla::VN_Numeros() {
+    if (!FormularioABMPaciente::VN_Numeros()) return false;
+    for (int f = 1; f < Flex->Rows(); ++f) {
+        if (Flex->TextMatrix(f, clId).isEmpty() || Decimal4::Lee(Flex->TextMatrix(f, clCantidad))) continue;
+        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+        // The editor opens on the refused quantity.
+        Flex->Row(f);
+        Flex->Col(clCantidad);
+        editor->Abre();
+        return false;
+    }
+    return true;
+}
+
+void frmTabla::G3_Ejecuta(const QString& sentencia) {
+    QString header = sentencia;
+    // Another workstation may have taken the number since "&Nuevo": the rule gives it
+    // again, inside the transaction.
+    if (Agregando) {
+        const auto numero = ClaveNumerica(Caja(cRegistro));
+        if (!numero || TablaCalorias::NumeroOcupado(*numero)) {
+            N4_ProponeClave();
+            header = G1_SentenciaAlta();
+        }
+    }
+    FormularioABMPaciente::G3_Ejecuta(header);
+    const qint64 id = ClaveNumerica(Caja(cRegistro)).value_or(0);
+    QVector<TablaCalorias::LineaGrilla> lineas;
+    lineas.reserve(Flex->Rows() - 1);
+    for (int f = 1; f < Flex->Rows(); ++f)
+        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad),
+                       Flex->TextMatrix(f, clHidratos), Flex->TextMatrix(f, clProteinas),
+                       Flex->TextMatrix(f, clGrasas), Flex->TextMatrix(f, clKcal),
+                       Flex->TextMatrix(f, clEquivalencia)});
+    TablaCalorias::GrabaLineas(id, lineas);
+    // Every row of the nutrient grid, those of hidden groups too.
+    QVector<TablaCalorias::TotalGrilla> totales;
+    totales.reserve(FlexCom->Rows() - 1);
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        totales.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal)});
+    TablaCalorias::GrabaTotales(id, totales);
+}
+
+void frmTabla::S3_MuestraRegistro(const RsPtr& rs) {
+    FormularioABMPaciente::S3_MuestraRegistro(rs);
+    cboCategoria->setEditText(Caja(cCategoria));
+    // The target: the energy record the table names, while it exists.
+    cboCal->clear();
+    if (const auto objetivo = Tablas::LeeObjetivo(Caja(cCalorias))) {
+        cboCal->addItem(objetivo->texto, Caja(cCalorias));
+        cboCal->setCurrentIndex(0);
+        FilaObjetivo(Flex2, objetivo->figuras);
+    }
+    const qint64 id = ClaveNumerica(Caja(cRegistro)).value_or(0);
+    MuestraLineas(TablaCalorias::Lineas(id), QStringLiteral("0"));
+    MuestraTotales(TablaCalorias::Totales(id), FormatoDosDecimales);
+    Calcula();
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setChecked(true);
+}
+
+void frmTabla::B1_Borra() {
+    // Lines, totals and header go together, in the delete's own transaction.
+    TransaccionAbierta = true;
+    try {
+        TablaCalorias::Borra(ClaveNumerica(Caja(cRegistro)).value_or(0));
+    } catch (...) {
+        TransaccionAbierta = false;
+        throw;
+    }
+    TransaccionAbierta = false;
+}
+
+void frmTabla::MuestraLineas(const QVector<TablaCalorias::LineaGuardada>& lineas, const QString& cifra) {
+    if (lineas.isEmpty()) return;
+    SinDibujo sin({Flex});
+    Flex->Rows(1 + static_cast<int>(lineas.size()));
+    for (int i = 0; i < lineas.size(); ++i) {
+        const int f = i + 1;
+        const TablaCalorias::LineaGuardada& l = lineas[i];
+        Flex->TextMatrix(f, clId, l.idAlimento);
+        Flex->TextMatrix(f, clAlimento, l.descripcion);
+        Flex->TextMatrix(f, clCantidad, l.cantidad);
+        for (int c = clHidratos; c <= clKcal; ++c)
+            Flex->TextMatrix(f, c, cifra);
+        Flex->TextMatrix(f, clProtector, l.protector);
+        Flex->TextMatrix(f, clEquivalencia, l.equivalencia);
+        Flex->RowHeight(f, AltoFila);
+    }
+    Flex->Row(1);
+}
+
+void frmTabla::MuestraTotales(const QVector<QPair<QString, double>>& totales, QString (*formato)(double)) {
+    SinDibujo sin({FlexCom});
+    const int fila = FlexCom->Row(), columna = FlexCom->Col();
+    for (const auto& [componente, total] : totales)
+        for (int f = 1; f < FlexCom->Rows(); ++f) {
+            if (FlexCom->TextMatrix(f, cnId) != componente) continue;
+            FlexCom->TextMatrix(f, cnTotal, formato(total));
+            MarcaIDR(f);
+        }
+    FlexCom->Row(fila);
+    FlexCom->Col(columna);
+}
+
+// ---- The grids ----
+
+void frmTabla::ListaNutrientes(bool porCategoria) {
+    // Read first: a failure leaves the grid as it was.
+    const QVector<QStringList> filas = FilasNutrientes(Tablas::Nutrientes(), porCategoria);
+    FlexCom->Clear();
+    Disposicion d = DisposicionNutrientes(porCategoria);
+    d.anchos = porCategoria ? anchosCategoria_ : anchosNutrientes_;
+    Aplica(FlexCom, d);
+    FlexCom->Rows(1 + static_cast<int>(filas.size()));
+    for (int i = 0; i < filas.size(); ++i) {
+        const int fila = i + 1;
+        for (int c = 0; c < filas[i].size(); ++c)
+            FlexCom->TextMatrix(fila, c, filas[i][c]);
+        FlexCom->RowHeight(fila, AltoFila);
+        if (filas[i][cnId].isEmpty()) continue;
+        FlexCom->Row(fila);
+        PintaFila(fila, cnDescripcion, FlexCom);
+    }
+    FlexCom->Row(1);
+}
+
+void frmTabla::FormaGrillas() {
+    editor->Oculta();
+    {
+        SinDibujo sin({Flex});
+        Flex->Clear();
+        Disposicion d = DisposicionLineas();
+        d.anchos = anchosLineas_;
+        Aplica(Flex, d);
+        Flex->Rows(2);
+        Flex->Row(1);
+        Flex->RowHeight(1, AltoFila);
+    }
+    SinDibujo sin({FlexCom});
+    ListaNutrientes(false);
+    // The default band lookup: the patient's age and sex, every category.
+    QStringList ids;
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        ids << FlexCom->TextMatrix(f, cnId);
+    const auto banda = Comparacion::IngestasPorDefecto(
+        ids, Tablas::Ingestas(Comparacion::EdadClave(txtConsulta[cabEdad]->text()),
+                              Comparacion::LetraSexo(txtConsulta[cabSexo]->text())));
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        if (!ids[f - 1].isEmpty()) FlexCom->TextMatrix(f, cnIngesta, banda.columna[f - 1]);
+    cboCategoria->setEditText(banda.categoria);
+}
+
+void frmTabla::FormaGrillaTotales() {
+    const QVector<QStringList> filas = FilasTotales();
+    SinDibujo sin({Flex2});
+    Flex2->Clear();
+    Disposicion d = DisposicionTotales();
+    d.anchos = anchosLineas_.mid(0, d.anchos.size());
+    Aplica(Flex2, d);
+    Flex2->Rows(2);
+    for (int c = 0; c < filas[0].size(); ++c) {
+        if (c > 0) Flex2->TextMatrix(0, c, filas[0][c]);
+        Flex2->TextMatrix(1, c, filas[1][c]);
+    }
+    for (int c = clAlimento; c <= clKcal; ++c)
+        Flex2->EstableceFondo(0, c, Dibujos::ColorVB(0xC0E0FF));
+    Flex2->RowHeight(1, AltoFila);
+    Flex2->Row(1);
+}
+
+QVector<Linea> frmTabla::Lineas() const {
+    QVector<Linea> r;
+    r.reserve(Flex->Rows() - 1);
+    for (int f = 1; f < Flex->Rows(); ++f)
+        r.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
+                  Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
+                  Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clProtector)});
+    return r;
+}
+
+ValoresAlimentos frmTabla::LeeValores() const {
+    QList<qint64> alimentos;
+    for (int f = 1; f < Flex->Rows(); ++f)
+        if (const auto id = NumeroAlimento(Flex->TextMatrix(f, clId))) alimentos.append(*id);
+    return Tablas::ValoresAlimentos(alimentos);
+}
+
+void frmTabla::Calcula() {
+    Calcula(LeeValores());
+}
+
+void frmTabla::CalculaComponentes() {
+    CalculaComponentes(LeeValores());
+}
+
+void frmTabla::Recalcula() {
+    const ValoresAlimentos valores = LeeValores();
+    Calcula(valores);
+    CalculaComponentes(valores);
+}
+
+void frmTabla::Calcula(const ValoresAlimentos& valores) {
+    const Resultado r = Composicion::Calcula(Lineas(), valores);
+    SinDibujo sin({Flex, Flex2});
+    for (int i = 0; i < r.lineas.size(); ++i) {
+        const Linea& l = r.lineas[i];
+        const int f = i + 1;
+        Flex->TextMatrix(f, clHidratos, l.hidratos);
+        Flex->TextMatrix(f, clProteinas, l.proteinas);
+        Flex->TextMatrix(f, clGrasas, l.grasas);
+        Flex->TextMatrix(f, clKcal, l.kcal);
+    }
+    for (int c = 0; c < r.totales.size(); ++c)
+        Flex2->TextMatrix(0, clCantidad + c, r.totales[c]);
+    const std::pair<QLabel*, const std::optional<QString>*> indices[] = {
+        {lblCos, &r.cociente}, {lblDen, &r.densidad}, {lblAnti, &r.anticetogeno}, {lblAli, &r.protectores}};
+    for (const auto& [etiqueta, valor] : indices)
+        if (*valor) etiqueta->setText(**valor);
+}
+
+void frmTabla::CalculaComponentes(const ValoresAlimentos& valores) {
+    QVector<FilaNutriente> filas;
+    filas.reserve(FlexCom->Rows() - 1);
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        filas.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal),
+                      FlexCom->TextMatrix(f, cnIngesta)});
+    const ResultadoComponentes r = Composicion::CalculaComponentes(Lineas(), filas, valores);
+    SinDibujo sin({FlexCom});
+    const int fila = FlexCom->Row(), columna = FlexCom->Col();
+    for (int i = 0; i < filas.size(); ++i) {
+        const int f = i + 1;
+        FlexCom->TextMatrix(f, cnTotal, r.totales[i]);
+        if (r.marcas[i] == Comparacion::Marca::Ninguna) continue;
+        FlexCom->Row(f);
+        FlexCom->Col(cnMarca);
+        FlexCom->CellPicture(r.marcas[i] == Comparacion::Marca::Cumple ? Image1->pixmap() : Image3->pixmap());
+    }
+    // The marks are set cell by cell; the user's place in the grid stays.
+    FlexCom->Row(fila);
+    FlexCom->Col(columna);
+}
+
+void frmTabla::MarcaIDR(int fila) {
+    const Comparacion::Marca m =
+        Comparacion::MarcaIDR(FlexCom->TextMatrix(fila, cnId), FlexCom->TextMatrix(fila, cnTotal),
+                              FlexCom->TextMatrix(fila, cnIngesta));
+    if (m == Comparacion::Marca::Ninguna) return;
+    FlexCom->Row(fila);
+    FlexCom->Col(cnMarca);
+    FlexCom->CellPicture(m == Comparacion::Marca::Cumple ? Image1->pixmap() : Image3->pixmap());
+}
+
+void frmTabla::MuestraGrupo(QCheckBox* caja) {
+    const QString tag = caja->property("Tag").toString();
+    const int alto = caja->isChecked() ? AltoFila : 0;
+    for (int f = 1; f < FlexCom->Rows(); ++f)
+        if (FlexCom->TextMatrix(f, cnGrupo) == tag) FlexCom->RowHeight(f, alto);
+}
+
+// ---- The energy target and the category ----
+
+void frmTabla::cboCal_DropDown() {
+    Protege([this] {
+        // Both the text and the entries go; the entries come back from the patient's records.
+        cboCal->Limpia();
+        cboCal->clear();
+        if (!paciente_.isEmpty() && paciente_ != QLatin1String("0")) cboCal->Lee();
+    });
+}
+
+void frmTabla::cboCal_Click() {
+    Protege([this] {
+        if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave()))
+            FilaObjetivo(Flex2, objetivo->figuras);
+    });
+}
+
+void frmTabla::LlenaCategorias() {
+    cboCategoria->Lee();
+}
+
+void frmTabla::cboCategoria_Click() {
+    Protege([this] {
+        const QVector<Comparacion::Ingesta> ingestas = Tablas::Ingestas(
+            Comparacion::EdadClave(txtConsulta[cabEdad]->text()),
+            Comparacion::LetraSexo(txtConsulta[cabSexo]->text()), cboCategoria->currentText());
+        if (ingestas.isEmpty()) {
+            // This message carries the program's own title.
+            Mensaje(QStringLiteral("La selección actual no posee datos. Intente nuevamente."),
+                    Msg::vbInformation);
+            return;
+        }
+        {
+            SinDibujo sin({FlexCom});
+            ListaNutrientes(true);
+            QStringList ids;
+            for (int f = 1; f < FlexCom->Rows(); ++f)
+                ids << FlexCom->TextMatrix(f, cnId);
+            const QStringList columna = Comparacion::IngestasDeCategoria(ids, ingestas);
+            for (int f = 1; f < FlexCom->Rows(); ++f)
+                if (!ids[f - 1].isEmpty()) FlexCom->TextMatrix(f, cnIngesta, columna[f - 1]);
+        }
+        CalculaComponentes();
+    });
+}
+
+// ---- Adding a line ----
+
+void frmTabla::TraeAlimento(const QString& numero) {
+    // An empty box is food 0, the reserved one, as its number reads.
+    const auto id = numero.trimmed().isEmpty() ? std::optional<qint64>(0) : NumeroAlimento(numero);
+    if (!id) return;
+    if (const auto descripcion = Tablas::DescripcionAlimento(*id))
+        lblDes->setText(QStringLiteral(" ") + *descripcion);
+    lblDes->setCursorPosition(0);
+}
+
+void frmTabla::txtId_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13)
+        PasaCampo(KeyAscii);
+    else
+        SoloNumeros(KeyAscii);
+}
+
+void frmTabla::txtId_LostFocus() {
+    Protege([this] { TraeAlimento(txtId->text()); });
+}
+
+void frmTabla::txtCantidad_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        cmdAdd_Click();
+        return;
+    }
+    SoloDecimales(KeyAscii);
+}
+
+void frmTabla::cmdBuscar_Click() {
+    Protege([this] {
+        VuelveDeDialogo = true;
+        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
+                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden");
+        TituloBusqueda = QStringLiteral("Alimentos");
+        CampoBusqueda = QStringLiteral("Descripcion");
+        AnchoColumnasFijo = true;
+        MuestraComposicion = true;
+        CodigoElegido = QStringLiteral("0");
+        {
+            frmBuscarVariable buscar(this);
+            buscar.exec();
+        }
+        if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
+        txtId->setText(CodigoElegido);
+        TraeAlimento(CodigoElegido);
+        txtCantidad->setFocus();
+    });
+}
+
+void frmTabla::cmdAlimentos_Click() {
+    Protege([this] {
+        if (!Permisos::MenuHabilitado(QStringLiteral("MnuAlimentos"))) return;
+        VuelveDeDialogo = true;
+        Ventanas::AbrePantalla(QStringLiteral("frmAlimentos"));
+    });
+}
+
+void frmTabla::cmdAdd_Click() {
+    Protege([this] {
+        if (lblDes->text().trimmed().isEmpty()) {
+            Mensaje(QStringLiteral("Ingrese descripción."), Msg::vbCritical, TituloMensajes);
+            return;
+        }
+        if (!CantidadParaAgregar(txtCantidad->text())) {
+            Mensaje(QStringLiteral("Ingrese cantidad."), Msg::vbCritical, TituloMensajes);
+            txtCantidad->setFocus();
+            return;
+        }
+        const auto id = NumeroAlimento(txtId->text());
+        const QVector<Tablas::ValorAgregado> valores =
+            id ? Tablas::AlimentoConValores(*id) : QVector<Tablas::ValorAgregado>();
+        if (valores.isEmpty()) {
+            Mensaje(QStringLiteral("El alimento no se encuentra o no tiene valores de nutrientes."),
+                    Msg::vbInformation, TituloMensajes);
+        } else {
+            // The pristine row of a grid without lines takes the first line.
+            const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
+            if (!virgen) {
+                Flex->Rows(Flex->Rows() + 1);
+                Flex->RowHeight(Flex->Rows() - 1, AltoFila);
+            }
+            const int fila = Flex->Rows() - 1;
+            for (const Tablas::ValorAgregado& v : valores) {
+                Flex->TextMatrix(fila, clId, v.idAlimento);
+                Flex->TextMatrix(fila, clAlimento, v.descripcion);
+                Flex->TextMatrix(fila, clCantidad, txtCantidad->text());
+                Flex->TextMatrix(fila, clProtector, v.protector);
+                const int columna = v.idComponente == ComponenteHidratos    ? clHidratos
+                                    : v.idComponente == ComponenteProteinas ? clProteinas
+                                    : v.idComponente == ComponenteGrasas    ? clGrasas
+                                    : v.idComponente == ComponenteKcal      ? clKcal
+                                                                            : -1;
+                if (columna >= 0) Flex->TextMatrix(fila, columna, NumeroPlano(v.valor));
+            }
+        }
+        Recalcula();
+        txtCantidad->clear();
+        txtId->clear();
+        lblDes->clear();
+        txtId->setFocus();
+    });
+}
+
+// ---- Marking and deleting lines ----
+
+void frmTabla::Flex_Click() {
+    Protege([this] {
+        if (Flex->Col() != clMarca || Flex->Row() < 1) return;
+        const auto id = NumeroAlimento(Flex->TextMatrix(Flex->Row(), clId));
+        if (!id || *id <= 0) return;
+        Flex->CellPicture(Flex->CellPicture().isNull() ? Image2->pixmap() : QPixmap());
+    });
+}
+
+void frmTabla::cmdDelete_Click() {
+    Protege([this] {
+        editor->Oculta();
+        {
+            SinDibujo sin({Flex});
+            int fila = 1;
+            while (fila < Flex->Rows()) {
+                Flex->Row(fila);
+                Flex->Col(clMarca);
+                if (Flex->CellPicture().isNull()) {
+                    ++fila;
+                    continue;
+                }
+                // The grid always keeps one line row.
+                if (Flex->Rows() == 2) {
+                    Flex->Rows(3);
+                    Flex->RowHeight(2, AltoFila);
+                }
+                Flex->RemoveItem(fila);
+            }
+            Flex->Row(1);
+        }
+        const ValoresAlimentos valores = LeeValores();
+        if (!Flex->TextMatrix(1, clAlimento).isEmpty()) {
+            Calcula(valores);
+        } else {
+            for (int c = clCantidad; c <= clKcal; ++c)
+                Flex2->TextMatrix(0, c, QStringLiteral("0"));
+        }
+        CalculaComponentes(valores);
+    });
+}
+
+// ---- The child windows ----
+
+void frmTabla::AbreConPermiso(const QString& menu, const QString& pantalla) {
+    if (!Permisos::MenuHabilitado(menu)) return;
+    // A screen not yet part of the program opens nothing.
+    Ventanas::AbrePantalla(pantalla);
+}
+
+void frmTabla::AbreEditorLinea(const QString& menu, const QString& pantalla) {
+    Protege([&] {
+        VuelveDeDialogo = true;
+        if (ValorNumerico(Caja(cRegistro)) == 0) {
+            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
+            return;
+        }
+        CodigoElegido = Caja(cRegistro);
+        AbreConPermiso(menu, pantalla);
+    });
+}
+
+void frmTabla::cmdComentario_Click() {
+    AbreEditorLinea(QStringLiteral("MnuTablaEdicionNueva"), QStringLiteral("frmTablaEdicionNueva"));
+}
+
+void frmTabla::cmdEqui_Click() {
+    AbreEditorLinea(QStringLiteral("MnuTablaEdicionEqui"), QStringLiteral("frmTablaEdicionEqui"));
+}
+
+void frmTabla::cmdRegistros_Click() {
+    Protege([this] {
+        ConsultaBusqueda = TablaCalorias::ConsultaOtrasTablas(paciente_);
+        TituloBusqueda = QStringLiteral("Tablas realizadas");
+        CampoBusqueda = QStringLiteral("Nombre");
+        AnchoColumnasFijo = true;
+        RegistroElegido = QStringLiteral("0");
+        {
+            frmBuscarRegistro buscar(this);
+            buscar.exec();
+        }
+        if (RegistroElegido.isEmpty() || RegistroElegido == QLatin1String("0")) return;
+        Text2->setText(RegistroElegido);
+        FormaGrillas();
+        FormaGrillaTotales();
+        SeleccionaRegistro();
+    });
+}
+
+void frmTabla::SeleccionaRegistro() {
+    const auto id = ClaveNumerica(Text2->text());
+    if (!id || *id == 0) return;
+    // Lines and household texts come; the template's comments stay with it.
+    MuestraLineas(TablaCalorias::Lineas(*id), FormatoDosDecimales(0));
+    MuestraTotales(TablaCalorias::Totales(*id), FormatoUnDecimal);
+    Calcula();
+    for (QCheckBox* c : {Ch1, Ch2, Ch3})
+        c->setChecked(true);
+}
+
+void frmTabla::Form_Activate() {
+    if (!VuelveDeDialogo) return;
+    // What the line editors stored shows here; a number without stored lines reads none.
+    const auto id = ClaveNumerica(Caja(cRegistro));
+    if (Caja(cRegistro).trimmed().isEmpty() || !id) return;
+    const auto equivalencias = TablaCalorias::Equivalencias(*id);
+    if (equivalencias.isEmpty()) return;
+    SinDibujo sin({Flex});
+    for (const auto& [alimento, texto] : equivalencias)
+        for (int f = 1; f < Flex->Rows(); ++f)
+            if (Flex->TextMatrix(f, clId) == alimento) Flex->TextMatrix(f, clEquivalencia, texto);
+}
+
+void frmTabla::XpBs1_Click() {
+    Protege([this] { AbreConPermiso(QStringLiteral("MnuIngestasDiarias"), QStringLiteral("frmIDR")); });
+}
+
+void frmTabla::FlexCom_DblClick() {
+    XpBs1_Click();
+}
+
+void frmTabla::EditaCelda() {
+    editor->Abre();
+}
+
+// ---- Events routed by control ----
+
+bool frmTabla::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtId || o == txtCantidad) {
+        auto* caja = static_cast<QLineEdit*>(o);
+        if (e->type() == QEvent::KeyPress)
+            return FiltraTecla(caja, static_cast<QKeyEvent*>(e), [this, o](int& KeyAscii) {
+                if (o == txtId)
+                    txtId_KeyPress(KeyAscii);
+                else
+                    txtCantidad_KeyPress(KeyAscii);
+            });
+        if (o == txtId && e->type() == QEvent::FocusOut) txtId_LostFocus();
+        return false;
+    }
+    return FormularioABMPaciente::eventFilter(o, e);
+}
