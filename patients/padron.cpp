@@ -5,6 +5,7 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
+#include "core/database/lotes.h"
 #include "core/database/numeros.h"
 
 #include <QSqlError>
@@ -117,16 +118,16 @@ bool CreaHabitos(qint64 id) {
 
 namespace {
 
-// Copies patients' histories into this workstation's scratch rows: one prepared read of
-// the history and one prepared insert, reused for every patient of a refill.
+// Copies patients' histories into this workstation's scratch rows, the inserts in
+// batches; Termina() writes the last of them.
 class CopiaHistorial {
   public:
-    CopiaHistorial() : db_(Conexion()), insercion_(db_) {
-        if (!insercion_.prepare(
-                QStringLiteral("INSERT INTO nInfoPaciente (IdRegistro, Fecha, Tabla, "
-                               "Observaciones, IdPadron, Evento, IP) VALUES (?, ?, ?, ?, ?, ?, ?)")))
-            throw ErrorDeBase(insercion_.lastError(), db_);
-    }
+    CopiaHistorial()
+        : db_(Conexion()),
+          insercion_(QStringLiteral("nInfoPaciente"),
+                     {QStringLiteral("IdRegistro"), QStringLiteral("Fecha"), QStringLiteral("Tabla"),
+                      QStringLiteral("Observaciones"), QStringLiteral("IdPadron"), QStringLiteral("Evento"),
+                      QStringLiteral("IP")}) {}
 
     void Copia(qint64 id) {
         QSqlQuery historial(db_);
@@ -135,20 +136,16 @@ class CopiaHistorial {
         while (historial.next()) {
             const QString tabla = NoNulo(historial.value(1).toString());
             const QVariant fecha = historial.value(0);
-            insercion_.bindValue(0, historial.value(2));
-            insercion_.bindValue(1, fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)));
-            insercion_.bindValue(2, tabla);
-            insercion_.bindValue(3, NoNulo(historial.value(3).toString()));
-            insercion_.bindValue(4, id);
-            insercion_.bindValue(5, NoNulo(TraeNombreTabla(tabla)));
-            insercion_.bindValue(6, IpLocal);
-            if (!insercion_.exec()) throw ErrorDeBase(insercion_.lastError(), db_);
+            insercion_.Agrega(
+                {historial.value(2), fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)), tabla,
+                 NoNulo(historial.value(3).toString()), id, NoNulo(TraeNombreTabla(tabla)), IpLocal});
         }
     }
+    void Termina() { insercion_.Termina(); }
 
   private:
     QSqlDatabase db_;
-    QSqlQuery insercion_;
+    InsercionLotes insercion_;
 };
 
 void BorraInfoEstacion() {
@@ -159,7 +156,9 @@ void BorraInfoEstacion() {
 
 void LlenaInfoPaciente(qint64 id) {
     BorraInfoEstacion();
-    CopiaHistorial().Copia(id);
+    CopiaHistorial copia;
+    copia.Copia(id);
+    copia.Termina();
 }
 
 void LlenaInfoPacientes() {
@@ -178,6 +177,7 @@ void LlenaInfoPacientes() {
     CopiaHistorial copia;
     for (const qint64 id : pacientes)
         copia.Copia(id);
+    copia.Termina();
     t.Confirma();
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/database/lotes.h"
 #include "core/database/numeros.h"
 #include "patients/padron.h"
 
@@ -569,49 +570,38 @@ QVariant Numero(const QVariant& v, const QString& componente) {
 }
 
 // Inserts the pivot rows: the fixed columns, then every nutrient column (0 where no value
-// row names it), through one prepared statement.
+// row names it), in batches; Termina() writes the last of them.
 class Insercion {
   public:
-    Insercion(const Agrupada& a, const QStringList& componentes) : db_(Conexion()), q_(db_) {
-        QStringList nombres, marcas;
-        for (const auto& f : a.fijas)
-            nombres << f.first;
-        fijas_ = static_cast<int>(nombres.size());
-        for (int i = 0; i < componentes.size(); ++i) {
-            nombres << IdentificadorComponente(componentes[i]);
+    Insercion(const Agrupada& a, const QStringList& componentes) : lotes_(a.tabla, Columnas(a, componentes)) {
+        for (int i = 0; i < componentes.size(); ++i)
             indices_.insert(componentes[i], i);
-        }
-        for (int i = 0; i < nombres.size(); ++i)
-            marcas << QStringLiteral("?");
-        if (!q_.prepare(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(a.tabla, nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))))
-            throw ErrorDeBase(q_.lastError(), db_);
-        ceros_.fill(0.0, componentes.size());
+        ceros_ = QVariantList(componentes.size(), 0.0);
     }
 
+    void Empieza() { valores_ = ceros_; }
     // A value row of the item being built; the last row naming a nutrient counts.
     void Valor(const QString& componente, const QVariant& valor) {
         const auto it = indices_.constFind(componente);
         if (it != indices_.constEnd()) valores_[*it] = Numero(valor, componente);
     }
-    void Empieza() { valores_ = QVector<QVariant>(ceros_.begin(), ceros_.end()); }
-    void Inserta(const QVariantList& fijas) {
-        int i = 0;
-        for (; i < fijas_; ++i)
-            q_.bindValue(i, fijas.value(i));
-        for (const QVariant& v : std::as_const(valores_))
-            q_.bindValue(i++, v);
-        if (!q_.exec()) throw ErrorDeBase(q_.lastError(), db_);
-    }
+    void Inserta(const QVariantList& fijas) { lotes_.Agrega(fijas + valores_); }
+    void Termina() { lotes_.Termina(); }
 
   private:
-    QSqlDatabase db_;
-    QSqlQuery q_;
-    int fijas_ = 0;
+    static QStringList Columnas(const Agrupada& a, const QStringList& componentes) {
+        QStringList nombres;
+        for (const auto& f : a.fijas)
+            nombres << f.first;
+        for (const QString& c : componentes)
+            nombres << IdentificadorComponente(c);
+        return nombres;
+    }
+
+    InsercionLotes lotes_;
     QHash<QString, int> indices_;
-    QVector<double> ceros_;
-    QVector<QVariant> valores_;
+    QVariantList ceros_;
+    QVariantList valores_;
 };
 
 QVariant Fecha(const QVariant& v) {
@@ -760,6 +750,7 @@ void ArmaAgrupado(Preparacion agrupado) {
     case Preparacion::Historial:
         break;
     }
+    ins.Termina();
     t.Confirma();
 }
 

@@ -102,6 +102,8 @@ frmExportarDatos::frmExportarDatos(QWidget* parent) : QWidget(parent) {
     Flex->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Flex->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Flex->setGeometry(Px(120), Px(120), Px(5415), Px(4455));
+    // The list's columns stand from the start: a user refused at load sees an empty list.
+    IniciaGrilla();
 
     const int ySeleccion = Px(4695);
     cmdAdd = new QPushButton(IconoSeleccion(true), QString(), this);
@@ -199,17 +201,7 @@ void frmExportarDatos::CargaGrillaBackup() {
     const QVector<RegistroCopias::ConjuntoOfrecido> conjuntos =
         RegistroCopias::LeeConjuntos(ConexionIngresos->Base(), BaseDeDatosWeb);
     Flex->Redraw(false);
-    Flex->Clear();
-    Flex->FixedCols(0);
-    Flex->FormatString(QStringLiteral("||<Datos|^Ult. BackUp||"));
-    const int anchos[] = {0, 300, 3550, 1200, 0, 0};
-    const Qt::Alignment alineaciones[] = {Qt::AlignLeft,   Qt::AlignCenter, Qt::AlignLeft,
-                                          Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter};
-    for (int c = 0; c < 6; ++c) {
-        Flex->ColWidth(c, anchos[c]);
-        Flex->ColAlignment(c, alineaciones[c] | Qt::AlignVCenter);
-    }
-    Flex->Rows(2);
+    IniciaGrilla();
     int fila = 1;
     for (const RegistroCopias::ConjuntoOfrecido& c : conjuntos) {
         Flex->TextMatrix(fila, ColDatos, c.tabla);
@@ -229,6 +221,19 @@ void frmExportarDatos::CargaGrillaBackup() {
     Flex->Row(1);
     Flex->Col(ColDatos);
     Flex->Redraw(true);
+}
+
+void frmExportarDatos::IniciaGrilla() {
+    Flex->Clear();
+    Flex->FormatString(QStringLiteral("||<Datos|^Ult. BackUp||"));
+    const int anchos[] = {0, 300, 3550, 1200, 0, 0};
+    const Qt::Alignment alineaciones[] = {Qt::AlignLeft,   Qt::AlignCenter, Qt::AlignLeft,
+                                          Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter};
+    for (int c = 0; c < 6; ++c) {
+        Flex->ColWidth(c, anchos[c]);
+        Flex->ColAlignment(c, alineaciones[c] | Qt::AlignVCenter);
+    }
+    Flex->Rows(2);
 }
 
 void frmExportarDatos::ModoEdicion(bool modo) {

@@ -60,6 +60,8 @@ class frmExportarDatos : public QWidget {
     void showEvent(QShowEvent* e) override;
 
   private:
+    // The list's header, widths and alignments, with one blank row.
+    void IniciaGrilla();
     void Marca(int fila, bool marcada);
     void MarcaTodas(bool marcada);
     // Runs one ticked row's set; a row whose key is none of the data sets runs nothing.

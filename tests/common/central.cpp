@@ -1,6 +1,7 @@
 #include "tests/common/central.h"
 
 #include "core/base/error.h"
+#include "core/database/esquema.h"
 #include "core/platform/programa.h"
 #include "core/shell/remoto.h"
 
@@ -195,4 +196,19 @@ void ServicioCentral::OfreceConjuntos(const QVector<Ofrecido>& conjuntos) {
             QStringLiteral("INSERT INTO %1.nBackupTablas (Id, Tabla, NombreTabla, Orden) VALUES (?, ?, ?, ?)")
                 .arg(ingresos_),
             {c.id, c.tabla, c.nombreTabla, ++orden});
+}
+
+void ServicioCentral::RestableceConjuntos() {
+    Admin(QStringLiteral("DELETE FROM %1.nBackupTablas").arg(ingresos_));
+    AdminDirecto(QStringLiteral("USE %1").arg(ingresos_));
+    QStringList archivo;
+    for (const QString& a : Esquema::ArchivosCentrales())
+        if (a.endsWith(QStringLiteral("/nIngresos.sql"))) archivo << a;
+    Esquema::AplicaFilasFijas(Conexion(), archivo);
+}
+
+void ServicioCentral::AdminDirecto(const QString& sql) const {
+    QSqlQuery q(Conexion());
+    if (!q.exec(sql))
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
 }

@@ -48,8 +48,12 @@ class ServicioCentral {
         QString tabla, nombreTabla;
     };
     void OfreceConjuntos(const QVector<Ofrecido>& conjuntos);
+    // The offered data sets as the central set-up ships them.
+    void RestableceConjuntos();
     // Runs a statement as the administrator.
     void Admin(const QString& sql, const QVariantList& valores = {}) const;
+    // Runs a statement as it is, unprepared (triggers).
+    void AdminDirecto(const QString& sql) const;
     // The first column of the first row a query gives the administrator (invalid for none).
     QVariant Valor(const QString& sql, const QVariantList& valores = {}) const;
 
