@@ -220,6 +220,7 @@ void frmExportarDatos::CargaGrillaBackup() {
     if (Flex->Rows() - 1 > 2) Flex->Rows(Flex->Rows() - 1);
     Flex->Row(1);
     Flex->Col(ColDatos);
+    Flex->TopRow(1);
     Flex->Redraw(true);
 }
 
