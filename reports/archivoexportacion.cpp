@@ -1,6 +1,7 @@
 #include "reports/archivoexportacion.h"
 
 #include "core/base/error.h"
+#include "core/database/constructores.h"
 #include "core/database/numeros.h"
 #include "core/platform/programa.h"
 
@@ -15,27 +16,6 @@
 namespace ArchivoExportacion {
 
 namespace {
-
-bool EsTipoNumerico(QMetaType tipo) {
-    switch (tipo.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QString Fecha(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -77,11 +57,11 @@ QString TextoValor(const QVariant& valor, QMetaType tipo) {
     case QMetaType::QByteArray:
         return QString::fromUtf8(valor.toByteArray());
     case QMetaType::QString:
-        return EsTipoNumerico(tipo) ? ModZelt::NumeroPlano(valor) : valor.toString();
+        return ModZelt::EsTipoNumerico(tipo) ? ModZelt::NumeroPlano(valor) : valor.toString();
     default:
         break;
     }
-    if (EsTipoNumerico(valor.metaType())) return ModZelt::NumeroPlano(valor);
+    if (ModZelt::EsTipoNumerico(valor.metaType())) return ModZelt::NumeroPlano(valor);
     return valor.toString();
 }
 

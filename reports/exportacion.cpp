@@ -478,17 +478,6 @@ QVector<Conjunto> Lista() {
     };
 }
 
-QSqlQuery Abre(const QString& sql, const QVariantList& valores = {}) {
-    QSqlDatabase db = Conexion();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErrorDeBase(q.lastError(), db);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec()) throw ErrorDeBase(q.lastError(), db);
-    return q;
-}
-
 // A pivot table: its fixed columns (name and definition) and its key.
 struct Agrupada {
     QString tabla;
@@ -530,8 +519,8 @@ Agrupada Definicion(Preparacion p) {
 
 // Every nutrient's description, in IdComponente order (inactive and hidden ones too).
 QStringList Componentes() {
-    QSqlQuery q =
-        Abre(QStringLiteral("SELECT IdComponente, Descripcion FROM nComponentes ORDER BY IdComponente"));
+    QSqlQuery q = AbreConsulta(
+        QStringLiteral("SELECT IdComponente, Descripcion FROM nComponentes ORDER BY IdComponente"));
     QStringList r;
     while (q.next())
         r << q.value(1).toString();
@@ -613,17 +602,17 @@ void LlenaAlimentos(Insercion& ins) {
     // Every value row at once, grouped by food: the same rows as a read per food.
     QHash<qint64, QVector<std::pair<QString, QVariant>>> valores;
     {
-        QSqlQuery q =
-            Abre(QStringLiteral("SELECT nAlimentosComponentes.IdAlimento, nAlimentosComponentes.Valor, "
-                                "nComponentes.Descripcion AS "
-                                "Componente FROM nAlimentosComponentes INNER JOIN nComponentes ON "
-                                "nAlimentosComponentes.IdComponente = "
-                                "nComponentes.IdComponente ORDER BY nAlimentosComponentes.IdAlimento, "
-                                "nAlimentosComponentes.IdComponente"));
+        QSqlQuery q = AbreConsulta(
+            QStringLiteral("SELECT nAlimentosComponentes.IdAlimento, nAlimentosComponentes.Valor, "
+                           "nComponentes.Descripcion AS "
+                           "Componente FROM nAlimentosComponentes INNER JOIN nComponentes ON "
+                           "nAlimentosComponentes.IdComponente = "
+                           "nComponentes.IdComponente ORDER BY nAlimentosComponentes.IdAlimento, "
+                           "nAlimentosComponentes.IdComponente"));
         while (q.next())
             valores[q.value(0).toLongLong()].append({q.value(2).toString(), q.value(1)});
     }
-    QSqlQuery q = Abre(QStringLiteral("SELECT IdAlimento, Descripcion FROM nAlimentos"));
+    QSqlQuery q = AbreConsulta(QStringLiteral("SELECT IdAlimento, Descripcion FROM nAlimentos"));
     while (q.next()) {
         ins.Empieza();
         for (const auto& [componente, valor] : valores.value(q.value(0).toLongLong()))
@@ -635,23 +624,23 @@ void LlenaAlimentos(Insercion& ins) {
 void LlenaIngestas(Insercion& ins) {
     QVector<QVariantList> bandas;
     {
-        QSqlQuery q = Abre(QStringLiteral(
+        QSqlQuery q = AbreConsulta(QStringLiteral(
             "SELECT DISTINCT Categoria, Orden, EdadDesde, EdadHasta, Sexo FROM nIngestasRecomendadas"));
         while (q.next())
             bandas.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
     }
     for (const QVariantList& banda : std::as_const(bandas)) {
-        QSqlQuery q =
-            Abre(QStringLiteral("SELECT nIngestasRecomendadas.Orden, nIngestasRecomendadas.Categoria, "
-                                "nIngestasRecomendadas.EdadDesde, nIngestasRecomendadas.EdadHasta, "
-                                "nIngestasRecomendadas.Sexo, nIngestasRecomendadas.Valor, "
-                                "nComponentes.Descripcion AS Componente FROM nIngestasRecomendadas INNER "
-                                "JOIN nComponentes ON nIngestasRecomendadas.IdComponente = "
-                                "nComponentes.IdComponente WHERE nIngestasRecomendadas.Categoria = ? AND "
-                                "nIngestasRecomendadas.Orden = ? AND nIngestasRecomendadas.EdadDesde = ? "
-                                "AND nIngestasRecomendadas.EdadHasta = ? AND nIngestasRecomendadas.Sexo = ? "
-                                "ORDER BY nIngestasRecomendadas.Orden, nIngestasRecomendadas.Categoria"),
-                 banda);
+        QSqlQuery q = AbreConsulta(
+            QStringLiteral("SELECT nIngestasRecomendadas.Orden, nIngestasRecomendadas.Categoria, "
+                           "nIngestasRecomendadas.EdadDesde, nIngestasRecomendadas.EdadHasta, "
+                           "nIngestasRecomendadas.Sexo, nIngestasRecomendadas.Valor, "
+                           "nComponentes.Descripcion AS Componente FROM nIngestasRecomendadas INNER "
+                           "JOIN nComponentes ON nIngestasRecomendadas.IdComponente = "
+                           "nComponentes.IdComponente WHERE nIngestasRecomendadas.Categoria = ? AND "
+                           "nIngestasRecomendadas.Orden = ? AND nIngestasRecomendadas.EdadDesde = ? "
+                           "AND nIngestasRecomendadas.EdadHasta = ? AND nIngestasRecomendadas.Sexo = ? "
+                           "ORDER BY nIngestasRecomendadas.Orden, nIngestasRecomendadas.Categoria"),
+            banda);
         QVariantList identidad;
         ins.Empieza();
         while (q.next()) {
@@ -666,7 +655,7 @@ void LlenaIngestas(Insercion& ins) {
 void LlenaTablas(Insercion& ins) {
     QVector<qint64> tablas;
     {
-        QSqlQuery q = Abre(QStringLiteral("SELECT IdRegistro FROM nTablaCalorias"));
+        QSqlQuery q = AbreConsulta(QStringLiteral("SELECT IdRegistro FROM nTablaCalorias"));
         while (q.next())
             tablas.append(q.value(0).toLongLong());
     }
@@ -677,7 +666,7 @@ void LlenaTablas(Insercion& ins) {
     };
     QHash<qint64, Fila> filas;
     {
-        QSqlQuery q = Abre(QStringLiteral(
+        QSqlQuery q = AbreConsulta(QStringLiteral(
             "SELECT nTablaCalorias.IdRegistro, Padron.IdPadron AS Documento, Padron.Apellido, "
             "nTablaCalorias.Fecha, "
             "nTablaCalorias.CategoriaIDR, nTablaCaloriasComponentes.IdComponente, "

@@ -295,13 +295,7 @@ void frmExportarDatos::ExportaFila(int fila) {
     const QString clave = Flex->TextMatrix(fila, ColClave);
     const std::optional<Exportacion::Sentencia> s = Exportacion::SentenciaConjunto(clave);
     if (!s) return;
-    QSqlDatabase db = Conexion();
-    QSqlQuery rs(db);
-    rs.setForwardOnly(true);
-    if (!rs.prepare(s->sql)) throw ErrorDeBase(rs.lastError(), db);
-    for (const QVariant& v : s->valores)
-        rs.addBindValue(v);
-    if (!rs.exec()) throw ErrorDeBase(rs.lastError(), db);
+    QSqlQuery rs = AbreConsulta(s->sql, s->valores);
     if (rs.next()) {
         const QString leyenda = Flex->TextMatrix(fila, ColDatos);
         const QString ruta = ArchivoExportacion::RutaArchivo(QDate::currentDate(), leyenda, clave);

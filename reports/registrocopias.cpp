@@ -8,29 +8,15 @@
 
 namespace RegistroCopias {
 
-namespace {
-
-QSqlQuery Ejecuta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ModZelt::ErrorDeBase(q.lastError(), db);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec()) throw ModZelt::ErrorDeBase(q.lastError(), db);
-    return q;
-}
-
-} // namespace
-
 QVector<ConjuntoOfrecido> LeeConjuntos(const QSqlDatabase& ingresos, const QString& base) {
-    QSqlQuery q =
-        Ejecuta(ingresos,
-                QStringLiteral("SELECT nBackupTablas.Id, nBackupTablas.Tabla, nBackupTablas.NombreTabla, "
-                               "nBackupRegistros.FechaHora FROM nBackupTablas LEFT JOIN nBackupRegistros "
-                               "ON nBackupTablas.Id = nBackupRegistros.IdBackupTabla AND "
-                               "nBackupRegistros.BaseDeDatos = ? ORDER BY nBackupTablas.Orden, "
-                               "nBackupTablas.Id"),
-                {base});
+    QSqlQuery q = ModZelt::AbreConsulta(
+        ingresos,
+        QStringLiteral("SELECT nBackupTablas.Id, nBackupTablas.Tabla, nBackupTablas.NombreTabla, "
+                       "nBackupRegistros.FechaHora FROM nBackupTablas LEFT JOIN nBackupRegistros "
+                       "ON nBackupTablas.Id = nBackupRegistros.IdBackupTabla AND "
+                       "nBackupRegistros.BaseDeDatos = ? ORDER BY nBackupTablas.Orden, "
+                       "nBackupTablas.Id"),
+        {base});
     QVector<ConjuntoOfrecido> r;
     while (q.next())
         r.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
@@ -40,8 +26,8 @@ QVector<ConjuntoOfrecido> LeeConjuntos(const QSqlDatabase& ingresos, const QStri
 
 int TraeProximoIdIngresos(const QSqlDatabase& ingresos, const QString& tabla, const QString& campoClave) {
     // Names from code only.
-    QSqlQuery q =
-        Ejecuta(ingresos, QStringLiteral("SELECT MAX(%1) AS ULTIMO FROM %2").arg(campoClave, tabla));
+    QSqlQuery q = ModZelt::AbreConsulta(
+        ingresos, QStringLiteral("SELECT MAX(%1) AS ULTIMO FROM %2").arg(campoClave, tabla));
     if (!q.next() || q.value(0).isNull()) return 1;
     return q.value(0).toInt() + 1;
 }
@@ -53,11 +39,11 @@ void RegistraCopia(const QSqlDatabase& ingresos, int idBackupTabla, const QStrin
         int id = 0;
         bool existe = false;
         {
-            QSqlQuery q =
-                Ejecuta(db,
-                        QStringLiteral("SELECT Id FROM nBackupRegistros WHERE IdBackupTabla = ? AND "
-                                       "BaseDeDatos = ? ORDER BY Id"),
-                        {idBackupTabla, base});
+            QSqlQuery q = ModZelt::AbreConsulta(
+                db,
+                QStringLiteral("SELECT Id FROM nBackupRegistros WHERE IdBackupTabla = ? AND "
+                               "BaseDeDatos = ? ORDER BY Id"),
+                {idBackupTabla, base});
             if (q.next()) {
                 existe = true;
                 id = q.value(0).toInt();
@@ -66,11 +52,12 @@ void RegistraCopia(const QSqlDatabase& ingresos, int idBackupTabla, const QStrin
         if (!existe)
             id = TraeProximoIdIngresos(db, QStringLiteral("nBackupRegistros"), QStringLiteral("Id"));
         else
-            Ejecuta(db, QStringLiteral("DELETE FROM nBackupRegistros WHERE Id = ?"), {id});
-        Ejecuta(db,
-                QStringLiteral("INSERT INTO nBackupRegistros (Id, IdUsuario, IdBackupTabla, BaseDeDatos) "
-                               "VALUES (?, ?, ?, ?)"),
-                {id, idUsuario, idBackupTabla, base});
+            ModZelt::AbreConsulta(db, QStringLiteral("DELETE FROM nBackupRegistros WHERE Id = ?"), {id});
+        ModZelt::AbreConsulta(
+            db,
+            QStringLiteral("INSERT INTO nBackupRegistros (Id, IdUsuario, IdBackupTabla, BaseDeDatos) "
+                           "VALUES (?, ?, ?, ?)"),
+            {id, idUsuario, idBackupTabla, base});
         if (!db.commit()) throw ModZelt::ErrorDeBase(db.lastError(), db);
     } catch (...) {
         db.rollback();
