@@ -36,9 +36,6 @@ inline void CreaTablasFaltantes() {
         "TEXT, Dia5 TEXT, Dia6 TEXT, Dia7 TEXT)",
         "nTablaDiariaDetalles (IdRegistro INTEGER, IdAlimento INTEGER, IdDiaria INTEGER, Cantidad DOUBLE, "
         "Equivalencia VARCHAR(255), Linea INTEGER)",
-        "nPlatosDetalles (IdRegistro INTEGER, IdPlatoIngesta INTEGER, IdImagen INTEGER)",
-        "nPlatoIngesta (Id INTEGER NOT NULL, Descripcion VARCHAR(100), Orden INTEGER, IdIngesta INTEGER)",
-        "nPlatosComentarios (IdRegistro INTEGER, IdPlatoIngesta INTEGER, Observaciones TEXT)",
     };
     for (const char* t : tablas)
         ModZelt::Ejecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QString::fromUtf8(t));
