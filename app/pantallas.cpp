@@ -27,6 +27,9 @@
 #ifdef TAVELO_CON_APPOINTMENTS
 #include "appointments/pantallas.h"
 #endif
+#ifdef TAVELO_CON_REPORTS
+#include "reports/pantallas.h"
+#endif
 
 void RegistraTodasLasPantallas() {
 #ifdef TAVELO_CON_PATIENTS
@@ -52,5 +55,8 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_APPOINTMENTS
     RegistraPantallasTurnos();
+#endif
+#ifdef TAVELO_CON_REPORTS
+    RegistraPantallasInformes();
 #endif
 }

@@ -1,0 +1,303 @@
+#include "reports/frmcarpetas.h"
+
+#include "core/base/error.h"
+#include "core/base/mensajes.h"
+#include "core/base/modzelt.h"
+#include "core/database/recordset.h"
+#include "core/reports/informes.h"
+#include "core/screens/activacion.h"
+#include "core/screens/cabecerapaciente.h"
+#include "core/screens/permisos.h"
+#include "reports/carpeta.h"
+#include "reports/listaregistros.h"
+#include "reports/secuencia.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+using namespace ModZelt;
+
+namespace {
+
+constexpr int kAlto = 22, kFila = 30;
+
+int Ancho(QWidget* w) {
+    return w->sizeHint().width() + 2;
+}
+
+QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+// The lists of the parts by tick: the visible list and its twin of record numbers, and
+// whether dropping it down reads it again.
+struct ListaParte {
+    int tilde;
+    const char* lista;
+    const char* claves;
+    bool releeAlDesplegar;
+};
+constexpr ListaParte kListas[] = {{1, "cboCal", "cboIdCal", true},
+                                  {2, "cboDiaria", "cboDiariaId", true},
+                                  {3, "cboReem", "cboReemId", true},
+                                  {5, "cboMos", "cboIdMos", true},
+                                  {6, "cboPla", "cboIdPla", false}};
+
+} // namespace
+
+frmCarpetas::frmCarpetas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmCarpetas"));
+    setWindowTitle(QStringLiteral(" Imprimir Dieta."));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Dispone();
+    Form_Load();
+}
+
+ListaRegistros* frmCarpetas::Lista(int tilde) const {
+    switch (tilde) {
+    case 0:
+        return cbo;
+    case 1:
+        return cboCal;
+    case 2:
+        return cboDiaria;
+    case 3:
+        return cboReem;
+    case 5:
+        return cboMos;
+    case 6:
+        return cboPla;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- Layout ----
+
+void frmCarpetas::Dispone() {
+    const int ancho = 580, m = 8, interior = ancho - 2 * m;
+    txtCodigo = new QLineEdit(this);
+    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
+    txtCodigo->hide();
+
+    // The header: the patient's name on one row, number, sex and age on the next.
+    Frame4 = new QGroupBox(QStringLiteral("Paciente"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    const CabeceraPaciente cabecera = CreaCabeceraPaciente(Frame4);
+    lblConsulta = cabecera.etiquetas;
+    txtConsulta = cabecera.cajas;
+    const int anchoEtiqueta = std::max(Ancho(lblConsulta[3]), Ancho(lblConsulta[5])) + 4;
+    lblConsulta[3]->setGeometry(12, 24, anchoEtiqueta, kAlto);
+    txtConsulta[3]->setGeometry(12 + anchoEtiqueta, 24, interior - 36 - anchoEtiqueta, kAlto);
+    int x = 12;
+    for (const auto& [i, caja] : {std::pair{5, 110}, std::pair{7, 90}, std::pair{8, 50}}) {
+        const int e = i == 5 ? anchoEtiqueta : Ancho(lblConsulta[i]) + 4;
+        lblConsulta[i]->setGeometry(x, 24 + kFila, e, kAlto);
+        txtConsulta[i]->setGeometry(x + e, 24 + kFila, caja, kAlto);
+        x += e + caja + 24;
+    }
+    Frame4->setGeometry(m, m, interior, 24 + 2 * kFila);
+
+    Chk1.resize(7);
+    for (int i = 0; i < 7; ++i) {
+        Chk1[i] = new QCheckBox(Carpeta::Leyendas()[std::size_t(i)]);
+        Chk1[i]->setObjectName(QStringLiteral("Chk1_%1").arg(i));
+    }
+
+    // The cover: its tick and the output choice, then the title, the date and the professional.
+    Frame2 = new QGroupBox(QStringLiteral("Carátula"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Chk1[0]->setParent(Frame2);
+    Chk1[0]->setGeometry(12, 24, Ancho(Chk1[0]), kAlto);
+    auto* salida = new QWidget(Frame2);
+    salida->setObjectName(QStringLiteral("Frame5"));
+    Opt1 = new QRadioButton(QStringLiteral("Pantalla"), salida);
+    Opt1->setObjectName(QStringLiteral("Opt1"));
+    Opt2 = new QRadioButton(QStringLiteral("Impresora"), salida);
+    Opt2->setObjectName(QStringLiteral("Opt2"));
+    Opt1->setChecked(true);
+    Opt1->setGeometry(0, 0, Ancho(Opt1), kAlto);
+    Opt2->setGeometry(Ancho(Opt1) + 16, 0, Ancho(Opt2), kAlto);
+    const int anchoSalida = Ancho(Opt1) + 16 + Ancho(Opt2);
+    salida->setGeometry(interior - 12 - anchoSalida, 24, anchoSalida, kAlto);
+    lblTitulo = Etiqueta(QStringLiteral(" Título:"), "lblTitulo", Frame2);
+    txt = new QLineEdit(Frame2);
+    txt->setObjectName(QStringLiteral("txt"));
+    lblFecha = Etiqueta(QStringLiteral(" Fecha:"), "lblFecha", Frame2);
+    DT1 = new QDateEdit(Frame2);
+    DT1->setObjectName(QStringLiteral("DT1"));
+    DT1->setCalendarPopup(true);
+    DT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    lblProfesional = Etiqueta(QStringLiteral(" Profesional:"), "lblProfesional", Frame2);
+    cbo = new ListaRegistros(QStringLiteral("cbo"), QStringLiteral("cboId"), Frame2);
+    const int anchoCaption = std::max({Ancho(lblTitulo), Ancho(lblFecha)}) + 4;
+    lblTitulo->setGeometry(12, 24 + kFila, anchoCaption, kAlto);
+    txt->setGeometry(12 + anchoCaption, 24 + kFila, interior - 24 - anchoCaption, kAlto);
+    lblFecha->setGeometry(12, 24 + 2 * kFila, anchoCaption, kAlto);
+    const int anchoFecha = std::max(110, DT1->sizeHint().width());
+    DT1->setGeometry(12 + anchoCaption, 24 + 2 * kFila, anchoFecha, kAlto);
+    const int xProfesional = 12 + anchoCaption + anchoFecha + 20;
+    lblProfesional->setGeometry(xProfesional, 24 + 2 * kFila, Ancho(lblProfesional), kAlto);
+    const int xLista = xProfesional + Ancho(lblProfesional) + 4;
+    cbo->setGeometry(xLista, 24 + 2 * kFila, interior - 12 - xLista, kAlto);
+    Frame2->setGeometry(m, Frame4->geometry().bottom() + 1 + m, interior, 24 + 3 * kFila);
+
+    // The reports: a tick and the list of the records of its kind per row.
+    Frame3 = new QGroupBox(QStringLiteral("Informes"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    int anchoTilde = 0;
+    for (int i = 1; i < 7; ++i)
+        anchoTilde = std::max(anchoTilde, Ancho(Chk1[i]) + 8);
+    for (int i = 1; i < 7; ++i) {
+        Chk1[i]->setParent(Frame3);
+        Chk1[i]->setGeometry(12, 24 + (i - 1) * kFila, anchoTilde, kAlto);
+    }
+    ListaRegistros** listas[] = {&cboCal, &cboDiaria, &cboReem, &cboMos, &cboPla};
+    for (std::size_t k = 0; k < std::size(kListas); ++k) {
+        const ListaParte& l = kListas[k];
+        auto* lista = new ListaRegistros(QString::fromLatin1(l.lista), QString::fromLatin1(l.claves), Frame3);
+        lista->setGeometry(12 + anchoTilde, 24 + (l.tilde - 1) * kFila, interior - 24 - anchoTilde, kAlto);
+        if (l.releeAlDesplegar) {
+            const int tilde = l.tilde;
+            lista->alDesplegar = [this, tilde] { Protege([&] { CargaParte(tilde); }); };
+        }
+        *listas[k] = lista;
+    }
+    Frame3->setGeometry(m, Frame2->geometry().bottom() + 1 + m, interior, 24 + 6 * kFila);
+    // A part this build does not print cannot be ticked.
+    for (int i = 1; i < 7; ++i) {
+        const bool hay = Carpeta::ParteDe(i) != nullptr;
+        Chk1[i]->setEnabled(hay);
+        if (ListaRegistros* l = Lista(i)) l->setEnabled(hay);
+    }
+
+    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    const int yBotones = Frame3->geometry().bottom() + 1 + m;
+    cmdSalir->setGeometry(ancho - m - 110, yBotones, 110, 28);
+    cmdImprimir->setGeometry(ancho - 2 * m - 220, yBotones, 110, 28);
+    setFixedSize(ancho, yBotones + 28 + m);
+
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
+    CentraEnPantalla(this);
+}
+
+// ---- Load ----
+
+void frmCarpetas::Form_Load() {
+    Protege([this] {
+        ModoEdicion(false);
+        DT1->setDate(QDate::currentDate());
+        if (IdPadronActual != QLatin1String("0")) {
+            txtCodigo->setText(IdPadronActual);
+            SeleccionaDatos();
+        }
+    });
+    // Each list reports its own failure and the next is still read.
+    Protege([this] { CargaProfesionales(); });
+    Protege([this] { CargaTablas(); });
+    Protege([this] { CargaDistribuciones(); });
+    Protege([this] { CargaReemplazos(); });
+    Protege([this] { CargaMosaicos(); });
+    Protege([this] { CargaPlatos(); });
+}
+
+void frmCarpetas::ModoEdicion(bool modo) {
+    cmdImprimir->setEnabled(!modo);
+    cmdSalir->setEnabled(!modo);
+    txtCodigo->setEnabled(!modo);
+    Permisos::AplicaPermisos(this, modo, {{QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")}});
+}
+
+void frmCarpetas::SeleccionaDatos() {
+    CabeceraPaciente{lblConsulta, txtConsulta}.Lee(txtCodigo->text());
+}
+
+void frmCarpetas::CargaProfesionales() {
+    cbo->Llena(
+        AbreRecordset(Carpeta::ConsultaProfesionales()),
+        [](const Recordset& f) { return f.Texto(QStringLiteral("Nombre")); }, QStringLiteral("IdUsuario"));
+}
+
+void frmCarpetas::CargaParte(int tilde) {
+    const Carpeta::Parte* parte = Carpeta::ParteDe(tilde);
+    ListaRegistros* lista = Lista(tilde);
+    if (!parte || !lista || parte->consultaLista.isEmpty()) return;
+    const bool observaciones = parte->conObservaciones;
+    lista->Llena(
+        AbreRecordset(parte->consultaLista, {txtCodigo->text().trimmed().toLongLong()}),
+        [observaciones](const Recordset& f) { return Carpeta::EntradaLista(f, observaciones); },
+        QStringLiteral("IdRegistro"));
+}
+
+void frmCarpetas::CargaTablas() {
+    CargaParte(1);
+}
+void frmCarpetas::CargaDistribuciones() {
+    CargaParte(2);
+}
+void frmCarpetas::CargaReemplazos() {
+    CargaParte(3);
+}
+void frmCarpetas::CargaMosaicos() {
+    CargaParte(5);
+}
+void frmCarpetas::CargaPlatos() {
+    CargaParte(6);
+}
+
+// ---- Printing ----
+
+void frmCarpetas::cmdImprimir_Click() {
+    Protege([this] {
+        QVector<Secuencia::Parte> partes{{Chk1[0], [this] { ImprimeCaratula(); }}};
+        for (const Carpeta::Parte& p : Carpeta::Partes())
+            partes.append({Chk1[p.tilde], [this, &p] { ImprimeParte(p); }});
+        if (!Secuencia::HayTildadas(partes)) {
+            Mensaje(QStringLiteral("Seleccione informe para imprimir."), Msg::vbInformation, TituloMensajes);
+            return;
+        }
+        Secuencia::Imprime(partes);
+    });
+}
+
+void frmCarpetas::ImprimeCaratula() {
+    RsInforme = AbreRecordset(Carpeta::ConsultaCaratula(), {cbo->Numero()});
+    ModCrystal::ImprimeInformePaciente(RsInforme, ModCrystal::RutaInforme(QStringLiteral("Caratula.rpt")),
+                                       Opt1->isChecked() ? -1 : 1, QStringLiteral("Carátula"), txt->text(),
+                                       DT1->date().toString(QStringLiteral("dd/MM/yyyy")),
+                                       txtConsulta[3]->text());
+}
+
+void frmCarpetas::ImprimeParte(const Carpeta::Parte& parte) {
+    QVariant clave;
+    if (parte.clave == Carpeta::Clave::Registro) {
+        clave = Lista(parte.tilde)->Numero();
+    } else {
+        // The header's number: without a patient there is none to select by.
+        bool numero = false;
+        clave = txtConsulta[5]->text().trimmed().toLongLong(&numero);
+        if (!numero)
+            throw ErrorTavelo(QStringLiteral("No coinciden los tipos"), ErrorTavelo::TipoIncompatible);
+    }
+    RsInforme = AbreRecordset(parte.consulta, {clave});
+    ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(parte.plantilla), parte.titulo,
+                               parte.titulo, TituloInformes);
+}
+
+void frmCarpetas::cmdSalir_Click() {
+    close();
+}
