@@ -6,6 +6,7 @@
 #include "reports/listaregistros.h"
 #include "reports/pantallas.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/pdf_prueba.h"
 #include "tests/common/prueba.h"
 #include "tests/reports/informes_prueba.h"
 
@@ -278,6 +279,13 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
         f->Chk1[0]->setChecked(true);
         f->Chk1[2]->setChecked(true);
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-anexo.png")));
+        Imprime({1});
+        const auto salidas = ModCrystal::SalidasPruebas();
+        QCOMPARE(salidas.size(), 3);
+        for (const auto& s : salidas)
+            QVERIFY(Prueba::ImagenPdf(s.pdf).save(carpeta + QStringLiteral("/informe-") +
+                                                  QFileInfo(s.plantilla).completeBaseName() +
+                                                  QStringLiteral(".png")));
     }
 };
 
