@@ -1,10 +1,13 @@
 // Sets up the central account service of the remote mode on a MySQL/MariaDB server:
 // the databases nCentral and nIngresos with the service account of Tavelo.conf, a
-// customer's database, and the customer's accounts. Passwords come from the environment
-// or are asked on the terminal without echo; none is printed.
+// customer's database, and the customer's accounts with their users. Passwords come from
+// the environment or are asked on the terminal without echo; none is printed.
 #include "core/base/error.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
 #include "core/platform/programa.h"
 #include "core/shell/remoto.h"
+#include "users/usuarios.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -17,15 +20,19 @@
 namespace {
 
 void Uso() {
-    std::fprintf(
-        stderr,
-        "Uso: tavelo-central [opciones] central\n"
-        "     tavelo-central [opciones] cliente ID NOMBRE BASE\n"
-        "     tavelo-central [opciones] cuenta IDCLIENTE IDUSUARIO USUARIO [--primero] [--mensaje TEXTO]\n"
-        "Opciones: --admin USUARIO (root), --servidor EQUIPO y --puerto N (los de Tavelo.conf),\n"
-        "          --equipos PATRON (desde dónde conectan las cuentas; %% = cualquiera).\n"
-        "Contraseñas: TAVELO_CLAVE_ADMIN (administrador), TAVELO_CLAVE_CUENTA (cuenta nueva),\n"
-        "             o se piden en la terminal.\n");
+    std::fprintf(stderr,
+                 "Uso: tavelo-central [opciones] central\n"
+                 "     tavelo-central [opciones] cliente ID NOMBRE BASE\n"
+                 "     tavelo-central [opciones] cuenta IDCLIENTE IDUSUARIO USUARIO [--primero | --categoria "
+                 "CATEGORIA]\n"
+                 "          [--mensaje TEXTO]\n"
+                 "Cuentas: --primero, el primer usuario de la base del cliente (profesional con todos los\n"
+                 "          permisos); --categoria Profesionales|Administrativos, un usuario más de esa\n"
+                 "          categoría con sus permisos por defecto; sin ninguna, sólo la cuenta.\n"
+                 "Opciones: --admin USUARIO (root), --servidor EQUIPO y --puerto N (los de Tavelo.conf),\n"
+                 "          --equipos PATRON (desde dónde conectan las cuentas; %% = cualquiera).\n"
+                 "Contraseñas: TAVELO_CLAVE_ADMIN (administrador), TAVELO_CLAVE_CUENTA (cuenta nueva),\n"
+                 "             o se piden en la terminal.\n");
 }
 
 QString PideClave(const char* variable, const char* pregunta, bool confirma) {
@@ -93,6 +100,7 @@ int main(int argc, char** argv) {
             .toInt();
     const QString equipos = Opcion(args, QStringLiteral("--equipos"), QStringLiteral("%"));
     const QString mensaje = Opcion(args, QStringLiteral("--mensaje"));
+    const QString categoria = Opcion(args, QStringLiteral("--categoria"));
     const bool primero = args.removeAll(QStringLiteral("--primero")) > 0;
     if (args.isEmpty()) {
         Uso();
@@ -102,8 +110,10 @@ int main(int argc, char** argv) {
 
     int resultado = 0;
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("tavelo-central"));
+        // The program's shared connection, so a user's row and rights are written by the
+        // users' own code.
+        ModZelt::CodigoEdicion = 3;
+        QSqlDatabase db = ModZelt::Conexion();
         db.setHostName(servidor);
         db.setPort(puerto > 0 ? puerto : PuertoCentralPorDefecto);
         db.setUserName(admin);
@@ -135,9 +145,24 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "Cliente %d creado: base %s.\n", c.idCliente, qPrintable(c.base));
             } else if (orden == QLatin1String("cuenta") && args.size() == 3) {
                 const Central::Cliente c = LeeCliente(db, args[0].toInt());
+                if (!categoria.isEmpty()) {
+                    // Checked before any account is made, so a refusal leaves nothing half done.
+                    if (primero) throw ErrorTavelo(QStringLiteral("--primero y --categoria no van juntos."));
+                    if (!Usuarios::Categorias().contains(categoria))
+                        throw ErrorTavelo(QStringLiteral("La categoría debe ser %1.")
+                                              .arg(Usuarios::Categorias().join(QStringLiteral(" o "))));
+                    Central::UsaBaseCliente(db, c);
+                    if (Usuarios::NombreUsuarioExiste(args[2]))
+                        throw ErrorTavelo(QStringLiteral("Ya existe el usuario %1 en la base %2.")
+                                              .arg(args[2].trimmed(), c.base));
+                }
                 const QString clave = PideClave("TAVELO_CLAVE_CUENTA", "Contraseña de la cuenta: ", true);
                 if (clave.isEmpty()) throw ErrorTavelo(QStringLiteral("Falta la contraseña de la cuenta."));
                 Central::AgregaCuenta(db, c, args[1].toInt(), args[2], clave, equipos, primero, mensaje);
+                if (!categoria.isEmpty()) {
+                    Central::UsaBaseCliente(db, c);
+                    Usuarios::AgregaUsuario(args[2], clave, categoria);
+                }
                 std::fprintf(stderr, "Cuenta %s creada para la base %s.\n", qPrintable(args[2]),
                              qPrintable(c.base));
             } else {
@@ -150,6 +175,6 @@ int main(int argc, char** argv) {
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("tavelo-central"));
+    ModZelt::LiberaConexion();
     return resultado;
 }

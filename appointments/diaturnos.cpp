@@ -60,11 +60,6 @@ void ClaveHora(FilaTurno& f, const QString& hora) {
     f.clave = std::round(*h * 100.0) / 100.0;
 }
 
-// Slots in a span: the quotient rounded to the nearest whole number, halves to the even one.
-int CantidadTurnos(int span, int duracion) {
-    return static_cast<int>(std::nearbyint(double(span) / double(duracion)));
-}
-
 // Columns 2 to 10 of a booking, then its colour rules. Values the layout cannot do
 // without end it before the row is touched.
 void Coloca(FilaTurno& f, const Reserva& r, const QDate& hoy, bool pasado) {
@@ -96,26 +91,23 @@ void DisponeBloques(DiaTurnos& d, const QVector<Bloque>& bloques) {
     for (int n = 0; n < bloques.size(); ++n) {
         const Bloque& b = bloques.at(n);
         d.duracionTurno = Texto(b.duracion);
-        if (Nulo(b.duracion)) FaltaValor();
-        const int duracion = Entero(Texto(b.duracion));
-        if (duracion == 0) {
+        const TramoBloque tramo = LeeTramo(b);
+        if (tramo.duracion == 0) {
             d.fin = FinDia::DuracionCero;
             return;
         }
-        const int inicio = Minutos(b.horaInicio);
-        const int span = Minutos(b.horaFin) - inicio;
-        const int cantidad = CantidadTurnos(span, duracion);
+        const int cantidad = tramo.Cantidad();
         const int turnos = std::max(cantidad, 1);
         for (int k = 0; k < turnos; ++k) {
             if (siguiente >= d.filas.size()) d.filas.append(FilaTurno{});
             FilaTurno& f = d.filas[siguiente++];
-            f.celdas[colHora] = k == 0 ? b.horaInicio.toString() : Reloj(inicio + k * duracion);
+            f.celdas[colHora] = tramo.Hora(k);
             ClaveHora(f, f.celdas[colHora]);
             f.sombra = sombra;
         }
         while (d.horas.size() <= n)
             d.horas.append(QString());
-        if (cantidad != 0) d.horas[n] = Reloj(inicio + turnos * duracion);
+        if (cantidad != 0) d.horas[n] = tramo.Hora(turnos);
         sombra = sombra == 1 ? 2 : 1;
     }
 }
@@ -157,6 +149,27 @@ void DisponePasado(DiaTurnos& d, const QVector<Reserva>& reservas, const QDate& 
 }
 
 } // namespace
+
+TramoBloque LeeTramo(const Bloque& b) {
+    TramoBloque t;
+    if (Nulo(b.duracion)) FaltaValor();
+    t.duracion = Entero(Texto(b.duracion));
+    if (t.duracion == 0) return t;
+    t.inicio = b.horaInicio.toString();
+    t.desde = Minutos(b.horaInicio);
+    t.span = Minutos(b.horaFin) - t.desde;
+    return t;
+}
+
+int TramoBloque::Cantidad(int extra) const {
+    // The quotient is exact where it falls on a half, so the default rounding (to nearest,
+    // halves to even) decides it.
+    return static_cast<int>(std::nearbyint(double(span) / double(duracion) + extra));
+}
+
+QString TramoBloque::Hora(int k) const {
+    return k == 0 ? inicio : Reloj(desde + k * duracion);
+}
 
 Tono FilaTurno::TonoCelda(int columna) const {
     Tono t = Tono::Ninguno;

@@ -30,6 +30,24 @@ enum ColumnaTurno {
     ColumnasTurno = 11
 };
 
+// One schedule block as the day's layout and the free-slot search read it: its Duracion
+// first (a block of 0 minutes is read no further), then its start and end, each as hour
+// (first two characters) and minutes (last two). A value that cannot be read raises
+// ErrorTavelo.
+struct TramoBloque {
+    int duracion = 0;
+    QString inicio; // HoraInicio as stored: the text of the block's first row
+    int desde = 0;  // the start in minutes from midnight
+    int span = 0;   // HoraFin minus HoraInicio in minutes
+    // The rows of the span plus 'extra' places: span / duracion + extra, rounded to the
+    // nearest whole number with halves to the even one (may be 0 or less).
+    int Cantidad(int extra = 0) const;
+    // The time of row k: the start as stored for k = 0, otherwise k × duracion minutes
+    // later on the 24-hour clock, "hh:nn".
+    QString Hora(int k) const;
+};
+TramoBloque LeeTramo(const Bloque& b);
+
 // The header of the day grid in the grid's format-string form.
 QString FormatoGrillaTurnos();
 // Widths of the eleven columns in twips; "Edad" and "Observaciones" grow with the screen

@@ -3,10 +3,17 @@
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosrecordatoriover.h"
 #include "appointments/grillaturnos.h"
+#include "appointments/turnolibre.h"
 #include "appointments/turnos.h"
+#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/teclas.h"
 #include "core/base/ventanas.h"
+#include "core/database/conexion.h"
+#include "core/database/constructores.h"
+#include "core/database/numeros.h"
+#include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
@@ -14,16 +21,22 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "patients/frmpersonasrapido.h"
+#include "patients/padron.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,7 +44,10 @@
 #include <QStyle>
 #include <QTimeEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using namespace ModZelt;
 
@@ -41,6 +57,27 @@ const QColor Fondo(0xC0, 0xC0, 0xC0);           // &HC0C0C0
 const QColor DiaResaltado(0xFF, 0xE0, 0xC0);    // &HC0E0FF
 const QColor RojoOscuro(0x80, 0x00, 0x00);      // &H80
 const QString Azul = QStringLiteral("#0000FF"); // frame captions, &HFF0000
+const QColor VerdeSi(0x00, 0x80, 0x00);         // &H8000
+const QColor RojoNo(0xC0, 0x00, 0x00);          // &HC0
+
+const QString Normal = QStringLiteral("TURNONORMAL");
+const QString Sobreturno = QStringLiteral("SOBRETURNO");
+
+// The day as the book shows it.
+QString FechaCorta(const QDate& d) {
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The document box's number: digits only, within the 32 bits a patient number has. Anything
+// else (pasted, too long) names no patient.
+std::optional<qint32> NumeroDocumento(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        return std::nullopt;
+    const auto n = LeeEntero(t, 0, std::numeric_limits<qint32>::max());
+    if (!n) return std::nullopt;
+    return static_cast<qint32>(*n);
+}
 
 template <class W> W* Crea(QWidget* padre, const char* nombre) {
     auto* w = new W(padre);
@@ -181,6 +218,7 @@ void frmTurnosNuevo::Arma() {
     negrita.setBold(true);
     lblPersona->setFont(negrita);
     Colorea(lblPersona, RojoOscuro, Qt::white);
+    txtnro->installEventFilter(this);
     Ubica(nullptr, lblPersona, 120, 675, 0, 4215, 315);
     txtObservaciones = Crea<QLineEdit>(FramePaciente, "txtObservaciones");
     Ubica(Etiqueta(FramePaciente, "Label4", QStringLiteral(" Observaciones:")), txtObservaciones, 120, 1050,
@@ -252,7 +290,8 @@ void frmTurnosNuevo::Arma() {
     cboNumero = Crea<QComboBox>(this, "cboNumero");
     lblFeriado = Crea<QLabel>(this, "lblFeriado");
     cboHora = Crea<QComboBox>(this, "cboHora");
-    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora})
+    txtIdPaciente = Crea<QLineEdit>(this, "txtIdPaciente");
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora, txtIdPaciente})
         w->hide();
 
     connect(cboPro, &QComboBox::activated, this, &frmTurnosNuevo::cboPro_Click);
@@ -269,6 +308,19 @@ void frmTurnosNuevo::Arma() {
     connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { Lista_DblClick(); });
     connect(XpBs1, &QPushButton::clicked, this, &frmTurnosNuevo::XpBs1_Click);
     connect(XpBs4, &QPushButton::clicked, this, &frmTurnosNuevo::XpBs4_Click);
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmTurnosNuevo::cmdBuscar_Click);
+    connect(cmdPacientes, &QPushButton::clicked, this, &frmTurnosNuevo::cmdPacientes_Click);
+    connect(grdTurnos, &FlexGrid::Click, this, &frmTurnosNuevo::grdTurnos_Click);
+    connect(grdTurnos, &FlexGrid::DblClick, this, &frmTurnosNuevo::grdTurnos_DblClick);
+    // Both options repaint on any change, by the user or by the grid's preselection.
+    connect(Option1, &QRadioButton::toggled, this, &frmTurnosNuevo::Option1_Click);
+    connect(cmdAsistencia, &QPushButton::clicked, this, &frmTurnosNuevo::cmdAsistencia_Click);
+    connect(cmdComprobante, &QPushButton::clicked, this, &frmTurnosNuevo::cmdComprobante_Click);
+    connect(cmdAgregar, &QPushButton::clicked, this, &frmTurnosNuevo::cmdAgregar_Click);
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmTurnosNuevo::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmTurnosNuevo::cmdCancelar_Click);
+    connect(cmdEliminar, &QPushButton::clicked, this, &frmTurnosNuevo::cmdEliminar_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmTurnosNuevo::cmdImprimir_Click);
     connect(cmdHorarios, &QPushButton::clicked, this, &frmTurnosNuevo::cmdHorarios_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &frmTurnosNuevo::cmdSalir_Click);
 }
@@ -294,7 +346,7 @@ void frmTurnosNuevo::Form_Load() {
             const QSignalBlocker sinDia(MV1);
             MV1->setSelectedDate(hoy);
         }
-        lbldia->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
+        lbldia->setText(FechaCorta(hoy));
         IniciaGrillaTurnos();
         IniciaGrillaHorarios();
     });
@@ -329,12 +381,31 @@ void frmTurnosNuevo::closeEvent(QCloseEvent* e) {
 
 bool frmTurnosNuevo::eventFilter(QObject* o, QEvent* e) {
     if (o == diasCalendario_ && e->type() == QEvent::MouseButtonPress) fechaAlPulsar_ = MV1->selectedDate();
+    if (o == txtnro) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            SeleccionaTexto(txtnro);
+            break;
+        case QEvent::FocusOut: {
+            // Leaving the box for another control looks the patient up; a message box or
+            // another window taking the focus for a while does not.
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) txtnro_LostFocus();
+            break;
+        }
+        case QEvent::KeyPress:
+            return FiltraTecla(txtnro, static_cast<QKeyEvent*>(e), [this](int& k) { txtnro_KeyPress(k); });
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(o, e);
 }
 
 // ---- Edit mode and rights ----
 
 void frmTurnosNuevo::ModoEdicion(bool modo) {
+    Editando = modo;
     FramePaciente->setEnabled(modo);
     FrameProfesionales->setEnabled(!modo);
     FrameFecha->setEnabled(!modo);
@@ -374,6 +445,7 @@ void frmTurnosNuevo::IniciaGrillaHorarios() {
 void frmTurnosNuevo::cboPro_Click(int) {
     Protege([this] {
         List1->clear();
+        cboNumero->clear(); // kept in step with List1, so no weekday of another professional stays
         IniciaGrillaHorarios();
         RsHorariosDia = Turnos::BloquesProfesional(IdProfesional());
         if (RsHorariosDia->RecordCount() > 0) {
@@ -403,6 +475,7 @@ void frmTurnosNuevo::cboPro_Click(int) {
         }
         if (List1->count() > 0) {
             MV1_DateClick(MV1->selectedDate());
+            BuscaTurnoLibre();
         } else {
             lblTurnoLibre->clear();
             IniciaGrillaTurnos();
@@ -426,7 +499,7 @@ void frmTurnosNuevo::ArmaGrillaTurnos() {
     Turnos::MuestraDiaTurnos(grdTurnos, dia);
     if (dia.duracionTurno) DuracionTurno = *dia.duracionTurno;
     cboHora->addItems(dia.horas);
-    if (dia.eliminar) cmdEliminar->setEnabled(*dia.eliminar);
+    if (dia.eliminar) cmdEliminar->setEnabled(*dia.eliminar && !Editando);
     if (dia.fin == Turnos::FinDia::Error) Mensaje(dia.error, Msg::vbCritical, TituloMensajes);
 }
 
@@ -450,7 +523,7 @@ void frmTurnosNuevo::MV1_DateClick(const QDate&) {
             return;
         }
         lblFeriado->setText(QStringLiteral("N"));
-        lbldia->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        lbldia->setText(FechaCorta(d));
         cmdAsistencia->setEnabled(false);
         cmdComprobante->setEnabled(false);
         CargaRecordatorios();
@@ -503,6 +576,333 @@ void frmTurnosNuevo::Lista_DblClick() {
     TextoRecordatorio = item->text();
     frmTurnosRecordatorioVer visor(this);
     visor.exec();
+}
+
+// ---- The next free slot ----
+
+void frmTurnosNuevo::BuscaTurnoLibre() {
+    if (cboPro->currentText().trimmed().isEmpty() || cboNumero->count() == 0) {
+        lblTurnoLibre->clear();
+        return;
+    }
+    QStringList numeros;
+    for (int i = 0; i < cboNumero->count(); ++i)
+        numeros << cboNumero->itemText(i);
+    Turnos::FuenteBase fuente;
+    const auto libre = Turnos::BuscaTurnoLibre(QDate::currentDate(), IdProfesional(), numeros, fuente);
+    lblTurnoLibre->setText(libre ? Turnos::TextoTurnoLibre(*libre) : QString());
+}
+
+// ---- The patient of a new booking ----
+
+void frmTurnosNuevo::txtnro_KeyPress(int& KeyAscii) {
+    SoloNumeros(KeyAscii);
+    PasaCampo(KeyAscii);
+}
+
+void frmTurnosNuevo::txtnro_LostFocus() {
+    if (txtnro->text().trimmed().isEmpty()) {
+        lblPersona->clear();
+        return;
+    }
+    if (const auto numero = NumeroDocumento(txtnro->text())) {
+        TraePaciente(*numero);
+    } else {
+        lblPersona->clear();
+        PacienteElegido.clear();
+    }
+}
+
+void frmTurnosNuevo::TraePaciente(qint64 numero) {
+    Protege([&] {
+        const RsPtr rs = AbreRecordset(
+            QStringLiteral("SELECT IdPadron, IdHistoria, Apellido FROM Padron WHERE IdPadron = ?"), {numero});
+        if (rs->RecordCount() == 0) {
+            // A number that names no patient leaves none chosen, so the save asks for one.
+            lblPersona->clear();
+            PacienteElegido.clear();
+            return;
+        }
+        rs->MoveFirst();
+        txtnro->setText(QStringLiteral("%1").arg(rs->Valor(QStringLiteral("IdPadron")).toLongLong(), 8, 10,
+                                                 QLatin1Char('0')));
+        lblPersona->setText(rs->Texto(QStringLiteral("Apellido")));
+        PacienteElegido = txtnro->text();
+    });
+}
+
+void frmTurnosNuevo::TomaCodigoElegido() {
+    if (const auto n = NumeroDocumento(CodigoElegido); n && *n > 0) {
+        txtnro->setText(CodigoElegido);
+        TraePaciente(*n);
+    }
+}
+
+void frmTurnosNuevo::cmdBuscar_Click() {
+    Protege([this] {
+        ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido as Nombre FROM Padron "
+                                          "WHERE IdPadron <> 0 ");
+        TituloBusqueda = QStringLiteral("Personas");
+        AnchoColumnasFijo = true;
+        CampoBusqueda = QStringLiteral("Nombre");
+        {
+            frmBuscarVariable dialogo(this);
+            dialogo.exec();
+        }
+        TomaCodigoElegido();
+    });
+}
+
+void frmTurnosNuevo::cmdPacientes_Click() {
+    Protege([this] {
+        if (!Permisos::MenuHabilitado(QStringLiteral("MnuPacientes"))) return;
+        {
+            frmPersonasRapido dialogo(this);
+            dialogo.exec();
+        }
+        TomaCodigoElegido();
+    });
+}
+
+// ---- Booking ----
+
+void frmTurnosNuevo::LimpiaCajas() {
+    IdRegistroNuevo = 0;
+    PacienteElegido.clear();
+    txtnro->clear();
+    lblPersona->clear();
+    txtObservaciones->clear();
+    DTHora->setTime(QTime(0, 0));
+}
+
+void frmTurnosNuevo::cmdAgregar_Click() {
+    Protege([this] {
+        auto rechaza = [](const char* texto, int estilo, QWidget* foco) {
+            Mensaje(QString::fromUtf8(texto), estilo, TituloMensajes);
+            foco->setFocus();
+        };
+        if (MV1->selectedDate() < QDate::currentDate())
+            return rechaza("Imposible dar turno, la fecha ya pasó.", Msg::vbCritical, cmdAgregar);
+        if (cboPro->currentText().trimmed().isEmpty())
+            return rechaza("Ingrese el Profesional.", Msg::vbCritical, cboPro);
+        if (lblFeriado->text() == QLatin1String("S"))
+            return rechaza("Día no laborable.", Msg::vbInformation, DTHora);
+        if (!HayHorarios)
+            return rechaza("Sin horarios de atención para el día seleccionado", Msg::vbCritical, DTHora);
+        if (DTHora->time().toString(QStringLiteral("HH:mm")) == QLatin1String("00:00"))
+            return rechaza("Ingrese hora.", Msg::vbCritical, DTHora);
+        ModoEdicion(true);
+        IdRegistroNuevo = TraeProximoId(QStringLiteral("nTurnos"), CampoClave);
+        txtnro->setFocus();
+    });
+}
+
+bool frmTurnosNuevo::ValidaDatos() {
+    auto rechaza = [](const QString& texto, QWidget* foco = nullptr) {
+        Mensaje(texto, Msg::vbCritical, TituloMensajes);
+        if (foco) foco->setFocus();
+        return false;
+    };
+    if (grdTurnos->Row() < 1)
+        return rechaza(QStringLiteral("No existen horarios para el dia ") +
+                       QLocale().toString(MV1->selectedDate(), QStringLiteral("dddd")) + QStringLiteral("."));
+    if (cboPro->currentText().trimmed().isEmpty())
+        return rechaza(QStringLiteral("Ingrese el Profesional."), cboPro);
+    if (lblPersona->text().trimmed().isEmpty()) return rechaza(QStringLiteral("Ingrese Paciente."), txtnro);
+    if (DTHora->time().toString(QStringLiteral("HH:mm")) == QLatin1String("00:00"))
+        return rechaza(QStringLiteral("Ingrese la hora del Turno."));
+    // A slot of the rows down to the chosen one is a normal booking; any other time is an
+    // overbooking. Both take their slot number from their own time.
+    TipoTurno = Sobreturno;
+    for (int f = 1; f <= grdTurnos->Row(); ++f)
+        if (grdTurnos->TextMatrix(f, Turnos::colHora) == HoraTurno) {
+            TipoTurno = Normal;
+            break;
+        }
+    NroTurnoNuevo = Turnos::NroTurno(HoraTurno);
+    return true;
+}
+
+void frmTurnosNuevo::GrabaRegistro() {
+    const QDate dia = MV1->selectedDate();
+    auto rechazaOcupada = [&](const QString& hora) {
+        Mensaje(QStringLiteral("El horario de las ") + hora + QStringLiteral(" ya está ocupado"),
+                Msg::vbCritical, QStringLiteral("Error"));
+        MV1_DateClick(dia);
+    };
+    if (const auto hora = Turnos::HoraOcupada(IdProfesional(), dia, HoraTurno)) return rechazaOcupada(*hora);
+    Turnos::NuevoTurno t;
+    t.fecha = dia;
+    t.profesional = IdProfesional();
+    t.nombreProfesional = cboPro->currentText();
+    t.paciente = NumeroPaciente;
+    t.hora = HoraTurno;
+    t.nroTurno = NroTurnoNuevo;
+    t.tipo = TipoTurno;
+    t.obraSocial = Turnos::ObraSocialPaciente(NumeroPaciente);
+    t.nota = txtObservaciones->text();
+    t.usuario = IdUsuarioActual;
+    const Turnos::TurnoGrabado grabado = Turnos::InsertaTurno(t);
+    // Another workstation booked the time since the check above.
+    if (grabado.ocupada) return rechazaOcupada(*grabado.ocupada);
+    IdRegistroNuevo = grabado.id;
+    MV1_DateClick(dia);
+    LimpiaCajas();
+    ModoEdicion(false);
+}
+
+void frmTurnosNuevo::cmdAceptar_Click() {
+    // A failure leaves edit mode on with everything entered, and nothing stored.
+    Protege([this] {
+        // A number typed and accepted at once (a shortcut leaves the focus in the box) is
+        // looked up first.
+        if (txtnro->hasFocus()) txtnro_LostFocus();
+        HoraTurno = DTHora->time().toString(QStringLiteral("HH:mm")).trimmed();
+        if (!PacienteElegido.isEmpty())
+            if (const auto n = NumeroDocumento(PacienteElegido)) NumeroPaciente = *n;
+        if (!ValidaDatos()) return;
+        GrabaRegistro();
+        BuscaTurnoLibre();
+    });
+}
+
+void frmTurnosNuevo::cmdCancelar_Click() {
+    Protege([this] {
+        ModoEdicion(false);
+        LimpiaCajas();
+    });
+}
+
+// ---- The day grid's clicks ----
+
+void frmTurnosNuevo::grdTurnos_Click() {
+    Protege([this] {
+        const int f = grdTurnos->Row();
+        const QString hora = f >= 1 ? grdTurnos->TextMatrix(f, Turnos::colHora) : QString();
+        const bool reservada = !hora.isEmpty() && !grdTurnos->TextMatrix(f, Turnos::colDocumento).isEmpty();
+        const QTime t = QTime::fromString(Turnos::FormatoHora(hora), QStringLiteral("HH:mm"));
+        DTHora->setTime(!hora.isEmpty() && t.isValid() ? t : QTime(0, 0));
+        cmdAsistencia->setEnabled(reservada);
+        cmdComprobante->setEnabled(reservada);
+        // The option offers the opposite of what is stored.
+        if (reservada)
+            (grdTurnos->TextMatrix(f, Turnos::colAsistio) == QLatin1String("SI") ? Option2 : Option1)
+                ->setChecked(true);
+    });
+}
+
+void frmTurnosNuevo::grdTurnos_DblClick() {
+    Protege([this] {
+        const int f = grdTurnos->Row();
+        if (f < 1 || grdTurnos->TextMatrix(f, Turnos::colDocumento).isEmpty()) return;
+        // The booking-detail dialog reads the book's current row itself.
+        Ventanas::AbreModal(QStringLiteral("frmTurnosObservaciones"));
+    });
+}
+
+// ---- Attendance and cancellation ----
+
+void frmTurnosNuevo::Option1_Click() {
+    Colorea(Option1, Option1->isChecked() ? VerdeSi : QColor(Qt::black));
+    Colorea(Option2, Option2->isChecked() ? RojoNo : QColor(Qt::black));
+}
+
+void frmTurnosNuevo::cmdAsistencia_Click() {
+    Protege([this] {
+        const int f = grdTurnos->Row();
+        bool ok = false;
+        const qlonglong id = f >= 1 ? grdTurnos->TextMatrix(f, Turnos::colIdTurno).toLongLong(&ok) : 0;
+        if (f < 1 || grdTurnos->TextMatrix(f, Turnos::colDocumento).isEmpty() || !ok) {
+            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbExclamation, TituloMensajes);
+            return;
+        }
+        const QString valor = (Option1->isChecked() ? Option1 : Option2)->text().toUpper();
+        if (EjecutaContando(QStringLiteral("UPDATE nTurnos SET Asistio = ? WHERE IdRegistro = ?"),
+                            {valor, id}) == 0) {
+            // The booking went meanwhile: the day as it is stored now.
+            MV1_DateClick(MV1->selectedDate());
+            return;
+        }
+        grdTurnos->TextMatrix(f, Turnos::colAsistio, valor);
+        const QColor color = valor == QLatin1String("SI") ? ColorFondoVentana() : Turnos::ColorNoAsistio;
+        for (int c = Turnos::colDocumento; c <= Turnos::colObservaciones; ++c)
+            grdTurnos->EstableceFondo(f, c, color);
+    });
+}
+
+void frmTurnosNuevo::cmdEliminar_Click() {
+    Protege([this] {
+        const int f = grdTurnos->Row();
+        if (f >= 1) {
+            if (grdTurnos->TextMatrix(f, Turnos::colDocumento).isEmpty()) {
+                Mensaje(QStringLiteral("Seleccione registro"), Msg::vbExclamation, TituloMensajes);
+            } else if (Mensaje(QStringLiteral("¿Va a eliminar el turno de las ") +
+                                   grdTurnos->TextMatrix(f, Turnos::colHora) +
+                                   QStringLiteral(" otorgado a ") +
+                                   grdTurnos->TextMatrix(f, Turnos::colApellido) +
+                                   QStringLiteral(", desea continuar?"),
+                               Msg::vbYesNo + Msg::vbQuestion, TituloMensajes) == Msg::vbYes) {
+                Ejecuta(QStringLiteral("DELETE FROM nTurnos WHERE IdRegistro = ?"),
+                        {grdTurnos->TextMatrix(f, Turnos::colIdTurno).toLongLong()});
+                for (int c = Turnos::colDocumento; c <= Turnos::colAsistio; ++c)
+                    grdTurnos->TextMatrix(f, c, QString());
+            }
+        }
+        MV1_DateClick(MV1->selectedDate());
+        BuscaTurnoLibre();
+    });
+}
+
+// ---- Receipt and day list ----
+
+void frmTurnosNuevo::cmdComprobante_Click() {
+    Protege([this] {
+        const int f = grdTurnos->Row();
+        if (f < 1 || grdTurnos->TextMatrix(f, Turnos::colDocumento).isEmpty()) {
+            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbExclamation, TituloMensajes);
+            return;
+        }
+        txtIdPaciente->setText(grdTurnos->TextMatrix(f, Turnos::colDocumento));
+        Comprobante();
+        txtIdPaciente->clear();
+    });
+}
+
+void frmTurnosNuevo::Comprobante() {
+    Protege([this] {
+        const QString hora = DTHora->time().toString(QStringLiteral("HH:mm"));
+        RsInforme = AbreRecordset(
+            QStringLiteral("SELECT ObraSocial.Descripcion, Padron.Apellido, nTurnos.Fecha, nTurnos.Hora, "
+                           "nUsuarios.Nombre FROM ((ObraSocial INNER JOIN Padron ON ObraSocial.IdObra = "
+                           "Padron.IdObra) INNER JOIN nTurnos ON Padron.IdPadron = nTurnos.IdPadron) "
+                           "INNER JOIN nUsuarios ON nTurnos.IdProfesional = nUsuarios.IdUsuario "
+                           "WHERE nTurnos.IdPadron = ? AND nTurnos.IdProfesional = ? AND nTurnos.Fecha = ? "
+                           "AND nTurnos.Hora = ? ORDER BY nTurnos.Hora"),
+            {Padron::Numero(txtIdPaciente->text()), IdProfesional(), FormatoFecha(MV1->selectedDate()),
+             hora});
+        const QString titulo = QStringLiteral("Comprobante de Turno.");
+        ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("TurnosComp.rpt")),
+                                   titulo, titulo, TituloInformes);
+    });
+}
+
+void frmTurnosNuevo::cmdImprimir_Click() {
+    Protege([this] {
+        const QDate dia = MV1->selectedDate();
+        RsInforme = AbreRecordset(
+            QStringLiteral(
+                "SELECT ObraSocial.Descripcion AS Obra, Padron.Apellido, Padron.Telefono, nTurnos.Hora, "
+                "Padron.Fecha_Nacimiento, nTurnos.Observaciones1 FROM (ObraSocial INNER JOIN Padron "
+                "ON ObraSocial.IdObra = Padron.IdObra) INNER JOIN nTurnos ON Padron.IdPadron = "
+                "nTurnos.IdPadron WHERE nTurnos.Fecha = ? AND nTurnos.IdProfesional = ? "
+                "ORDER BY nTurnos.Hora, nTurnos.NroTurno"),
+            {FormatoFecha(dia), IdProfesional()});
+        const QString titulo = QStringLiteral("Fecha: ") + FechaCorta(dia) + QStringLiteral(". ") +
+                               QStringLiteral(" Profesional: ") + cboPro->currentText() +
+                               QStringLiteral("  ");
+        ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("Turnos.rpt")), titulo,
+                                   titulo, TituloInformes);
+    });
 }
 
 // ---- Shortcuts ----

@@ -17,7 +17,9 @@ class QRadioButton;
 class QTimeEdit;
 
 // The appointment book: one professional's weekly schedule and one day at a time, laid
-// out in slots with its bookings, and the day's reminders.
+// out in slots with its bookings, and the day's reminders; booking a patient into a slot or
+// at a typed time, attendance, cancellation, the next free slot, the receipt and the day
+// list.
 class frmTurnosNuevo : public QWidget {
     Q_OBJECT
   public:
@@ -33,6 +35,12 @@ class frmTurnosNuevo : public QWidget {
     void IniciaGrillaHorarios();
     void CargaRecordatorios();
     void ModoEdicion(bool modo);
+    void BuscaTurnoLibre();
+    void TraePaciente(qint64 numero);
+    bool ValidaDatos();
+    void GrabaRegistro();
+    void LimpiaCajas();
+    void Comprobante();
 
     // Events.
     void Form_Load();
@@ -43,6 +51,20 @@ class frmTurnosNuevo : public QWidget {
     void Lista_DblClick();
     void XpBs1_Click();
     void XpBs4_Click();
+    void txtnro_KeyPress(int& KeyAscii);
+    void txtnro_LostFocus();
+    void cmdBuscar_Click();
+    void cmdPacientes_Click();
+    void cmdAgregar_Click();
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+    void grdTurnos_Click();
+    void grdTurnos_DblClick();
+    void Option1_Click();
+    void cmdAsistencia_Click();
+    void cmdEliminar_Click();
+    void cmdComprobante_Click();
+    void cmdImprimir_Click();
     void cmdHorarios_Click();
     void cmdSalir_Click();
 
@@ -83,17 +105,29 @@ class frmTurnosNuevo : public QWidget {
     QPushButton* cmdSalir = nullptr;
 
     // Never shown: they carry data between the procedures.
-    QListWidget* List1 = nullptr;   // one entry per schedule block, in the panel's order
-    QComboBox* cboNumero = nullptr; // each block's weekday number, as List1
-    QLabel* lblFeriado = nullptr;   // "S" when the day last shown cannot be booked
-    QComboBox* cboHora = nullptr;   // the time after each block's last slot
+    QListWidget* List1 = nullptr;       // one entry per schedule block, in the panel's order
+    QComboBox* cboNumero = nullptr;     // each block's weekday number, as List1
+    QLabel* lblFeriado = nullptr;       // "S" when the day last shown cannot be booked
+    QComboBox* cboHora = nullptr;       // the time after each block's last slot
+    QLineEdit* txtIdPaciente = nullptr; // the receipt's patient, from the grid's row
 
     // Screen state.
     RsPtr RsHorariosDia, RsTurnosDia;
     bool HayHorarios = false;
     QString CampoClave;
-    // The delete right ModoEdicion last applied; the day layout enables "&Eliminar" by it.
+    // The delete right ModoEdicion last applied; the day layout enables "&Eliminar" by it
+    // (never while a booking is being entered).
     bool DerechoEliminar = true;
+    bool Editando = false;
+
+    // The booking being entered: the patient last found (his document box's text, empty for
+    // none), the key taken by "&Nuevo" and, at "&Aceptar", what the save writes.
+    QString PacienteElegido;
+    qint32 IdRegistroNuevo = 0;
+    QString HoraTurno;
+    qint32 NumeroPaciente = 0;
+    qint16 NroTurnoNuevo = 0;
+    QString TipoTurno;
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -102,6 +136,8 @@ class frmTurnosNuevo : public QWidget {
 
   private:
     void Arma();
+    // After the lookup or the quick add: the patient CodigoElegido names, when one does.
+    void TomaCodigoElegido();
     bool cargado_ = false;
     bool descargado_ = false;
     QWidget* diasCalendario_ = nullptr; // the calendar's grid of days

@@ -1,5 +1,6 @@
 #include "appointments/turnos.h"
 
+#include "core/base/error.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
@@ -42,29 +43,54 @@ QString FormatoHora(const QVariant& hora) {
     return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : hora.toString();
 }
 
+namespace {
+
+// The reader of one column of a set: by its index, read once; nothing when the query did not
+// read it.
+class Columna {
+  public:
+    Columna(const Recordset& rs, const char* nombre) : rs_(rs), i_(rs.IndiceCampo(QLatin1String(nombre))) {}
+    QVariant operator()() const { return i_ < 0 ? QVariant() : rs_.Valor(i_); }
+
+  private:
+    const Recordset& rs_;
+    int i_;
+};
+
+} // namespace
+
 QVector<Bloque> LeeBloques(Recordset& rs) {
+    const Columna inicio(rs, "HoraInicio"), fin(rs, "HoraFin"), duracion(rs, "Duracion"),
+        sobreturnos(rs, "Sobreturnos");
     QVector<Bloque> r;
     for (; !rs.Eof(); rs.MoveNext())
-        r.append({rs.Valor(QStringLiteral("HoraInicio")), rs.Valor(QStringLiteral("HoraFin")),
-                  rs.Valor(QStringLiteral("Duracion"))});
+        r.append({inicio(), fin(), duracion(), sobreturnos()});
     return r;
 }
 
 QVector<Reserva> LeeReservas(Recordset& rs) {
+    const Columna nroTurno(rs, "NroTurno"), hora(rs, "Hora"), idPadron(rs, "IdPadron"),
+        asistio(rs, "Asistio"), tipoTurno(rs, "TipoTurno"), observaciones1(rs, "Observaciones1"),
+        idRegistro(rs, "IdRegistro"), obraSocial(rs, "ObraSocial"), apellido(rs, "Apellido"),
+        telefono(rs, "Telefono"), nacimiento(rs, "Fecha_Nacimiento"), nroDia(rs, "NroDia"),
+        fecha(rs, "Fecha");
     QVector<Reserva> r;
+    r.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         Reserva t;
-        t.nroTurno = rs.Valor(QStringLiteral("NroTurno"));
-        t.hora = rs.Valor(QStringLiteral("Hora"));
-        t.idPadron = rs.Valor(QStringLiteral("IdPadron"));
-        t.asistio = rs.Valor(QStringLiteral("Asistio"));
-        t.tipoTurno = rs.Valor(QStringLiteral("TipoTurno"));
-        t.observaciones1 = rs.Valor(QStringLiteral("Observaciones1"));
-        t.idRegistro = rs.Valor(QStringLiteral("IdRegistro"));
-        t.obraSocial = rs.Valor(QStringLiteral("ObraSocial"));
-        t.apellido = rs.Valor(QStringLiteral("Apellido"));
-        t.telefono = rs.Valor(QStringLiteral("Telefono"));
-        t.fechaNacimiento = rs.Valor(QStringLiteral("Fecha_Nacimiento"));
+        t.nroTurno = nroTurno();
+        t.hora = hora();
+        t.idPadron = idPadron();
+        t.asistio = asistio();
+        t.tipoTurno = tipoTurno();
+        t.observaciones1 = observaciones1();
+        t.idRegistro = idRegistro();
+        t.obraSocial = obraSocial();
+        t.apellido = apellido();
+        t.telefono = telefono();
+        t.fechaNacimiento = nacimiento();
+        t.nroDia = nroDia();
+        t.fecha = fecha();
         r.append(t);
     }
     return r;
@@ -149,6 +175,61 @@ bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inic
 RsPtr Recordatorios(const QDate& dia) {
     return AbreRecordset(QStringLiteral("SELECT * FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"),
                          {FormatoFecha(dia)});
+}
+
+std::optional<QString> HoraOcupada(qlonglong profesional, const QDate& dia, const QString& hora) {
+    const QVariant v = ValorUnico(
+        QStringLiteral("SELECT Hora FROM nTurnos WHERE Fecha = ? AND IdProfesional = ? AND Hora = ?"),
+        {FormatoFecha(dia), profesional, hora});
+    if (!v.isValid()) return std::nullopt;
+    return v.toString();
+}
+
+QString ObraSocialPaciente(qint64 paciente) {
+    const QVariant v =
+        ValorUnico(QStringLiteral("SELECT ObraSocial.Descripcion FROM Padron INNER JOIN ObraSocial "
+                                  "ON Padron.IdObra = ObraSocial.IdObra WHERE Padron.IdPadron = ?"),
+                   {paciente});
+    if (!v.isValid()) throw ErrorTavelo(QStringLiteral("No se encuentra la Obra Social del paciente."), 3021);
+    return v.isNull() ? QString() : v.toString();
+}
+
+namespace {
+std::function<void()>& AntesDeInsertar() {
+    static std::function<void()> accion;
+    return accion;
+}
+} // namespace
+
+void EstableceAntesDeInsertar(std::function<void()> accion) {
+    AntesDeInsertar() = std::move(accion);
+}
+
+TurnoGrabado InsertaTurno(const NuevoTurno& t) {
+    TurnoGrabado r;
+    if (AntesDeInsertar()) AntesDeInsertar()();
+    try {
+        Transaccion tr;
+        r.id = TraeProximoId(QStringLiteral("nTurnos"), QStringLiteral("IdRegistro"));
+        Ejecuta(
+            QStringLiteral("INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
+                           "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia, Observaciones, "
+                           "Observaciones1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {r.id, t.hora, t.hora, t.nroTurno, FormatoFecha(t.fecha), t.profesional, t.paciente,
+             QStringLiteral("NO"), t.usuario, t.tipo, t.obraSocial, NroDia(t.fecha),
+             QStringLiteral("Profesional: ") + t.nombreProfesional + QStringLiteral(". ") + t.nota, t.nota});
+        tr.Confirma();
+    } catch (const ErrorTavelo& e) {
+        // Read after the roll-back: a refused key that is not the time's holder is reported.
+        if (e.Numero() == ErrorTavelo::ClaveDuplicada)
+            if (auto hora = HoraOcupada(t.profesional, t.fecha, t.hora)) {
+                r.id = 0;
+                r.ocupada = hora;
+                return r;
+            }
+        throw;
+    }
+    return r;
 }
 
 } // namespace Turnos

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The appointment book's records and the queries it reads a day with.
@@ -23,18 +24,21 @@ std::int16_t NroTurno(const QString& hora);
 // day is shown as stored.
 QString FormatoHora(const QVariant& hora);
 
-// A schedule block as the day's layout reads it.
+// A schedule block as the day's layout and the free-slot search read it.
 struct Bloque {
     QVariant horaInicio, horaFin, duracion;
+    QVariant sobreturnos; // overbooking places, read only by the free-slot search
 };
 
 // A booking of the day with its patient's columns, as read.
 struct Reserva {
     QVariant nroTurno, hora, idPadron, asistio, tipoTurno, observaciones1, idRegistro, obraSocial;
     QVariant apellido, telefono, fechaNacimiento;
+    QVariant nroDia, fecha;
 };
 
-// The rows of a result set from its current row to its end.
+// The rows of a result set from its current row to its end; a column the query did not
+// read stays empty.
 QVector<Bloque> LeeBloques(Recordset& rs);
 QVector<Reserva> LeeReservas(Recordset& rs);
 
@@ -64,5 +68,38 @@ bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& ha
 bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin);
 // The day's reminders in Id order.
 RsPtr Recordatorios(const QDate& dia);
+
+// A new booking as the book saves it.
+struct NuevoTurno {
+    QDate fecha;
+    qlonglong profesional = 0;
+    QString nombreProfesional; // as the book's professional box shows it
+    qint64 paciente = 0;
+    QString hora; // "hh:nn"
+    std::int16_t nroTurno = 0;
+    QString tipo; // "TURNONORMAL" or "SOBRETURNO"
+    QString obraSocial;
+    QString nota;
+    std::int16_t usuario = 0;
+};
+
+// The Hora of the professional's booking at that day and time, when there is one.
+std::optional<QString> HoraOcupada(qlonglong profesional, const QDate& dia, const QString& hora);
+// The name of the patient's insurer, as a booking keeps it; raises ErrorTavelo when the
+// patient or his insurer's row is missing.
+QString ObraSocialPaciente(qint64 paciente);
+
+struct TurnoGrabado {
+    std::int32_t id = 0;            // the stored booking's IdRegistro
+    std::optional<QString> ocupada; // or the Hora of the booking that already holds the time
+};
+// Inserts the booking in a transaction of its own, its key taken inside it (so two
+// workstations never share one). When the day, professional and time are already booked
+// (stored since any earlier check), the unique index refuses it: nothing is stored and the
+// holder's Hora comes back. Any other failure raises.
+TurnoGrabado InsertaTurno(const NuevoTurno& t);
+// Tests: runs in InsertaTurno just before its transaction, as another workstation saving
+// the same time after the book's clash test; empty for none.
+void EstableceAntesDeInsertar(std::function<void()> accion);
 
 } // namespace Turnos

@@ -85,35 +85,27 @@ void Llena() {
 
 // A food shown: its row read with its group, the boxes filled, its values in the grid.
 void BM_MuestraAlimento(benchmark::State& state) {
-    auto* f = new Pantalla;
-    f->show();
     int codigo = 1;
-    for (auto _ : state) {
-        f->Muestra(codigo);
-        codigo = codigo % Alimentos + 97;
-    }
+    Banco::MidePaso<Pantalla>(state, ultimoMensaje, QString(), [&](Pantalla& f) {
+        f.Muestra(codigo);
+        codigo = (codigo + 96) % Alimentos + 1;
+    });
     state.counters["alimentos"] = Alimentos;
     state.counters["nutrientes"] = Nutrientes;
-    delete f;
 }
 BENCHMARK(BM_MuestraAlimento)->Unit(benchmark::kMillisecond);
 
 // A shown food saved: the checks, the food row and its value rows in one transaction,
 // the list of 5,000 foods read again.
 void BM_GrabaAlimento(benchmark::State& state) {
-    auto* f = new Pantalla;
-    f->show();
     int codigo = 1;
-    for (auto _ : state) {
+    Banco::MidePaso<Pantalla>(state, ultimoMensaje, QStringLiteral("Operación realizada"), [&](Pantalla& f) {
         state.PauseTiming();
-        f->Muestra(codigo);
-        codigo = codigo % Alimentos + 97;
+        f.Muestra(codigo);
+        codigo = (codigo + 96) % Alimentos + 1;
         state.ResumeTiming();
-        f->Graba();
-    }
-    if (ultimoMensaje != QStringLiteral("Operación realizada"))
-        state.SkipWithError(qPrintable(ultimoMensaje));
-    delete f;
+        f.Graba();
+    });
 }
 BENCHMARK(BM_GrabaAlimento)->Unit(benchmark::kMillisecond);
 

@@ -100,37 +100,24 @@ BENCHMARK(BM_AbrePantalla)->Unit(benchmark::kMillisecond);
 
 void BM_MuestraEvaluacion(benchmark::State& state) {
     ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
     int fila = 0;
-    for (auto _ : state) {
+    Banco::MidePaso<Pantalla>(state, ultimoMensaje, QString(), [&](Pantalla& f) {
         fila = (fila + 37) % DelPaciente;
-        f->Muestra(fila);
-    }
-    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
-    delete f;
+        f.Muestra(fila);
+    });
 }
 BENCHMARK(BM_MuestraEvaluacion)->Unit(benchmark::kMillisecond);
 
 void BM_Calculo(benchmark::State& state) {
     ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
-    for (auto _ : state)
-        f->Calcula();
-    delete f;
+    Banco::MidePaso<Pantalla>(state, ultimoMensaje, QString(), [](Pantalla& f) { f.Calcula(); });
 }
 BENCHMARK(BM_Calculo)->Unit(benchmark::kMicrosecond);
 
 void BM_GrabaEvaluacion(benchmark::State& state) {
     ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
-    for (auto _ : state)
-        f->Graba();
-    if (ultimoMensaje != QStringLiteral("Operación realizada"))
-        state.SkipWithError(qPrintable(ultimoMensaje));
-    delete f;
+    Banco::MidePaso<Pantalla>(state, ultimoMensaje, QStringLiteral("Operación realizada"),
+                              [](Pantalla& f) { f.Graba(); });
 }
 BENCHMARK(BM_GrabaEvaluacion)->Unit(benchmark::kMillisecond);
 

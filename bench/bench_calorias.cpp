@@ -54,27 +54,18 @@ void Llena() {
 
 void BM_Calcular(benchmark::State& state) {
     ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
-    f->Edita();
-    for (auto _ : state)
-        f->XpBs1_Click();
-    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
-    delete f;
+    Banco::MidePaso<Pantalla>(
+        state, ultimoMensaje, QString(), [](Pantalla& f) { f.XpBs1_Click(); },
+        [](Pantalla& f) { f.Edita(); });
 }
 BENCHMARK(BM_Calcular)->Unit(benchmark::kMillisecond);
 
 void BM_GrabaRegistro(benchmark::State& state) {
     ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
-    for (auto _ : state)
-        f->Graba();
-    if (ultimoMensaje != QStringLiteral("Operación realizada"))
-        state.SkipWithError(qPrintable(ultimoMensaje));
+    Banco::MidePaso<Pantalla>(state, ultimoMensaje, QStringLiteral("Operación realizada"),
+                              [](Pantalla& f) { f.Graba(); });
     state.counters["registros"] = Registros;
     state.counters["del_paciente"] = DelPaciente;
-    delete f;
 }
 BENCHMARK(BM_GrabaRegistro)->Unit(benchmark::kMillisecond);
 

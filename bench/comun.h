@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace Banco {
 
@@ -61,6 +62,23 @@ inline int CorrePantallas(int argc, char** argv, void (*llena)(), QString& ultim
     });
     Corre(argc, argv);
     return 0;
+}
+
+// One step of a screen timed: the screen P opened and shown once for the run, 'prepara'
+// run on it once, 'paso' at each iteration. The run is marked failed unless the last
+// message it showed is 'esperado' (empty: none at all).
+template <class P, class Paso, class Prepara = std::nullptr_t>
+void MidePaso(benchmark::State& state, QString& ultimoMensaje, const QString& esperado, Paso paso,
+              Prepara prepara = nullptr) {
+    ultimoMensaje.clear();
+    auto* f = new P;
+    f->show();
+    if constexpr (!std::is_null_pointer_v<Prepara>) prepara(*f);
+    for (auto _ : state)
+        paso(*f);
+    if (ultimoMensaje != esperado)
+        state.SkipWithError(ultimoMensaje.isEmpty() ? "sin mensaje" : qPrintable(ultimoMensaje));
+    delete f;
 }
 
 inline const char* kConexion = "banco";

@@ -28,6 +28,8 @@ DefinicionABM DefinicionGrupos() {
                   {QStringLiteral("Orden"), QStringLiteral("Orden"), 615}};
     d.preguntaBorrar = QStringLiteral("¿Desea eliminar el Grupo %1 ?");
     d.titulos.errorBorrado = QStringLiteral("Error");
+    // The count stays as the load or the filter left it.
+    d.cuenta = CuentaLista::AlCargar;
     // The analyses name their group by its key.
     d.usos = {{QStringLiteral("nAnalisisLaboratorio"), QStringLiteral("IdGrupo")}};
     d.informe = {.consulta =
@@ -47,12 +49,4 @@ frmAnalisisGrupo::frmAnalisisGrupo(QWidget* parent) : FormularioABM(DefinicionGr
 void frmAnalisisGrupo::N4_ProponeClave() {
     FormularioABM::N4_ProponeClave();
     PoneCaja(CajaOrden, Caja(CajaId));
-}
-
-void frmAnalisisGrupo::A3_RefrescaLista() {
-    if (RsLista && RsLista->Abierto()) RsLista->Requery();
-}
-
-void frmAnalisisGrupo::D4_RefrescaLista() {
-    A3_RefrescaLista();
 }

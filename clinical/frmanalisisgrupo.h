@@ -9,7 +9,5 @@ class frmAnalisisGrupo : public FormularioABM {
     explicit frmAnalisisGrupo(QWidget* parent = nullptr);
 
   protected:
-    void N4_ProponeClave() override;  // the order proposed equal to the code
-    void A3_RefrescaLista() override; // the count stays as the load or the filter left it
-    void D4_RefrescaLista() override; // likewise after a delete
+    void N4_ProponeClave() override; // the order proposed equal to the code
 };

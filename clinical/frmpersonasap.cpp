@@ -95,13 +95,8 @@ void frmPersonasAP::DisponeSecciones() {
 
     // Header, top left: the surname on one row, document, sex and age on the next.
     const int anchoCabecera = ancho * 3 / 5;
-    Frame4->setGeometry(m, m, anchoCabecera, 84);
+    CabeceraEnDosFilas(QRect(m, m, anchoCabecera, 84));
     auto t = [](int px) { return static_cast<int>(Twips(px)); };
-    const int anchoFila = anchoCabecera - 2 * m;
-    ModZelt::Ubica(lblConsulta[3], txtConsulta[3], t(m), t(22), t(60), t(anchoFila - 60));
-    int x = ModZelt::Ubica(lblConsulta[5], txtConsulta[5], t(m), t(52), t(54), t(92));
-    x = ModZelt::Ubica(lblConsulta[7], txtConsulta[7], x + t(10), t(52), t(38), t(78));
-    ModZelt::Ubica(lblConsulta[8], txtConsulta[8], x + t(10), t(52), t(40), t(anchoFila - Px(x) - 50));
 
     // Section chooser, top right.
     FrameSecciones = new QGroupBox(QStringLiteral("Sección"), this);

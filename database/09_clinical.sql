@@ -1,4 +1,5 @@
--- Clinical history and eating habits: the patient's habits record, consultations, the
+-- Clinical history and eating habits: the patient's habits record with its answers and
+-- food frequencies and the two catalogues behind them, consultations, the
 -- background (header, ticked pathologies, texts per group) with its fixed tree and the
 -- pathology catalogue, and laboratory sheets. Observaciones exists in every dated table
 -- because the patient's history reads it, even where no screen writes it.
@@ -15,6 +16,104 @@ CREATE TABLE nHabitos (
 );
 
 CREATE INDEX nHabitos_IdPadron ON nHabitos (IdPadron);
+
+-- The habits record's answers, one per question listed at its last save (an unanswered
+-- question is an empty text), and how often the patient eats each listed food (free
+-- texts, empty when blank). A save rewrites both sets of the record as a whole.
+CREATE TABLE nHabitosRes (
+  IdRegistro {ENTERO} NOT NULL,
+  IdTabla {ENTERO} NOT NULL,
+  Respuesta {MEMO},
+  UNIQUE (IdRegistro, IdTabla)
+);
+
+CREATE INDEX nHabitosRes_IdTabla ON nHabitosRes (IdTabla);
+
+CREATE TABLE nHabitosDetalle (
+  IdRegistro {ENTERO} NOT NULL,
+  IdTabla {ENTERO} NOT NULL,
+  Dia {MEMO},
+  Semana {MEMO},
+  UNIQUE (IdRegistro, IdTabla)
+);
+
+CREATE INDEX nHabitosDetalle_IdTabla ON nHabitosDetalle (IdTabla);
+
+-- The questionnaire and the foods of the frequency grid, listed by Orden. The habits
+-- grids show every row, so neither ships a reserved row 0.
+CREATE TABLE nHabitosPre (
+  IdRegistro {ENTERO} NOT NULL,
+  Descripcion {TEXTO(255)},
+  Orden {ENTERO},
+  PRIMARY KEY (IdRegistro)
+);
+
+CREATE TABLE nHabitosTabla (
+  IdRegistro {ENTERO} NOT NULL,
+  Descripcion {TEXTO(255)},
+  Orden {ENTERO},
+  PRIMARY KEY (IdRegistro)
+);
+
+-- A diet history's questions after FAO, "Dietary assessment: a resource guide to method
+-- selection and application in low resource settings" (2018): the usual meal pattern,
+-- who cooks, appetite, intolerances and aversions, fluids, supplements, eating out.
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (1, '¿Cuántas comidas hace por día?', 10);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (2, '¿A qué hora hace cada comida?', 20);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (3, '¿Qué comidas suele saltear?', 30);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (4, '¿Come entre comidas? ¿Qué come?', 40);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (5, '¿Quién cocina en su casa?', 50);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (6, '¿Cómo cocina? (hervido, horno, frito)', 60);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (7, '¿Cómo es su apetito?', 70);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (8, '¿Tiene alergias o intolerancias?', 80);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (9, '¿Qué alimentos no come o rechaza?', 90);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (10, '¿Cuánta agua toma por día?', 100);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (11, '¿Qué otras bebidas toma?', 110);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (12, '¿Toma alcohol? ¿Con qué frecuencia?', 120);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (13, '¿Toma suplementos o vitaminas?', 130);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (14, '¿Cuántas veces por semana come afuera?', 140);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (15, '¿Compra comida hecha o rápida?', 150);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (16, '¿Agrega sal a la comida servida?', 160);
+INSERT INTO nHabitosPre (IdRegistro, Descripcion, Orden) VALUES (17, '¿Hizo dietas antes? ¿Con qué resultado?', 170);
+
+-- Foods by the groups of the "Guías Alimentarias para la Población Argentina"
+-- (Ministerio de Salud, 2016), in their order, then water.
+-- Verduras y frutas
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (1, 'Verduras de hoja', 10);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (2, 'Otras verduras', 20);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (3, 'Frutas frescas', 30);
+-- Legumbres, cereales, papa, pan y pastas
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (4, 'Legumbres', 40);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (5, 'Arroz, avena, polenta y otros cereales', 50);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (6, 'Papa, batata, choclo y mandioca', 60);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (7, 'Pan', 70);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (8, 'Galletitas', 80);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (9, 'Pastas', 90);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (10, 'Cereales de desayuno', 100);
+-- Leche, yogur y queso
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (11, 'Leche', 110);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (12, 'Yogur', 120);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (13, 'Quesos', 130);
+-- Carnes y huevos
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (14, 'Carne vacuna', 140);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (15, 'Pollo', 150);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (16, 'Pescados y mariscos', 160);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (17, 'Carne de cerdo', 170);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (18, 'Huevo', 180);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (19, 'Fiambres y embutidos', 190);
+-- Aceites, frutas secas y semillas
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (20, 'Aceite', 200);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (21, 'Frutas secas y maní', 210);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (22, 'Semillas', 220);
+-- Alimentos de consumo opcional
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (23, 'Manteca, crema y mayonesa', 230);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (24, 'Azúcar, dulces y golosinas', 240);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (25, 'Facturas, tortas y alfajores', 250);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (26, 'Snacks (papas fritas, palitos)', 260);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (27, 'Gaseosas y jugos azucarados', 270);
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (28, 'Bebidas alcohólicas', 280);
+-- Agua
+INSERT INTO nHabitosTabla (IdRegistro, Descripcion, Orden) VALUES (29, 'Agua segura', 290);
 
 -- The consultation screen writes Tabla itself ('nHist'), so it has no default.
 CREATE TABLE nHistoria (

@@ -9,8 +9,10 @@
 #include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/lineastexto.h"
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
+#include "core/screens/numeroscompletos.h"
 #include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -69,24 +72,19 @@ DefinicionABM DefinicionAlimentos() {
     d.tituloMarco = QStringLiteral("Alimento");
     d.nombreMarcoFiltro = QStringLiteral("Frame3");
     d.nombreLista = QStringLiteral("DG1");
-    auto caja = [](const char* etiqueta, const char* columna, const char* letra, bool oculta = false) {
-        CajaABM c = CajaABM::De(etiqueta, columna, letra);
-        c.oculta = oculta;
-        return c;
-    };
-    d.cajas = {caja("Codigo :", "IdAlimento", "N"),
-               caja("Descripción:", "Descripcion", "C"),
-               caja("Grupo :", "IdGrupo", "C", true),
-               caja("Orden:", "Orden", "N"),
-               caja("F.C.:", "FactorCorreccion", "D"),
-               caja("Unidad:", "Unidad", "C", true),
-               caja("Observac..:", "Observaciones", "C", true),
-               caja("Alimento Protector:", "Protector", "C", true),
-               caja("Descr. Larga:", "DescripcionLarga", "C"),
-               caja("desde:", "PorcionDesde", "N"),
-               caja("hasta:", "PorcionHasta", "N"),
-               caja("Equivalencia:", "Equivalencia", "C"),
-               caja("Cantidad:", "Cantidad", "N")};
+    d.cajas = {CajaABM::De("Codigo :", "IdAlimento", "N"),
+               CajaABM::De("Descripción:", "Descripcion", "C"),
+               CajaABM::De("Grupo :", "IdGrupo", "C").Oculta(),
+               CajaABM::De("Orden:", "Orden", "N"),
+               CajaABM::De("F.C.:", "FactorCorreccion", "D"),
+               CajaABM::De("Unidad:", "Unidad", "C").Oculta(),
+               CajaABM::De("Observac..:", "Observaciones", "C").Oculta(),
+               CajaABM::De("Alimento Protector:", "Protector", "C").Oculta(),
+               CajaABM::De("Descr. Larga:", "DescripcionLarga", "C"),
+               CajaABM::De("desde:", "PorcionDesde", "N"),
+               CajaABM::De("hasta:", "PorcionHasta", "N"),
+               CajaABM::De("Equivalencia:", "Equivalencia", "C"),
+               CajaABM::De("Cantidad:", "Cantidad", "N")};
     d.consultaLista = QStringLiteral("SELECT nAlimentos.*, nAlimentosGrupos.IdGrupo, "
                                      "nAlimentosGrupos.Descripcion as Grupo FROM nAlimentos, "
                                      "nAlimentosGrupos WHERE nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
@@ -341,25 +339,16 @@ void frmAlimentos::G3_Ejecuta(const QString& sentencia) {
     Alimentos::GrabaAlimento(sentencia, Caja(kCodigo), ValoresGrilla());
 }
 
-void frmAlimentos::D4_RefrescaLista() {
-    FormularioABM::D4_RefrescaLista();
-    // The rows read again keep the filter the box shows.
-    if (!txtfiltro->text().isEmpty()) F1_Filtra();
-}
-
 void frmAlimentos::A3_RefrescaLista() {
     if (!RsLista || !RsLista->Abierto()) return;
     const bool habiaFila = !RsLista->Eof() && !RsLista->Bof();
     const QString clave = habiaFila ? RsLista->Texto(CampoClave) : QString();
-    RsLista->Requery();
-    // The rows read again keep the filter the box shows.
-    if (!txtfiltro->text().isEmpty()) F1_Filtra();
+    RefrescaLista();
     if (Modificando && habiaFila)
         RsLista->Busca(CampoClave, clave);
     else if (Agregando && RsLista->RecordCount() > 0)
         RsLista->MoveLast();
     if (RsLista->Posicion() >= 0 && !RsLista->Eof()) Grilla->selectRow(RsLista->Posicion());
-    lbltotal->setText(QString::number(RsLista->RecordCount()));
 }
 
 bool frmAlimentos::V2_Requeridas() {
@@ -508,6 +497,12 @@ void frmAlimentos::FormaGrillaComponentes() {
     FlexCom->ColWidth(1, 2160);
     FlexCom->ColWidth(2, 800);
     FlexCom->ColWidth(3, 0);
+    // The names take the room the figures and the scroll bar leave; a name still too long
+    // wraps in its row, so the rows of one family ("Ácidos grasos …") are told apart.
+    const int barra = FlexCom->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FlexCom);
+    FlexCom->setColumnWidth(1,
+                            std::max(FlexCom->columnWidth(1), FlexCom->width() - 2 * FlexCom->frameWidth() -
+                                                                  barra - FlexCom->columnWidth(2)));
     FlexCom->Rows(1 + rs->RecordCount());
     filaDeComponente_.clear();
     int fila = 1;
@@ -522,7 +517,7 @@ void frmAlimentos::FormaGrillaComponentes() {
         const QColor color = (fila % 2 != 0) ? ColorFondoVentana() : ColorFranja;
         for (int c = 0; c < 4; ++c)
             FlexCom->EstableceFondo(fila, c, color);
-        FlexCom->RowHeight(fila, kAltoFila);
+        FlexCom->RowHeight(fila, AltoFila(fila));
         filaDeComponente_.insert(id, fila);
     }
     FlexCom->Redraw(true);
@@ -553,9 +548,15 @@ void frmAlimentos::MuestraValores(const RsPtr& valores) {
 
 void frmAlimentos::MuestraGrupoIngesta(QCheckBox* caja) {
     const QString tag = caja->property("Tag").toString();
-    const int alto = caja->isChecked() ? kAltoFila : 0;
     for (int f = 1; f < FlexCom->Rows(); ++f)
-        if (FlexCom->TextMatrix(f, 3) == tag) FlexCom->RowHeight(f, alto);
+        if (FlexCom->TextMatrix(f, 3) == tag) FlexCom->RowHeight(f, caja->isChecked() ? AltoFila(f) : 0);
+}
+
+// Twips of a shown row: one line, and a line more for each further line its name wraps onto.
+int frmAlimentos::AltoFila(int fila) const {
+    const int lineas = LineasTexto(FlexCom->TextMatrix(fila, 1), FlexCom->font(),
+                                   FlexCom->columnWidth(1) - MargenesCelda(FlexCom));
+    return kAltoFila + static_cast<int>(Twips((lineas - 1) * FlexCom->fontMetrics().lineSpacing()));
 }
 
 // Every grid row, hidden ones included; an open editor is committed first, so the save

@@ -48,7 +48,6 @@ class frmAlimentos : public FormularioABM {
     bool E1_HayRegistro() override;
     bool D1_HayRegistro() override;
     bool D2_Confirma() override;
-    void D4_RefrescaLista() override;
     void B1_Borra() override;
     bool A1_Valida() override;
     void GrabaRegistro() override;
@@ -74,6 +73,7 @@ class frmAlimentos : public FormularioABM {
     void FormaGrillaComponentes();
     void CargaValoresComponentes(const QString& codigo);
     void MuestraGrupoIngesta(QCheckBox* caja);
+    int AltoFila(int fila) const;
     void TraeDatosAlimento(const QString& codigo);
     QVector<Alimentos::ValorComponente> ValoresGrilla();
     void lblComp_Click();

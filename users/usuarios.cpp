@@ -1,6 +1,7 @@
 #include "users/usuarios.h"
 
 #include "core/base/error.h"
+#include "core/database/claves.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/recordset.h"
@@ -84,6 +85,28 @@ void GrabaDerechos(qint64 idUsuario, const QString& categoria, bool agregando) {
         else
             Ejecuta(cambio, {d.guardar, d.editar, d.eliminar, d.imprimir, d.ver, idUsuario, d.idModulo});
     }
+}
+
+qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString& categoria) {
+    const QString guardado = nombre.trimmed();
+    if (guardado.isEmpty() || clave.trimmed().isEmpty())
+        throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."),
+                          ErrorTavelo::ValorInvalido);
+    if (!Categorias().contains(categoria))
+        throw ErrorTavelo(
+            QStringLiteral("La categoría debe ser %1.").arg(Categorias().join(QStringLiteral(" o "))),
+            ErrorTavelo::ValorInvalido);
+    Transaccion t;
+    if (NombreUsuarioExiste(guardado))
+        throw ErrorTavelo(QStringLiteral("Ya existe el usuario %1.").arg(guardado),
+                          ErrorTavelo::ValorInvalido);
+    const qint64 id = TraeProximoId(QStringLiteral("nUsuarios"), QStringLiteral("IdUsuario"));
+    Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
+                           "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
+            {id, guardado, categoria, NivelDeCategoria(categoria).toInt(), ClaveGuardada(clave, guardado)});
+    GrabaDerechos(id, categoria, true);
+    t.Confirma();
+    return id;
 }
 
 bool NombreUsuarioExiste(const QString& nombre, qint64 excepto) {

@@ -9,7 +9,7 @@
 // A report template (.rpt): UTF-8 text read by our parser; nothing in it is evaluated.
 //
 //   # a comment line
-//   [informe orientacion=vertical|horizontal margenes="izq sup der inf" fuente="DejaVu Sans" tamano=9]
+//   [informe orientacion=vertical|horizontal margenes="izq sup der inf" fuente="Liberation Sans" tamano=9]
 //   [encabezado-pagina alto=20]                 sections: encabezado-informe, encabezado-pagina,
 //   parametro x=0 y=0 ancho=180 alto=6 nombre=TituloInforme negrita alinea=centro ajusta
 //   [encabezado-grupo columna=IdGrupo alto=8]   groups nest in the order they first appear;
@@ -81,7 +81,7 @@ struct Plantilla {
     QString nombre; // file name, for error texts
     bool horizontal = false;
     double margenIzquierdo = 15, margenSuperior = 12, margenDerecho = 15, margenInferior = 12;
-    Fuente fuente{QStringLiteral("DejaVu Sans"), 9};
+    Fuente fuente{QStringLiteral("Liberation Sans"), 9};
     QVector<Seccion> secciones;
     // Subreports by name, in the order the file defines them.
     QMap<QString, std::shared_ptr<Plantilla>> subinformes;

@@ -165,7 +165,11 @@ void EditorCelda::Esconde() {
 }
 
 int EditorCelda::MovimientoComun(const FlexGrid* grilla, int fila, Causa tecla) {
-    const int primera = grilla->FixedRows(), ultima = grilla->Rows() - 1;
+    return MovimientoComun(fila, tecla, grilla->Rows(), grilla->FixedRows());
+}
+
+int EditorCelda::MovimientoComun(int fila, Causa tecla, int filas, int fijas) {
+    const int primera = fijas, ultima = filas - 1;
     switch (tecla) {
     case Causa::Arriba:
         return fila > primera ? fila - 1 : fila;

@@ -126,6 +126,8 @@ class EditorCelda : public QObject {
     // on the last; Enter down one row, or on the last row up one when the grid has two or
     // more body rows, and stays with one. Hidden rows count as rows.
     static int MovimientoComun(const FlexGrid* grilla, int fila, Causa tecla);
+    // The same walk over a grid of 'filas' rows whose first 'fijas' rows are fixed.
+    static int MovimientoComun(int fila, Causa tecla, int filas, int fijas = 1);
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -12,6 +12,7 @@
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/listas.h"
+#include "core/screens/numeroscompletos.h"
 #include "core/screens/ubica.h"
 
 #include <QCloseEvent>
@@ -323,7 +324,9 @@ void FormularioABM::ReemplazaCaja(int i, QWidget* w) {
 void FormularioABM::RefrescaLista() {
     if (RsLista && RsLista->Abierto()) {
         RsLista->Requery();
-        lbltotal->setText(QString::number(RsLista->RecordCount()));
+        // The rows read again keep the filter the box shows.
+        if (!txtfiltro->text().isEmpty()) F1_Filtra();
+        if (def_.cuenta == CuentaLista::Siempre) lbltotal->setText(QString::number(RsLista->RecordCount()));
     }
 }
 
@@ -342,6 +345,8 @@ QTableView* FormularioABM::CreaLista(QWidget* padre, const QString& nombre, Reco
     lista->horizontalHeader()->setSectionsMovable(false);
     modelo = new RecordsetModel(lista);
     lista->setModel(modelo);
+    // A number is never elided: its column widens instead.
+    NumerosCompletos(lista);
     return lista;
 }
 
@@ -599,6 +604,7 @@ void FormularioABM::L4_AbreLista() {
 }
 
 void FormularioABM::L5_MuestraTotal() {
+    if (def_.cuenta == CuentaLista::SoloFiltro) return;
     lbltotal->setText(QString::number(RsLista ? RsLista->RecordCount() : 0));
 }
 

@@ -127,6 +127,10 @@ struct TitulosABM {
     std::optional<QString> errorBorrado;     // the error of a refused delete (BorraRegistro)
 };
 
+// When the count label lbltotal shows the number of listed rows, besides each change of the
+// filter box: also at load and after every save and delete, at load only, or never.
+enum class CuentaLista { Siempre, AlCargar, SoloFiltro };
+
 struct DefinicionABM {
     QString nombre;                // object name of the window; empty: the class name
     QString titulo;                // window caption
@@ -160,6 +164,7 @@ struct DefinicionABM {
     QStringList botonesOcultos;   // buttons the screen does not show ("cmdImprimir"); the rest close up
     InformeABM informe;
     bool redimensiona = false; // controls follow the window's size (RedimensionaForm)
+    CuentaLista cuenta = CuentaLista::Siempre;
 };
 
 class FormularioABM : public QWidget {
@@ -230,7 +235,8 @@ class FormularioABM : public QWidget {
     // its date as shown (dd/mm/yyyy), read as such; a number box that holds one number
     // (as VN_Numeros reads it) gives that number, any other text goes as typed.
     ModZelt::Entradas EntradasCajas(int desde) const;
-    // Reads the list again and shows its count (after a save or a delete).
+    // Reads the list again and shows its count when the definition says so (after a save
+    // or a delete).
     void RefrescaLista();
     // The title a message carries: the definition's, else TituloMensajes.
     static QString Titulo(const std::optional<QString>& titulo);

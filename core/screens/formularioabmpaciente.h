@@ -54,6 +54,10 @@ class FormularioABMPaciente : public FormularioABM {
     QDateEdit* DT1 = nullptr;
     QLineEdit* Text1 = nullptr; // IdRegistro of the list row whose record is loaded
 
+    // Lays the header out in two rows inside 'marco' (pixels): the surname on the first;
+    // the document, the sex and the age on the second.
+    void CabeceraEnDosFilas(const QRect& marco);
+
     // The variant's own procedures.
     virtual void SeleccionaDatos();     // the patient header
     virtual void LimpiaCajasConsulta(); // empties the header

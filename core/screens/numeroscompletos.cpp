@@ -60,12 +60,16 @@ bool EsTextoNumero(const QString& texto) {
     return !texto.isEmpty() && numero.match(texto).hasMatch();
 }
 
+int MargenesCelda(const QTableView* grilla) {
+    // As the style lays out an item's text: one focus-frame margin and a pixel each side.
+    const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
+    return 2 * margen + (grilla->showGrid() ? 1 : 0);
+}
+
 namespace {
 
 int AnchoTexto(const QTableView* grilla, const QFont& fuente, const QString& texto) {
-    // As the style lays out an item's text: one focus-frame margin and a pixel each side.
-    const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
-    return QFontMetrics(fuente).horizontalAdvance(texto) + 2 * margen + (grilla->showGrid() ? 1 : 0);
+    return QFontMetrics(fuente).horizontalAdvance(texto) + MargenesCelda(grilla);
 }
 
 } // namespace

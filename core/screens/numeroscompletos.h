@@ -9,8 +9,10 @@ namespace ModZelt {
 
 // Whether a cell's text is a number: digits with an optional sign and separators.
 bool EsTextoNumero(const QString& texto);
-// The width a cell needs to show its text whole: the text in the cell's font, the style's
-// margins on both sides and the grid line.
+// The room a cell leaves around its text: the style's margin on each side and the grid line.
+int MargenesCelda(const QTableView* grilla);
+// The width a cell needs to show its text whole: the text in the cell's font and the
+// cell's margins.
 int AnchoTextoCelda(const QTableView* grilla, const QModelIndex& indice);
 // The same for a text in the grid's own font: the width a column needs to show it whole.
 int AnchoTextoGrilla(const QTableView* grilla, const QString& texto);

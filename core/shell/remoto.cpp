@@ -474,9 +474,13 @@ void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuar
         QStringLiteral("INSERT INTO %1.nClientesUsuarios (IdUsuario, IdCliente) VALUES (?, ?)").arg(central),
         {idUsuario, cliente.idCliente});
     if (primerUsuario) {
-        EjecutaDirecto(admin, QStringLiteral("USE %1").arg(base));
+        UsaBaseCliente(admin, cliente);
         Esquema::CreaPrimerUsuario(admin, usuario, clave);
     }
+}
+
+void UsaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente) {
+    EjecutaDirecto(admin, QStringLiteral("USE %1").arg(Identificador(cliente.base)));
 }
 
 } // namespace Central

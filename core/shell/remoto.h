@@ -115,6 +115,9 @@ void CreaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente);
 void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuario, const QString& usuario,
                   const QString& clave, const QString& equipos = QStringLiteral("%"),
                   bool primerUsuario = false, const QString& mensaje = QString());
+// Makes the customer's database the current one of the admin connection, for statements
+// that name its tables alone.
+void UsaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente);
 } // namespace Central
 
 // Tests: forget what the run's checks kept (typed name, entry name, exit written).

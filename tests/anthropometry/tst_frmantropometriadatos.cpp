@@ -3,6 +3,7 @@
 #include "anthropometry/frmantropometriadatos.h"
 #include "tests/anthropometry/antropometria_prueba.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 
 #include "core/base/modzelt.h"
@@ -470,15 +471,16 @@ class TstFrmAntropometriaDatos : public QObject, public Escenario<frmAntropometr
         QCOMPARE(Caja(f, 0), QString());
     }
 
-    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder.
+    // As the README shows it, with every text whole (saved when TAVELO_CAPTURAS names a
+    // folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Abre();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         CargaCodigo(f, QStringLiteral("27"));
         QTest::qWait(100);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-antropometria-datos.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("antropometria-datos"));
     }
 };
 

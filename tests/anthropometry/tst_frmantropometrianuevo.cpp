@@ -4,6 +4,7 @@
 #include "anthropometry/pantallas.h"
 #include "tests/anthropometry/antropometria_prueba.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 
 #include "core/base/modzelt.h"
@@ -800,18 +801,18 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
         QVERIFY(VuelveDeDialogo);
     }
 
-    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder: the evaluation
-    // that holds every fixed datum, its value being edited.
+    // As the README shows it, with every text whole: the evaluation that holds every fixed
+    // datum, its value being edited (saved when TAVELO_CAPTURAS names a folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Abre();
         Activa();
         ClicFila(f, QStringLiteral("DG1"), 1);
         Pulsa("cmdModificar");
         ClicCelda(2, 2);
         QTest::qWait(100);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-antropometria.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("antropometria"));
     }
 
     // The patient launcher and the main window open the screens by name.

@@ -13,7 +13,6 @@
 #include "core/reports/informes.h"
 #include "core/reports/paginagrafica.h"
 #include "core/screens/grafico.h"
-#include "core/screens/numeroscompletos.h"
 #include "core/shell/arranque.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmprincipal.h"
@@ -30,8 +29,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -61,46 +60,16 @@ QImage Compone(const QList<QWidget*>& ventanas) {
     return img;
 }
 
-void Guarda(const QString& nombre, const QList<QWidget*>& ventanas) {
-    const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-    if (carpeta.isEmpty()) return;
+// Saves the windows as the README's screenshot (only with TAVELO_CAPTURAS); gives back what
+// the window on top shows cut.
+QStringList Guarda(const QString& nombre, const QList<QWidget*>& ventanas) {
     QCoreApplication::processEvents();
-    const QString ruta = QDir(carpeta).filePath(QStringLiteral("captura-%1.png").arg(nombre));
-    if (!Compone(ventanas).save(ruta)) qWarning("no se guarda %s", qPrintable(ruta));
-}
-
-// Whether a line box shows its whole text (text width against the room the box draws it in).
-QString CajaCompleta(QLineEdit* caja) {
-    QStyleOptionFrame o;
-    o.initFrom(caja);
-    o.rect = caja->rect();
-    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
-    const QRect r = caja->style()
-                        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
-                        .marginsRemoved(caja->textMargins());
-    const int sitio = r.width() - 2 * 2; // the box's own horizontal margin each side
-    const int texto = caja->fontMetrics().horizontalAdvance(caja->text());
-    if (texto <= sitio) return {};
-    return QStringLiteral("%1: \"%2\" mide %3 px en %4 px")
-        .arg(caja->objectName(), caja->text())
-        .arg(texto)
-        .arg(sitio);
-}
-
-// The numbers a grid shows in its rows in view that do not fit their cells.
-QStringList NumerosCortados(QTableView* g) {
-    QStringList r;
-    const QAbstractItemModel* m = g->model();
-    for (int f = std::max(g->rowAt(0), 0); f < m->rowCount() && f <= g->rowAt(g->viewport()->height() - 1);
-         ++f)
-        for (int c = 0; c < m->columnCount(); ++c) {
-            const QModelIndex i = m->index(f, c);
-            const QString t = i.data().toString();
-            if (g->isColumnHidden(c) || !EsTextoNumero(t)) continue;
-            if (AnchoTextoCelda(g, i) > g->columnWidth(c))
-                r << QStringLiteral("%1 en %2 px").arg(t).arg(g->columnWidth(c));
-        }
-    return r;
+    const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+    if (!carpeta.isEmpty()) {
+        const QString ruta = QDir(carpeta).filePath(QStringLiteral("captura-%1.png").arg(nombre));
+        if (!Compone(ventanas).save(ruta)) qWarning("no se guarda %s", qPrintable(ruta));
+    }
+    return ventanas.isEmpty() || !ventanas.last() ? QStringList() : Prueba::TextosCortados(ventanas.last());
 }
 
 void Localidad(int id, const QString& nombre, int postal, const QString& nota = QString()) {
@@ -159,6 +128,17 @@ class TstCapturas : public QObject {
         return w;
     }
 
+    // The foods screen over the main window showing a food whose energy has four digits,
+    // and its value grid.
+    void AbreValores(QWidget*& alimentos, QTableView*& valores) {
+        Alimento(7, QStringLiteral("Aceite de girasol"), {{1, 1234.5}, {4, 0}, {5, 99.9}});
+        Principal();
+        alimentos = Abre(QStringLiteral("frmAlimentos"));
+        QVERIFY(alimentos);
+        Carga(alimentos, QStringLiteral("7"));
+        valores = alimentos->findChild<QTableView*>(QStringLiteral("FlexCom"));
+    }
+
   private slots:
     void init() {
         entorno_ = std::make_unique<Prueba::Entorno>();
@@ -190,13 +170,14 @@ class TstCapturas : public QObject {
         auto* login = new frmLogin;
         login->show();
         QVERIFY(QTest::qWaitForWindowExposed(login));
-        Guarda(QStringLiteral("splash"), {splash});
+        QStringList cortados = Guarda(QStringLiteral("splash"), {splash});
         Prueba::Teclea(login->txtusuario, QStringLiteral("ADMINISTRADOR"));
         QCOMPARE(login->txtusuario->text(), QStringLiteral("ADMINISTRADOR"));
-        const QString falla = CajaCompleta(login->txtusuario);
+        const QString falla = Prueba::CajaCompleta(login->txtusuario);
         QVERIFY2(falla.isEmpty(), qPrintable(falla));
         QVERIFY2(Prueba::FallaDisposicion(login).isEmpty(), qPrintable(Prueba::FallaDisposicion(login)));
-        Guarda(QStringLiteral("login"), {splash, login});
+        cortados << Guarda(QStringLiteral("login"), {splash, login});
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
         delete login;
         delete splash;
     }
@@ -215,8 +196,8 @@ class TstCapturas : public QObject {
             auto* g = d->findChild<QTableView*>(QStringLiteral("DG2"));
             QCoreApplication::processEvents();
             codigo = g ? g->model()->index(0, 0).data().toString() : QString();
-            cortados = g ? NumerosCortados(g) : QStringList{QStringLiteral("sin lista")};
-            Guarda(QStringLiteral("buscador"), {principal, personas, d});
+            cortados = g ? Prueba::NumerosCortados(g) : QStringList{QStringLiteral("sin lista")};
+            cortados << Guarda(QStringLiteral("buscador"), {principal, personas, d});
             d->close();
         });
         Prueba::Pulsa(personas, QStringLiteral("cmdBuscar"));
@@ -226,20 +207,45 @@ class TstCapturas : public QObject {
 
     // The foods value grid with a four-digit energy value: every figure shows whole.
     void valoresConEnergiaDeCuatroCifras() {
-        Alimento(7, QStringLiteral("Aceite de girasol"), {{1, 1234.5}, {4, 0}, {5, 99.9}});
-        Principal();
-        QWidget* alimentos = Abre(QStringLiteral("frmAlimentos"));
-        QVERIFY(alimentos);
-        Carga(alimentos, QStringLiteral("7"));
-        auto* valores = alimentos->findChild<QTableView*>(QStringLiteral("FlexCom"));
+        QWidget* alimentos = nullptr;
+        QTableView* valores = nullptr;
+        AbreValores(alimentos, valores);
         QVERIFY(valores);
         QCOMPARE(valores->model()->index(0, 2).data().toString(), QStringLiteral("1234,500"));
-        const QStringList cortados = NumerosCortados(valores);
+        const QStringList cortados = Prueba::NumerosCortados(valores);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 
+    // The names of the foods value grid show whole, wrapped in their rows where they must:
+    // the three "Ácidos grasos …" rows are told apart.
+    void nombresDeValoresCompletos() {
+        QWidget* alimentos = nullptr;
+        QTableView* valores = nullptr;
+        AbreValores(alimentos, valores);
+        QVERIFY(valores);
+        QStringList acidos, cortados;
+        for (int f = 0; f < valores->model()->rowCount(); ++f) {
+            if (valores->isRowHidden(f) || valores->rowHeight(f) == 0) continue;
+            const QString nombre = valores->model()->index(f, 1).data().toString();
+            if (nombre.startsWith(QStringLiteral("Ácidos grasos"))) acidos << nombre;
+            // The height the view itself asks for the row's texts at their column widths.
+            const int pide = static_cast<QAbstractItemView*>(valores)->sizeHintForRow(f);
+            if (pide > valores->rowHeight(f))
+                cortados << QStringLiteral("\"%1\" pide %2 px en %3 px")
+                                .arg(nombre)
+                                .arg(pide)
+                                .arg(valores->rowHeight(f));
+        }
+        QVERIFY(acidos.contains(QStringLiteral("Ácidos grasos monoinsaturados (grs.)")));
+        QVERIFY(acidos.contains(QStringLiteral("Ácidos grasos poliinsaturados (grs.)")));
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        // The grid keeps its place in the window: no name pushes the figures out of view.
+        QVERIFY(valores->horizontalScrollBar()->maximum() == 0);
+        QVERIFY(valores->geometry().right() < alimentos->width());
+    }
+
     // The ideal-weight dialog, every help card, the evolution chart and its print dialog:
-    // each caption whole and nothing over another; with TAVELO_CAPTURAS, their screenshots
+    // each text whole and nothing over another; with TAVELO_CAPTURAS, their screenshots
     // and a picture of the printed page.
     void antropometriaPesoIdealYGrafica() {
         Paciente(30111222, QStringLiteral("GARCIA MARIA"));
@@ -254,6 +260,7 @@ class TstCapturas : public QObject {
                                        "VALUES (?, ?, ?)"),
                         {i + 1, dato, valor});
         }
+        QStringList cortados;
         auto* principal = Principal();
         IdPadronActual = QStringLiteral("30111222");
         QWidget* evaluacion = Abre(QStringLiteral("frmAntropometriaNuevo"));
@@ -265,7 +272,7 @@ class TstCapturas : public QObject {
             QTest::qWaitForWindowExposed(d);
             falla = Prueba::FallaDisposicion(d) +
                     Prueba::FallaDisposicion(d->findChild<QWidget*>(QStringLiteral("Frame1")));
-            Guarda(QStringLiteral("peso-ideal"), {principal, evaluacion, d});
+            cortados << Guarda(QStringLiteral("peso-ideal"), {principal, evaluacion, d});
             d->close();
         });
         Prueba::Pulsa(evaluacion, QStringLiteral("cmdPesoIdea"));
@@ -278,7 +285,7 @@ class TstCapturas : public QObject {
             QCoreApplication::processEvents();
             const QString carta = Prueba::FallaDisposicion(ayuda.frm[i]);
             QVERIFY2(carta.isEmpty(), qPrintable(QStringLiteral("frm_%1 %2").arg(i).arg(carta)));
-            if (i == 5) Guarda(QStringLiteral("formula"), {principal, evaluacion, &ayuda});
+            if (i == 5) cortados << Guarda(QStringLiteral("formula"), {principal, evaluacion, &ayuda});
         }
         ayuda.hide();
 
@@ -293,10 +300,10 @@ class TstCapturas : public QObject {
             falla = Prueba::FallaDisposicion(marco);
             QVERIFY2(falla.isEmpty(), qPrintable(falla));
         }
-        Guarda(QStringLiteral("grafica-linea"), {principal, evaluacion, grafica});
+        cortados << Guarda(QStringLiteral("grafica-linea"), {principal, evaluacion, grafica});
         grafica->Combo1->setCurrentIndex(6);
         grafica->Combo1_Click();
-        Guarda(QStringLiteral("grafica-circular"), {principal, evaluacion, grafica});
+        cortados << Guarda(QStringLiteral("grafica-circular"), {principal, evaluacion, grafica});
         grafica->Combo1->setCurrentIndex(0);
         grafica->Combo1_Click();
 
@@ -308,13 +315,14 @@ class TstCapturas : public QObject {
             QTest::qWaitForWindowExposed(d);
             falla = Prueba::FallaDisposicion(d) +
                     Prueba::FallaDisposicion(d->findChild<QWidget*>(QStringLiteral("Frame1")));
-            Guarda(QStringLiteral("grafica-imprimir"), {principal, evaluacion, grafica, d});
+            cortados << Guarda(QStringLiteral("grafica-imprimir"), {principal, evaluacion, grafica, d});
             Prueba::Pulsa(d, QStringLiteral("cmdImprimir"));
         });
         Prueba::Pulsa(grafica, QStringLiteral("cmdImprimir"));
         Informes::EstableceImpresoraPruebas({});
         QVERIFY2(falla.isEmpty(), qPrintable(falla));
         QVERIFY(QFile::exists(pdf));
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
         if (carpeta.isEmpty()) return;
         QProcess png;
@@ -326,9 +334,10 @@ class TstCapturas : public QObject {
         QCOMPARE(png.exitCode(), 0);
     }
 
-    // The README's screenshots (only with TAVELO_CAPTURAS).
+    // The windows of the README's screenshots show every text whole (saved only with
+    // TAVELO_CAPTURAS).
     void capturasDelManual() {
-        if (qEnvironmentVariableIsEmpty("TAVELO_CAPTURAS")) QSKIP("sin TAVELO_CAPTURAS");
+        QStringList cortados;
         Paciente(30111222, QStringLiteral("GARCIA MARIA"));
         Ejecuta(
             QStringLiteral(
@@ -339,11 +348,11 @@ class TstCapturas : public QObject {
                             "registro alimentario de 7 días.")});
         Alimento(1, QStringLiteral("Leche entera"), {{1, 62.5}, {2, 88.1}, {4, 3.1}, {5, 3.2}});
         auto* principal = Principal();
-        Guarda(QStringLiteral("principal"), {principal});
+        cortados << Guarda(QStringLiteral("principal"), {principal});
 
         QWidget* personas = Abre(QStringLiteral("frmPersonas"));
         Carga(personas, QStringLiteral("30111222"));
-        Guarda(QStringLiteral("personas"), {principal, personas});
+        cortados << Guarda(QStringLiteral("personas"), {principal, personas});
         auto* lanzador = personas->findChild<QListWidget*>(QStringLiteral("ListView"));
         QMetaObject::invokeMethod(lanzador, "itemClicked", Q_ARG(QListWidgetItem*, lanzador->item(2)));
         QWidget* observaciones = Ventanas::Busca(QStringLiteral("frmObservaciones"));
@@ -352,30 +361,31 @@ class TstCapturas : public QObject {
         if (auto* lista = observaciones->findChild<QTableView*>(QStringLiteral("DG1")))
             QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                               lista->visualRect(lista->model()->index(0, 1)).center());
-        Guarda(QStringLiteral("observaciones"), {principal, personas, observaciones});
+        cortados << Guarda(QStringLiteral("observaciones"), {principal, personas, observaciones});
         observaciones->close();
         personas->close();
 
         QWidget* localidades = Abre(QStringLiteral("frmlocalidades"));
         Carga(localidades, QStringLiteral("1"));
-        Guarda(QStringLiteral("localidades"), {principal, localidades});
+        cortados << Guarda(QStringLiteral("localidades"), {principal, localidades});
         localidades->close();
 
         QWidget* obras = Abre(QStringLiteral("frmobra"));
         Carga(obras, QStringLiteral("1"));
-        Guarda(QStringLiteral("obras"), {principal, obras});
+        cortados << Guarda(QStringLiteral("obras"), {principal, obras});
         obras->close();
 
         QWidget* alimentos = Abre(QStringLiteral("frmAlimentos"));
         Carga(alimentos, QStringLiteral("1"));
-        Guarda(QStringLiteral("alimentos"), {principal, alimentos});
+        cortados << Guarda(QStringLiteral("alimentos"), {principal, alimentos});
         Prueba::Pulsa(alimentos, QStringLiteral("cmdImprimir"));
         QCoreApplication::processEvents();
         const QList<QWidget*> vistas = ModCrystal::VistasPrevias();
         QVERIFY(!vistas.isEmpty());
         QTest::qWaitForWindowExposed(vistas.last());
         QCoreApplication::processEvents();
-        Guarda(QStringLiteral("vista-previa"), {principal, alimentos, vistas.last()});
+        cortados << Guarda(QStringLiteral("vista-previa"), {principal, alimentos, vistas.last()});
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 };
 

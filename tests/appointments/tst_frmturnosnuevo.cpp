@@ -1,6 +1,8 @@
 // The appointment book on a seeded database: the professionals, the schedule panel, the
 // day selection and its refusals, the laid-out day, the reminders and their viewer, the
-// rights of its buttons and its shortcuts.
+// rights of its buttons and its shortcuts; booking (the patient box, the lookup and the
+// quick add, the refusals, the save and its clashes and failures), attendance,
+// cancellation, the next free slot, the receipt and the day list.
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/frmturnosrecordatoriover.h"
@@ -18,15 +20,22 @@
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
+#include "core/shell/frmbuscarvariable.h"
+#include "patients/frmpersonasrapido.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -69,6 +78,42 @@ bool Vacia(FlexGrid* g) {
 // A screen to be opened by name, standing in for one of another subsystem.
 class PantallaVecina : public QWidget {};
 
+// The booking-detail dialog's stand-in: it keeps the book's row it was opened on.
+class DetalleVecino : public QDialog {
+  public:
+    static inline QString visto;
+    DetalleVecino() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* libro = qobject_cast<frmTurnosNuevo*>(w))
+                visto = libro->grdTurnos->TextMatrix(libro->grdTurnos->Row(), Turnos::colIdTurno);
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+// Leaving a box for the next control.
+void Sale(QWidget* w) {
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &salida);
+}
+
+QColor TextoDe(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+// The first day from today on with a block of the seeded professional (Sunday 09:00 or
+// Monday 08:00), answered with its start when it holds no booking.
+QString PrimerLibre() {
+    QDate d = QDate::currentDate();
+    while (d.dayOfWeek() != Qt::Sunday && d.dayOfWeek() != Qt::Monday)
+        d = d.addDays(1);
+    return QLocale().toString(d, QLocale::LongFormat) + QStringLiteral(" a las ") +
+           (d.dayOfWeek() == Qt::Sunday ? QStringLiteral("09:00") : QStringLiteral("08:00"));
+}
+
+QString Largo(const QDate& d, const char* hora) {
+    return QLocale().toString(d, QLocale::LongFormat) + QStringLiteral(" a las ") + QString::fromLatin1(hora);
+}
+
 } // namespace
 
 class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
@@ -87,6 +132,70 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
             f->MV1_DateClick(d);
         else
             f->MV1->setSelectedDate(d);
+    }
+    // A click on the grid's row of that time, as the user makes it.
+    void ClicHora(const QString& hora) {
+        FlexGrid* g = f->grdTurnos;
+        const int fila = FilaDeHora(g, hora);
+        QVERIFY2(fila > 0, qPrintable(hora));
+        const QModelIndex i = g->model()->index(fila - 1, Turnos::colApellido);
+        g->scrollTo(i);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        QCOMPARE(g->Row(), fila);
+    }
+    void Documento(const QString& texto) {
+        f->txtnro->setText(texto);
+        Sale(f->txtnro);
+    }
+    // The book with the seeded professional's Monday on screen, a slot clicked, "&Nuevo"
+    // pressed and a patient found.
+    void Reserva(const QString& hora, const QString& documento = QStringLiteral("40")) {
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(hora);
+        Prueba::Pulsa(f, QStringLiteral("cmdAgregar"));
+        Documento(documento);
+        QVERIFY(!f->lblPersona->text().isEmpty());
+    }
+    bool EnEdicion() const { return f->cmdAceptar->isEnabled() && f->FramePaciente->isEnabled(); }
+    int CuentaTurnos() const { return Cuenta(QStringLiteral("nTurnos")); }
+    QVariant DeTurno(const QString& columna, const QString& hora, int profesional = 2) {
+        return ValorUnico(
+            QStringLiteral("SELECT %1 FROM nTurnos WHERE Fecha = ? AND IdProfesional = ? AND Hora = ?")
+                .arg(columna),
+            {FormatoFecha(lunes), profesional, hora});
+    }
+    void ImprimeAPdf() {
+        pdfs = std::make_unique<QTemporaryDir>();
+        ModCrystal::EstableceCarpetaPdfPruebas(pdfs->path());
+        ModCrystal::LimpiaSalidasPruebas();
+    }
+    std::unique_ptr<QTemporaryDir> pdfs;
+    // Dra. Zulema Ortiz attends today 08:00 to 09:00 in 30-minute slots, and her today is
+    // on screen: her next free slot moves with her bookings of today.
+    void HoyZulema() {
+        Horario(3, 4, Turnos::NroDia(QDate::currentDate()), "08:00", "09:00", 30, "3");
+        Abre();
+        EligeProfesional(QStringLiteral("Dra. Zulema Ortiz"));
+        EligeDia(QDate::currentDate());
+    }
+    void DobleClicHora(const QString& hora) {
+        ClicHora(hora);
+        FlexGrid* g = f->grdTurnos;
+        const QModelIndex i = g->model()->index(g->Row() - 1, Turnos::colApellido);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    }
+    // The control that holds the window's focus (a combo's own box stands for the combo).
+    QString Foco() const {
+        QWidget* w = f->focusWidget();
+        if (w && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    // The patient frame as the user left it.
+    QStringList Cajas() const {
+        return {f->txtnro->text(), f->lblPersona->text(), f->txtObservaciones->text(),
+                f->DTHora->time().toString(QStringLiteral("HH:mm"))};
     }
 
   private slots:
@@ -375,7 +484,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         Turno(1, 2, miercoles, "08:00", 40);
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
-        EligeDia(lunes.addDays(-7)); // a past day disables "&Eliminar"
+        EligeDia(lunes.addDays(-14)); // a past day disables "&Eliminar"
         QVERIFY(!f->cmdEliminar->isEnabled());
         EligeDia(miercoles);
         QCOMPARE(Columna(f->grdTurnos, 1), (QStringList{"08:00", "08:30"}));
@@ -599,16 +708,694 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         delete abierta;
     }
 
-    // With TAVELO_CAPTURAS naming a folder, saves the book showing a day with bookings.
+    // ---- Booking ----
+
+    // "&Nuevo" refuses in this order, each refusal with its icon and focus, and stays in
+    // browse mode.
+    void nuevoRechazado_data() {
+        QTest::addColumn<int>("dia"); // days after next Monday; -100 for yesterday
+        QTest::addColumn<bool>("profesional");
+        QTest::addColumn<bool>("feriado");
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("icono");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("ayer, antes que todo")
+            << -100 << false << false << ""
+            << "Imposible dar turno, la fecha ya pasó." << int(Msg::vbCritical) << "cmdAgregar";
+        QTest::newRow("sin profesional") << 0 << false << true << ""
+                                         << "Ingrese el Profesional." << int(Msg::vbCritical) << "cboPro";
+        QTest::newRow("feriado, antes que la hora")
+            << 0 << true << true << ""
+            << "Día no laborable." << int(Msg::vbInformation) << "DTHora";
+        QTest::newRow("día sin horarios")
+            << 1 << true << false << "10:00"
+            << "Sin horarios de atención para el día seleccionado" << int(Msg::vbCritical) << "DTHora";
+        QTest::newRow("sin hora") << 0 << true << false << ""
+                                  << "Ingrese hora." << int(Msg::vbCritical) << "DTHora";
+    }
+    void nuevoRechazado() {
+        QFETCH(int, dia);
+        QFETCH(bool, profesional);
+        QFETCH(bool, feriado);
+        QFETCH(QString, hora);
+        QFETCH(QString, texto);
+        QFETCH(int, icono);
+        QFETCH(QString, foco);
+        const QDate d = dia == -100 ? QDate::currentDate().addDays(-1) : lunes.addDays(dia);
+        if (feriado)
+            Ejecuta(
+                QStringLiteral("INSERT INTO Feriados (IdRegistro, Dia, Descripcion) VALUES (1, ?, 'Paro')"),
+                {FormatoFecha(d)});
+        Abre();
+        if (profesional) EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(d);
+        if (!hora.isEmpty()) f->DTHora->setTime(QTime::fromString(hora, QStringLiteral("HH:mm")));
+        msg->Limpia();
+        f->txtObservaciones->setFocus();
+        Prueba::Pulsa(f, QStringLiteral("cmdAgregar"));
+        QCOMPARE(msg->Textos(), QStringList{texto});
+        QCOMPARE(msg->Ultimo().estilo, icono);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        QCOMPARE(Foco(), foco);
+        QVERIFY(!EnEdicion());
+        QVERIFY(f->cmdAgregar->isEnabled());
+        QCOMPARE(f->IdRegistroNuevo, 0);
+    }
+
+    // The document box: digits only, Enter moves on without changing it.
+    void teclasDelDocumento() {
+        Abre();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->ModoEdicion(true);
+        f->txtnro->setFocus();
+        Prueba::Teclea(f->txtnro, QStringLiteral("4x0"));
+        QCOMPARE(f->txtnro->text(), QStringLiteral("40"));
+        QCOMPARE(msg->Textos(), QStringList{"El valor debe ser un número"});
+        QTest::keyClick(f->txtnro, Qt::Key_Return);
+        QCOMPARE(f->txtnro->text(), QStringLiteral("00000040"));
+        QCOMPARE(f->lblPersona->text(), QStringLiteral("PEREZ JUAN"));
+        QVERIFY(f->focusWidget() != f->txtnro);
+        QCOMPARE(msg->vistos.size(), 1);
+    }
+
+    // Leaving the document box looks the patient up; a number that names no one, or a text
+    // that is no 32-bit number, leaves no patient chosen.
+    void documento_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("persona");
+        QTest::addColumn<QString>("elegido");
+        QTest::newRow("encontrado") << "41"
+                                    << "00000041"
+                                    << "GOMEZ ANA"
+                                    << "00000041";
+        QTest::newRow("ceros delante") << "000041"
+                                       << "00000041"
+                                       << "GOMEZ ANA"
+                                       << "00000041";
+        QTest::newRow("nadie con ese número") << "77"
+                                              << "77"
+                                              << ""
+                                              << "";
+        QTest::newRow("más largo que 32 bits") << "12345678901"
+                                               << "12345678901"
+                                               << ""
+                                               << "";
+        QTest::newRow("pegado con letras") << "4a1"
+                                           << "4a1"
+                                           << ""
+                                           << "";
+        // An empty box empties the name; the patient chosen stays until the save asks.
+        QTest::newRow("vacío") << "  "
+                               << "  "
+                               << ""
+                               << "00000040";
+    }
+    void documento() {
+        QFETCH(QString, texto);
+        QFETCH(QString, caja);
+        QFETCH(QString, persona);
+        QFETCH(QString, elegido);
+        Reserva(QStringLiteral("10:30"));
+        QCOMPARE(f->txtnro->text(), QStringLiteral("00000040"));
+        QCOMPARE(f->lblPersona->text(), QStringLiteral("PEREZ JUAN"));
+        Documento(texto);
+        QCOMPARE(f->txtnro->text(), caja);
+        QCOMPARE(f->lblPersona->text(), persona);
+        QCOMPARE(f->PacienteElegido, elegido);
+        QVERIFY(msg->vistos.isEmpty());
+        if (!persona.isEmpty()) return;
+        // Without a name the save asks for the patient, and stays in edit mode.
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QCOMPARE(msg->Textos(), QStringList{"Ingrese Paciente."});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        QCOMPARE(Foco(), QStringLiteral("txtnro"));
+        QVERIFY(EnEdicion());
+        QCOMPARE(CuentaTurnos(), 0);
+    }
+
+    // A slot of today booked: every column stored, no message, the boxes empty, the day
+    // and the next free slot drawn again.
+    void reservaEnUnTurno() {
+        Obra(5, QStringLiteral("Obra d'Aquí"));
+        Ejecuta(QStringLiteral("UPDATE Padron SET IdObra = 5 WHERE IdPadron = 40"));
+        Turno(7, 2, lunes, "08:00", 41); // another professional's: the next key is 8
+        HoyZulema();
+        const QString hoy = Largo(QDate::currentDate(), "08:00");
+        QCOMPARE(f->lblTurnoLibre->text(), hoy);
+        ClicHora(QStringLiteral("08:00"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAgregar"));
+        QVERIFY(EnEdicion());
+        QCOMPARE(Foco(), QStringLiteral("txtnro"));
+        QCOMPARE(f->IdRegistroNuevo, 8);
+        Documento(QStringLiteral("40"));
+        f->txtObservaciones->setText(QStringLiteral("Trae el análisis de O'Brien"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QVERIFY(msg->vistos.isEmpty());
+        const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM nTurnos WHERE IdProfesional = 4"));
+        QCOMPARE(rs->RecordCount(), 1);
+        rs->MoveFirst();
+        QStringList visto;
+        for (const char* c :
+             {"IdRegistro", "Hora", "Horario", "NroTurno", "IdProfesional", "IdPadron", "Asistio",
+              "IdUsuario", "TipoTurno", "ObraSocial", "NroDia", "Observaciones", "Observaciones1"})
+            visto << QString::fromLatin1(c) + QLatin1Char('=') + rs->Texto(QString::fromLatin1(c));
+        QCOMPARE(visto, (QStringList{
+                            "IdRegistro=8", "Hora=08:00", "Horario=08:00", "NroTurno=8", "IdProfesional=4",
+                            "IdPadron=40", "Asistio=NO", QStringLiteral("IdUsuario=%1").arg(IdUsuarioActual),
+                            "TipoTurno=TURNONORMAL", "ObraSocial=Obra d'Aquí",
+                            QStringLiteral("NroDia=%1").arg(Turnos::NroDia(QDate::currentDate())),
+                            "Observaciones=Profesional: Dra. Zulema Ortiz. Trae el análisis de O'Brien",
+                            "Observaciones1=Trae el análisis de O'Brien"}));
+        QCOMPARE(FormatoFecha(rs->Valor(QStringLiteral("Fecha"))), FormatoFecha(QDate::currentDate()));
+        // Browse mode again, the boxes empty, the booking on its slot, the label moved on.
+        QVERIFY(!EnEdicion());
+        QCOMPARE(Cajas(), (QStringList{"", "", "", "00:00"}));
+        QVERIFY(f->PacienteElegido.isEmpty());
+        QCOMPARE(f->IdRegistroNuevo, 0);
+        QCOMPARE(
+            f->grdTurnos->TextMatrix(FilaDeHora(f->grdTurnos, QStringLiteral("08:00")), Turnos::colApellido),
+            QStringLiteral("PEREZ JUAN"));
+        QCOMPARE(f->lblTurnoLibre->text(), Largo(QDate::currentDate(), "08:30"));
+    }
+
+    // The kind and slot number come from the time: a slot at or above the clicked row is a
+    // normal booking, any other time an overbooking.
+    void tipoDeTurno_data() {
+        QTest::addColumn<QString>("clic");
+        QTest::addColumn<QString>("escrita");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("nro");
+        QTest::newRow("un turno") << "10:30"
+                                  << ""
+                                  << "TURNONORMAL" << 10;
+        QTest::newRow("un turno y media hora par") << "08:30"
+                                                   << ""
+                                                   << "TURNONORMAL" << 8;
+        QTest::newRow("entre dos turnos") << "10:00"
+                                          << "10:05"
+                                          << "SOBRETURNO" << 10;
+        QTest::newRow("un turno más abajo") << "09:00"
+                                            << "11:00"
+                                            << "SOBRETURNO" << 11;
+        QTest::newRow("un turno más arriba") << "11:00"
+                                             << "09:30"
+                                             << "TURNONORMAL" << 10;
+        QTest::newRow("después del último") << "11:30"
+                                            << "12:10"
+                                            << "SOBRETURNO" << 12;
+    }
+    void tipoDeTurno() {
+        QFETCH(QString, clic);
+        QFETCH(QString, escrita);
+        QFETCH(QString, tipo);
+        QFETCH(int, nro);
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(clic);
+        if (!escrita.isEmpty()) f->DTHora->setTime(QTime::fromString(escrita, QStringLiteral("HH:mm")));
+        Prueba::Pulsa(f, QStringLiteral("cmdAgregar"));
+        Documento(QStringLiteral("41"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QVERIFY(msg->vistos.isEmpty());
+        const QString hora = escrita.isEmpty() ? clic : escrita;
+        QCOMPARE(DeTurno(QStringLiteral("TipoTurno"), hora).toString(), tipo);
+        QCOMPARE(DeTurno(QStringLiteral("NroTurno"), hora).toInt(), nro);
+        const int fila = FilaDeHora(f->grdTurnos, hora);
+        QVERIFY(fila > 0);
+        QCOMPARE(f->grdTurnos->TextMatrix(fila, Turnos::colTipo), tipo);
+        QCOMPARE(f->grdTurnos->TextMatrix(fila, Turnos::colApellido), QStringLiteral("GOMEZ ANA"));
+    }
+
+    // A time another workstation booked meanwhile, found by the clash test or refused by
+    // the unique index: the message, the day drawn again, edit mode kept with everything
+    // entered, the next free slot searched again; accepting again meets the same clash.
+    void ocupadoPorOtraEstacion_data() {
+        QTest::addColumn<bool>("indice");
+        QTest::newRow("leído antes de grabar") << false;
+        QTest::newRow("rechazado por el índice") << true;
+    }
+    void ocupadoPorOtraEstacion() {
+        QFETCH(bool, indice);
+        Reserva(QStringLiteral("10:30"));
+        f->txtObservaciones->setText(QStringLiteral("Control"));
+        const QStringList cajas = Cajas();
+        auto otra = [this] { TurnoDeOtraEstacion(*entorno, 1, 2, lunes, "10:30", 41); };
+        if (indice)
+            Turnos::EstableceAntesDeInsertar(otra);
+        else
+            otra();
+        f->lblTurnoLibre->setText(QStringLiteral("x"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        Turnos::EstableceAntesDeInsertar({});
+        QCOMPARE(msg->Textos(), QStringList{"El horario de las 10:30 ya está ocupado"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        QCOMPARE(CuentaTurnos(), 1);
+        QCOMPARE(DeTurno(QStringLiteral("IdPadron"), QStringLiteral("10:30")).toInt(), 41);
+        QCOMPARE(
+            f->grdTurnos->TextMatrix(FilaDeHora(f->grdTurnos, QStringLiteral("10:30")), Turnos::colApellido),
+            QStringLiteral("GOMEZ ANA"));
+        QVERIFY(EnEdicion());
+        QCOMPARE(Cajas(), cajas);
+        QCOMPARE(f->lblTurnoLibre->text(), PrimerLibre());
+        msg->Limpia();
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QCOMPARE(msg->Textos(), QStringList{"El horario de las 10:30 ya está ocupado"});
+        QVERIFY(EnEdicion());
+        // "&Cancelar" leaves it, nothing written.
+        Prueba::Pulsa(f, QStringLiteral("cmdCancelar"));
+        QVERIFY(!EnEdicion());
+        QCOMPARE(Cajas(), (QStringList{"", "", "", "00:00"}));
+        QCOMPARE(CuentaTurnos(), 1);
+    }
+
+    // The key "&Nuevo" took is taken again at the save: another workstation that stored a
+    // booking meanwhile keeps its key.
+    void claveTomadaPorOtraEstacion() {
+        Reserva(QStringLiteral("10:30"));
+        QCOMPARE(f->IdRegistroNuevo, 1);
+        TurnoDeOtraEstacion(*entorno, 1, 2, lunes, "09:00", 41);
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(DeTurno(QStringLiteral("IdRegistro"), QStringLiteral("10:30")).toInt(), 2);
+        QCOMPARE(DeTurno(QStringLiteral("IdPadron"), QStringLiteral("09:00")).toInt(), 41);
+        QVERIFY(!EnEdicion());
+    }
+
+    // A failed save stores nothing, shows why and keeps edit mode with the patient, the note
+    // and the time; accepted again once the cause is gone, it stores the booking.
+    void grabacionFallida_data() {
+        QTest::addColumn<bool>("forzada");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("la inserción falla") << true << "fallo forzado";
+        QTest::newRow("la obra social del paciente no está")
+            << false << "No se encuentra la Obra Social del paciente.";
+    }
+    void grabacionFallida() {
+        QFETCH(bool, forzada);
+        QFETCH(QString, texto);
+        if (forzada)
+            Prueba::Falla(QStringLiteral("nTurnos"), QStringLiteral("INSERT"), QStringLiteral("1 = 1"));
+        else
+            Ejecuta(QStringLiteral("UPDATE Padron SET IdObra = 9 WHERE IdPadron = 40"));
+        Reserva(QStringLiteral("10:30"));
+        f->txtObservaciones->setText(QStringLiteral("Control"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QCOMPARE(msg->vistos.size(), 1);
+        QVERIFY2(msg->Ultimo().texto.contains(texto), qPrintable(msg->Ultimo().texto));
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        QCOMPARE(CuentaTurnos(), 0);
+        QCOMPARE(Prueba::CuentaDesdeOtraConexion(*entorno, QStringLiteral("SELECT COUNT(*) FROM nTurnos")),
+                 0);
+        QVERIFY(EnEdicion());
+        QCOMPARE(Cajas(), (QStringList{"00000040", "PEREZ JUAN", "Control", "10:30"}));
+
+        if (forzada)
+            Prueba::QuitaFalla();
+        else
+            Ejecuta(QStringLiteral("UPDATE Padron SET IdObra = 0 WHERE IdPadron = 40"));
+        msg->Limpia();
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(DeTurno(QStringLiteral("Observaciones1"), QStringLiteral("10:30")).toString(),
+                 QStringLiteral("Control"));
+        QVERIFY(!EnEdicion());
+    }
+
+    void cancelar() {
+        Reserva(QStringLiteral("10:30"));
+        f->txtObservaciones->setText(QStringLiteral("Control"));
+        Prueba::Pulsa(f, QStringLiteral("cmdCancelar"));
+        QVERIFY(!EnEdicion());
+        QCOMPARE(Cajas(), (QStringList{"", "", "", "00:00"}));
+        QVERIFY(f->PacienteElegido.isEmpty());
+        QCOMPARE(f->IdRegistroNuevo, 0);
+        QCOMPARE(CuentaTurnos(), 0);
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // The lookup lists the patients but the reserved row 0 and returns the one chosen;
+    // cancelled, it returns "0" and nothing changes.
+    void buscarPaciente() {
+        Reserva(QStringLiteral("10:30"));
+        QStringList listados;
+        QString titulo;
+        Prueba::ContestaModal([&](QWidget* w) {
+            auto* d = qobject_cast<frmBuscarVariable*>(w);
+            QVERIFY(d);
+            titulo = d->lbl->text();
+            QAbstractItemModel* m = d->DG2->model();
+            int fila = -1;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                listados << m->index(r, 0).data().toString();
+                if (m->index(r, 1).data().toString() == QLatin1String("GOMEZ ANA")) fila = r;
+            }
+            d->DG2->setCurrentIndex(m->index(fila, 1));
+            d->cmdAceptar->click();
+        });
+        Prueba::Pulsa(f, QStringLiteral("cmdBuscar"));
+        listados.sort();
+        QCOMPARE(listados, (QStringList{"40", "41"}));
+        QCOMPARE(titulo, QStringLiteral("Personas"));
+        QCOMPARE(CodigoElegido, QStringLiteral("41"));
+        QCOMPARE(f->txtnro->text(), QStringLiteral("00000041"));
+        QCOMPARE(f->lblPersona->text(), QStringLiteral("GOMEZ ANA"));
+        QCOMPARE(f->PacienteElegido, QStringLiteral("00000041"));
+
+        Prueba::ContestaModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        Prueba::Pulsa(f, QStringLiteral("cmdBuscar"));
+        QCOMPARE(CodigoElegido, QStringLiteral("0"));
+        QCOMPARE(f->lblPersona->text(), QStringLiteral("GOMEZ ANA"));
+        QCOMPARE(f->PacienteElegido, QStringLiteral("00000041"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QCOMPARE(DeTurno(QStringLiteral("IdPadron"), QStringLiteral("10:30")).toInt(), 41);
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // The quick add, behind the patients' menu item, returns the new patient or "0".
+    void pacienteRapido() {
+        Reserva(QStringLiteral("10:30"));
+        Prueba::ContestaModal([](QWidget* w) {
+            auto* d = qobject_cast<frmPersonasRapido*>(w);
+            QVERIFY(d);
+            d->txtFields[0]->setText(QStringLiteral("0123"));
+            d->cboTipo->setEditText(QStringLiteral("DNI"));
+            d->txtFields[2]->setText(QStringLiteral("RUIZ ANA"));
+            d->cboSexo->setCurrentIndex(d->cboSexo->findText(QStringLiteral("MUJER")));
+            d->DT1->setDate(QDate(1985, 7, 1));
+            d->cmdAceptar->click();
+        });
+        Prueba::Pulsa(f, QStringLiteral("cmdPacientes"));
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"}); // the dialog's own
+        QCOMPARE(f->txtnro->text(), QStringLiteral("00000123"));
+        QCOMPARE(f->lblPersona->text(), QStringLiteral("RUIZ ANA"));
+        QCOMPARE(f->PacienteElegido, QStringLiteral("00000123"));
+
+        Prueba::ContestaModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        Prueba::Pulsa(f, QStringLiteral("cmdPacientes"));
+        QCOMPARE(CodigoElegido, QStringLiteral("0"));
+        QCOMPARE(f->lblPersona->text(), QStringLiteral("RUIZ ANA"));
+
+        msg->Limpia();
+        Permisos::EstableceFlagMenu(QStringLiteral("MnuPacientes"), false);
+        Prueba::Pulsa(f, QStringLiteral("cmdPacientes"));
+        QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        QVERIFY(!QApplication::activeModalWidget());
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QCOMPARE(DeTurno(QStringLiteral("IdPadron"), QStringLiteral("10:30")).toInt(), 123);
+    }
+
+    // A click on a booked slot sets the time and enables attendance and receipt; on a free
+    // slot it sets the time and disables them.
+    void clicEnLaGrilla() {
+        Turno(1, 2, lunes, "08:30", 40);
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(QStringLiteral("08:30"));
+        QCOMPARE(f->DTHora->time(), QTime(8, 30));
+        QVERIFY(f->cmdAsistencia->isEnabled() && f->cmdComprobante->isEnabled());
+        ClicHora(QStringLiteral("11:00"));
+        QCOMPARE(f->DTHora->time(), QTime(11, 0));
+        QVERIFY(!f->cmdAsistencia->isEnabled() && !f->cmdComprobante->isEnabled());
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // A double click on a booked row opens the booking-detail dialog on that row; on a free
+    // slot nothing opens.
+    void dobleClic() {
+        Turno(1, 2, lunes, "08:30", 40);
+        Ventanas::DefinePantalla(QStringLiteral("frmTurnosObservaciones"), [] { return new DetalleVecino; });
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        DetalleVecino::visto.clear();
+        DobleClicHora(QStringLiteral("10:00"));
+        QVERIFY(DetalleVecino::visto.isEmpty());
+        DobleClicHora(QStringLiteral("08:30"));
+        QCOMPARE(DetalleVecino::visto, QStringLiteral("1"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // ---- Attendance and cancellation ----
+
+    // The option offers the opposite of what is stored; the button stores it in this
+    // professional's booking only, and colours the row.
+    void asistencia() {
+        Turno(1, 2, lunes, "08:30", 40);
+        Turno(2, 4, lunes, "08:30", 40);
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        FlexGrid* g = f->grdTurnos;
+        const int fila = FilaDeHora(g, QStringLiteral("08:30"));
+        struct Paso {
+            bool si;
+            const char* guardado;
+            QColor fondo;
+        };
+        for (const Paso& p :
+             {Paso{true, "SI", ColorFondoVentana()}, Paso{false, "NO", Turnos::ColorNoAsistio}}) {
+            ClicHora(QStringLiteral("08:30"));
+            QCOMPARE(f->Option1->isChecked(), p.si);
+            QCOMPARE(f->Option2->isChecked(), !p.si);
+            QCOMPARE(TextoDe(f->Option1), p.si ? QColor(0x00, 0x80, 0x00) : QColor(Qt::black));
+            QCOMPARE(TextoDe(f->Option2), p.si ? QColor(Qt::black) : QColor(0xC0, 0x00, 0x00));
+            Prueba::Pulsa(f, QStringLiteral("cmdAsistencia"));
+            QCOMPARE(
+                ValorUnico(QStringLiteral("SELECT Asistio FROM nTurnos WHERE IdRegistro = 1")).toString(),
+                QString::fromLatin1(p.guardado));
+            QCOMPARE(g->TextMatrix(fila, Turnos::colAsistio), QString::fromLatin1(p.guardado));
+            for (int c = Turnos::colDocumento; c <= Turnos::colObservaciones; ++c)
+                QCOMPARE(g->Fondo(fila, c), p.fondo);
+        }
+        QCOMPARE(ValorUnico(QStringLiteral("SELECT Asistio FROM nTurnos WHERE IdRegistro = 2")).toString(),
+                 QStringLiteral("NO"));
+        QVERIFY(msg->vistos.isEmpty());
+
+        // The current row moved to a free slot with the keyboard: the button, still enabled,
+        // asks for a booking.
+        ClicHora(QStringLiteral("08:30"));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->Row(), fila + 1);
+        QVERIFY(f->cmdAsistencia->isEnabled());
+        Prueba::Pulsa(f, QStringLiteral("cmdAsistencia"));
+        QCOMPARE(msg->Textos(), QStringList{"Seleccione registro"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbExclamation);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+    }
+
+    // A booking another workstation cancelled meanwhile: nothing is stored and the day is
+    // drawn as it is now.
+    void asistenciaDeTurnoBorrado() {
+        Turno(1, 2, lunes, "08:30", 40);
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(QStringLiteral("08:30"));
+        OtraEstacion(*entorno, QStringLiteral("DELETE FROM nTurnos WHERE IdRegistro = 1"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAsistencia"));
+        QVERIFY(msg->vistos.isEmpty());
+        QCOMPARE(CuentaTurnos(), 0);
+        const int fila = FilaDeHora(f->grdTurnos, QStringLiteral("08:30"));
+        QVERIFY(f->grdTurnos->TextMatrix(fila, Turnos::colDocumento).isEmpty());
+        QVERIFY(f->grdTurnos->TextMatrix(fila, Turnos::colAsistio).isEmpty());
+        QVERIFY(!f->cmdAsistencia->isEnabled());
+    }
+
+    // On a past day the attendance is recorded; a booking cannot be cancelled there.
+    void asistenciaEnDiaPasado() {
+        const QDate pasado = lunes.addDays(-14);
+        Turno(1, 2, pasado, "08:30", 40);
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(pasado);
+        QVERIFY(!f->cmdEliminar->isEnabled());
+        ClicHora(QStringLiteral("08:30"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAsistencia"));
+        QCOMPARE(ValorUnico(QStringLiteral("SELECT Asistio FROM nTurnos")).toString(), QStringLiteral("SI"));
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // The question names the time and the patient; Yes deletes this professional's booking
+    // only. Either way the day is drawn again and the next free slot searched again.
+    void cancelacion_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("No") << int(Msg::vbNo);
+        QTest::newRow("Sí") << int(Msg::vbYes);
+    }
+    void cancelacion() {
+        QFETCH(int, respuesta);
+        const QDate hoy = QDate::currentDate();
+        Turno(1, 4, hoy, "08:00", 40);
+        Turno(2, 2, hoy, "08:00", 40);
+        HoyZulema();
+        QCOMPARE(f->lblTurnoLibre->text(), Largo(hoy, "08:30"));
+        ClicHora(QStringLiteral("08:00"));
+        f->lblTurnoLibre->setText(QStringLiteral("x"));
+        msg->Responde(respuesta);
+        Prueba::Pulsa(f, QStringLiteral("cmdEliminar"));
+        QCOMPARE(msg->Textos(),
+                 QStringList{"¿Va a eliminar el turno de las 08:00 otorgado a PEREZ JUAN, desea continuar?"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbYesNo + Msg::vbQuestion);
+        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        const bool borrado = respuesta == Msg::vbYes;
+        QCOMPARE(CuentaTurnos(), borrado ? 1 : 2);
+        QCOMPARE(ValorUnico(QStringLiteral("SELECT IdProfesional FROM nTurnos WHERE IdRegistro = 2")).toInt(),
+                 2);
+        QCOMPARE(
+            f->grdTurnos->TextMatrix(FilaDeHora(f->grdTurnos, QStringLiteral("08:00")), Turnos::colApellido),
+            borrado ? QString() : QStringLiteral("PEREZ JUAN"));
+        QCOMPARE(f->lblTurnoLibre->text(), Largo(hoy, borrado ? "08:00" : "08:30"));
+    }
+
+    // On a free slot "&Eliminar" asks for a booking; with no professional the label stays
+    // empty. The day is drawn again in both.
+    void cancelacionSinTurno() {
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(QStringLiteral("10:00"));
+        Turno(1, 2, lunes, "11:00", 41); // stored meanwhile: shown by the redraw
+        f->lblTurnoLibre->setText(QStringLiteral("x"));
+        Prueba::Pulsa(f, QStringLiteral("cmdEliminar"));
+        QCOMPARE(msg->Textos(), QStringList{"Seleccione registro"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbExclamation);
+        QCOMPARE(
+            f->grdTurnos->TextMatrix(FilaDeHora(f->grdTurnos, QStringLiteral("11:00")), Turnos::colApellido),
+            QStringLiteral("GOMEZ ANA"));
+        QCOMPARE(f->lblTurnoLibre->text(), PrimerLibre());
+        QCOMPARE(CuentaTurnos(), 1);
+
+        delete f.data();
+        Abre();
+        msg->Limpia();
+        f->lblTurnoLibre->setText(QStringLiteral("x"));
+        f->cmdEliminar_Click();
+        QVERIFY(f->lblTurnoLibre->text().isEmpty());
+        QCOMPARE(msg->Textos(), QStringList{"Seleccione registro"});
+    }
+
+    // ---- Receipt and day list ----
+
+    // The receipt of the selected booking, found by the time in the picker: its caption, the
+    // practice heading and its row; another time finds none and prints an empty receipt.
+    void comprobante() {
+        Obra(5, QStringLiteral("Obra d'Aquí"));
+        Ejecuta(QStringLiteral("UPDATE Padron SET IdObra = 5 WHERE IdPadron = 40"));
+        Turno(1, 2, lunes, "08:30", 40);
+        Turno(2, 2, lunes, "10:00", 41);
+        Turno(3, 4, lunes, "08:30", 40);
+        ImprimeAPdf();
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes);
+        ClicHora(QStringLiteral("08:30"));
+        Prueba::Pulsa(f, QStringLiteral("cmdComprobante"));
+        QVERIFY(msg->vistos.isEmpty());
+        QString texto = Prueba::TextoInformeUnico(QStringLiteral("TurnosComp.rpt"),
+                                                  QStringLiteral("Comprobante de Turno."));
+        for (const QString& t :
+             {TituloInformes, QStringLiteral("Comprobante de Turno."), QStringLiteral("PEREZ JUAN"),
+              QStringLiteral("Obra d'Aquí"), lunes.toString(QStringLiteral("dd/MM/yyyy")),
+              QStringLiteral("08:30"), QStringLiteral("Lic. Bruno Sosa")})
+            QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" en:\n") + texto));
+        QCOMPARE(texto.count(QStringLiteral("Paciente:")), 1); // the other professional's is not his
+        QVERIFY(!texto.contains(QStringLiteral("GOMEZ ANA")));
+        QCOMPARE(ModCrystal::SalidasPruebas().first().documento.paginas.size(), 1);
+        QVERIFY(f->txtIdPaciente->text().isEmpty());
+
+        ModCrystal::LimpiaSalidasPruebas();
+        f->DTHora->setTime(QTime(9, 0));
+        Prueba::Pulsa(f, QStringLiteral("cmdComprobante"));
+        texto = Prueba::TextoInformeUnico(QStringLiteral("TurnosComp.rpt"),
+                                          QStringLiteral("Comprobante de Turno."));
+        QVERIFY(texto.contains(TituloInformes));
+        QVERIFY(!texto.contains(QStringLiteral("Paciente:")));
+
+        // Without a booked row: the question for one, nothing printed.
+        ModCrystal::LimpiaSalidasPruebas();
+        ClicHora(QStringLiteral("11:00"));
+        f->cmdComprobante_Click();
+        QCOMPARE(msg->Textos(), QStringList{"Seleccione registro"});
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbExclamation);
+        QVERIFY(ModCrystal::SalidasPruebas().isEmpty());
+    }
+
+    // The day list: its caption, the heading, the day's bookings by time with their patient's
+    // columns; a booking whose patient's insurer is missing is left out; a day without
+    // bookings, or no professional, prints an empty list.
+    void listaDelDia_data() {
+        QTest::addColumn<int>("dia");
+        QTest::addColumn<bool>("profesional");
+        QTest::addColumn<QStringList>("filas");
+        QTest::newRow("con turnos") << 0 << true << QStringList{"08:30", "10:05", "11:00"};
+        QTest::newRow("sin turnos") << 7 << true << QStringList{};
+        QTest::newRow("sin profesional") << 0 << false << QStringList{};
+    }
+    void listaDelDia() {
+        QFETCH(int, dia);
+        QFETCH(bool, profesional);
+        QFETCH(QStringList, filas);
+        Obra(5, QStringLiteral("Obra d'Aquí"));
+        Ejecuta(QStringLiteral("UPDATE Padron SET IdObra = 5 WHERE IdPadron = 40"));
+        Paciente(42, QStringLiteral("SIN OBRA"), QVariant(), QString(), 9);
+        Turno(1, 2, lunes, "11:00", 41, "NO", "TURNONORMAL", QStringLiteral("Primera vez"));
+        Turno(2, 2, lunes, "08:30", 40, "SI", "TURNONORMAL", QStringLiteral("Trae análisis"));
+        Turno(3, 2, lunes, "10:05", 40, "NO", "SOBRETURNO");
+        Turno(4, 2, lunes, "09:00", 42);
+        Turno(5, 4, lunes, "09:30", 41);
+        ImprimeAPdf();
+        Abre();
+        if (profesional) EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        EligeDia(lunes.addDays(dia));
+        Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
+        QVERIFY(msg->vistos.isEmpty());
+        const QString titulo =
+            QStringLiteral("Fecha: ") + lunes.addDays(dia).toString(QStringLiteral("dd/MM/yyyy")) +
+            QStringLiteral(".  Profesional: ") +
+            (profesional ? QStringLiteral("Lic. Bruno Sosa") : QString()) + QStringLiteral("  ");
+        const QString texto = Prueba::TextoInformeUnico(QStringLiteral("Turnos.rpt"), titulo);
+        QVERIFY2(texto.contains(TituloInformes), qPrintable(texto));
+        // The text extraction closes up the blanks; the caption itself is compared whole above.
+        QVERIFY2(texto.simplified().contains(titulo.simplified()), qPrintable(texto));
+        QVERIFY2(texto.simplified().contains(QStringLiteral("Cantidad de turnos: %1").arg(filas.size())),
+                 qPrintable(texto));
+        int desde = 0;
+        for (const QString& h : filas) {
+            const int i = texto.indexOf(h, desde);
+            QVERIFY2(i > desde, qPrintable(h + QStringLiteral(" en:\n") + texto));
+            desde = i;
+        }
+        QCOMPARE(texto.contains(QStringLiteral("PEREZ JUAN")), !filas.isEmpty());
+        if (filas.isEmpty()) return;
+        for (const char* t :
+             {"GOMEZ ANA", "Obra d'Aquí", "4455-6677", "01/01/1980", "Trae análisis", "Primera vez"})
+            QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!texto.contains(QStringLiteral("SIN OBRA")));
+        QVERIFY(!texto.contains(QStringLiteral("09:30")));
+    }
+
+    // The book showing a day with bookings, a booking in progress and the day list's
+    // preview, as the README shows them, with every text whole (saved when TAVELO_CAPTURAS
+    // names a folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         const char* horas[] = {"08:00", "08:30", "09:00", "10:05", "10:30", "11:00"};
         const char* nombres[] = {"PEREZ JUAN",       "GOMEZ ANA",   "RODRIGUEZ MARÍA LAURA",
                                  "FERNÁNDEZ CARLOS", "LÓPEZ SOFÍA", "MARTÍNEZ DIEGO"};
+        Obra(5, QStringLiteral("OSDE"));
         for (int i = 0; i < 6; ++i) {
             Paciente(50 + i, QString::fromUtf8(nombres[i]), QDate(1970 + 7 * i, 3, 1 + i),
-                     QStringLiteral("4455-66%1").arg(i, 2, 10, QLatin1Char('0')));
+                     QStringLiteral("4455-66%1").arg(i, 2, 10, QLatin1Char('0')), 5);
             Turno(i + 1, 2, lunes, horas[i], 50 + i, i % 3 == 0 ? "SI" : "NO",
                   i == 3 ? "SOBRETURNO" : "TURNONORMAL",
                   i == 1 ? QStringLiteral("Trae análisis") : QString());
@@ -618,7 +1405,32 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         EligeDia(lunes);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-turnos.png")));
+        const auto enteros = [](QWidget* w) {
+            const QStringList cortados = Prueba::TextosCortados(w);
+            QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        };
+        enteros(f);
+        Prueba::Captura(f, QStringLiteral("turnos"));
+
+        // A booking in progress: a free slot clicked, "&Nuevo", the patient found, a note.
+        ClicHora(QStringLiteral("09:30"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAgregar"));
+        Documento(QStringLiteral("52"));
+        f->txtObservaciones->setText(QStringLiteral("Control mensual, trae análisis"));
+        QVERIFY(EnEdicion());
+        enteros(f);
+        Prueba::Captura(f, QStringLiteral("turnos-reserva"));
+        Prueba::Pulsa(f, QStringLiteral("cmdCancelar"));
+
+        // The day list in its preview window.
+        Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
+        const QList<QWidget*> vistas = ModCrystal::VistasPrevias();
+        QCOMPARE(vistas.size(), 1);
+        QTest::qWait(50);
+        enteros(vistas.first());
+        Prueba::Captura(vistas.first(), QStringLiteral("turnos-lista"));
+        delete vistas.first();
+        QVERIFY(msg->vistos.isEmpty());
     }
 
     void seAbrePorNombre() {

@@ -5,9 +5,14 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/screens/listacodigos.h"
+#include "tests/common/prueba.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QTest>
 
 namespace TurnosPrueba {
 
@@ -37,12 +42,48 @@ inline void Horario(int id, int profesional, int numero, const char* inicio, con
 }
 
 inline void Paciente(qlonglong id, const QString& apellido, const QVariant& nacimiento = QVariant(),
-                     const QString& telefono = QString()) {
+                     const QString& telefono = QString(), int obra = 0) {
     ModZelt::Ejecuta(
         QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, "
-                       "Telefono, IdLocalidad, IdObra) VALUES (?, 'DNI', ?, '', ?, ?, 0, 0)"),
+                       "Telefono, IdLocalidad, IdObra) VALUES (?, 'DNI', ?, '', ?, ?, 0, ?)"),
         {id, apellido, nacimiento.isValid() ? QVariant(ModZelt::FormatoFecha(nacimiento)) : QVariant(),
-         telefono});
+         telefono, obra});
+}
+
+inline void Obra(int id, const QString& nombre) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion, IdLocalidad) VALUES (?, ?, 0)"),
+        {id, nombre});
+}
+
+// A statement of another workstation: its own connection, committed at once.
+inline void OtraEstacion(const Prueba::Entorno& e, const QString& sql, const QVariantList& valores = {}) {
+    const QString nombre = QStringLiteral("otra-estacion-turnos");
+    {
+        QSqlDatabase db = Prueba::AbreOtraConexion(e, nombre);
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        if (!q.exec())
+            QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+// A booking stored by another workstation.
+inline void TurnoDeOtraEstacion(const Prueba::Entorno& e, int id, int profesional, const QDate& dia,
+                                const char* hora, qlonglong paciente) {
+    const QString h = QString::fromLatin1(hora);
+    OtraEstacion(
+        e,
+        QStringLiteral("INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
+                       "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 'NO', 1, 'TURNONORMAL', '', ?)"),
+        {id, h, h, Turnos::NroTurno(h), ModZelt::FormatoFecha(dia), profesional, paciente,
+         Turnos::NroDia(dia)});
 }
 
 // A booking as the booking save writes it.

@@ -7,6 +7,7 @@
 #include "tests/common/prueba.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 namespace ClinicaPrueba {
@@ -205,6 +206,89 @@ inline void FallaForzada(const QString& tabla, const QString& momento, const QSt
 
 inline void QuitaFallaForzada() {
     ModZelt::Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS falla_forzada"));
+}
+
+// The eating-habits catalogues in place of the shipped ones: "Id:Descripción:Orden"
+// entries of nHabitosPre or nHabitosTabla (an empty order is stored as Null).
+inline void LlenaCatalogoHabitos(const QString& tabla, const QStringList& filas) {
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM ") + tabla);
+    for (const QString& f : filas) {
+        const QStringList d = f.split(QLatin1Char(':'));
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO ") + tabla +
+                QStringLiteral(" (IdRegistro, Descripcion, Orden) VALUES (?, ?, ?)"),
+            {d[0].toInt(), d[1], d[2].isEmpty() ? QVariant(QMetaType::fromType<int>()) : d[2].toInt()});
+    }
+}
+
+// The questions and foods of the habits tests. Questions by order: 3 "¿Quién cocina?",
+// 1 "¿Cuántas comidas hace?", 2 "¿Toma agua?"; foods by order: 2 "Pan", 1 "Leche",
+// 4 "Frutas", 3 "Carne vacuna".
+inline void CatalogosDeHabitos() {
+    LlenaCatalogoHabitos(QStringLiteral("nHabitosPre"),
+                         {QStringLiteral("1:¿Cuántas comidas hace?:20"), QStringLiteral("2:¿Toma agua?:30"),
+                          QStringLiteral("3:¿Quién cocina?:10")});
+    LlenaCatalogoHabitos(QStringLiteral("nHabitosTabla"),
+                         {QStringLiteral("1:Leche:20"), QStringLiteral("2:Pan:10"),
+                          QStringLiteral("3:Carne vacuna:40"), QStringLiteral("4:Frutas:30")});
+}
+
+// A stored habits record: its header, answers "IdTabla:Respuesta" and frequencies
+// "IdTabla:Dia:Semana" (an answer "IdTabla" alone is stored as Null).
+inline void RegistroHabitos(int id, qlonglong paciente, const char* fecha, const QVariant& observaciones,
+                            const QStringList& respuestas = {}, const QStringList& frecuencias = {},
+                            int usuario = 3) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nHabitos (IdRegistro, IdPadron, Fecha, Observaciones, "
+                                    "IdUsuario) VALUES (?, ?, ?, ?, ?)"),
+                     {id, paciente, QString::fromLatin1(fecha),
+                      observaciones.isValid() ? observaciones : QVariant(QMetaType::fromType<QString>()),
+                      usuario});
+    for (const QString& r : respuestas) {
+        const int dos = r.indexOf(QLatin1Char(':'));
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nHabitosRes (IdRegistro, IdTabla, Respuesta) VALUES (?, ?, ?)"),
+            {id, r.left(dos).toInt(),
+             dos < 0 ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.mid(dos + 1))});
+    }
+    for (const QString& r : frecuencias) {
+        const QStringList d = r.split(QLatin1Char(':'));
+        ModZelt::Ejecuta(
+            QStringLiteral(
+                "INSERT INTO nHabitosDetalle (IdRegistro, IdTabla, Dia, Semana) VALUES (?, ?, ?, ?)"),
+            {id, d[0].toInt(), d.value(1), d.value(2)});
+    }
+}
+
+// The stored answers of a record as "IdTabla:Respuesta", and its frequencies as
+// "IdTabla:Dia:Semana", by IdTabla.
+inline QStringList RespuestasGuardadas(int registro) {
+    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdTabla, Respuesta FROM nHabitosRes WHERE "
+                                                  "IdRegistro = ? ORDER BY IdTabla"),
+                                   {registro});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << rs->Texto(QStringLiteral("IdTabla")) + QLatin1Char(':') + rs->Texto(QStringLiteral("Respuesta"));
+    return r;
+}
+
+inline QStringList FrecuenciasGuardadas(int registro) {
+    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT IdTabla, Dia, Semana FROM nHabitosDetalle WHERE "
+                                                  "IdRegistro = ? ORDER BY IdTabla"),
+                                   {registro});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << QStringList{rs->Texto(QStringLiteral("IdTabla")), rs->Texto(QStringLiteral("Dia")),
+                         rs->Texto(QStringLiteral("Semana"))}
+                 .join(QLatin1Char(':'));
+    return r;
+}
+
+// The last message shows the forced failure's text (Prueba::Falla), critical, under 'titulo'.
+inline void MuestraFallaForzada(const Prueba::GrabadorMensajes& msg, const QString& titulo) {
+    QVERIFY(!msg.vistos.isEmpty());
+    QVERIFY2(msg.Ultimo().texto.contains(QLatin1String("fallo forzado")), qPrintable(msg.Ultimo().texto));
+    QCOMPARE(msg.Ultimo().estilo, 16);
+    QCOMPARE(msg.Ultimo().titulo, titulo);
 }
 
 } // namespace ClinicaPrueba

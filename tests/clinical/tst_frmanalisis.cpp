@@ -5,6 +5,7 @@
 #include "clinical/frmanalisisgrupo.h"
 #include "tests/clinical/clinica_prueba.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -542,6 +543,19 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis>
         }
         for (const QString& e : faltan)
             QVERIFY2(!texto.contains(e), qPrintable(e));
+    }
+
+    // As the README shows it, with every text whole: a shipped analysis loaded over the
+    // shipped catalogue.
+    void captura() {
+        entorno->Reinicia();
+        entorno->Ingresa();
+        Abre();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        AbmPrueba::CargaCodigo(f, QStringLiteral("2"));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("analisis"));
     }
 };
 

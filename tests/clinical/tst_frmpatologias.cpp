@@ -3,6 +3,7 @@
 #include "clinical/frmpatologias.h"
 #include "tests/clinical/clinica_prueba.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 
 #include "core/base/mensajes.h"
 #include "core/reports/informes.h"
@@ -388,6 +389,17 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
             QVERIFY2(texto.contains(e), qPrintable(e + QStringLiteral(" en ") + texto));
         for (const QString& e : faltan)
             QVERIFY2(!texto.contains(e), qPrintable(e));
+    }
+
+    // As the README shows it, with every text whole: the shipped catalogue.
+    void captura() {
+        entorno->Reinicia();
+        entorno->Ingresa();
+        Abre();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("patologias"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -43,13 +44,6 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
     void Cierra() {
         if (f) delete f.data();
     }
-    template <class T = QWidget> T* W(const char* nombre) {
-        T* w = f->findChild<T*>(QString::fromLatin1(nombre));
-        if (!w) qWarning("no hay %s", nombre);
-        return w;
-    }
-    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
-    bool Activo(const char* nombre) { return W(nombre)->isEnabled(); }
     QString Texto(const char* nombre) {
         QWidget* w = W(nombre);
         if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
@@ -552,6 +546,54 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
         QCOMPARE(QFileInfo(ModCrystal::SalidasPruebas()[0].plantilla).fileName(), plantilla);
         QVERIFY(!Prueba::TextoPdf(ModCrystal::SalidasPruebas()[0].pdf).contains(QStringLiteral("GOMEZ ANA")));
+    }
+
+    // As the README shows them, with every text whole: a patient's consultations, her
+    // background and her laboratory sheets, over the shipped catalogues.
+    void capturas() {
+        entorno->Reinicia();
+        entorno->Ingresa();
+        Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion) VALUES (1, 'Rosario')"));
+        Ejecuta(QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion) VALUES (1, 'OSDE')"));
+        Paciente(Pac, QStringLiteral("GOMEZ, ANA MARÍA"));
+        Usuario(3, QStringLiteral("Dra. Paula Ríos"));
+        IdUsuarioActual = 3;
+        IdPadronActual = QString::number(Pac);
+        for (int i = 1; i <= 11; ++i)
+            Ejecuta(QStringLiteral("INSERT INTO nHistoria (IdRegistro, IdProfesional, IdUsuario, Fecha, "
+                                   "Descripcion, IdPadron, Tabla) VALUES (?, 3, 3, ?, ?, ?, 'nHist')"),
+                    {i, FormatoFecha(QDate(2024, 1, 25).addDays(20 * (i - 1))),
+                     QStringLiteral("Control mensual, buena adherencia a la dieta hipocalórica %1").arg(i),
+                     Pac});
+        // Diabetes and obesity ticked in the endocrine group, with its text.
+        Antecedentes(Pac, 1, {QStringLiteral("2:1"), QStringLiteral("4:1")},
+                     {QStringLiteral("1:Diagnóstico a los 30 años; en tratamiento con metformina.")},
+                     "2024-01-10", 3);
+        HojaLaboratorio(1, Pac, "2024-03-04", QStringLiteral("Control anual."),
+                        QStringLiteral("Glucemia en ayunas: 98 mg/dL - "), {QStringLiteral("9:98")});
+        HojaLaboratorio(
+            2, Pac, "2024-08-12", QStringLiteral("En ayunas de 12 horas; toma levotiroxina 50 µg."),
+            QStringLiteral("Hemoglobina: 11,8 g/dL - Hematocrito: 36,1 % - Glucemia en ayunas: 112 "
+                           "mg/dL - Colesterol total: 200 mg/dL - Colesterol LDL: 131 mg/dL - "
+                           "Triglicéridos: 190 mg/dL - TSH: 5,6 mUI/L - "),
+            {"1:4.3", "2:11.8", "3:36.1", "4:88", "7:6800", "8:265000", "9:112", "10:5.6", "11:14", "12:0.8",
+             "26:200", "27:131", "30:190", "37:5.6"});
+        Abre();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QStringList cortados = Prueba::TextosCortados(f);
+        Prueba::Captura(f, QStringLiteral("historia-consultas"));
+        Opcion("Opt1");
+        ClicNodo(QStringLiteral("Endocrinas, nutricionales y metabólicas"));
+        cortados << Prueba::TextosCortados(f);
+        Prueba::Captura(f, QStringLiteral("historia-antecedentes"));
+        Opcion("Opt3");
+        auto* hojas = W<QTableView>("DG2");
+        QTest::mouseClick(
+            hojas->viewport(), Qt::LeftButton, {},
+            hojas->visualRect(hojas->model()->index(0, hojas->horizontalHeader()->logicalIndex(0))).center());
+        cortados << Prueba::TextosCortados(f);
+        Prueba::Captura(f, QStringLiteral("historia-laboratorio"));
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 };
 

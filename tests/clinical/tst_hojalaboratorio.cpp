@@ -41,13 +41,6 @@ QVariant Cabecera(int id, const char* columna) {
 class TestHojaLaboratorio : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
     Q_OBJECT
 
-    template <class T = QWidget> T* W(const char* nombre) {
-        T* w = f->findChild<T*>(QString::fromLatin1(nombre));
-        if (!w) qWarning("no hay %s", nombre);
-        return w;
-    }
-    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
-    bool Activo(const char* nombre) { return W(nombre)->isEnabled(); }
     FlexGrid* G() { return W<FlexGrid>("FlexAnalisis"); }
     QLineEdit* Txt() { return W<QLineEdit>("txt"); }
     QString Texto(const char* nombre) {

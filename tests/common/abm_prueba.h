@@ -4,6 +4,7 @@
 #include "tests/common/prueba.h"
 
 #include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
@@ -102,8 +103,9 @@ inline int Cuenta(const QString& tabla) {
 }
 
 // What every test of one screen repeats: one database for the run, emptied for each case
-// and started as a program after its login (Entorno::Ingresa), a message recorder per
-// case, and the screen under test (closed after each case).
+// and started as a program after its login (Entorno::Ingresa) on a comma workstation
+// (whatever locale the case before set), a message recorder per case, and the screen
+// under test (closed after each case).
 // Mixed into the test class next to QObject; call the three steps from initTestCase(),
 // init() and cleanup().
 template <class T> class Escenario {
@@ -111,6 +113,15 @@ template <class T> class Escenario {
     std::unique_ptr<Prueba::Entorno> entorno;
     std::unique_ptr<Prueba::GrabadorMensajes> msg;
     QPointer<T> f;
+
+    // A control of the screen by its name; a warning when it has none.
+    template <class C = QWidget> C* W(const char* nombre) const {
+        C* w = f->template findChild<C*>(QString::fromLatin1(nombre));
+        if (!w) qWarning("no hay %s", nombre);
+        return w;
+    }
+    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
+    bool Activo(const char* nombre) const { return W(nombre)->isEnabled(); }
 
     T* Abre() {
         f = new T;
@@ -130,12 +141,15 @@ template <class T> class Escenario {
         Prueba::EstableceLocale(QStringLiteral("es_AR"));
     }
     void PreparaCaso() {
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
         entorno->Reinicia();
         entorno->Ingresa();
         msg = std::make_unique<Prueba::GrabadorMensajes>();
     }
     void CierraCaso() {
         if (f) delete f.data();
+        // Windows the case opened from the screen (pickers, catalogues) go too.
+        Ventanas::DescargaTodas();
         msg.reset();
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();

@@ -1,9 +1,23 @@
 #pragma once
-// Layout checks of a screen as drawn: dark text, elements inside their frame, Tab order.
+// Layout checks of a screen as drawn: dark text, elements inside their frame, texts that
+// fit their places, Tab order; and the README's screenshots.
+#include "core/screens/numeroscompletos.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -52,6 +66,130 @@ inline QString FallaDisposicion(QWidget* marco) {
                 return QStringLiteral("encima: ") + w->objectName() + QStringLiteral(" / ") + o->objectName();
     }
     return {};
+}
+
+// Whether a line box shows its whole text (text width against the room the box draws it
+// in): empty when it does, else what is cut.
+inline QString CajaCompleta(QLineEdit* caja) {
+    QStyleOptionFrame o;
+    o.initFrom(caja);
+    o.rect = caja->rect();
+    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
+    const QRect r = caja->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
+                        .marginsRemoved(caja->textMargins());
+    const int sitio = r.width() - 2 * 2; // the box's own horizontal margin each side
+    const int texto = caja->fontMetrics().horizontalAdvance(caja->text());
+    if (texto <= sitio) return {};
+    return QStringLiteral("%1: \"%2\" mide %3 px en %4 px")
+        .arg(caja->objectName(), caja->text())
+        .arg(texto)
+        .arg(sitio);
+}
+
+// The numbers a grid shows in its rows in view that do not fit their cells.
+inline QStringList NumerosCortados(QTableView* g) {
+    QStringList r;
+    const QAbstractItemModel* m = g->model();
+    if (!m) return r;
+    const int ultima = g->rowAt(g->viewport()->height() - 1);
+    for (int f = std::max(g->rowAt(0), 0); f < m->rowCount() && (ultima < 0 || f <= ultima); ++f) {
+        if (g->isRowHidden(f) || g->rowHeight(f) == 0) continue;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(f, c);
+            const QString t = i.data().toString();
+            if (g->isColumnHidden(c) || g->columnWidth(c) == 0 || !ModZelt::EsTextoNumero(t)) continue;
+            if (ModZelt::AnchoTextoCelda(g, i) > g->columnWidth(c))
+                r << QStringLiteral("%1: %2 en %3 px").arg(g->objectName(), t).arg(g->columnWidth(c));
+        }
+    }
+    return r;
+}
+
+// What a window as drawn shows cut: a caption, a button's or a choice's text, the text a
+// list box shows, a number in a box, a grid's number or column title. Empty when every
+// text fits its place.
+inline QStringList TextosCortados(QWidget* ventana) {
+    QStringList r;
+    const auto cortado = [&](QWidget* w, const QString& texto, int mide, int sitio) {
+        if (mide > sitio)
+            r << QStringLiteral("%1: \"%2\" mide %3 px en %4 px")
+                     .arg(w->objectName(), texto)
+                     .arg(mide)
+                     .arg(sitio);
+    };
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(ventana) || w->isWindow() || w->width() <= 0 || w->height() <= 0) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+                (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+                continue;
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    r << QStringLiteral("%1: \"%2\" no cabe en %3 líneas")
+                             .arg(l->objectName(), l->text())
+                             .arg(l->height() / std::max(1, l->fontMetrics().lineSpacing()));
+                continue;
+            }
+            int sitio = l->contentsRect().width() - 2 * l->margin();
+            if (l->indent() > 0) sitio -= l->indent();
+            for (const QString& linea : l->text().split(QLatin1Char('\n')))
+                cortado(l, linea, l->fontMetrics().horizontalAdvance(linea), sitio);
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+            if (!texto.isEmpty())
+                cortado(b, texto, b->fontMetrics().horizontalAdvance(texto) + 8, b->width());
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+            if (texto.isEmpty()) continue;
+            const bool caja = qobject_cast<QCheckBox*>(w);
+            const int marca =
+                b->style()->pixelMetric(caja ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                        nullptr, b) +
+                b->style()->pixelMetric(
+                    caja ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+            cortado(b, texto, marca + b->fontMetrics().horizontalAdvance(texto), b->width());
+        } else if (auto* c = qobject_cast<QComboBox*>(w);
+                   c && !c->isEditable() && !c->currentText().isEmpty()) {
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = false;
+            o.frame = c->hasFrame();
+            const QRect campo =
+                c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            cortado(c, c->currentText(), c->fontMetrics().horizontalAdvance(c->currentText()), campo.width());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && ModZelt::EsTextoNumero(e->text())) {
+            const QString falla = CajaCompleta(e);
+            if (!falla.isEmpty()) r << falla;
+        } else if (auto* g = qobject_cast<QTableView*>(w); g && g->model()) {
+            r << NumerosCortados(g);
+            const QHeaderView* h = g->horizontalHeader();
+            if (!h->isVisible()) continue;
+            for (int c = 0; c < g->model()->columnCount(); ++c) {
+                if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+                const int x = h->sectionViewportPosition(c);
+                if (x < 0 || x + h->sectionSize(c) > h->viewport()->width()) continue; // not wholly in view
+                const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
+                // The style draws a title with its header margin on each side.
+                const int margen = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+                if (!titulo.trimmed().isEmpty())
+                    cortado(g, titulo, h->fontMetrics().horizontalAdvance(titulo) + 2 * margen,
+                            h->sectionSize(c));
+            }
+        }
+    }
+    return r;
+}
+
+// Saves the window as drawn as the README's screenshot captura-<nombre>.png, when
+// TAVELO_CAPTURAS names a folder.
+inline void Captura(QWidget* ventana, const QString& nombre) {
+    const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    QCoreApplication::processEvents();
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("captura-%1.png").arg(nombre));
+    if (!ventana->grab().save(ruta)) qWarning("no se guarda %s", qPrintable(ruta));
 }
 
 // The names of the elements that Tab visits from 'desde', in order (a list or a date picker

@@ -113,6 +113,15 @@ void TestEsquema::filasFijas_data() {
                                << "1";
     QTest::newRow("componente 0 oculto") << "SELECT Activo FROM nComponentes WHERE IdComponente = 0"
                                          << "N";
+    // The habits grids list every row: neither catalogue has a row 0.
+    QTest::newRow("preguntas de hábitos") << "SELECT COUNT(*) FROM nHabitosPre WHERE IdRegistro <> 0"
+                                          << "17";
+    QTest::newRow("alimentos de hábitos") << "SELECT COUNT(*) FROM nHabitosTabla WHERE IdRegistro <> 0"
+                                          << "29";
+    QTest::newRow("hábitos sin fila 0")
+        << "SELECT (SELECT COUNT(*) FROM nHabitosPre WHERE IdRegistro = 0) + (SELECT COUNT(*) FROM "
+           "nHabitosTabla WHERE IdRegistro = 0)"
+        << "0";
 }
 
 void TestEsquema::filasFijas() {

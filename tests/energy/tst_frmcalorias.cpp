@@ -1,6 +1,7 @@
 // The energy-requirement records screen: the grid's calculation and its messages, the split
 // and its calculators, the pickers, the formula order, and the records saved, loaded and
 // deleted on either engine.
+#include "tests/common/disposicion.h"
 #include "tests/energy/energia_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -861,11 +862,9 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmCalorias")), w);
     }
 
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder: the screen
-    // with a computed grid and split, a factor picker and a calculator.
+    // As the README shows them, with every text whole: the screen with a computed grid
+    // and split, a factor picker and a calculator (saved when TAVELO_CAPTURAS names a folder).
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Registro(1, 40, "2024-03-01", QStringLiteral("Primera consulta"));
         Abre();
         Pulsa("cmdModificar");
@@ -873,10 +872,12 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         Pulsa("XpBs1");
         Reparte("1850", "50", "20", "25");
         Escribe(f, 17, QStringLiteral("Plan de descenso moderado"));
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-calorias.png")));
+        QStringList cortados = Prueba::TextosCortados(f);
+        Prueba::Captura(f, QStringLiteral("calorias"));
         Prueba::ContestaModal([&](QWidget* w) {
             w->findChild<EtiquetaEnlace*>(QStringLiteral("lblFA_2"))->Enciende();
-            w->grab().save(carpeta + QStringLiteral("/captura-calorias-actividad.png"));
+            cortados << Prueba::TextosCortados(w);
+            Prueba::Captura(w, QStringLiteral("calorias-actividad"));
             Prueba::Pulsa(w, QStringLiteral("cmdAceptar"));
         });
         Pulsa("cmdFA");
@@ -884,11 +885,13 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         Prueba::ContestaModal([&](QWidget* w) {
             w->findChild<QLineEdit*>(QStringLiteral("txtGrProteinas"))->setText(QStringLiteral("1,2"));
             Prueba::Pulsa(w, QStringLiteral("cmdCalcular"));
-            w->grab().save(carpeta + QStringLiteral("/captura-calorias-proteinas.png"));
+            cortados << Prueba::TextosCortados(w);
+            Prueba::Captura(w, QStringLiteral("calorias-proteinas"));
             Prueba::Pulsa(w, QStringLiteral("cmdCancelar"));
         });
         QTest::mouseClick(Etiqueta(6), Qt::LeftButton);
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 
     // The window keeps its patient: "&Fórmulas" reloads it, not the register's current one.

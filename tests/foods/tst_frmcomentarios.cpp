@@ -4,6 +4,7 @@
 #include "core/reports/informes.h"
 #include "core/screens/listacodigos.h"
 #include "foods/frmcomentarios.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 #include "tests/foods/nutrientes_prueba.h"
 
@@ -307,6 +308,23 @@ class TestFrmComentarios : public QObject, public Escenario<frmComentarios> {
         QVERIFY(!AbmPrueba::Habilitado(f, "cmdModificar"));
         AbmPrueba::ClicFila(f, "DG1", 0);
         QCOMPARE(Caja(f, 0), QString());
+    }
+
+    // As the README shows it, with every text whole: a comment picked in the list.
+    void captura() {
+        Ejecuta(QStringLiteral(
+            "UPDATE nAlimentosGrupos SET Descripcion = 'Cereales y derivados' WHERE IdGrupo = 3"));
+        Ejecuta(QStringLiteral(
+            "UPDATE nComentarios SET Comentario = 'Sin grasa visible, a la plancha o al horno' "
+            "WHERE IdRegistro = 1"));
+        Ejecuta(
+            QStringLiteral("UPDATE nComentarios SET IdGrupo = 3, Comentario = 'Preferir integrales' WHERE "
+                           "IdRegistro = 3"));
+        Abre();
+        AbmPrueba::ClicFila(f, "DG1", 1);
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("comentarios"));
     }
 };
 

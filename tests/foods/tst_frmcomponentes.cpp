@@ -1,6 +1,7 @@
 // The nutrient catalogue screen: pick lists feeding hidden boxes, the proposed order, and a
 // new nutrient's zero values for every food.
 #include "foods/frmcomponentes.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include <QAbstractItemView>
@@ -292,6 +293,15 @@ class TestFrmComponentes : public QObject, public Escenario<frmComponentes> {
         Prueba::Teclea(filtro, QStringLiteral("grasos"));
         QCOMPARE(AbmPrueba::Total(f), QStringLiteral("0"));
         QCOMPARE(filtro->palette().color(QPalette::Base), QColor(Qt::red));
+    }
+
+    // As the README shows it, with every text whole: a nutrient loaded over the list.
+    void captura() {
+        Abre();
+        CargaCodigo(f, QStringLiteral("17"));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("componentes"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "foods/frmidr.h"
 #include "foods/frmidrabm.h"
 #include "foods/pantallas.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include <QPushButton>
@@ -260,6 +261,15 @@ class TestFrmIDR : public QObject, public Escenario<frmIDR> {
         QCOMPARE(msg->vistos.size(), 1);
         Ventanas::DescargaTodas();
         Permisos::LimpiaFlags();
+    }
+
+    // As the README shows it, with every text whole: the shipped minerals band by band.
+    void captura() {
+        Abre();
+        EligeGrupo("2 - Minerales");
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("idr"));
     }
 };
 

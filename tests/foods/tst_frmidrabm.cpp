@@ -6,6 +6,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "foods/frmidrabm.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include <QPushButton>
@@ -428,6 +429,18 @@ class TestFrmIDRabm : public QObject, public Escenario<frmIDRabm> {
         QVERIFY(f->Editando());
         QCOMPARE(f->ComponenteActual(), QStringLiteral("21"));
         QCOMPARE(Flex()->TextMatrix(20, 4), QStringLiteral("55"));
+    }
+
+    // As the README shows it, with every text whole: iron's amounts, one being typed.
+    void captura() {
+        Abre();
+        Elige(Com(), QStringLiteral("Hierro (mlgrs.)"));
+        Prueba::Pulsa(f, "cmdModificar");
+        Edita(12);
+        Pasos({QStringLiteral("=15,5")});
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("idr-editor"));
     }
 };
 

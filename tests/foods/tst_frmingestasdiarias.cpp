@@ -1,5 +1,6 @@
 // The intakes of the day: a member of the record-maintenance pattern with four boxes.
 #include "foods/frmingestasdiarias.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 #include "tests/foods/nutrientes_prueba.h"
 
@@ -283,6 +284,15 @@ class TestFrmIngestasDiarias : public QObject, public Escenario<frmIngestasDiari
         // The filter frame is off while editing.
         Prueba::Pulsa(f, "cmdAgregar");
         QVERIFY(!AbmPrueba::Usable(f, "txtfiltro"));
+    }
+
+    // As the README shows it, with every text whole: an intake loaded over the list.
+    void captura() {
+        Abre();
+        CargaCodigo(f, QStringLiteral("3"));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("ingestas-diarias"));
     }
 };
 

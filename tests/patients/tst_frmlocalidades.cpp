@@ -708,6 +708,51 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
         QCOMPARE(filtro->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
+    // After a save, a cancel or a delete the list still shows what the filter box asks for.
+    void filtroYListaCoinciden_data() {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QStringList>("vistas");
+        QTest::newRow("alta que entra") << "alta" << QStringList{"Villa Norte", "Villa Rica"};
+        QTest::newRow("cambio") << "cambio" << QStringList{"Villa Nueva"};
+        QTest::newRow("cambio que sale") << "sale" << QStringList{};
+        QTest::newRow("cancelar") << "cancelar" << QStringList{"Villa Norte"};
+        QTest::newRow("baja") << "baja" << QStringList{};
+    }
+    void filtroYListaCoinciden() {
+        QFETCH(QString, como);
+        QFETCH(QStringList, vistas);
+        Abre();
+        auto* filtro = f->findChild<QLineEdit*>("txtfiltro");
+        Prueba::Teclea(filtro, QStringLiteral("vi"));
+        QCOMPARE(Total(f), QStringLiteral("1"));
+        if (como == "alta") {
+            Prueba::Pulsa(f, "cmdAgregar");
+            Escribe(f, 1, QStringLiteral("Villa Rica"));
+            Escribe(f, 2, QStringLiteral("5000"));
+            Prueba::Pulsa(f, "cmdAceptar");
+        } else if (como == "cambio" || como == "sale") {
+            CargaCodigo(f, "12");
+            Prueba::Pulsa(f, "cmdModificar");
+            Escribe(f, 1, como == "cambio" ? QStringLiteral("Villa Nueva") : QStringLiteral("Norte"));
+            Prueba::Pulsa(f, "cmdAceptar");
+        } else if (como == "baja") {
+            CargaCodigo(f, "12");
+            Prueba::Pulsa(f, "cmdEliminar");
+        } else {
+            Prueba::Pulsa(f, "cmdAgregar");
+            Prueba::Pulsa(f, "cmdCancelar");
+        }
+        if (como != "cancelar") QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+        QCOMPARE(filtro->text(), QStringLiteral("vi"));
+        QCOMPARE(Total(f), QString::number(vistas.size()));
+        auto* g = f->findChild<QTableView*>(Lista);
+        QStringList lista;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            lista << g->model()->index(r, 1).data().toString();
+        lista.sort();
+        QCOMPARE(lista, vistas);
+    }
+
     // The printed listing takes the rows that contain the filter text anywhere, the text
     // being a value of the query and matched literally.
     void imprimirConElFiltro_data() {

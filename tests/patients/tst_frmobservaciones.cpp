@@ -44,18 +44,9 @@ void Derechos(const QVariant& editar) {
 
 } // namespace
 
-class TestFrmObservaciones : public QObject {
+class TestFrmObservaciones : public QObject, public AbmPrueba::Escenario<frmObservaciones> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmObservaciones> f;
 
-    frmObservaciones* Abre() {
-        f = new frmObservaciones;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        return f;
-    }
     QString Cabecera(int i) {
         return f->findChild<QLineEdit*>(QStringLiteral("txtConsulta_%1").arg(i))->text();
     }
@@ -68,11 +59,9 @@ class TestFrmObservaciones : public QObject {
     }
 
   private slots:
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
         IdUsuarioActual = 3;
         Paciente(40, QStringLiteral("PEREZ JUAN"), 0, 0, QDate(1980, 1, 15));
@@ -82,13 +71,7 @@ class TestFrmObservaciones : public QObject {
         Observacion(3, 50, "2024-06-01", QStringLiteral("de otra"));
         IdPadronActual = QStringLiteral("40");
     }
-    void cleanup() {
-        if (f) f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        msg.reset();
-        entorno.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     void carga() {
         Abre();

@@ -54,18 +54,9 @@ qlonglong FilasDe(const QString& tabla, qlonglong id) {
 
 } // namespace
 
-class TestFrmPersonas : public QObject {
+class TestFrmPersonas : public QObject, public AbmPrueba::Escenario<frmPersonas> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QPointer<frmPersonas> f;
 
-    frmPersonas* Abre() {
-        f = new frmPersonas;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        return f;
-    }
     QLineEdit* Codigo() { return f->findChild<QLineEdit*>(QStringLiteral("txtCodigo")); }
     void Lee(const QString& codigo) {
         Codigo()->setText(codigo);
@@ -92,11 +83,9 @@ class TestFrmPersonas : public QObject {
     }
 
   private slots:
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
         IdUsuarioActual = 3;
         IpLocal = QStringLiteral("10.0.0.1");
@@ -110,14 +99,8 @@ class TestFrmPersonas : public QObject {
         Paciente(40, QStringLiteral("PEREZ JUAN"), 5, 7, QDate(1980, 1, 15));
         Paciente(50, QStringLiteral("LOPEZ EVA"));
     }
-    void cleanup() {
-        if (f) f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        msg.reset();
-        entorno.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
-    // The screen's own texts, exactly, on the controls that carry them.
     // The screen's own texts, exactly, on the controls that carry them ("name:tip" is the
     // control's tool tip).
     void textos() {

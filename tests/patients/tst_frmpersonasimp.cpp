@@ -21,10 +21,10 @@ qlonglong Filas(const QString& ip, qlonglong paciente) {
 }
 } // namespace
 
-class TestFrmPersonasImp : public QObject {
+// The dialog is built on the stack by each case; the fixture gives the database and the
+// login.
+class TestFrmPersonasImp : public QObject, public AbmPrueba::Escenario<frmPersonasImp> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
     QTemporaryDir pdf;
 
     // Prints one patient's history as the workstation with that address.
@@ -37,11 +37,9 @@ class TestFrmPersonasImp : public QObject {
     }
 
   private slots:
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
         TituloInformes = QStringLiteral("Consultorio Dra. Paz");
         ModCrystal::EstableceCarpetaPdfPruebas(pdf.path());
@@ -60,11 +58,7 @@ class TestFrmPersonasImp : public QObject {
         Ejecuta(QStringLiteral("INSERT INTO nCalorias (IdRegistro, IdPadron, Fecha, Observaciones) VALUES "
                                "(1, 50, '2024-02-02', 'plan de eva')"));
     }
-    void cleanup() {
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        msg.reset();
-        entorno.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     void disposicion() {
         frmPersonasImp d{QString()};

@@ -22,10 +22,10 @@ QString Columna(qlonglong id, const QString& columna) {
 }
 } // namespace
 
-class TestFrmPersonasRapido : public QObject {
+// The dialog is built on the stack by each case; the fixture gives the database and the
+// login.
+class TestFrmPersonasRapido : public QObject, public AbmPrueba::Escenario<frmPersonasRapido> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
 
     // Fills every required entry.
     static void Completa(frmPersonasRapido& d, const QString& documento) {
@@ -37,21 +37,16 @@ class TestFrmPersonasRapido : public QObject {
     }
 
   private slots:
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
+        PreparaCaso();
         TituloMensajes = QStringLiteral("Consultorio");
         Ejecuta(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal) VALUES "
                                "(5, 'San Isidro', 1642)"));
         Ejecuta(QStringLiteral("INSERT INTO ObraSocial (IdObra, Descripcion, IdTipo, IdLocalidad) VALUES "
                                "(7, 'OSDE', 1, 5)"));
     }
-    void cleanup() {
-        msg.reset();
-        entorno.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     // Captions whole and nothing overlapping, in the dialog and on its button panel.
     void disposicion() {

@@ -3,6 +3,7 @@
 #include "plates/frmgraficarimagen.h"
 #include "plates/pantallas.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 #include "tests/plates/platos_prueba.h"
 
@@ -466,11 +467,9 @@ class TstFrmGraficarImagen : public QObject, public Escenario<frmGraficarImagen>
         QVERIFY(!Ventanas::Busca(QStringLiteral("frmGraficarImagen")));
     }
 
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder: the designer
-    // with a drawn plate and the saved picture.
+    // As the README shows it, with every text whole: the designer with a drawn plate;
+    // when TAVELO_CAPTURAS names a folder, its screenshot and the saved picture.
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Abre();
         Activa();
         Porcentajes({"40", "25", "10", "10", "5", "10"});
@@ -478,10 +477,14 @@ class TstFrmGraficarImagen : public QObject, public Escenario<frmGraficarImagen>
         ClicCelda(6, 2);
         Pulsa("cmdGraficar");
         QTest::qWait(100);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-graficar-imagen.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("graficar-imagen"));
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (carpeta.isEmpty()) return;
         Pulsa("cmdGuardar");
         QVERIFY(QImage(QDir(Imagenes()).filePath(QStringLiteral("Plato de Ana.bmp")))
-                    .save(carpeta + QStringLiteral("/plato-guardado.png")));
+                    .save(QDir(carpeta).filePath(QStringLiteral("plato-guardado.png"))));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "plates/frmplatoscomponentes.h"
 #include "plates/pantallas.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/common/prueba.h"
 #include "tests/plates/platos_prueba.h"
 
@@ -371,15 +372,16 @@ class TstFrmPlatosComponentes : public QObject, public Escenario<frmPlatosCompon
         w->close();
     }
 
-    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder.
+    // As the README shows it, with every text whole (saved when TAVELO_CAPTURAS names a
+    // folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Abre();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         ClicFila(f, QStringLiteral("DG1"), 1);
         QTest::qWait(100);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-platos-componentes.png")));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("platos-componentes"));
     }
 };
 

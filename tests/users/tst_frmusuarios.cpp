@@ -1,6 +1,7 @@
 // The users screen: a member of the record-maintenance pattern whose every save also writes
 // the user's rights from the module catalogue, on a catalogue of three modules.
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/users/usuarios_prueba.h"
 #include "users/frmusuarios.h"
 #include "users/pantallas.h"
@@ -556,6 +557,23 @@ class TestFrmUsuarios : public QObject, public Escenario<frmusuarios> {
         QVERIFY(qobject_cast<frmusuarios*>(a));
         QCOMPARE(Ventanas::AbrePantalla("frmusuarios"), a);
         Ventanas::DescargaTodas();
+    }
+
+    // As the README shows it, with every text whole: a professional loaded over the list.
+    void captura() {
+        Ejecuta(QStringLiteral("DELETE FROM nUsuarios WHERE IdUsuario > 1"));
+        Ejecuta(QStringLiteral(
+            "UPDATE nUsuarios SET Nombre = 'Administrador del consultorio' WHERE IdUsuario = 1"));
+        Usuario(2, QStringLiteral("MGARCIA"), QStringLiteral("María Laura García"));
+        Usuario(3, QStringLiteral("JPEREZ"), QStringLiteral("Juan Pérez"), QStringLiteral("Administrativos"));
+        Usuario(4, QStringLiteral("SRUIZ"), QStringLiteral("Silvia Ruiz"));
+        Usuario(5, QStringLiteral("LSOSA"), QStringLiteral("Lucía Sosa"), QStringLiteral("Administrativos"));
+        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Matricula = 'MP 4512' WHERE IdUsuario = 2"));
+        Abre();
+        CargaCodigo(f, QStringLiteral("2"));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("usuarios"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The two password dialogs: their steps and exact messages, what they store, and the login
 // that follows (the password in any letter case, the login name as it was typed).
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/users/usuarios_prueba.h"
 #include "users/frmusuarios.h"
 #include "users/frmusuarios_clave.h"
@@ -41,6 +42,12 @@ bool Ingresa(const QString& usuario, const QString& clave) {
 
 QLineEdit* Caja(QWidget* d, const char* nombre) {
     return d->findChild<QLineEdit*>(QString::fromLatin1(nombre));
+}
+
+// The change dialog (with the old password) or the first-password one, for user 2.
+std::unique_ptr<QDialog> Dialogo(bool cambio) {
+    if (cambio) return std::make_unique<frmusuarios_clave>("2", "Ana");
+    return std::make_unique<frmusuarios_clave_nueva>("2", "Ana");
 }
 
 // What the users screen hands over when it opens the change dialog.
@@ -91,11 +98,7 @@ class TestFrmUsuariosClave : public QObject {
         QFETCH(QString, titulo);
         QFETCH(QStringList, cajas);
         QFETCH(QStringList, etiquetas);
-        std::unique_ptr<QDialog> d;
-        if (cambio)
-            d = std::make_unique<frmusuarios_clave>("2", "Ana");
-        else
-            d = std::make_unique<frmusuarios_clave_nueva>("2", "Ana");
+        const std::unique_ptr<QDialog> d = Dialogo(cambio);
         d->show();
         QCOMPARE(d->windowTitle(), titulo);
         QVERIFY(d->isModal());
@@ -358,6 +361,28 @@ class TestFrmUsuariosClave : public QObject {
         QVERIFY(!Ingresa(QStringLiteral("Ana"), QStringLiteral("primera")));
         QVERIFY(!RsGeneral || !RsGeneral->Abierto());
         QVERIFY(ClaveIngresada.isEmpty());
+    }
+
+    // As the README shows them, with every text whole: both dialogs with passwords typed.
+    void capturas_data() {
+        QTest::addColumn<bool>("cambio");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("cambio") << true << "clave";
+        QTest::newRow("primera") << false << "clave-nueva";
+    }
+    void capturas() {
+        QFETCH(bool, cambio);
+        QFETCH(QString, nombre);
+        const std::unique_ptr<QDialog> d = Dialogo(cambio);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        for (QLineEdit* c : d->findChildren<QLineEdit*>())
+            c->setText(c->objectName() == QLatin1String("txtanterior") ? QStringLiteral("ana")
+                                                                       : QStringLiteral("nueva1"));
+        const QStringList cortados = Prueba::TextosCortados(d.get());
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(d.get(), nombre);
+        Prueba::Pulsa(d.get(), "cmdCancelar");
     }
 };
 

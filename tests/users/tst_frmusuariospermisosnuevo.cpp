@@ -1,9 +1,11 @@
 // The per-user rights grid: states from the module defaults and the stored rights, clicks,
 // the save of the shown rights, the user list and the printed rights.
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/users/usuarios_prueba.h"
 #include "users/frmusuariospermisosnuevo.h"
 #include "users/pantallas.h"
+#include "users/usuarios.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
@@ -375,6 +377,20 @@ class TestFrmUsuariosPermisosNuevo : public QObject, public AbmPrueba::Escenario
         QVERIFY(qobject_cast<frmUsuariosPermisosNuevo*>(a));
         QCOMPARE(Ventanas::AbrePantalla("frmUsuariosPermisosNuevo"), a);
         Ventanas::DescargaTodas();
+    }
+
+    // As the README shows it, with every text whole: an administrative user's rights over
+    // the shipped module catalogue.
+    void captura() {
+        entorno->Reinicia();
+        entorno->Ingresa();
+        Usuario(3, QStringLiteral("JPEREZ"), QStringLiteral("Juan Pérez"), QStringLiteral("Administrativos"));
+        Usuarios::GrabaDerechos(3, QStringLiteral("Administrativos"), true);
+        Abre();
+        EligeUsuario(QStringLiteral("JPEREZ"));
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Captura(f, QStringLiteral("permisos"));
     }
 };
 

@@ -3,9 +3,12 @@
 #include "tests/common/abm_prueba.h"
 
 #include "core/base/modzelt.h"
+#include "core/screens/escala.h"
+#include "core/screens/numeroscompletos.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QtTest>
 
 #include <limits>
@@ -77,6 +80,39 @@ class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
         auto* salir = f->findChild<QWidget*>("cmdSalir");
         QVERIFY(salir->isVisible());
         QCOMPARE(salir->x() - editar->x(), editar->x() - f->findChild<QWidget*>("cmdCancelar")->x());
+    }
+
+    // The count label by the definition's rule: at load, after a save and after a delete it
+    // shows the list's count or keeps what it showed; the filter always writes it.
+    void cuentaDeLaLista_data() {
+        QTest::addColumn<int>("cuenta");
+        QTest::addColumn<QStringList>("vistos"); // after load, save, delete, filter
+        QTest::newRow("siempre") << int(CuentaLista::Siempre) << QStringList{"2", "3", "2", "1"};
+        QTest::newRow("al cargar") << int(CuentaLista::AlCargar) << QStringList{"2", "2", "2", "1"};
+        QTest::newRow("solo el filtro") << int(CuentaLista::SoloFiltro) << QStringList{"", "", "", "1"};
+    }
+    void cuentaDeLaLista() {
+        QFETCH(int, cuenta);
+        QFETCH(QStringList, vistos);
+        Ejecuta(QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia) VALUES "
+                               "(1, 'taza'), (2, 'cucharada')"));
+        DefinicionABM d = Medidas();
+        d.cuenta = static_cast<CuentaLista>(cuenta);
+        d.campoFiltro = QStringLiteral("Equivalencia");
+        f = new frmMedidas(d);
+        f->show();
+        QStringList r{Total(f)};
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, QStringLiteral("vaso"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        r << Total(f);
+        CargaCodigo(f, QStringLiteral("3"));
+        Prueba::Pulsa(f, "cmdEliminar");
+        r << Total(f);
+        f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"))->setText(QStringLiteral("ta"));
+        r << Total(f);
+        QCOMPARE(r, vistos);
+        QCOMPARE(msg->Textos(), (QStringList{"Operación realizada", "¿Borrar vaso?", "Operación realizada"}));
     }
 
     // Each box's key filter, as typed.
@@ -183,6 +219,43 @@ class TestFormularioABM : public QObject, public Escenario<frmMedidas> {
             QCOMPARE(msg->Textos(), QStringList{"No se puede eliminar: el registro está en uso."});
             QCOMPARE(msg->Ultimo().estilo, Msg::vbExclamation);
         }
+    }
+
+    // A number of the list never shows cut: its column widens to it at the first reading
+    // and again when a save brings a longer one; a text column keeps its width.
+    void numerosDeLaListaCompletos() {
+        Ejecuta(QStringLiteral("INSERT INTO nEquivalencias (IdEquivalencia, Equivalencia, ValorReal) VALUES "
+                               "(1, 'cucharada sopera colmada', 12345.5)"));
+        DefinicionABM d = Medidas();
+        d.columnas = {{QStringLiteral("Descripción"), QStringLiteral("Equivalencia"), 300},
+                      {QStringLiteral("Valor"), QStringLiteral("ValorReal"), 300}};
+        f = new frmMedidas(d);
+        f->show();
+        auto* g = f->findChild<QTableView*>(QStringLiteral("DG1"));
+        int texto = -1, valor = -1;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
+            if (titulo == QStringLiteral("Descripción")) texto = c;
+            if (titulo == QStringLiteral("Valor")) valor = c;
+        }
+        QVERIFY(texto >= 0 && valor >= 0);
+        const auto cabe = [&](int fila) {
+            return g->columnWidth(valor) >= AnchoTextoCelda(g, g->model()->index(fila, valor));
+        };
+        QTRY_VERIFY(cabe(0));
+        QVERIFY(g->columnWidth(valor) > Px(300));
+        QCOMPARE(g->columnWidth(texto), Px(300));
+        const int antes = g->columnWidth(valor);
+
+        Prueba::Pulsa(f, "cmdAgregar");
+        Escribe(f, 1, QStringLiteral("vaso"));
+        Escribe(f, 2, QStringLiteral("9876543210,25"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(g->model()->rowCount(), 2);
+        QTRY_VERIFY(cabe(1));
+        QVERIFY(g->columnWidth(valor) > antes);
+        QCOMPARE(g->columnWidth(texto), Px(300));
     }
 };
 

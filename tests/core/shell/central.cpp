@@ -96,13 +96,18 @@ void ServicioCentral::EscribeConfiguracion() const {
     s->sync();
 }
 
-void ServicioCentral::Admin(const QString& sql, const QVariantList& valores) const {
+QVariant ServicioCentral::Valor(const QString& sql, const QVariantList& valores) const {
     QSqlQuery q(Conexion());
     bool ok = q.prepare(sql);
     for (const QVariant& v : valores)
         q.addBindValue(v);
     ok = ok && q.exec();
     if (!ok) QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+    return ok && q.next() ? q.value(0) : QVariant();
+}
+
+void ServicioCentral::Admin(const QString& sql, const QVariantList& valores) const {
+    Valor(sql, valores);
 }
 
 void ServicioCentral::Reinicia() {

@@ -31,6 +31,8 @@ class ServicioCentral {
     QString TextoAccesos() const;
     // Runs a statement as the administrator.
     void Admin(const QString& sql, const QVariantList& valores = {}) const;
+    // The first column of the first row a query gives the administrator (invalid for none).
+    QVariant Valor(const QString& sql, const QVariantList& valores = {}) const;
 
     QString BaseCentral() const { return central_; }
     QString BaseIngresos() const { return ingresos_; }

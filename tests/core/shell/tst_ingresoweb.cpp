@@ -7,6 +7,8 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 #include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "core/platform/programa.h"
 #include "core/shell/frmacercaversiones.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmmensaje.h"
@@ -17,8 +19,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -64,6 +69,24 @@ class Testigo : public QWidget {
 frmPrincipal* Principal() {
     return qobject_cast<frmPrincipal*>(Ventanas::Busca(QStringLiteral("frmPrincipal")));
 }
+
+// Runs tavelo-central from the program folder in use, whose Tavelo.conf names the test's
+// central service; the administrator is the server's root, the new account's password
+// comes from the environment.
+int CorreCentral(const QStringList& argumentos, const QString& clave, QString* errores) {
+    const QString programa = QDir(CarpetaPrograma()).filePath(QStringLiteral("tavelo-central"));
+    if (!QFile::exists(programa) && !QFile::copy(QStringLiteral(TAVELO_CENTRAL), programa)) return -1;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TAVELO_CLAVE_ADMIN"));
+    env.insert(QStringLiteral("TAVELO_CLAVE_CUENTA"), clave);
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(programa, QStringList{QStringLiteral("--equipos"), QStringLiteral("localhost")} + argumentos);
+    p.waitForFinished(60000);
+    if (errores) *errores = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
 } // namespace
 
 class TestIngresoWeb : public QObject {
@@ -83,6 +106,10 @@ class TestIngresoWeb : public QObject {
     void sinFilaLuegoIngreso();
     void ingresoYSalida_data();
     void ingresoYSalida();
+    void usuarioPosteriorConCategoria_data();
+    void usuarioPosteriorConCategoria();
+    void cuentaConCategoriaRefusada_data();
+    void cuentaConCategoriaRefusada();
 
   private:
     // Types the name and password into the dialog and presses "&Aceptar".
@@ -326,6 +353,107 @@ void TestIngresoWeb::ingresoYSalida() {
     QCOMPARE(filas[1].idUsuario, 1);
     QCOMPARE(filas[1].observaciones, QString());
     QVERIFY(!central_->TextoAccesos().contains(central_->clave));
+}
+
+// A later user made by tavelo-central with a category gets its row in the customer's
+// nUsuarios with the category's default rights, and logs in with them.
+void TestIngresoWeb::usuarioPosteriorConCategoria_data() {
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<int>("idCentral");
+    QTest::newRow("profesional") << "Profesionales" << 21;
+    QTest::newRow("administrativo") << "Administrativos" << 22;
+}
+void TestIngresoWeb::usuarioPosteriorConCategoria() {
+    QFETCH(QString, categoria);
+    QFETCH(int, idCentral);
+    const QString nombre = QStringLiteral("eva%1%2").arg(QCoreApplication::applicationPid()).arg(idCentral);
+    const QString clave = QStringLiteral("Ev4-") + nombre;
+    central_->Admin(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(nombre));
+    QString errores;
+    QCOMPARE(CorreCentral({QStringLiteral("cuenta"), QStringLiteral("5"), QString::number(idCentral), nombre,
+                           QStringLiteral("--categoria"), categoria},
+                          clave, &errores),
+             0);
+    QVERIFY2(!errores.contains(clave), "la contraseña no se muestra");
+
+    Prueba::GrabadorMensajes g;
+    Contestador c;
+    Ingresa(nombre, clave);
+    QTRY_VERIFY(Principal());
+    QVERIFY(g.vistos.isEmpty());
+    QCOMPARE(Conexion().userName(), nombre);
+    // The next number of the customer's users, after the first user.
+    QCOMPARE(IdUsuarioActual, 2);
+    const QVariant id(IdUsuarioActual);
+    QCOMPARE(
+        ValorUnico(QStringLiteral("SELECT Categoria FROM nUsuarios WHERE IdUsuario = ?"), {id}).toString(),
+        categoria);
+    QCOMPARE(
+        ValorUnico(QStringLiteral("SELECT NivelUsuario FROM nUsuarios WHERE IdUsuario = ?"), {id}).toInt(),
+        categoria == QLatin1String("Profesionales") ? 1 : 2);
+    // One rights row a module, each the module's defaults; Ver as the category reads it.
+    const int modulos = ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuariosModulos")).toInt();
+    QVERIFY(modulos > 0);
+    QCOMPARE(ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuariosPermisos WHERE IdUsuario = ?"), {id})
+                 .toInt(),
+             modulos);
+    const QString ver = categoria == QLatin1String("Profesionales") ? QStringLiteral("1")
+                                                                    : QStringLiteral("m.CategoriaAdmin");
+    QCOMPARE(ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nUsuariosPermisos p JOIN nUsuariosModulos m ON "
+                                       "m.IdModulo = p.IdModulo WHERE p.IdUsuario = ? AND p.Guardar = "
+                                       "m.MuestraGuardar AND p.Editar = m.MuestraEditar AND p.Eliminar = "
+                                       "m.MuestraEliminar AND p.Imprimir = m.MuestraImprimir AND p.Ver = ") +
+                            ver,
+                        {id})
+                 .toInt(),
+             modulos);
+    QVERIFY(RsPermisos && RsPermisos->RecordCount() == modulos);
+
+    central_->Admin(
+        QStringLiteral("DELETE FROM %1.nUsuariosPermisos WHERE IdUsuario = 2").arg(central_->BaseCliente()));
+    central_->Admin(
+        QStringLiteral("DELETE FROM %1.nUsuarios WHERE IdUsuario = 2").arg(central_->BaseCliente()));
+    central_->Admin(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(nombre));
+}
+
+// A category the users do not have, one beside --primero, or a name the customer's
+// database already has is refused before anything is made: no account, no central row,
+// no user.
+void TestIngresoWeb::cuentaConCategoriaRefusada_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QStringList>("opciones");
+    QTest::addColumn<QString>("error");
+    const QString nuevo = QStringLiteral("juan%1").arg(QCoreApplication::applicationPid());
+    QTest::newRow("otra categoría") << nuevo << QStringList{"--categoria", "profesionales"}
+                                    << "La categoría debe ser Profesionales o Administrativos.";
+    QTest::newRow("con --primero") << nuevo << QStringList{"--categoria", "Administrativos", "--primero"}
+                                   << "--primero y --categoria no van juntos.";
+    QTest::newRow("nombre que ya está")
+        << QString() << QStringList{"--categoria", "Administrativos"} << "Ya existe el usuario";
+}
+void TestIngresoWeb::cuentaConCategoriaRefusada() {
+    QFETCH(QString, nombre);
+    QFETCH(QStringList, opciones);
+    QFETCH(QString, error);
+    // The first user's name in other letter case: the database compares names so.
+    if (nombre.isEmpty()) nombre = central_->usuario.toUpper();
+    const auto cuenta = [&](const QString& sql, const QVariantList& valores = {}) {
+        return central_->Valor(sql.arg(central_->BaseCentral(), central_->BaseCliente()), valores).toInt();
+    };
+    const QString centrales = QStringLiteral("SELECT COUNT(*) FROM %1.nUsuarios WHERE NombreUsuario = ?");
+    const int antes = cuenta(centrales, {nombre});
+    const int usuarios = cuenta(QStringLiteral("SELECT COUNT(*) FROM %2.nUsuarios"));
+    QString errores;
+    QCOMPARE(CorreCentral(
+                 QStringList{QStringLiteral("cuenta"), QStringLiteral("5"), QStringLiteral("23"), nombre} +
+                     opciones,
+                 QStringLiteral("Cl4ve-nueva"), &errores),
+             1);
+    QVERIFY2(errores.contains(error), qPrintable(errores));
+    QCOMPARE(cuenta(QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = ?"), {nombre}), 0);
+    QCOMPARE(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1.nUsuarios WHERE IdUsuario = 23")), 0);
+    QCOMPARE(cuenta(centrales, {nombre}), antes);
+    QCOMPARE(cuenta(QStringLiteral("SELECT COUNT(*) FROM %2.nUsuarios")), usuarios);
 }
 
 QTEST_MAIN(TestIngresoWeb)

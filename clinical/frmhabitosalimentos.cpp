@@ -1,0 +1,4 @@
+#include "clinical/frmhabitosalimentos.h"
+
+frmHabitosAlimentos::frmHabitosAlimentos(QWidget* parent)
+    : CatalogoHabitos(Habitos::Tipo::Alimentos, parent) {}
