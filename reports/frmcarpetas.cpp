@@ -96,17 +96,8 @@ void frmCarpetas::Dispone() {
     const CabeceraPaciente cabecera = CreaCabeceraPaciente(Frame4);
     lblConsulta = cabecera.etiquetas;
     txtConsulta = cabecera.cajas;
-    const int anchoEtiqueta = std::max(Ancho(lblConsulta[3]), Ancho(lblConsulta[5])) + 4;
-    lblConsulta[3]->setGeometry(12, 24, anchoEtiqueta, kAlto);
-    txtConsulta[3]->setGeometry(12 + anchoEtiqueta, 24, interior - 36 - anchoEtiqueta, kAlto);
-    int x = 12;
-    for (const auto& [i, caja] : {std::pair{5, 110}, std::pair{7, 90}, std::pair{8, 50}}) {
-        const int e = i == 5 ? anchoEtiqueta : Ancho(lblConsulta[i]) + 4;
-        lblConsulta[i]->setGeometry(x, 24 + kFila, e, kAlto);
-        txtConsulta[i]->setGeometry(x + e, 24 + kFila, caja, kAlto);
-        x += e + caja + 24;
-    }
-    Frame4->setGeometry(m, m, interior, 24 + 2 * kFila);
+    cabecera.EnDosFilas(interior);
+    Frame4->setGeometry(m, m, interior, 84);
 
     Chk1.resize(7);
     for (int i = 0; i < 7; ++i) {

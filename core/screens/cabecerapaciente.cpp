@@ -4,6 +4,8 @@
 #include "core/base/modzelt.h"
 #include "core/database/constructores.h"
 #include "core/database/recordset.h"
+#include "core/screens/escala.h"
+#include "core/screens/ubica.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,16 @@ bool CabeceraPaciente::Lee(const QString& codigo) const {
         cajas[i]->setText(rs->Texto(QString::fromLatin1(kColumnas[i])));
     cajas[8]->setText(QString::number(CalculaEdad(rs->Valor(QStringLiteral("Fecha_Nacimiento")))));
     return true;
+}
+
+void CabeceraPaciente::EnDosFilas(int anchoMarco) const {
+    const int m = 8;
+    auto t = [](int px) { return static_cast<int>(Twips(px)); };
+    const int anchoFila = anchoMarco - 2 * m;
+    Ubica(etiquetas[3], cajas[3], t(m), t(22), t(60), t(anchoFila - 60));
+    int x = Ubica(etiquetas[5], cajas[5], t(m), t(52), t(54), t(92));
+    x = Ubica(etiquetas[7], cajas[7], x + t(10), t(52), t(38), t(78));
+    Ubica(etiquetas[8], cajas[8], x + t(10), t(52), t(40), t(anchoFila - Px(x) - 50));
 }
 
 CabeceraPaciente CreaCabeceraPaciente(QWidget* marco) {

@@ -24,6 +24,9 @@ struct CabeceraPaciente {
     // "Código no se encuentra" and empties them (both warnings, title TituloMensajes).
     // Whether the patient was read.
     bool Lee(const QString& codigo) const;
+    // Places the four shown in two rows of a frame that wide (pixels): the surname on the
+    // first; the document, the sex and the age on the second. The frame needs 84 pixels.
+    void EnDosFilas(int anchoMarco) const;
 };
 
 // The captions and boxes, made in the frame; those not shown are hidden.

@@ -82,14 +82,8 @@ void FormularioABMPaciente::Dispone() {
 }
 
 void FormularioABMPaciente::CabeceraEnDosFilas(const QRect& marco) {
-    const int m = 8;
     Frame4->setGeometry(marco);
-    auto t = [](int px) { return static_cast<int>(Twips(px)); };
-    const int anchoFila = marco.width() - 2 * m;
-    ModZelt::Ubica(lblConsulta[3], txtConsulta[3], t(m), t(22), t(60), t(anchoFila - 60));
-    int x = ModZelt::Ubica(lblConsulta[5], txtConsulta[5], t(m), t(52), t(54), t(92));
-    x = ModZelt::Ubica(lblConsulta[7], txtConsulta[7], x + t(10), t(52), t(38), t(78));
-    ModZelt::Ubica(lblConsulta[8], txtConsulta[8], x + t(10), t(52), t(40), t(anchoFila - Px(x) - 50));
+    CabeceraPaciente{lblConsulta, txtConsulta}.EnDosFilas(marco.width());
 }
 
 // ---- The variant's procedures ----
