@@ -134,43 +134,41 @@ void BM_ListadoEscrituraPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ListadoEscrituraPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "&Graficar" per month over the 24 months: the statement, the month rows and the chart
-// rebuilt, then painted as the window shows it.
-void BM_Grafica24Meses(benchmark::State& state) {
+// The listings window shown, the whole range's dates ticked.
+frminformes* Listados() {
     auto* f = new frminformes;
     f->show();
     QCoreApplication::processEvents();
     f->ChkProf[0]->setChecked(true);
     f->DT1->setDate(Desde);
     f->DT2->setDate(Hasta);
-    f->optMes->setChecked(true);
-    f->ChkProf[1]->setChecked(state.range(0) != 0);
-    if (state.range(0)) {
-        f->findChild<QComboBox*>(QStringLiteral("cboprof"))->setCurrentIndex(3);
-    }
+    return f;
+}
+
+// "&Graficar" then the chart painted as the window shows it.
+void Grafica(benchmark::State& state, frminformes* f, const char* filas) {
     for (auto _ : state) {
         f->cmdGraficar_Click();
         f->MSC1->viewport()->repaint();
     }
-    state.counters["meses"] = f->MSC1->Filas().size();
+    state.counters[filas] = f->MSC1->Filas().size();
     delete f;
+}
+
+// Per month over the 24 months (statement, month rows, chart rebuilt): every booking, or
+// one professional's.
+void BM_Grafica24Meses(benchmark::State& state) {
+    frminformes* f = Listados();
+    f->optMes->setChecked(true);
+    f->ChkProf[1]->setChecked(state.range(0) != 0);
+    if (state.range(0)) f->findChild<QComboBox*>(QStringLiteral("cboprof"))->setCurrentIndex(3);
+    Grafica(state, f, "meses");
 }
 BENCHMARK(BM_Grafica24Meses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Per day over the same range: 730 rows.
 void BM_Grafica730Dias(benchmark::State& state) {
-    auto* f = new frminformes;
-    f->show();
-    QCoreApplication::processEvents();
-    f->ChkProf[0]->setChecked(true);
-    f->DT1->setDate(Desde);
-    f->DT2->setDate(Hasta);
-    for (auto _ : state) {
-        f->cmdGraficar_Click();
-        f->MSC1->viewport()->repaint();
-    }
-    state.counters["dias"] = f->MSC1->Filas().size();
-    delete f;
+    Grafica(state, Listados(), "dias");
 }
 BENCHMARK(BM_Grafica730Dias)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include "reports/estadisticas.h"
 
 #include "core/database/constructores.h"
-#include "reports/listados.h"
 
 #include <QLocale>
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/screens/grafico.h"
+#include "reports/listados.h"
 
 #include <QDate>
 #include <QString>
@@ -13,12 +14,8 @@ namespace Estadisticas {
 
 enum class Mostrar { Reservados, Atendidos, NoAtendidos };
 
-struct Filtro {
-    QDate desde, hasta;
-    bool porProfesional = false;
-    QString idProfesional, profesional; // the hidden key list's text, the name shown
-    bool porObra = false;
-    QString obraSocial;
+// The filters of the bookings listing (the dates always used), and what is counted how.
+struct Filtro : Listados::FiltroTurnos {
     Mostrar mostrar = Mostrar::Reservados;
     bool porMes = false;
 };

@@ -4,10 +4,6 @@
 #include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
-#include "core/screens/activacion.h"
-#include "core/screens/cabecerapaciente.h"
-#include "core/screens/permisos.h"
-#include "reports/carpeta.h"
 #include "reports/listaregistros.h"
 #include "reports/secuencia.h"
 
@@ -15,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -23,12 +18,6 @@
 using namespace ModZelt;
 
 namespace {
-
-constexpr int kAlto = 22, kFila = 30;
-
-int Ancho(QWidget* w) {
-    return w->sizeHint().width() + 2;
-}
 
 struct Formulario {
     const char* tilde;     // the tick's caption
@@ -47,13 +36,16 @@ constexpr int kOrdenPantalla[] = {0, 2, 1, 3};
 
 } // namespace
 
-frmAnexo::frmAnexo(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmAnexo"));
-    setWindowTitle(QStringLiteral(" Anexo - Herramientas para el paciente."));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+frmAnexo::frmAnexo(QWidget* parent)
+    : ImpresionPaciente(QStringLiteral("frmAnexo"), QStringLiteral(" Anexo - Herramientas para el paciente."),
+                        520, QString(), parent) {
     Dispone();
     Form_Load();
+}
+
+void frmAnexo::Form_Load() {
+    Protege([this] { CargaPaciente(); });
+    Protege([this] { CargaProfesionales(); });
 }
 
 QString frmAnexo::ConsultaIngestas() {
@@ -64,32 +56,16 @@ QString frmAnexo::ConsultaIngestas() {
 // ---- Layout ----
 
 void frmAnexo::Dispone() {
-    const int ancho = 520, m = 8, interior = ancho - 2 * m;
-    txtCodigo = new QLineEdit(this);
-    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->hide();
-
-    Frame4 = new QGroupBox(QStringLiteral("Paciente"), this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    const CabeceraPaciente cabecera = CreaCabeceraPaciente(Frame4);
-    lblConsulta = cabecera.etiquetas;
-    txtConsulta = cabecera.cajas;
-    cabecera.EnDosFilas(interior);
-    Frame4->setGeometry(m, m, interior, 84);
+    const int m = 8, interior = width() - 2 * m;
 
     // The professional and the output choice.
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    lblProfesional = new QLabel(QStringLiteral(" Profesional:"), Frame1);
-    lblProfesional->setObjectName(QStringLiteral("lblProfesional"));
-    cbo = new ListaRegistros(QStringLiteral("cbo"), QString(), Frame1);
+    for (QWidget* w : {static_cast<QWidget*>(lblProfesional), static_cast<QWidget*>(cbo),
+                       static_cast<QWidget*>(Opt1), static_cast<QWidget*>(Opt2)})
+        w->setParent(Frame1);
     lblProfesional->setGeometry(12, 14, Ancho(lblProfesional), kAlto);
     cbo->setGeometry(12 + Ancho(lblProfesional) + 4, 14, interior - 28 - Ancho(lblProfesional), kAlto);
-    Opt1 = new QRadioButton(QStringLiteral("Pantalla"), Frame1);
-    Opt1->setObjectName(QStringLiteral("Opt1"));
-    Opt2 = new QRadioButton(QStringLiteral("Impresora"), Frame1);
-    Opt2->setObjectName(QStringLiteral("Opt2"));
-    Opt1->setChecked(true);
     Opt1->setGeometry(cbo->x(), 14 + kFila, Ancho(Opt1), kAlto);
     Opt2->setGeometry(cbo->x() + Ancho(Opt1) + 16, 14 + kFila, Ancho(Opt2), kAlto);
     Frame1->setGeometry(m, Frame4->geometry().bottom() + 1 + m, interior, 14 + 2 * kFila);
@@ -105,46 +81,7 @@ void frmAnexo::Dispone() {
     }
     Frame2->setGeometry(m, Frame1->geometry().bottom() + 1 + m, interior, 24 + 4 * kFila);
 
-    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    const int yBotones = Frame2->geometry().bottom() + 1 + m;
-    cmdSalir->setGeometry(ancho - m - 110, yBotones, 110, 28);
-    cmdImprimir->setGeometry(ancho - 2 * m - 220, yBotones, 110, 28);
-    setFixedSize(ancho, yBotones + 28 + m);
-
-    connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
-    CentraEnPantalla(this);
-}
-
-// ---- Load ----
-
-void frmAnexo::Form_Load() {
-    Protege([this] {
-        ModoEdicion(false);
-        if (IdPadronActual != QLatin1String("0")) {
-            txtCodigo->setText(IdPadronActual);
-            SeleccionaDatos();
-        }
-    });
-    Protege([this] { CargaProfesionales(); });
-}
-
-void frmAnexo::ModoEdicion(bool modo) {
-    cmdSalir->setEnabled(!modo);
-    Permisos::AplicaPermisos(this, modo, {{QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")}});
-}
-
-void frmAnexo::SeleccionaDatos() {
-    CabeceraPaciente{lblConsulta, txtConsulta}.Lee(txtCodigo->text());
-}
-
-void frmAnexo::CargaProfesionales() {
-    cbo->Llena(
-        AbreRecordset(Carpeta::ConsultaProfesionales()),
-        [](const Recordset& f) { return f.Texto(QStringLiteral("Nombre")); }, QString());
+    PoneBotones(Frame2->geometry().bottom() + 1 + m);
 }
 
 // ---- Printing ----
@@ -159,8 +96,8 @@ void frmAnexo::cmdImprimir_Click() {
                                RsInforme = AbreRecordset(ConsultaIngestas());
                                ModCrystal::ImprimeInformeProfesional(
                                    RsInforme, ModCrystal::RutaInforme(QString::fromLatin1(f.plantilla)),
-                                   Opt1->isChecked() ? -1 : 1, titulo, titulo, TituloInformes,
-                                   cbo->currentText(), txtConsulta[3]->text());
+                                   Modo(), titulo, titulo, TituloInformes, cbo->currentText(),
+                                   txtConsulta[3]->text());
                            }});
         const bool alguno = Secuencia::HayTildadas(partes);
         if (cbo->currentText().trimmed().isEmpty()) {
@@ -173,8 +110,4 @@ void frmAnexo::cmdImprimir_Click() {
         }
         Secuencia::Imprime(partes);
     });
-}
-
-void frmAnexo::cmdSalir_Click() {
-    close();
 }

@@ -5,9 +5,6 @@
 #include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
-#include "core/screens/activacion.h"
-#include "core/screens/cabecerapaciente.h"
-#include "core/screens/permisos.h"
 #include "reports/carpeta.h"
 #include "reports/listaregistros.h"
 #include "reports/secuencia.h"
@@ -17,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -25,12 +21,6 @@
 using namespace ModZelt;
 
 namespace {
-
-constexpr int kAlto = 22, kFila = 30;
-
-int Ancho(QWidget* w) {
-    return w->sizeHint().width() + 2;
-}
 
 QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre) {
     auto* l = new QLabel(texto, padre);
@@ -54,11 +44,9 @@ constexpr ListaParte kListas[] = {{1, "cboCal", "cboIdCal", true},
 
 } // namespace
 
-frmCarpetas::frmCarpetas(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmCarpetas"));
-    setWindowTitle(QStringLiteral(" Imprimir Dieta."));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+frmCarpetas::frmCarpetas(QWidget* parent)
+    : ImpresionPaciente(QStringLiteral("frmCarpetas"), QStringLiteral(" Imprimir Dieta."), 580,
+                        QStringLiteral("cboId"), parent) {
     Dispone();
     Form_Load();
 }
@@ -85,19 +73,7 @@ ListaRegistros* frmCarpetas::Lista(int tilde) const {
 // ---- Layout ----
 
 void frmCarpetas::Dispone() {
-    const int ancho = 580, m = 8, interior = ancho - 2 * m;
-    txtCodigo = new QLineEdit(this);
-    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->hide();
-
-    // The header: the patient's name on one row, number, sex and age on the next.
-    Frame4 = new QGroupBox(QStringLiteral("Paciente"), this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    const CabeceraPaciente cabecera = CreaCabeceraPaciente(Frame4);
-    lblConsulta = cabecera.etiquetas;
-    txtConsulta = cabecera.cajas;
-    cabecera.EnDosFilas(interior);
-    Frame4->setGeometry(m, m, interior, 84);
+    const int m = 8, interior = width() - 2 * m;
 
     Chk1.resize(7);
     for (int i = 0; i < 7; ++i) {
@@ -112,11 +88,8 @@ void frmCarpetas::Dispone() {
     Chk1[0]->setGeometry(12, 24, Ancho(Chk1[0]), kAlto);
     auto* salida = new QWidget(Frame2);
     salida->setObjectName(QStringLiteral("Frame5"));
-    Opt1 = new QRadioButton(QStringLiteral("Pantalla"), salida);
-    Opt1->setObjectName(QStringLiteral("Opt1"));
-    Opt2 = new QRadioButton(QStringLiteral("Impresora"), salida);
-    Opt2->setObjectName(QStringLiteral("Opt2"));
-    Opt1->setChecked(true);
+    Opt1->setParent(salida);
+    Opt2->setParent(salida);
     Opt1->setGeometry(0, 0, Ancho(Opt1), kAlto);
     Opt2->setGeometry(Ancho(Opt1) + 16, 0, Ancho(Opt2), kAlto);
     const int anchoSalida = Ancho(Opt1) + 16 + Ancho(Opt2);
@@ -129,8 +102,8 @@ void frmCarpetas::Dispone() {
     DT1->setObjectName(QStringLiteral("DT1"));
     DT1->setCalendarPopup(true);
     DT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    lblProfesional = Etiqueta(QStringLiteral(" Profesional:"), "lblProfesional", Frame2);
-    cbo = new ListaRegistros(QStringLiteral("cbo"), QStringLiteral("cboId"), Frame2);
+    lblProfesional->setParent(Frame2);
+    cbo->setParent(Frame2);
     const int anchoCaption = std::max({Ancho(lblTitulo), Ancho(lblFecha)}) + 4;
     lblTitulo->setGeometry(12, 24 + kFila, anchoCaption, kAlto);
     txt->setGeometry(12 + anchoCaption, 24 + kFila, interior - 24 - anchoCaption, kAlto);
@@ -172,30 +145,15 @@ void frmCarpetas::Dispone() {
         if (ListaRegistros* l = Lista(i)) l->setEnabled(hay);
     }
 
-    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    const int yBotones = Frame3->geometry().bottom() + 1 + m;
-    cmdSalir->setGeometry(ancho - m - 110, yBotones, 110, 28);
-    cmdImprimir->setGeometry(ancho - 2 * m - 220, yBotones, 110, 28);
-    setFixedSize(ancho, yBotones + 28 + m);
-
-    connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
-    CentraEnPantalla(this);
+    PoneBotones(Frame3->geometry().bottom() + 1 + m);
 }
 
 // ---- Load ----
 
 void frmCarpetas::Form_Load() {
     Protege([this] {
-        ModoEdicion(false);
         DT1->setDate(QDate::currentDate());
-        if (IdPadronActual != QLatin1String("0")) {
-            txtCodigo->setText(IdPadronActual);
-            SeleccionaDatos();
-        }
+        CargaPaciente();
     });
     // Each list reports its own failure and the next is still read.
     Protege([this] { CargaProfesionales(); });
@@ -204,23 +162,6 @@ void frmCarpetas::Form_Load() {
     Protege([this] { CargaReemplazos(); });
     Protege([this] { CargaMosaicos(); });
     Protege([this] { CargaPlatos(); });
-}
-
-void frmCarpetas::ModoEdicion(bool modo) {
-    cmdImprimir->setEnabled(!modo);
-    cmdSalir->setEnabled(!modo);
-    txtCodigo->setEnabled(!modo);
-    Permisos::AplicaPermisos(this, modo, {{QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")}});
-}
-
-void frmCarpetas::SeleccionaDatos() {
-    CabeceraPaciente{lblConsulta, txtConsulta}.Lee(txtCodigo->text());
-}
-
-void frmCarpetas::CargaProfesionales() {
-    cbo->Llena(
-        AbreRecordset(Carpeta::ConsultaProfesionales()),
-        [](const Recordset& f) { return f.Texto(QStringLiteral("Nombre")); }, QStringLiteral("IdUsuario"));
 }
 
 void frmCarpetas::CargaParte(int tilde) {
@@ -268,7 +209,7 @@ void frmCarpetas::cmdImprimir_Click() {
 void frmCarpetas::ImprimeCaratula() {
     RsInforme = AbreRecordset(Carpeta::ConsultaCaratula(), {cbo->Numero()});
     ModCrystal::ImprimeInformePaciente(RsInforme, ModCrystal::RutaInforme(QStringLiteral("Caratula.rpt")),
-                                       Opt1->isChecked() ? -1 : 1, QStringLiteral("Carátula"), txt->text(),
+                                       Modo(), QStringLiteral("Carátula"), txt->text(),
                                        DT1->date().toString(QStringLiteral("dd/MM/yyyy")),
                                        txtConsulta[3]->text());
 }
@@ -287,8 +228,4 @@ void frmCarpetas::ImprimeParte(const Carpeta::Parte& parte) {
     RsInforme = AbreRecordset(parte.consulta, {clave});
     ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(parte.plantilla), parte.titulo,
                                parte.titulo, TituloInformes);
-}
-
-void frmCarpetas::cmdSalir_Click() {
-    close();
 }

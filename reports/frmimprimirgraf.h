@@ -14,6 +14,5 @@ class frmimprimirGraf : public DialogoGraficaImp {
     void cmdSalir_Click() { reject(); }
 
   protected:
-    QString TituloGrafico() const override;
     Informes::PaginaGrafica::Dibujo DibujoGrafico() const override;
 };

@@ -331,24 +331,27 @@ void frminformes::TS1_Click() {
     cmdImpGrafica->setVisible(turnos);
 }
 
+Listados::FiltroTurnos frminformes::FiltroTurnos() const {
+    Listados::FiltroTurnos f;
+    f.porFechas = ChkProf[0]->isChecked();
+    f.desde = DT1->date();
+    f.hasta = DT2->date();
+    f.porProfesional = ChkProf[1]->isChecked();
+    f.idProfesional = cbonroProf->currentText();
+    f.profesional = cboprof->currentText();
+    f.porObra = ChkProf[3]->isChecked();
+    f.obraSocial = cboObra->currentText();
+    f.totalizado = optTot->isChecked();
+    return f;
+}
+
 void frminformes::cmdImprimir_Click() {
     Protege([this] {
         std::optional<Listados::Listado> l;
         switch (TS1->currentIndex()) {
-        case 0: {
-            Listados::FiltroTurnos f;
-            f.porFechas = ChkProf[0]->isChecked();
-            f.desde = DT1->date();
-            f.hasta = DT2->date();
-            f.porProfesional = ChkProf[1]->isChecked();
-            f.idProfesional = cbonroProf->currentText();
-            f.profesional = cboprof->currentText();
-            f.porObra = ChkProf[3]->isChecked();
-            f.obraSocial = cboObra->currentText();
-            f.totalizado = optTot->isChecked();
-            l = Listados::Turnos(f);
+        case 0:
+            l = Listados::Turnos(FiltroTurnos());
             break;
-        }
         case 1: {
             Listados::FiltroPacientes f;
             auto valor = [this](int i, const QString& texto) {
@@ -401,13 +404,7 @@ void frminformes::Grafica() {
         return;
     }
     Estadisticas::Filtro f;
-    f.desde = DT1->date();
-    f.hasta = DT2->date();
-    f.porProfesional = ChkProf[1]->isChecked();
-    f.idProfesional = cbonroProf->currentText();
-    f.profesional = cboprof->currentText();
-    f.porObra = ChkProf[3]->isChecked();
-    f.obraSocial = cboObra->currentText();
+    static_cast<Listados::FiltroTurnos&>(f) = FiltroTurnos();
     f.mostrar = optAtendidos->isChecked() ? Estadisticas::Mostrar::Atendidos
                 : OptNoAten->isChecked()  ? Estadisticas::Mostrar::NoAtendidos
                                           : Estadisticas::Mostrar::Reservados;

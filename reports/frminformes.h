@@ -18,6 +18,9 @@ class QTabWidget;
 namespace Graficos {
 class Grafico;
 }
+namespace Listados {
+struct FiltroTurnos;
+}
 
 // "Listados": the printed listings of the bookings, the patients and the weekly schedule
 // blocks, each through its template with a title made of the filters used, and on the
@@ -98,4 +101,6 @@ class frminformes : public QWidget {
     void DisponeVarios(QWidget* pagina);
     void Form_Load();
     void Grafica();
+    // The filters of the tab "Turnos" as they stand.
+    Listados::FiltroTurnos FiltroTurnos() const;
 };

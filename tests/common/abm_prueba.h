@@ -86,6 +86,19 @@ inline void Derechos(const QString& origen, const QVariant& guardar, const QVari
                                         {{origen, QString(), guardar, editar, eliminar, imprimir, 1}});
 }
 
+// The rows of a print-right table (columns origen, imprimir, habilitado): the screen's row
+// granting it (its name spaced and in capitals), refusing it with 0 and with Null, and a
+// row of another screen only, which leaves the buttons as they are.
+inline void FilasDerechoImprimir(const QString& pantalla) {
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<QVariant>("imprimir");
+    QTest::addColumn<bool>("habilitado");
+    QTest::newRow("concedido") << QStringLiteral(" %1 ").arg(pantalla.toUpper()) << QVariant(1) << true;
+    QTest::newRow("negado") << pantalla << QVariant(0) << false;
+    QTest::newRow("nulo") << pantalla << QVariant() << false;
+    QTest::newRow("sin fila") << QStringLiteral("frmOtra") << QVariant(0) << true;
+}
+
 // The "Total de Registros" caption.
 inline QString Total(QWidget* f) {
     return f->findChild<QLabel*>(QStringLiteral("lbltotal"))->text();

@@ -245,14 +245,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
         QVERIFY(!ModCrystal::SalidasPruebas()[0].documento.Texto().contains(QStringLiteral("PEREZ")));
     }
 
-    void derechos_data() {
-        QTest::addColumn<QString>("origen");
-        QTest::addColumn<QVariant>("imprimir");
-        QTest::addColumn<bool>("habilitado");
-        QTest::newRow("concedido") << "FRMANEXO" << QVariant(1) << true;
-        QTest::newRow("negado") << "frmAnexo" << QVariant(0) << false;
-        QTest::newRow("sin fila") << "frmOtra" << QVariant(0) << true;
-    }
+    void derechos_data() { FilasDerechoImprimir(QStringLiteral("frmAnexo")); }
     void derechos() {
         QFETCH(QString, origen);
         QFETCH(QVariant, imprimir);

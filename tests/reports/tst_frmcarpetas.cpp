@@ -36,13 +36,6 @@ namespace {
 
 constexpr qlonglong kPaciente = 20111222;
 
-QStringList Textos(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
 void Elige(QComboBox* c, int i) {
     c->setCurrentIndex(i);
     emit c->activated(i);
@@ -56,17 +49,6 @@ QStringList Salidas() {
                  .arg(QFileInfo(s.plantilla).fileName(), s.titulo,
                       s.impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
     return r;
-}
-
-QImage PrimeraPagina(const Informes::Documento& d) {
-    const double pxPorMm = 96 / 25.4;
-    QImage img(qRound(d.AnchoPagina() * pxPorMm), qRound(d.AltoPagina() * pxPorMm), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Informes::DibujaPagina(p, d, 0, pxPorMm);
-    return img;
 }
 
 } // namespace
@@ -160,10 +142,12 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
             QVERIFY(!f->Chk1[i]->isChecked());
         }
         // The professionals of level 1, the patient's tables with their dates and notes.
-        QCOMPARE(Textos(f->cbo), (QStringList{"Dr. Carlos Díaz", "Dra. Laura Paz"}));
-        QCOMPARE(Textos(f->findChild<QComboBox*>(QStringLiteral("cboId"))), (QStringList{"1", "2"}));
-        QCOMPARE(Textos(f->cboCal), (QStringList{"16/03/2024 Plan de otoño", "01/04/2024 "}));
-        QCOMPARE(Textos(f->findChild<QComboBox*>(QStringLiteral("cboIdCal"))), (QStringList{"6", "7"}));
+        QCOMPARE(Prueba::TextosLista(f->cbo), (QStringList{"Dr. Carlos Díaz", "Dra. Laura Paz"}));
+        QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboId"))),
+                 (QStringList{"1", "2"}));
+        QCOMPARE(Prueba::TextosLista(f->cboCal), (QStringList{"16/03/2024 Plan de otoño", "01/04/2024 "}));
+        QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboIdCal"))),
+                 (QStringList{"6", "7"}));
         QCOMPARE(f->cboCal->currentIndex(), -1);
         QCOMPARE(f->cboCal->Numero(), 0);
         // Picking an entry picks its number; typed characters pick nothing.
@@ -315,7 +299,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         InformesPrueba::Profesional(5, "nuevo", QStringLiteral("Lic. Nueva"));
         f->cboCal->showPopup();
         f->cboCal->hidePopup();
-        QCOMPARE(Textos(f->cboCal),
+        QCOMPARE(Prueba::TextosLista(f->cboCal),
                  (QStringList{"16/03/2024 Plan de otoño", "01/04/2024 ", "10/06/2024 Verano"}));
         QCOMPARE(f->cboCal->Numero(), 0);
         f->cbo->showPopup();
@@ -324,15 +308,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     }
 
     // The print right of frmCarpetas decides "&Imprimir"; without a row it stays enabled.
-    void derechos_data() {
-        QTest::addColumn<QString>("origen");
-        QTest::addColumn<QVariant>("imprimir");
-        QTest::addColumn<bool>("habilitado");
-        QTest::newRow("concedido") << " frmcarpetas " << QVariant(1) << true;
-        QTest::newRow("negado") << "frmCarpetas" << QVariant(0) << false;
-        QTest::newRow("nulo") << "frmCarpetas" << QVariant() << false;
-        QTest::newRow("sin fila") << "frmOtra" << QVariant(0) << true;
-    }
+    void derechos_data() { FilasDerechoImprimir(QStringLiteral("frmCarpetas")); }
     void derechos() {
         QFETCH(QString, origen);
         QFETCH(QVariant, imprimir);
@@ -364,7 +340,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-carpeta.png")));
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 2);
-        QVERIFY(PrimeraPagina(ModCrystal::SalidasPruebas()[0].documento)
+        QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
                     .save(carpeta + QStringLiteral("/informe-Caratula.png")));
     }
 };

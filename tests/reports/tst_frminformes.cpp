@@ -37,23 +37,7 @@ using namespace AbmPrueba;
 using namespace InformesPrueba;
 using namespace ModZelt;
 
-namespace {
-
-QStringList Textos(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
-QStringList Elementos(QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TstFrmInformes : public QObject, public Escenario<frminformes> {
     Q_OBJECT
@@ -247,18 +231,19 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
             nombres.prepend(QStringLiteral("Reservado"));
             claves.prepend(QStringLiteral("0"));
         }
-        QCOMPARE(Textos(f->cboprof), nombres);
-        QCOMPARE(Textos(f->cbonroProf), claves);
+        QCOMPARE(Prueba::TextosLista(f->cboprof), nombres);
+        QCOMPARE(Prueba::TextosLista(f->cbonroProf), claves);
         QCOMPARE(f->cboprof->currentIndex(), -1);
         Elige(f->cboprof, QStringLiteral("Lic. Ana Ruiz"));
         QCOMPARE(f->cbonroProf->currentText(), QStringLiteral("3"));
-        QCOMPARE(Textos(f->cboObra), (QStringList{"", "OSDE", "Swiss Medical"}));
-        QCOMPARE(Textos(f->cboObra2), (QStringList{"", "OSDE", "Swiss Medical"}));
-        QCOMPARE(Textos(f->cboLocalidad), (QStringList{"Alta Gracia", "Córdoba"}));
-        QCOMPARE(Textos(f->cboGSan), (QStringList{"A +", "B +", "AB +", "0 +", "A -", "B -", "AB -", "0 -"}));
-        QCOMPARE(Textos(f->cbosexo), (QStringList{"VARON", "MUJER"}));
-        QCOMPARE(Textos(f->cboECivil), (QStringList{"Soltero /a", "Casado /a", "Divorciado /a", "Viudo /a",
-                                                    "Pareja Estable", "Otras ..."}));
+        QCOMPARE(Prueba::TextosLista(f->cboObra), (QStringList{"", "OSDE", "Swiss Medical"}));
+        QCOMPARE(Prueba::TextosLista(f->cboObra2), (QStringList{"", "OSDE", "Swiss Medical"}));
+        QCOMPARE(Prueba::TextosLista(f->cboLocalidad), (QStringList{"Alta Gracia", "Córdoba"}));
+        QCOMPARE(Prueba::TextosLista(f->cboGSan),
+                 (QStringList{"A +", "B +", "AB +", "0 +", "A -", "B -", "AB -", "0 -"}));
+        QCOMPARE(Prueba::TextosLista(f->cbosexo), (QStringList{"VARON", "MUJER"}));
+        QCOMPARE(Prueba::TextosLista(f->cboECivil), (QStringList{"Soltero /a", "Casado /a", "Divorciado /a",
+                                                                 "Viudo /a", "Pareja Estable", "Otras ..."}));
     }
 
     // A typed professional or insurer that is in no list is refused on leaving it.
@@ -281,29 +266,21 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
     }
 
     // The print right decides the three buttons once, at load.
-    void derechos_data() {
-        QTest::addColumn<QString>("origen");
-        QTest::addColumn<QVariant>("imprimir");
-        QTest::addColumn<bool>("habilitados");
-        QTest::newRow("concedido") << " FRMINFORMES " << QVariant(1) << true;
-        QTest::newRow("negado") << "frminformes" << QVariant(0) << false;
-        QTest::newRow("nulo") << "frminformes" << QVariant() << false;
-        QTest::newRow("sin fila") << "frmOtra" << QVariant(0) << true;
-    }
+    void derechos_data() { FilasDerechoImprimir(QStringLiteral("frminformes")); }
     void derechos() {
         QFETCH(QString, origen);
         QFETCH(QVariant, imprimir);
-        QFETCH(bool, habilitados);
+        QFETCH(bool, habilitado);
         Derechos(origen, 1, 1, 1, imprimir);
         AbreListados();
         for (QPushButton* b : {f->cmdGraficar, f->cmdImprimir, f->cmdImpGrafica})
-            QCOMPARE(b->isEnabled(), habilitados);
+            QCOMPARE(b->isEnabled(), habilitado);
         QVERIFY(f->cmdSalir->isEnabled());
         // Not applied again while the window stays open.
-        Derechos(QStringLiteral("frminformes"), 1, 1, 1, habilitados ? 0 : 1);
+        Derechos(QStringLiteral("frminformes"), 1, 1, 1, habilitado ? 0 : 1);
         f->TS1->setCurrentIndex(1);
         f->TS1->setCurrentIndex(0);
-        QCOMPARE(f->cmdImprimir->isEnabled(), habilitados);
+        QCOMPARE(f->cmdImprimir->isEnabled(), habilitado);
     }
 
     // Each listing through its template, with its title, its columns read back from the PDF.
@@ -548,10 +525,10 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
         QStringList cuentas;
         for (const QString& p : puntos)
             cuentas << p.section(QLatin1Char('|'), 2);
-        QCOMPARE(Elementos(f->List1), cuentas);
-        QCOMPARE(Elementos(f->lstFecha).size(), puntos.size());
+        QCOMPARE(Prueba::Elementos(f->List1), cuentas);
+        QCOMPARE(Prueba::Elementos(f->lstFecha).size(), puntos.size());
         if (porMes)
-            QCOMPARE(Elementos(f->lstFecha).first(),
+            QCOMPARE(Prueba::Elementos(f->lstFecha).first(),
                      QLocale().monthName(desde.month(), QLocale::ShortFormat) + QStringLiteral(" 2018"));
     }
 
@@ -569,7 +546,7 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
         QVERIFY(msg->vistos.isEmpty());
         QCOMPARE(Puntos(), antes);
         QCOMPARE(f->TituloGrafico, QStringLiteral("Turnos reservados desde: 01/05/2018 hasta 30/04/2018."));
-        QVERIFY(Elementos(f->List1).isEmpty());
+        QVERIFY(Prueba::Elementos(f->List1).isEmpty());
     }
 
     // Every chart type draws the rows; a change of type keeps them; typed keys pick nothing.
