@@ -715,6 +715,11 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
         const QString pdf = ImprimePagina(true);
         QVERIFY(!pdf.isEmpty());
         QVERIFY(Prueba::ImagenPdf(pdf).save(carpeta + QStringLiteral("/captura-listados-pagina.png")));
+        f->DT2->setDate(QDate(2018, 3, 31));
+        Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
+        QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
+        QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
+                    .save(carpeta + QStringLiteral("/informe-InfoTurnos.png")));
     }
 };
 
