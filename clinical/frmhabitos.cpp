@@ -66,13 +66,6 @@ std::optional<qint64> Entero(const QString& texto) {
     return LeeEntero(texto.trimmed(), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
-// Drawing resumes when the fill ends, whichever way it ends.
-struct SinDibujo {
-    FlexGrid* g;
-    explicit SinDibujo(FlexGrid* grilla) : g(grilla) { g->Redraw(false); }
-    ~SinDibujo() { g->Redraw(true); }
-};
-
 } // namespace
 
 frmHabitos::frmHabitos(QWidget* parent) : FormularioABMPaciente(DefinicionHabitos(), parent) {

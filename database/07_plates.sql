@@ -12,7 +12,42 @@ CREATE TABLE nPlatos (
 
 CREATE INDEX nPlatos_IdPadron ON nPlatos (IdPadron);
 
--- Imagen holds the whole bytes of a bitmap file.
+-- The picture given to one meal of a plate record; one row per meal that has one.
+CREATE TABLE nPlatosDetalles (
+  IdRegistro {ENTERO},
+  IdPlatoIngesta {ENTERO},
+  IdImagen {ENTERO}
+);
+
+CREATE INDEX nPlatosDetalles_IdRegistro ON nPlatosDetalles (IdRegistro);
+CREATE INDEX nPlatosDetalles_IdImagen ON nPlatosDetalles (IdImagen);
+
+-- The comment on one meal of a plate record: every save writes one row per meal.
+CREATE TABLE nPlatosComentarios (
+  IdRegistro {ENTERO},
+  IdPlatoIngesta {ENTERO},
+  Observaciones {MEMO}
+);
+
+CREATE INDEX nPlatosComentarios_IdRegistro ON nPlatosComentarios (IdRegistro);
+
+-- The meals of a plate record. Comment box k of the screen belongs to the meal whose Id
+-- is k, so Orden rises with Id; IdIngesta orders the printed meals.
+CREATE TABLE nPlatoIngesta (
+  Id {ENTERO} NOT NULL,
+  Descripcion {TEXTO(50)},
+  Orden {ENTERO},
+  IdIngesta {ENTERO},
+  PRIMARY KEY (Id)
+);
+
+INSERT INTO nPlatoIngesta (Id, Descripcion, Orden, IdIngesta) VALUES (1, 'Desayuno', 1, 1);
+INSERT INTO nPlatoIngesta (Id, Descripcion, Orden, IdIngesta) VALUES (2, 'Almuerzo', 2, 2);
+INSERT INTO nPlatoIngesta (Id, Descripcion, Orden, IdIngesta) VALUES (3, 'Merienda', 3, 3);
+INSERT INTO nPlatoIngesta (Id, Descripcion, Orden, IdIngesta) VALUES (4, 'Cena', 4, 4);
+
+-- The picture gallery shared by every plate record: Imagen holds exactly the bytes of the
+-- imported file (a bitmap as a rule), read and written whole.
 CREATE TABLE nPlatosImagenes (
   IdRegistro {ENTERO} NOT NULL,
   Imagen {BLOB},

@@ -78,24 +78,6 @@ DefinicionABMPaciente DefinicionTabla() {
     return d;
 }
 
-// Drawing suspended while a grid is filled, resumed however the filling ends.
-class SinDibujo {
-  public:
-    explicit SinDibujo(std::initializer_list<FlexGrid*> grillas) : grillas_(grillas) {
-        for (FlexGrid* g : grillas_)
-            g->Redraw(false);
-    }
-    ~SinDibujo() {
-        for (FlexGrid* g : grillas_)
-            g->Redraw(true);
-    }
-    SinDibujo(const SinDibujo&) = delete;
-    SinDibujo& operator=(const SinDibujo&) = delete;
-
-  private:
-    QList<FlexGrid*> grillas_;
-};
-
 // Format string, widths, alignments and the centred headers of a layout.
 void Aplica(FlexGrid* g, const Disposicion& d) {
     g->FixedCols(0);

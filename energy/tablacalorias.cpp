@@ -19,7 +19,7 @@ namespace TablaCalorias {
 
 namespace {
 
-const QString N = QStringLiteral("N"), C = QStringLiteral("C"), D = QStringLiteral("D");
+const QString N = QStringLiteral("N"), D = QStringLiteral("D");
 
 // A figure of the grid as it is stored: the number it shows; an empty cell is 0.
 QVariant Cifra(const QString& texto) {
@@ -33,6 +33,10 @@ qint32 NumeroAlimento(const QString& texto) {
         throw ErrorTavelo(QStringLiteral("El número de alimento no es válido: ") + texto,
                           ErrorTavelo::TipoIncompatible);
     return static_cast<qint32>(*id);
+}
+
+QString NoNulo(const QString& t) {
+    return t.isNull() ? QStringLiteral("") : t;
 }
 
 struct Comentario {
@@ -81,18 +85,14 @@ void GrabaLineas(qint64 idRegistro, const QVector<LineaGrilla>& lineas) {
                                          ? TraeEquivalencia(cantidad.ADouble(), alimento)
                                          : l.equivalencia;
         const Comentario comentario = comentarios.value(alimento, {QVariant(0), QString()});
-        const Entradas e = {Entra(QStringLiteral("IdRegistro"), idRegistro, N),
-                            Entra(QStringLiteral("IdAlimento"), alimento, N),
-                            Entra(QStringLiteral("Cantidad"), cantidad.Valor(), D),
-                            Entra(QStringLiteral("Hidratos"), Cifra(l.hidratos), D),
-                            Entra(QStringLiteral("Proteinas"), Cifra(l.proteinas), D),
-                            Entra(QStringLiteral("Grasas"), Cifra(l.grasas), D),
-                            Entra(QStringLiteral("Calorias"), Cifra(l.kcal), D),
-                            Entra(QStringLiteral("Linea"), ++linea, N),
-                            Entra(QStringLiteral("Equivalencia"), equivalencia, C),
-                            Entra(QStringLiteral("IdComentario"), comentario.id, N),
-                            Entra(QStringLiteral("OtroComentario"), comentario.otro, C)};
-        Ejecuta(ArmaInsert(QStringLiteral("nTablaCaloriasDetalles"), e, static_cast<int>(e.size()) - 1));
+        // The texts the line editors stored exactly (apostrophes included) are bound values,
+        // so saving the table again keeps them as they are; an empty one is '', not Null.
+        Ejecuta(
+            QStringLiteral("INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Cantidad, Hidratos, "
+                           "Proteinas, Grasas, Calorias, Linea, Equivalencia, IdComentario, OtroComentario) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {idRegistro, alimento, cantidad.Valor(), Cifra(l.hidratos), Cifra(l.proteinas), Cifra(l.grasas),
+             Cifra(l.kcal), ++linea, NoNulo(equivalencia), comentario.id, NoNulo(comentario.otro)});
     }
 }
 

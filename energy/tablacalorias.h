@@ -28,8 +28,9 @@ struct LineaGrilla {
 // workstation's form (an empty figure is 0); a blank household text is the one
 // TraeEquivalencia gives for the quantity of the food. Each line takes the stock and free
 // comment of the first stored line of its food (by Linea), and a food new to the table
-// gets 0 and the empty text. A quantity or food number that does not read as a number
-// raises ErrorTavelo. Runs inside the caller's transaction; errors reach the caller.
+// gets 0 and the empty text; household and free texts are stored exactly as they stand
+// (apostrophes included), as the line editors store them. A quantity or food number that does not read as a
+// number raises ErrorTavelo. Runs inside the caller's transaction; errors reach the caller.
 void GrabaLineas(qint64 idRegistro, const QVector<LineaGrilla>& lineas);
 
 // One row of the nutrient grid: its nutrient (empty on the grid's trailing empty row,

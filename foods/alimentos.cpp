@@ -54,6 +54,29 @@ double NumeroInicial(const QString& texto) {
 
 } // namespace
 
+RsPtr Composicion(qint64 idAlimento) {
+    return AbreRecordset(
+        QStringLiteral(
+            "SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, nAlimentosGrupos.Descripcion AS Grupo, "
+            "nComponentes.Descripcion AS Componente, nComponentes.IdGrupoIngesta, "
+            "nAlimentosComponentes.IdAlimento AS IdAlimentoValor, nAlimentosComponentes.IdComponente, "
+            "nAlimentosComponentes.Valor "
+            "FROM nAlimentos INNER JOIN nAlimentosGrupos ON nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
+            "INNER JOIN nAlimentosComponentes ON nAlimentos.IdAlimento = nAlimentosComponentes.IdAlimento "
+            "INNER JOIN nComponentes ON nAlimentosComponentes.IdComponente = nComponentes.IdComponente "
+            "WHERE nAlimentos.IdAlimento = ? AND nComponentes.Activo = 'S' ORDER BY nComponentes.Orden"),
+        {idAlimento});
+}
+
+RsPtr AlimentoYGrupo(qint64 idAlimento) {
+    return AbreRecordset(
+        QStringLiteral(
+            "SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, nAlimentosGrupos.Descripcion AS Grupo "
+            "FROM nAlimentos LEFT JOIN nAlimentosGrupos ON nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
+            "WHERE nAlimentos.IdAlimento = ?"),
+        {idAlimento});
+}
+
 RsPtr ComponentesActivos() {
     return AbreRecordset(
         QStringLiteral("SELECT IdComponente, Descripcion, Unidad, IdGrupoIngesta FROM nComponentes "

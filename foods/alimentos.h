@@ -19,6 +19,15 @@ RsPtr ComponentesActivos();
 // A food's stored value rows; the code is read as a number (empty counts as 0).
 RsPtr ValoresAlimento(const QString& codigo);
 
+// A food with its group and its values of the active nutrients, in the nutrients' Orden:
+// IdAlimento, Descripcion, Grupo (the group's name), Componente (the nutrient's), its
+// IdGrupoIngesta, and IdAlimentoValor, IdComponente and Valor of the value row. Empty when
+// the food has no value of an active nutrient or its group is missing.
+RsPtr Composicion(qint64 idAlimento);
+// Who a food is, values or not: IdAlimento, Descripcion and Grupo (empty when its group is
+// missing). Empty when no food has the number.
+RsPtr AlimentoYGrupo(qint64 idAlimento);
+
 // A stored value as the grid shows it: three decimals with the workstation's decimal
 // separator and no thousands separator (12.5 -> «12,500» on a comma workstation).
 QString FormatoValor(const QVariant& valor);

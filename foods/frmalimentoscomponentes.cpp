@@ -10,6 +10,7 @@
 #include "core/screens/listas.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
+#include "foods/cabeceraalimento.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -28,33 +29,6 @@ namespace {
 
 constexpr int AltoFila = 255; // twips of a shown row
 
-// The food with its group and its values of the active nutrients, in the nutrients' order.
-const QString ConsultaComposicion = QStringLiteral(
-    "SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, nAlimentosGrupos.Descripcion AS Grupo, "
-    "nComponentes.Descripcion AS Componente, nComponentes.IdGrupoIngesta, "
-    "nAlimentosComponentes.IdAlimento AS IdAlimentoValor, nAlimentosComponentes.IdComponente, "
-    "nAlimentosComponentes.Valor "
-    "FROM nAlimentos INNER JOIN nAlimentosGrupos ON nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
-    "INNER JOIN nAlimentosComponentes ON nAlimentos.IdAlimento = nAlimentosComponentes.IdAlimento "
-    "INNER JOIN nComponentes ON nAlimentosComponentes.IdComponente = nComponentes.IdComponente "
-    "WHERE nAlimentos.IdAlimento = ? AND nComponentes.Activo = 'S' ORDER BY nComponentes.Orden");
-
-// A food without values still shows who it is.
-const QString ConsultaAlimento = QStringLiteral(
-    "SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, nAlimentosGrupos.Descripcion AS Grupo "
-    "FROM nAlimentos LEFT JOIN nAlimentosGrupos ON nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
-    "WHERE nAlimentos.IdAlimento = ?");
-
-void Colorea(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    for (auto rol : {QPalette::Window, QPalette::Base})
-        p.setColor(rol, Dibujos::ColorVB(0xA68753));
-    for (auto rol : {QPalette::WindowText, QPalette::Text})
-        p.setColor(rol, Qt::white);
-    w->setPalette(p);
-}
-
 } // namespace
 
 frmAlimentosComponentes::frmAlimentosComponentes(QWidget* parent) : QDialog(parent) {
@@ -62,6 +36,8 @@ frmAlimentosComponentes::frmAlimentosComponentes(QWidget* parent) : QDialog(pare
     Arma();
     Protege([this] { Form_Load(); });
 }
+
+frmAlimentosComponentes::~frmAlimentosComponentes() = default;
 
 void frmAlimentosComponentes::Arma() {
     setWindowTitle(QStringLiteral(" Composición Nutricional."));
@@ -71,33 +47,12 @@ void frmAlimentosComponentes::Arma() {
     fondo.setColor(QPalette::Window, Dibujos::ColorVB(0xC0C0C0));
     setPalette(fondo);
 
-    auto etiqueta = [this](const QString& texto, const char* nombre) {
-        auto* l = new QLabel(texto, this);
-        l->setObjectName(QString::fromLatin1(nombre));
-        return l;
-    };
-    lbl1 = new QLabel(this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    lbl1->setTextFormat(Qt::PlainText);
-    lbl1->setAlignment(Qt::AlignCenter);
-    lbl1->setFrameShape(QFrame::Box);
-    Colorea(lbl1);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    for (QLineEdit* t : {Text1, Text2}) {
-        t->setReadOnly(true);
-        Colorea(t);
-    }
-    // Captions and boxes in twips; the captions as wide as the widest one.
+    cabecera_ = std::make_unique<CabeceraAlimento>(this, QStringLiteral("Text2"), QStringLiteral("Text1"));
+    lbl1 = cabecera_->lbl1;
+    Text2 = cabecera_->grupo;
+    Text1 = cabecera_->nombre;
+    const int anchoEtiqueta = cabecera_->AnchoEtiquetas({}, 1100);
     const QFontMetrics fm(font());
-    QLabel* etiquetas[] = {etiqueta(QStringLiteral(" Código:"), "Label1"),
-                           etiqueta(QStringLiteral(" Grupo:"), "Label2"),
-                           etiqueta(QStringLiteral(" Descripción:"), "Label3")};
-    int anchoEtiqueta = 1100;
-    for (QLabel* l : etiquetas)
-        anchoEtiqueta = std::max(anchoEtiqueta, static_cast<int>(Twips(fm.horizontalAdvance(l->text()) + 8)));
     // The values' column fits the widest figure of the window's font.
     anchoTotal_ =
         std::max(800, static_cast<int>(Twips(fm.horizontalAdvance(FormatoTresDecimales(9999.999)) + 12)));
@@ -114,11 +69,7 @@ void frmAlimentosComponentes::Arma() {
     const int ancho = std::max(5295, xCajas + anchoCajas + 120);
     setFixedSize(Px(ancho), Px(6030));
 
-    constexpr int x = 120, alto = 300;
-    const int anchoCaja = ancho - x - anchoEtiqueta - 120;
-    Ubica(etiquetas[0], lbl1, x, 120, anchoEtiqueta, 1000, alto);
-    Ubica(etiquetas[1], Text2, x, 480, anchoEtiqueta, anchoCaja, alto);
-    Ubica(etiquetas[2], Text1, x, 840, anchoEtiqueta, anchoCaja, alto);
+    cabecera_->Ubica(120, 120, anchoEtiqueta, ancho - 240 - anchoEtiqueta);
 
     FlexCom = new FlexGrid(this);
     FlexCom->setObjectName(QStringLiteral("FlexCom"));
@@ -164,22 +115,12 @@ void frmAlimentosComponentes::FormaGrilla() {
 }
 
 void frmAlimentosComponentes::Form_Load() {
-    lbl1->clear();
-    Text1->clear();
-    Text2->clear();
+    cabecera_->Limpia();
     FormaGrilla();
     const auto codigo =
         LeeEntero(CodigoAlimento, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
     if (!codigo) return; // no food has such a code
-    RsPtr rs = AbreRecordset(ConsultaComposicion, {*codigo});
-    const RsPtr cabecera = rs->RecordCount() > 0 ? rs : AbreRecordset(ConsultaAlimento, {*codigo});
-    if (cabecera->RecordCount() == 0) return;
-    cabecera->MoveFirst();
-    lbl1->setText(cabecera->Texto(QStringLiteral("IdAlimento")));
-    Text1->setText(QStringLiteral(" ") + cabecera->Texto(QStringLiteral("Descripcion")));
-    Text2->setText(QStringLiteral(" ") + cabecera->Texto(QStringLiteral("Grupo")));
-    Text1->setCursorPosition(0);
-    Text2->setCursorPosition(0);
+    const RsPtr rs = cabecera_->Muestra(*codigo);
     if (rs->RecordCount() == 0) return;
 
     FlexCom->Redraw(false);

@@ -1,6 +1,10 @@
 #pragma once
 #include <QDialog>
 
+#include <memory>
+
+class CabeceraAlimento;
+
 class FlexGrid;
 class QCheckBox;
 class QLabel;
@@ -15,6 +19,7 @@ class frmAlimentosComponentes : public QDialog {
     Q_OBJECT
   public:
     explicit frmAlimentosComponentes(QWidget* parent = nullptr);
+    ~frmAlimentosComponentes() override;
 
     void Form_Load();
     // Shows or hides the rows of the check box's group (its tag), leaving the others.
@@ -35,6 +40,7 @@ class frmAlimentosComponentes : public QDialog {
 
   private:
     void Arma();
+    std::unique_ptr<CabeceraAlimento> cabecera_;
     void FormaGrilla();
     int anchoTotal_ = 800; // twips of the values' column
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QRadialGradient>
 
 namespace IconosPlatos {
 
@@ -90,6 +91,74 @@ QIcon Salir() {
     p.drawLine(QPointF(13, 12), QPointF(16, 9));
     p.end();
     return QIcon(px);
+}
+
+QIcon Navegador(int k) {
+    QPixmap px(16, 16);
+    QPainter p;
+    Lienzo(p, px);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1a, 0x23, 0x7e));
+    // A triangle pointing left (k 0 and 1) or right (2 and 3); the outer ones with a bar.
+    const bool derecha = k >= 2;
+    auto triangulo = [&](double x) {
+        const QPointF puntas[] = {
+            {derecha ? x : x + 7, 3}, {derecha ? x : x + 7, 13}, {derecha ? x + 7 : x, 8}};
+        p.drawPolygon(puntas, 3);
+    };
+    if (k == 0 || k == 3) {
+        p.drawRect(QRectF(derecha ? 12 : 2, 3, 2, 10));
+        triangulo(derecha ? 4 : 5);
+    } else {
+        triangulo(4.5);
+    }
+    p.end();
+    return QIcon(px);
+}
+
+QIcon BuscarImagen() {
+    QPixmap px(18, 18);
+    QPainter p;
+    Lienzo(p, px);
+    p.setPen(QColor(0xa0, 0x6e, 0x00));
+    p.setBrush(QColor(0xff, 0xc8, 0x3d));
+    p.drawRect(QRectF(1.5, 4.5, 11, 9));
+    p.drawRect(QRectF(1.5, 3, 5, 2));
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.6));
+    p.setBrush(QColor(0xe3, 0xf2, 0xfd));
+    p.drawEllipse(QRectF(8, 7, 6, 6));
+    p.drawLine(QPointF(13.2, 12.2), QPointF(16.5, 15.5));
+    p.end();
+    return QIcon(px);
+}
+
+QIcon BorrarImagen() {
+    QPixmap px(18, 18);
+    QPainter p;
+    Lienzo(p, px);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    Torta(p, QRectF(4, 4, 8, 8));
+    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 2.2));
+    p.drawLine(QPointF(9, 8), QPointF(16, 16));
+    p.drawLine(QPointF(16, 8), QPointF(9, 16));
+    p.end();
+    return QIcon(px);
+}
+
+QPixmap Bola(const QColor& color, int lado) {
+    QPixmap px(lado, lado);
+    QPainter p;
+    Lienzo(p, px);
+    QRadialGradient brillo(QPointF(lado * 0.35, lado * 0.35), lado * 0.6);
+    brillo.setColorAt(0, color.lighter(170));
+    brillo.setColorAt(1, color.darker(130));
+    p.setPen(Qt::NoPen);
+    p.setBrush(brillo);
+    p.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
+    p.end();
+    return px;
 }
 
 } // namespace IconosPlatos

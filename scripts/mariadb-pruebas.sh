@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Private MariaDB server for the tests: 127.0.0.1:${PUERTO:-33306}, data in a temp folder.
 #   mariadb-pruebas.sh start DIR   |   mariadb-pruebas.sh stop DIR
+# Packets of 64 MiB, so the largest picture the plate gallery takes (32 MiB) fits in one.
 set -euo pipefail
 accion=$1
 dir=$2
@@ -13,7 +14,7 @@ start)
   mariadbd --no-defaults --user="$(id -un)" --datadir="$dir/data" --bind-address=127.0.0.1 \
     --port="$PUERTO" --socket="$dir/mysqld.sock" --pid-file="$dir/mysqld.pid" \
     --innodb-flush-log-at-trx-commit=0 --skip-log-bin --character-set-server=utf8mb4 \
-    --collation-server=utf8mb4_unicode_ci --max-connections=500 \
+    --collation-server=utf8mb4_unicode_ci --max-connections=500 --max-allowed-packet=64M \
     </dev/null >"$dir/server.log" 2>&1 &
   echo $! >"$dir/server.pidfile"
   # mariadb-admin ping answers even when access is denied: wait for a real query.

@@ -86,7 +86,12 @@ QWidget* AbrePantalla(const QString& nombre) {
 }
 
 int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara) {
-    if (Busca(nombre)) return -1;
+    if (QPointer<QWidget> abierta = Busca(nombre)) {
+        // Running modally already, it is not opened twice; open modeless, it is loaded afresh.
+        if (abierta->isModal()) return -1;
+        abierta->close();
+        if (abierta) delete abierta.data();
+    }
     auto it = Fabricas().constFind(nombre);
     if (it == Fabricas().constEnd()) return -1;
     QWidget* w = (*it)();

@@ -45,7 +45,8 @@ bool PantallaDefinida(const QString& nombre);
 QWidget* AbrePantalla(const QString& nombre);
 // Opens a defined dialog modally: made and registered, readied by 'prepara', then run
 // with exec() and unloaded when it closes. Returns exec()'s result; -1 when no dialog of
-// that name exists (or one of that name is already open).
+// that name exists (or one of that name is running modally already). One of that name
+// open modeless is closed first: a modal showing starts afresh.
 int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara = {});
 
 } // namespace Ventanas

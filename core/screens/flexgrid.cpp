@@ -443,12 +443,20 @@ void FlexGrid::CellAlignment(Qt::Alignment a) {
 }
 
 QPixmap FlexGrid::CellPicture() const {
-    const QTableWidgetItem* it = CeldaSiExiste(fila_, columna_);
-    return it ? it->data(RolImagen).value<QPixmap>() : QPixmap();
+    return Imagen(fila_, columna_);
 }
 
 void FlexGrid::CellPicture(const QPixmap& imagen) {
-    Celda(fila_, columna_)->setData(RolImagen, imagen.isNull() ? QVariant() : QVariant::fromValue(imagen));
+    EstableceImagen(fila_, columna_, imagen);
+}
+
+QPixmap FlexGrid::Imagen(int fila, int columna) const {
+    const QTableWidgetItem* it = CeldaSiExiste(fila, columna);
+    return it ? it->data(RolImagen).value<QPixmap>() : QPixmap();
+}
+
+void FlexGrid::EstableceImagen(int fila, int columna, const QPixmap& imagen) {
+    Celda(fila, columna)->setData(RolImagen, imagen.isNull() ? QVariant() : QVariant::fromValue(imagen));
 }
 
 void FlexGrid::MergeCells(Merge m) {

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QTableWidget>
+#include <initializer_list>
 
 // The editable grid of the screens, with the properties of the grid control the system
 // was written for. Row and column numbers count the fixed rows and columns: row 0 is the
@@ -76,6 +77,8 @@ class FlexGrid : public QTableWidget {
     // The same formats for any cell.
     void EstableceFondo(int fila, int columna, const QColor& color);
     QColor Fondo(int fila, int columna) const;
+    void EstableceImagen(int fila, int columna, const QPixmap& imagen);
+    QPixmap Imagen(int fila, int columna) const;
 
     // Equal neighbouring texts merge: across a row marked with MergeRow, down a column
     // marked with MergeCol.
@@ -152,4 +155,24 @@ class FlexGrid : public QTableWidget {
     int altoFila_ = 0;
     bool pulsado_ = false;
     int columnaAyuda_ = -1;
+};
+
+// Drawing suspended while grids are filled, resumed however the filling ends (an error
+// included).
+class SinDibujo {
+  public:
+    explicit SinDibujo(std::initializer_list<FlexGrid*> grillas) : grillas_(grillas) {
+        for (FlexGrid* g : grillas_)
+            g->Redraw(false);
+    }
+    explicit SinDibujo(FlexGrid* grilla) : SinDibujo({grilla}) {}
+    ~SinDibujo() {
+        for (FlexGrid* g : grillas_)
+            g->Redraw(true);
+    }
+    SinDibujo(const SinDibujo&) = delete;
+    SinDibujo& operator=(const SinDibujo&) = delete;
+
+  private:
+    QList<FlexGrid*> grillas_;
 };

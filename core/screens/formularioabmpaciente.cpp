@@ -124,7 +124,7 @@ void FormularioABMPaciente::Form_Load() {
         SeleccionaDatos();
         PL4_CargaCatalogos();
         CargaLista();
-        SeleccionaCodigo();
+        if (defp_.muestraAlCargar) SeleccionaCodigo();
     });
 }
 

@@ -27,6 +27,9 @@ struct DefinicionABMPaciente : DefinicionABM {
     int cajaUsuario = 4; // takes the logged-in user just before the save
     QString etiquetaFecha = QStringLiteral(" Fecha:");
     int altoLista = 2400; // height of the header and the list, in twips
+    // The load shows the newest record of the list; false leaves the boxes empty until
+    // the user picks one.
+    bool muestraAlCargar = true;
 };
 
 // The per-patient record screen: the catalogue pattern for the dated records of one

@@ -1,18 +1,23 @@
 #include "core/screens/lineastexto.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace ModZelt {
 
 int LineasTexto(const QString& texto, const QFont& fuente, int ancho) {
     if (texto.isEmpty()) return 1;
+    // Most texts of a list fit one line: no layout is needed to tell.
+    const bool saltos = texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'));
+    if (!saltos && QFontMetricsF(fuente).horizontalAdvance(texto) <= std::max(ancho, 1)) return 1;
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -42,6 +47,12 @@ int AnchoTexto(const QPlainTextEdit* caja) {
         ancho -= caja->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, caja);
     const int margen = static_cast<int>(std::ceil(caja->document()->documentMargin()));
     return std::max(1, ancho - 2 * margen);
+}
+
+int AltoTexto(const QString& texto, const QFont& fuente, int ancho, int twipsPorLinea) {
+    constexpr int MaxTwips = 32767;
+    const int porLinea = std::clamp(twipsPorLinea, 1, MaxTwips);
+    return porLinea * std::min(LineasTexto(texto, fuente, ancho), MaxTwips / porLinea);
 }
 
 } // namespace ModZelt

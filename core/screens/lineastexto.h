@@ -13,6 +13,11 @@ namespace ModZelt {
 // wrapped lines use it.
 int LineasTexto(const QString& texto, const QFont& fuente, int ancho);
 
+// The height in twips of a grid row that shows a text in the lines LineasTexto gives for
+// that font and width, 'twipsPorLinea' for each; at most the tallest row a grid takes
+// (32,767 twips, a signed 16-bit number), so a longer text stays readable by scrolling.
+int AltoTexto(const QString& texto, const QFont& fuente, int ancho, int twipsPorLinea);
+
 // The width in pixels of a multi-line box's text area: the box less its frame, its
 // vertical scroll bar when that is always shown, and the document's margins.
 int AnchoTexto(const QPlainTextEdit* caja);

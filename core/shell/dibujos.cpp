@@ -117,6 +117,16 @@ QPixmap Logo(const QSize& tamano) {
     return px;
 }
 
+QPixmap Tilde() {
+    QPixmap px(16, 16);
+    px.fill(Qt::white);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5)}));
+    return px;
+}
+
 QIcon IconoPrograma() {
     return QIcon(Logo(QSize(64, 64)));
 }

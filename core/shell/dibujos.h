@@ -23,6 +23,8 @@ QPixmap LlaveLogin(const QSize& tamano);
 QPixmap FondoPrincipal(const QSize& tamano);
 QPixmap Logo(const QSize& tamano);
 QIcon IconoPrograma();
+// The tick of the checklist grids: a green mark on white, 16 x 16 pixels.
+QPixmap Tilde();
 // Toolbar icons by key ("Alimentos", "Pacientes", "Turnos", "Opciones", "Salir").
 QIcon IconoBarra(const QString& clave);
 

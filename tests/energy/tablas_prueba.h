@@ -6,6 +6,7 @@
 #include "core/screens/flexgrid.h"
 #include "tests/energy/energia_prueba.h"
 
+#include <QLineEdit>
 #include <QPair>
 #include <QStringList>
 
@@ -115,6 +116,14 @@ inline QStringList Guardado(int id) {
         for (int i = 0; i < rs->CantidadCampos(); ++i)
             r << rs->ValorEn(rs->Posicion(), i).toString();
     return r;
+}
+
+// Types into the open in-cell editor of a grid, in place of its text.
+inline void EscribeEnCelda(QLineEdit* caja, const QString& texto) {
+    QVERIFY(caja->isVisible());
+    caja->selectAll();
+    caja->del();
+    Prueba::Teclea(caja, texto);
 }
 
 inline QStringList Fila(FlexGrid* g, int fila, int desde = 0, int hasta = -1) {

@@ -682,7 +682,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(CodigoElegido, QStringLiteral("6"));
         QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
         msg->Limpia();
-        Pulsa("cmdEqui"); // enabled, but the editor is not part of the program yet
+        Pulsa("cmdEqui"); // its gate open, the editor opens for the table
         QVERIFY(msg->vistos.isEmpty());
 
         Pulsa("cmdModificar");

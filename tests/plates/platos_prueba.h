@@ -1,9 +1,15 @@
 #pragma once
-// Helpers of the plate tests: catalogue rows and the colour dialog.
+// Helpers of the plate tests: catalogue rows, the colour dialog, pictures and files.
 #include "core/database/conexion.h"
 #include "tests/common/prueba.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QString>
 #include <QVariant>
 
@@ -34,6 +40,54 @@ inline void ContestaColor(const QColor& color, QColor* inicial = nullptr) {
         d->setCurrentColor(color);
         d->accept();
     });
+}
+
+// The bytes of a picture as a bitmap file.
+inline QByteArray BytesBmp(const QImage& img) {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "BMP");
+    return bytes;
+}
+
+// The bytes of a bitmap file of one colour.
+inline QByteArray Bmp(const QColor& color, const QSize& tamano = QSize(60, 40)) {
+    QImage img(tamano, QImage::Format_RGB32);
+    img.fill(color);
+    return BytesBmp(img);
+}
+
+// 'n' bytes that hold every byte value (apostrophes, backslashes and zeros among them),
+// the same for the same seed.
+inline QByteArray Bytes(qint64 n, quint32 semilla = 7) {
+    QRandomGenerator g(semilla);
+    QByteArray b(n, Qt::Uninitialized);
+    for (qint64 i = 0; i < n; ++i)
+        b[i] = static_cast<char>(i < 256 ? i : g.bounded(256));
+    return b;
+}
+
+// A picture of the gallery, stored directly.
+inline void Imagen(int id, const QByteArray& bytes) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nPlatosImagenes (IdRegistro, Imagen) VALUES (?, ?)"),
+                     {id, bytes});
+}
+
+// Writes a file; its path.
+inline QString Archivo(const QString& carpeta, const QString& nombre, const QByteArray& bytes) {
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("no se escribe %s", qPrintable(ruta));
+    return ruta;
+}
+
+// The stored length of a picture, as the database counts it.
+inline qlonglong Largo(int id) {
+    return ModZelt::ValorUnico(
+               QStringLiteral("SELECT LENGTH(Imagen) FROM nPlatosImagenes WHERE IdRegistro = ?"), {id})
+        .toLongLong();
 }
 
 } // namespace PlatosPrueba

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QPointer>
 #include <QtTest>
 
 class VentanaA : public QWidget {
@@ -77,6 +78,24 @@ class TestVentanas : public QObject {
         QVERIFY(registrado);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Ventanas::Busca(QStringLiteral("dialogo")));
+        // One open modeless goes first; one running modally is not opened again.
+        auto* junto = new QDialog;
+        junto->setObjectName(QStringLiteral("dialogo"));
+        junto->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QDialog> p(junto);
+        Ventanas::Registra(junto);
+        junto->show();
+        int otra = 0;
+        Prueba::ContestaModal([&](QWidget* w) {
+            registrado = Ventanas::Busca(QStringLiteral("dialogo")) == w && w != p;
+            otra = Ventanas::AbreModal(QStringLiteral("dialogo"));
+            static_cast<QDialog*>(w)->reject();
+        });
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("dialogo")), int(QDialog::Rejected));
+        QVERIFY(p.isNull());
+        QVERIFY(registrado);
+        QCOMPARE(otra, -1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Neither an unknown name nor a screen that is no dialog opens anything.
         QCOMPARE(Ventanas::AbreModal(QStringLiteral("noDefinida")), -1);
         QCOMPARE(Ventanas::AbreModal(QStringLiteral("ventana")), -1);

@@ -256,6 +256,20 @@ class TestFlexGrid : public QObject {
         tilde.fill(Qt::green);
         g.CellPicture(tilde);
         QCOMPARE(g.CellPicture().size(), QSize(12, 12));
+        // Any cell's picture, without moving the current cell.
+        const int fila = g.Row();
+        QCOMPARE(g.Imagen(fila, 2).size(), QSize(12, 12));
+        QVERIFY(g.Imagen(fila, 1).isNull());
+        g.EstableceImagen(fila, 1, tilde);
+        QCOMPARE(g.Col(), 2);
+        QVERIFY(!g.Imagen(fila, 1).isNull());
+        g.EstableceImagen(fila, 1, QPixmap());
+        QVERIFY(g.Imagen(fila, 1).isNull());
+        {
+            SinDibujo sin({&g});
+            QVERIFY(!g.Redraw());
+        }
+        QVERIFY(g.Redraw());
         // Drawn without trouble.
         g.resize(300, 200);
         QVERIFY(!g.grab().isNull());

@@ -62,6 +62,21 @@ class TestLineasTexto : public QObject {
         QVERIFY(LineasTexto(t, f, 120) > LineasTexto(t, f, 400));
         QCOMPARE(LineasTexto(t, f, 100000), 1);
     }
+
+    // A row's height: the lines times the twips of one, never above what a grid row holds.
+    void altoDeFila() {
+        QPlainTextEdit caja;
+        caja.setFont(QFont(QStringLiteral("Arial"), 9));
+        caja.resize(Px(3700), 40);
+        const QString t = QStringLiteral("una observación de varias palabras que no entra en una sola línea");
+        const int lineas = LineasTexto(t, caja.font(), AnchoTexto(&caja));
+        QVERIFY(lineas > 1);
+        const int ancho = AnchoTexto(&caja);
+        QCOMPARE(AltoTexto(t, caja.font(), ancho, 255), 255 * lineas);
+        QCOMPARE(AltoTexto(QString(), caja.font(), ancho, 255), 255);
+        QCOMPARE(AltoTexto(QStringLiteral("a\n").repeated(400), caja.font(), ancho, 255),
+                 255 * (32767 / 255));
+    }
 };
 
 QTEST_MAIN(TestLineasTexto)
