@@ -2,6 +2,7 @@
 
 #include "core/database/constructores.h"
 #include "energy/tablacalorias.h"
+#include "plates/platos.h"
 
 namespace Carpeta {
 
@@ -23,6 +24,11 @@ const QVector<Parte>& Partes() {
          .plantilla = QStringLiteral("AlimentosTabla.rpt"),
          .titulo = QStringLiteral("Selección de Alimentos."),
          .consulta = TablaCalorias::ConsultaLista(TablaCalorias::OrdenLista::PorAlimento)},
+        {.tilde = 6,
+         .consultaLista = QStringLiteral("SELECT IdRegistro, Fecha FROM nPlatos WHERE IdPadron = ?"),
+         .plantilla = QStringLiteral("DistribucionDiariaGrafico.rpt"),
+         .titulo = QStringLiteral("Distribución gráfica de Alimentos."),
+         .consulta = Platos::ConsultaInforme()},
     };
     return partes;
 }

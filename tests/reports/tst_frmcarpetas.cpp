@@ -8,6 +8,7 @@
 #include "tests/common/abm_prueba.h"
 #include "tests/common/prueba.h"
 #include "tests/energy/tablas_prueba.h"
+#include "tests/plates/platos_prueba.h"
 #include "tests/reports/informes_prueba.h"
 
 #include "core/base/modzelt.h"
@@ -104,6 +105,16 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         Ejecuta(QStringLiteral("UPDATE nTablaCalorias SET Observaciones = NULL WHERE IdRegistro = 7"));
         TablasPrueba::TablaGuardada(9, 30111222, QStringLiteral("2024-05-01"), 3, QStringLiteral("de otra"),
                                     1);
+        // Two plate records of the patient, one of another; the first with two meals whose
+        // pictures are in the gallery and a third whose picture is gone.
+        PlatosPrueba::Imagen(11, PlatosPrueba::Bmp(Qt::red));
+        PlatosPrueba::Imagen(12, PlatosPrueba::Bmp(Qt::blue));
+        PlatosPrueba::Plato(
+            4, kPaciente, "2024-03-18", QStringLiteral("Plato de otoño"), {{3, 12}, {1, 11}, {2, 99}},
+            {QStringLiteral("Con fruta"), QStringLiteral("Sin sal"), QStringLiteral("Media porción")});
+        PlatosPrueba::Plato(5, kPaciente, "2024-04-02", QString(), {{1, 11}}, {QStringLiteral("Igual")});
+        PlatosPrueba::Plato(6, 30111222, "2024-05-01", QStringLiteral("de otra"), {{1, 11}},
+                            {QStringLiteral("x")});
         IdPadronActual = QString::number(kPaciente);
     }
     void cleanup() { CierraCaso(); }
@@ -150,6 +161,10 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
                  (QStringList{"6", "7"}));
         QCOMPARE(f->cboCal->currentIndex(), -1);
         QCOMPARE(f->cboCal->Numero(), 0);
+        // The plate records by their dates alone.
+        QCOMPARE(Prueba::TextosLista(f->cboPla), (QStringList{"18/03/2024", "02/04/2024"}));
+        QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboIdPla"))),
+                 (QStringList{"4", "5"}));
         // Picking an entry picks its number; typed characters pick nothing.
         Elige(f->cboCal, 1);
         QCOMPARE(f->cboCal->Numero(), 7);
@@ -208,6 +223,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         f->DT1->setDate(QDate(2024, 3, 20));
         Elige(f->cbo, 1);
         Elige(f->cboCal, 0);
+        Elige(f->cboPla, 0);
         f->Opt2->setChecked(impresora);
         QList<int> todas;
         for (int i = 0; i < 7; ++i)
@@ -335,11 +351,13 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         f->txt->setText(QStringLiteral("Plan alimentario de otoño"));
         Elige(f->cbo, 1);
         Elige(f->cboCal, 0);
+        Elige(f->cboPla, 0);
         f->Chk1[0]->setChecked(true);
         f->Chk1[1]->setChecked(true);
+        f->Chk1[6]->setChecked(true);
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-carpeta.png")));
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
-        QCOMPARE(ModCrystal::SalidasPruebas().size(), 2);
+        QCOMPARE(ModCrystal::SalidasPruebas().size(), 3);
         QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
                     .save(carpeta + QStringLiteral("/informe-Caratula.png")));
     }
