@@ -12,6 +12,9 @@
 #ifdef TAVELO_CON_ENERGY
 #include "energy/pantallas.h"
 #endif
+#ifdef TAVELO_CON_DISTRIBUTION
+#include "distribution/pantallas.h"
+#endif
 #ifdef TAVELO_CON_PLATES
 #include "plates/pantallas.h"
 #endif
@@ -40,6 +43,9 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_ENERGY
     RegistraPantallasEnergia();
+#endif
+#ifdef TAVELO_CON_DISTRIBUTION
+    RegistraPantallasDistribucion();
 #endif
 #ifdef TAVELO_CON_PLATES
     RegistraPantallasPlatos();

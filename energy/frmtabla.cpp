@@ -96,14 +96,6 @@ void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
         totales->TextMatrix(1, clHidratos + i, figuras.at(i));
 }
 
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QIcon& icono, const QString& ayuda) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(icono);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 } // namespace
 
 frmTabla::frmTabla(QWidget* parent) : FormularioABMPaciente(DefinicionTabla(), parent) {
@@ -171,10 +163,13 @@ void frmTabla::Arma() {
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->installEventFilter(this);
     }
-    cmdBuscar = BotonImagen(this, "cmdBuscar", IconosEnergia::Lupa(), QStringLiteral("Buscar Alimento"));
-    cmdAlimentos = BotonImagen(this, "cmdAlimentos", IconosEnergia::Manzana(), QStringLiteral("Alimentos"));
-    cmdAdd = BotonImagen(this, "cmdAdd", IconosEnergia::Agregar(), QStringLiteral("Agregar Alimento"));
-    cmdDelete = BotonImagen(this, "cmdDelete", IconosEnergia::Papelera(),
+    cmdBuscar = BotonImagen(this, QStringLiteral("cmdBuscar"), IconosEnergia::Lupa(),
+                            QStringLiteral("Buscar Alimento"));
+    cmdAlimentos = BotonImagen(this, QStringLiteral("cmdAlimentos"), IconosEnergia::Manzana(),
+                               QStringLiteral("Alimentos"));
+    cmdAdd = BotonImagen(this, QStringLiteral("cmdAdd"), IconosEnergia::Agregar(),
+                         QStringLiteral("Agregar Alimento"));
+    cmdDelete = BotonImagen(this, QStringLiteral("cmdDelete"), IconosEnergia::Papelera(),
                             QStringLiteral("Eliminar los alimentos marcados"));
     lblDes = new QLineEdit(this);
     lblDes->setObjectName(QStringLiteral("lblDes"));
@@ -365,7 +360,7 @@ void frmTabla::ArmaIndices(int y) {
             static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(FormatoDosDecimales(9999.99)) + 10));
         x = Ubica(rotulo, *etiqueta, x, yIndices, 0, anchoValor) + 240;
     }
-    XpBs1 = BotonImagen(this, "XpBs1", IconosEnergia::Ingestas(),
+    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), IconosEnergia::Ingestas(),
                         QStringLiteral("Ingestas Diarias Recomendadas"));
     Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
     connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
@@ -376,7 +371,7 @@ void frmTabla::ArmaBotones() {
     cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
     cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
     cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
-    cmdRegistros = BotonImagen(PanelBotones, "cmdRegistros", IconosEnergia::Pacientes(),
+    cmdRegistros = BotonImagen(PanelBotones, QStringLiteral("cmdRegistros"), IconosEnergia::Pacientes(),
                                QStringLiteral("Muestra registros de otros Pacientes"));
     // Left to right, as the screen shows them.
     int x = 8;

@@ -27,7 +27,8 @@ QString Fecha(const QVariant& v) {
 
 } // namespace
 
-Composicion::ValoresAlimentos ValoresAlimentos(const QList<qint64>& alimentos) {
+Composicion::ValoresAlimentos ValoresAlimentos(const QList<qint64>& alimentos,
+                                               const QList<int>& componentes) {
     Composicion::ValoresAlimentos r;
     QVariantList ids;
     QSet<qint64> vistos;
@@ -38,11 +39,16 @@ Composicion::ValoresAlimentos ValoresAlimentos(const QList<qint64>& alimentos) {
         }
     if (ids.isEmpty()) return r;
     QStringList marcas(ids.size(), QStringLiteral("?"));
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT IdAlimento, IdComponente, Valor FROM nAlimentosComponentes "
-                                     "WHERE IdAlimento IN (%1)")
-                          .arg(marcas.join(QLatin1Char(','))),
-                      ids);
+    QString sql = QStringLiteral("SELECT IdAlimento, IdComponente, Valor FROM nAlimentosComponentes "
+                                 "WHERE IdAlimento IN (%1)")
+                      .arg(marcas.join(QLatin1Char(',')));
+    if (!componentes.isEmpty()) {
+        sql += QStringLiteral(" AND IdComponente IN (%1)")
+                   .arg(QStringList(componentes.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        for (int c : componentes)
+            ids.append(c);
+    }
+    const RsPtr rs = AbreRecordset(sql, ids);
     const int cAlimento = rs->IndiceCampo(QStringLiteral("IdAlimento"));
     const int cComponente = rs->IndiceCampo(QStringLiteral("IdComponente"));
     const int cValor = rs->IndiceCampo(QStringLiteral("Valor"));

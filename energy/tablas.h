@@ -18,8 +18,10 @@ class Recordset;
 namespace Tablas {
 
 // Every value row of the given foods, read at once (one query for the whole table): the
-// four nutrients of the lines and all the nutrient totals come from one read.
-Composicion::ValoresAlimentos ValoresAlimentos(const QList<qint64>& alimentos);
+// four nutrients of the lines and all the nutrient totals come from one read. Given
+// nutrients, only their rows are read.
+Composicion::ValoresAlimentos ValoresAlimentos(const QList<qint64>& alimentos,
+                                               const QList<int>& componentes = {});
 
 // The nutrients of the nutrient grid: shown ("Ver") and active, ordered by Orden alone.
 QVector<Composicion::Nutriente> Nutrientes();

@@ -81,6 +81,20 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     Cols(2);
     Rows(2);
     connect(this, &QTableWidget::currentCellChanged, this, &FlexGrid::CambioActual);
+    // A row's merge flag belongs to the row: it goes with it when rows before it are
+    // removed or inserted, as its texts and formats do.
+    connect(model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int primera, int ultima) {
+                const int desde = FilaFlex(primera);
+                if (desde < mergeFilas_.size())
+                    mergeFilas_.remove(desde,
+                                       std::min<qsizetype>(ultima - primera + 1, mergeFilas_.size() - desde));
+            });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int primera, int ultima) {
+                const int desde = FilaFlex(primera);
+                if (desde < mergeFilas_.size()) mergeFilas_.insert(desde, ultima - primera + 1, false);
+            });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
     ModZelt::NumerosCompletos(this);

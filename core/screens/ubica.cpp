@@ -2,7 +2,9 @@
 
 #include "core/screens/escala.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ModZelt {
@@ -58,6 +60,14 @@ QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre)
     l->setFont(f);
     LegibleDeshabilitado(l);
     return l;
+}
+
+QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& icono, const QString& ayuda) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(nombre);
+    b->setIcon(icono);
+    b->setToolTip(ayuda);
+    return b;
 }
 
 } // namespace ModZelt

@@ -1,7 +1,9 @@
 #pragma once
 
 class QColor;
+class QIcon;
 class QLabel;
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -26,5 +28,8 @@ void PintaFondo(QWidget* w, const QColor& color);
 // A caption band as the screens head their grids and boxes: the text white, bold and
 // centred on &HA68753, plain text, readable when disabled.
 QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre);
+
+// A picture button without caption: its object name, its picture and its tooltip.
+QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& icono, const QString& ayuda);
 
 } // namespace ModZelt

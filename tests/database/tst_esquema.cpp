@@ -122,6 +122,16 @@ void TestEsquema::filasFijas_data() {
         << "SELECT (SELECT COUNT(*) FROM nHabitosPre WHERE IdRegistro = 0) + (SELECT COUNT(*) FROM "
            "nHabitosTabla WHERE IdRegistro = 0)"
         << "0";
+    // The replacement groups and recommendations ship starting rows and no row 0; the
+    // memberships ship empty.
+    QTest::newRow("grupos de reemplazo") << "SELECT COUNT(*) FROM nReemplazosGrupos WHERE IdGrupo <> 0"
+                                         << "6";
+    QTest::newRow("recomendaciones") << "SELECT COUNT(*) FROM nRecomendaciones WHERE IdRegistro <> 0"
+                                     << "10";
+    QTest::newRow("reemplazos sin fila 0")
+        << "SELECT (SELECT COUNT(*) FROM nReemplazosGrupos WHERE IdGrupo = 0) + (SELECT COUNT(*) FROM "
+           "nRecomendaciones WHERE IdRegistro = 0) + (SELECT COUNT(*) FROM nReemplazosSeleccion)"
+        << "0";
 }
 
 void TestEsquema::filasFijas() {

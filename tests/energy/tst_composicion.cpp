@@ -4,34 +4,19 @@
 // and ',' of the texts trade places.
 #include "energy/comparacion.h"
 #include "energy/composicion.h"
+#include "tests/common/locales.h"
 #include "tests/common/prueba.h"
+#include "tests/energy/composicion_prueba.h"
 
 #include <QtTest>
 
 using namespace Composicion;
 using Comparacion::Marca;
+using ComposicionPrueba::Valores;
+using Prueba::Forma;
+using Prueba::PorLocale;
 
 namespace {
-
-const char* const Locales[] = {"es_AR", "en_US"};
-
-// A text of the cases as the current workstation writes it.
-QString Forma(QString t) {
-    if (QLocale().decimalPoint() == QLatin1String(",")) return t;
-    for (QChar& c : t)
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        else if (c == QLatin1Char(','))
-            c = QLatin1Char('.');
-    return t;
-}
-
-QStringList Forma(const QStringList& l) {
-    QStringList r;
-    for (const QString& t : l)
-        r.append(Forma(t));
-    return r;
-}
 
 // "id;cantidad;protector[;hidratos;proteinas;grasas;kcal]": the cells of one line.
 QVector<Linea> Lineas(const QStringList& especificacion) {
@@ -51,25 +36,8 @@ QVector<Linea> Lineas(const QStringList& especificacion) {
     return r;
 }
 
-// "food;nutrient;value" with the value in the point form, as stored.
-ValoresAlimentos Valores(const QStringList& especificacion) {
-    ValoresAlimentos r;
-    for (const QString& e : especificacion) {
-        const QStringList p = e.split(QLatin1Char(';'));
-        r[p.at(0).toLongLong()].append({p.at(1).toInt(), *Decimal4::LeePunto(p.at(2))});
-    }
-    return r;
-}
-
 QString Opcional(const std::optional<QString>& t) {
     return t ? *t : QStringLiteral("-");
-}
-
-// Each case once per workstation, the workstation in the tag.
-template <class F> void PorLocale(const char* caso, F&& agrega) {
-    for (const char* l : Locales)
-        agrega(QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(caso), QLatin1String(l))))
-               << QString::fromLatin1(l));
 }
 
 } // namespace
@@ -271,7 +239,7 @@ class TestComposicion : public QObject {
             {"menos cero", "-0", false, ""},
         };
         for (const auto& c : casos)
-            for (const char* l : Locales)
+            for (const char* l : Prueba::LocalesNumeros)
                 QTest::newRow(
                     qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.caso), QLatin1String(l))))
                     << QString::fromLatin1(l) << QString::fromLatin1(c.texto) << c.agrega
@@ -319,7 +287,7 @@ class TestComposicion : public QObject {
             {"fila sin nutriente", "", "0,00", "0,0", int(Marca::Ninguna)},
         };
         for (const auto& c : casos)
-            for (const char* l : Locales)
+            for (const char* l : Prueba::LocalesNumeros)
                 QTest::newRow(
                     qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.caso), QLatin1String(l))))
                     << QString::fromLatin1(l) << QString::fromLatin1(c.id) << QString::fromUtf8(c.total)

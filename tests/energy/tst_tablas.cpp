@@ -121,6 +121,12 @@ class TstTablas : public QObject {
             if (x.idComponente == 4) proteinas = x.valor;
         QCOMPARE(proteinas, *Decimal4::LeePunto(QStringLiteral("3.2")));
         QVERIFY(Tablas::ValoresAlimentos({}).isEmpty());
+        // Only the nutrients asked for.
+        const auto dos = Tablas::ValoresAlimentos({7, 8}, {1, 11});
+        QCOMPARE(dos.value(7).size(), 2);
+        QCOMPARE(dos.value(8).size(), 1);
+        for (const auto& x : dos.value(7))
+            QVERIFY(x.idComponente == 1 || x.idComponente == 11);
     }
 
     // Food numbers beyond 16 bits are looked up like any other.

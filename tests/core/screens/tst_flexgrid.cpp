@@ -313,6 +313,38 @@ class TestFlexGrid : public QObject {
         QCOMPARE(g.columnSpan(3, 0), 1);
     }
 
+    // A merged row stays merged when rows before it go or come, and the row that takes its
+    // place does not merge.
+    void combinacionSigueALaFila() {
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(5);
+        g.MergeCells(FlexGrid::flexMergeFree);
+        for (int c = 0; c < 3; ++c) {
+            g.TextMatrix(2, c, QStringLiteral("x"));
+            g.TextMatrix(3, c, QStringLiteral("Cena"));
+        }
+        g.MergeRow(3, true);
+        g.ActualizaCombinaciones();
+        QCOMPARE(g.columnSpan(2, 0), 3);
+        g.RemoveItem(1);
+        QVERIFY(g.MergeRow(2));
+        QVERIFY(!g.MergeRow(3));
+        g.ActualizaCombinaciones();
+        QCOMPARE(g.columnSpan(0, 0), 1); // the row of x's, not merged
+        QCOMPARE(g.columnSpan(1, 0), 3);
+        g.AddItem(QStringLiteral("a\tb\tc"), 1);
+        QVERIFY(!g.MergeRow(1));
+        QVERIFY(g.MergeRow(3));
+        g.ActualizaCombinaciones();
+        QCOMPARE(g.columnSpan(2, 0), 3);
+        // Growing adds rows that do not merge; shrinking drops the flags of the rows gone.
+        g.Rows(3);
+        QVERIFY(!g.MergeRow(3));
+        g.Rows(6);
+        QVERIFY(!g.MergeRow(3));
+    }
+
     void filas() {
         FlexGrid g;
         g.Cols(2);

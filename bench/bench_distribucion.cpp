@@ -1,0 +1,169 @@
+// The daily distribution screen with a loaded distribution of 240 lines over the six intakes
+// of the day, taken from an 80-line composition table in a catalogue of 5,000 foods with 40
+// values each: the switch to the all-intakes view with its totals (what must fit in one
+// frame), the choice of one intake, the totals alone, the load from the list, and the
+// windowless view and totals without the grid.
+#include "bench/comun.h"
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/screens/flexgrid.h"
+#include "distribution/distribucion.h"
+#include "distribution/frmtabladiaria.h"
+#include "distribution/tabladiaria.h"
+
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Alimentos = 5000;
+constexpr int Nutrientes = 40;
+constexpr int LineasTabla = 80;
+constexpr int Ingestas = 6;
+constexpr int LineasDistribucion = 240;
+QString ultimoMensaje;
+
+class Pantalla : public frmTablaDiaria {
+  public:
+    using frmTablaDiaria::SeleccionaCodigo;
+    int FilasVista() const { return findChild<FlexGrid*>(QStringLiteral("Flex1"))->Rows() - 1; }
+};
+
+void Llena() {
+    ModZelt::Transaccion t;
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO Padron (IdPadron, Apellido, Sexo, Talla, Fecha_Nacimiento) "
+                                    "VALUES (40, 'PEREZ JUAN', 'VARON', '170', '1990-01-15')"));
+    ModZelt::Ejecuta(QStringLiteral(
+        "INSERT INTO nCalorias (IdRegistro, IdPadron, Fecha, Calorias) VALUES (1, 40, '2024-03-01', 2000)"));
+    for (int n = 34; n <= Nutrientes; ++n)
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nComponentes (IdComponente, Descripcion, Orden, IdGrupoIngesta, "
+                           "Unidad, Ver, Activo) VALUES (?, ?, ?, 3, 'mlgrs.', 'S', 'S')"),
+            {n, QStringLiteral("Nutriente %1").arg(n), n});
+    QSqlQuery a(ModZelt::Conexion()), v(ModZelt::Conexion());
+    a.prepare(
+        QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, IdGrupo, Orden, Unidad, Protector) "
+                       "VALUES (?, ?, 0, ?, 'grs.', 'NO')"));
+    v.prepare(QStringLiteral(
+        "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"));
+    for (int i = 1; i <= Alimentos; ++i) {
+        a.addBindValue(i);
+        // Names of one and of two lines in the grids.
+        a.addBindValue(
+            i % 4 == 0
+                ? QStringLiteral("Alimento %1 de nombre largo que ocupa dos renglones en la grilla").arg(i)
+                : QStringLiteral("Alimento %1").arg(i));
+        a.addBindValue(i);
+        a.exec();
+        for (int n = 1; n <= Nutrientes; ++n) {
+            v.addBindValue(i);
+            v.addBindValue(n);
+            v.addBindValue((i * 7 + n * 13) % 997 / 10.0);
+            v.exec();
+        }
+    }
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nTablaCalorias (IdRegistro, Fecha, IdPadron, IdCalorias, "
+                                    "IdUsuario) VALUES (1, '2024-03-02', 40, 1, 1)"));
+    for (int l = 0; l < LineasTabla; ++l)
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nTablaCaloriasDetalles (IdRegistro, IdAlimento, Cantidad, "
+                           "Calorias, Linea) VALUES (1, ?, 600, 25, ?)"),
+            {1 + l * (Alimentos / LineasTabla), l + 1});
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nTablaDiaria (IdRegistro, Fecha, IdPadron, IdTablaCalorias, "
+                                    "IdUsuario) VALUES (1, '2024-03-03', 40, 1, 1)"));
+    // Each table food three times, the lines spread over the six intakes.
+    for (int l = 0; l < LineasDistribucion; ++l)
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nTablaDiariaDetalles (IdRegistro, IdAlimento, IdDiaria, "
+                           "Cantidad, Equivalencia, Linea) VALUES (1, ?, ?, ?, '1 porción', ?)"),
+            {1 + (l % LineasTabla) * (Alimentos / LineasTabla), 1 + l % Ingestas, 50 + l % 7, l + 1});
+    t.Confirma();
+}
+
+Pantalla* Abre() {
+    ModZelt::IdPadronActual = QStringLiteral("40");
+    auto* f = new Pantalla;
+    f->show();
+    return f;
+}
+
+void Comprueba(benchmark::State& state, const Pantalla& f, int filas) {
+    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
+    if (f.Almacen().Cantidad() != LineasDistribucion)
+        state.SkipWithError("la distribución no tiene 240 líneas");
+    if (f.FilasVista() != filas)
+        state.SkipWithError(qPrintable(QStringLiteral("la vista tiene %1 filas").arg(f.FilasVista())));
+    state.counters["lineas"] = f.Almacen().Cantidad();
+    state.counters["filas"] = f.FilasVista();
+}
+
+// "Ver todas las ingestas": the store sorted, 240 lines under six headings, each row sized
+// to its text, and the day's totals from the lines' values read afresh.
+void BM_VerTodasLasIngestas(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state)
+        f->Opt2_Click();
+    Comprueba(state, *f, LineasDistribucion + Ingestas);
+    delete f;
+}
+BENCHMARK(BM_VerTodasLasIngestas)->Unit(benchmark::kMillisecond);
+
+// Choosing an intake: its 40 lines and their totals.
+void BM_EligeIngesta(benchmark::State& state) {
+    Pantalla* f = Abre();
+    int i = 0;
+    for (auto _ : state)
+        f->cboDis_Click(i++ % Ingestas);
+    Comprueba(state, *f, LineasDistribucion / Ingestas);
+    delete f;
+}
+BENCHMARK(BM_EligeIngesta)->Unit(benchmark::kMillisecond);
+
+// The day's totals alone (the values of the 240 lines' foods read in one query).
+void BM_Calcula(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state)
+        f->Calcula();
+    Comprueba(state, *f, LineasDistribucion + Ingestas);
+    delete f;
+}
+BENCHMARK(BM_Calcula)->Unit(benchmark::kMillisecond);
+
+// The distribution loaded from the list: header, source, 80 foods with their free
+// amounts, 240 lines and the all-intakes view with its totals.
+void BM_CargaDistribucion(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state)
+        f->SeleccionaCodigo();
+    Comprueba(state, *f, LineasDistribucion + Ingestas);
+    delete f;
+}
+BENCHMARK(BM_CargaDistribucion)->Unit(benchmark::kMillisecond);
+
+// The windowless all-intakes view and totals, the values already read.
+void BM_VistaYTotalesSinGrilla(benchmark::State& state) {
+    Pantalla* f = Abre();
+    Distribucion::Almacen almacen = f->Almacen();
+    QList<qint64> alimentos;
+    for (const Distribucion::Linea& l : almacen.Lineas())
+        alimentos.append(l.idAlimento.toLongLong());
+    const Composicion::ValoresAlimentos valores = TablaDiaria::Valores(alimentos);
+    for (auto _ : state) {
+        const QVector<Distribucion::FilaVista> vista = Distribucion::VistaTodas(almacen);
+        QVector<Distribucion::FilaTotal> filas;
+        filas.reserve(vista.size());
+        for (const Distribucion::FilaVista& v : vista)
+            filas.append({v.linea.idAlimento, v.linea.cantidad});
+        benchmark::DoNotOptimize(
+            Distribucion::Calcula(filas, [&valores](const QList<qint64>&) { return valores; }));
+    }
+    Comprueba(state, *f, LineasDistribucion + Ingestas);
+    delete f;
+}
+BENCHMARK(BM_VistaYTotalesSinGrilla)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return Banco::CorrePantallas(argc, argv, Llena, ultimoMensaje);
+}

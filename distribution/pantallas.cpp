@@ -1,0 +1,20 @@
+#include "distribution/pantallas.h"
+
+#include "core/base/ventanas.h"
+#include "distribution/frmrecomendaciones.h"
+#include "distribution/frmrecomendacionessel.h"
+#include "distribution/frmreemplazos.h"
+#include "distribution/frmreemplazosyalimentos.h"
+#include "distribution/frmreemyali.h"
+#include "distribution/frmtabladiaria.h"
+
+void RegistraPantallasDistribucion() {
+    Ventanas::DefinePantalla(QStringLiteral("frmReemplazos"), [] { return new frmReemplazos(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmRecomendaciones"), [] { return new frmRecomendaciones(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmReemplazosyAlimentos"),
+                             [] { return new frmReemplazosyAlimentos(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmReemyAli"), [] { return new frmReemyAli(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmRecomendacionesSel"),
+                             [] { return new frmRecomendacionesSel(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmTablaDiaria"), [] { return new frmTablaDiaria(); });
+}
