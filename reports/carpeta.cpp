@@ -1,6 +1,8 @@
 #include "reports/carpeta.h"
 
 #include "core/database/constructores.h"
+#include "distribution/recomendaciones.h"
+#include "distribution/tabladiaria.h"
 #include "energy/tablacalorias.h"
 #include "plates/platos.h"
 
@@ -24,6 +26,19 @@ const QVector<Parte>& Partes() {
          .plantilla = QStringLiteral("AlimentosTabla.rpt"),
          .titulo = QStringLiteral("Selección de Alimentos."),
          .consulta = TablaCalorias::ConsultaLista(TablaCalorias::OrdenLista::PorAlimento)},
+        {.tilde = 2,
+         .consultaLista =
+             QStringLiteral("SELECT IdRegistro, Fecha, Observaciones FROM nTablaDiaria WHERE IdPadron = ?"),
+         .conObservaciones = true,
+         .plantilla = QStringLiteral("DistribucionDiaria.rpt"),
+         .titulo = QStringLiteral("Distribución diaria de Alimentos."),
+         .consulta = TablaDiaria::ConsultaInforme()},
+        // All of the patient's recommendations: no list to choose from.
+        {.tilde = 4,
+         .plantilla = QStringLiteral("RecomendacionesDetalles.rpt"),
+         .titulo = QStringLiteral("Recomendaciones."),
+         .consulta = Recomendaciones::ConsultaInforme(),
+         .clave = Clave::Paciente},
         {.tilde = 6,
          .consultaLista = QStringLiteral("SELECT IdRegistro, Fecha FROM nPlatos WHERE IdPadron = ?"),
          .plantilla = QStringLiteral("DistribucionDiariaGrafico.rpt"),

@@ -7,6 +7,7 @@
 #include "reports/pantallas.h"
 #include "tests/common/abm_prueba.h"
 #include "tests/common/prueba.h"
+#include "tests/distribution/distribucion_prueba.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/plates/platos_prueba.h"
 #include "tests/reports/informes_prueba.h"
@@ -115,6 +116,18 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         PlatosPrueba::Plato(5, kPaciente, "2024-04-02", QString(), {{1, 11}}, {QStringLiteral("Igual")});
         PlatosPrueba::Plato(6, 30111222, "2024-05-01", QStringLiteral("de otra"), {{1, 11}},
                             {QStringLiteral("x")});
+        // A distribution of the patient over two intakes, and one of another patient.
+        DistribucionPrueba::DistribucionGuardada(21, kPaciente, QStringLiteral("2024-03-17"), 6,
+                                                 QStringLiteral("Semana 1"), 2);
+        DistribucionPrueba::LineaDiaria(21, 8, 3, 50, 1);
+        DistribucionPrueba::LineaDiaria(21, 7, 1, 200, 2, QStringLiteral("1 taza"));
+        DistribucionPrueba::DistribucionGuardada(22, 30111222, QStringLiteral("2024-05-01"), 9);
+        // Two recommendations given to the patient, one to the other.
+        for (const auto& [id, padron] :
+             {std::pair{2, kPaciente}, std::pair{4, kPaciente}, std::pair{3, 30111222LL}})
+            Ejecuta(QStringLiteral("INSERT INTO nRecomendacionesDetalles (IdRegistro, IdPadron, IdUsuario) "
+                                   "VALUES (?, ?, 2)"),
+                    {id, padron});
         IdPadronActual = QString::number(kPaciente);
     }
     void cleanup() { CierraCaso(); }
@@ -161,6 +174,11 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
                  (QStringList{"6", "7"}));
         QCOMPARE(f->cboCal->currentIndex(), -1);
         QCOMPARE(f->cboCal->Numero(), 0);
+        QCOMPARE(Prueba::TextosLista(f->cboDiaria), QStringList{"17/03/2024 Semana 1"});
+        QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboDiariaId"))),
+                 QStringList{"21"});
+        // The recommendations have no list: all of the patient's print.
+        QVERIFY(!f->Lista(4));
         // The plate records by their dates alone.
         QCOMPARE(Prueba::TextosLista(f->cboPla), (QStringList{"18/03/2024", "02/04/2024"}));
         QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboIdPla"))),
@@ -198,6 +216,13 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QVERIFY(f->txtConsulta[3]->text().isEmpty());
         QCOMPARE(f->cboCal->count(), 0);
+        // The recommendations have no patient to select by: the run ends there.
+        msg->Limpia();
+        Imprime({0, 4});
+        QCOMPARE(msg->vistos.size(), 1);
+        QCOMPARE(msg->Ultimo().estilo, 16);
+        QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
+        QCOMPARE(Tildadas(), QList<int>{4});
     }
 
     void nadaTildado() {
@@ -224,6 +249,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         Elige(f->cbo, 1);
         Elige(f->cboCal, 0);
         Elige(f->cboPla, 0);
+        Elige(f->cboDiaria, 0);
         f->Opt2->setChecked(impresora);
         QList<int> todas;
         for (int i = 0; i < 7; ++i)
@@ -352,12 +378,12 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         Elige(f->cbo, 1);
         Elige(f->cboCal, 0);
         Elige(f->cboPla, 0);
-        f->Chk1[0]->setChecked(true);
-        f->Chk1[1]->setChecked(true);
-        f->Chk1[6]->setChecked(true);
+        Elige(f->cboDiaria, 0);
+        for (int i : {0, 1, 2, 4, 6})
+            f->Chk1[i]->setChecked(true);
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-carpeta.png")));
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
-        QCOMPARE(ModCrystal::SalidasPruebas().size(), 3);
+        QCOMPARE(ModCrystal::SalidasPruebas().size(), 5);
         QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
                     .save(carpeta + QStringLiteral("/informe-Caratula.png")));
     }
