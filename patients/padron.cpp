@@ -5,7 +5,12 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
+#include "core/database/lotes.h"
 #include "core/database/numeros.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
 
 #include <limits>
 
@@ -111,20 +116,69 @@ bool CreaHabitos(qint64 id) {
     return true;
 }
 
-void LlenaInfoPaciente(qint64 id) {
-    const RsPtr rs = AbreRecordset(ArmaHistorial(id));
-    Ejecuta(QStringLiteral("DELETE FROM nInfoPaciente WHERE IP = ?"), {IpLocal});
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        const QString tabla = NoNulo(rs->Texto(QStringLiteral("Tabla")));
-        const QVariant fecha = rs->Valor(QStringLiteral("Fecha"));
-        Ejecuta(
-            QStringLiteral("INSERT INTO nInfoPaciente (IdRegistro, Fecha, Tabla, Observaciones, IdPadron, "
-                           "Evento, IP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {rs->Valor(QStringLiteral("IdRegistro")),
-             fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)), tabla,
-             NoNulo(rs->Texto(QStringLiteral("Observaciones"))), id, NoNulo(TraeNombreTabla(tabla)),
-             IpLocal});
+namespace {
+
+// Copies patients' histories into this workstation's scratch rows, the inserts in
+// batches; Termina() writes the last of them.
+class CopiaHistorial {
+  public:
+    CopiaHistorial()
+        : db_(Conexion()),
+          insercion_(QStringLiteral("nInfoPaciente"),
+                     {QStringLiteral("IdRegistro"), QStringLiteral("Fecha"), QStringLiteral("Tabla"),
+                      QStringLiteral("Observaciones"), QStringLiteral("IdPadron"), QStringLiteral("Evento"),
+                      QStringLiteral("IP")}) {}
+
+    void Copia(qint64 id) {
+        QSqlQuery historial(db_);
+        historial.setForwardOnly(true);
+        if (!historial.exec(ArmaHistorial(id))) throw ErrorDeBase(historial.lastError(), db_);
+        while (historial.next()) {
+            const QString tabla = NoNulo(historial.value(1).toString());
+            const QVariant fecha = historial.value(0);
+            insercion_.Agrega(
+                {historial.value(2), fecha.isNull() ? QVariant() : QVariant(FormatoFecha(fecha)), tabla,
+                 NoNulo(historial.value(3).toString()), id, NoNulo(TraeNombreTabla(tabla)), IpLocal});
+        }
     }
+    void Termina() { insercion_.Termina(); }
+
+  private:
+    QSqlDatabase db_;
+    InsercionLotes insercion_;
+};
+
+void BorraInfoEstacion() {
+    Ejecuta(QStringLiteral("DELETE FROM nInfoPaciente WHERE IP = ?"), {IpLocal});
+}
+
+} // namespace
+
+void LlenaInfoPaciente(qint64 id) {
+    BorraInfoEstacion();
+    CopiaHistorial copia;
+    copia.Copia(id);
+    copia.Termina();
+}
+
+void LlenaInfoPacientes() {
+    QVector<qint64> pacientes;
+    {
+        QSqlQuery q(Conexion());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT IdPadron FROM Padron")))
+            throw ErrorDeBase(q.lastError(), Conexion());
+        while (q.next())
+            pacientes.append(q.value(0).toLongLong());
+    }
+    // Thousands of inserts: one commit, and no half-made copy left behind by a failure.
+    Transaccion t;
+    BorraInfoEstacion();
+    CopiaHistorial copia;
+    for (const qint64 id : pacientes)
+        copia.Copia(id);
+    copia.Termina();
+    t.Confirma();
 }
 
 } // namespace Padron

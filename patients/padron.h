@@ -61,5 +61,8 @@ bool CreaHabitos(qint64 id);
 // with the patient's history, newest first; other workstations' rows stay untouched. An
 // event without caption or observations gets empty texts, never Null.
 void LlenaInfoPaciente(qint64 id);
+// The same for every patient of the register, in one transaction: this workstation's
+// scratch rows then hold every patient's history.
+void LlenaInfoPacientes();
 
 } // namespace Padron

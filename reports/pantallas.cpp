@@ -3,6 +3,7 @@
 #include "core/base/ventanas.h"
 #include "reports/frmanexo.h"
 #include "reports/frmcarpetas.h"
+#include "reports/frmexportardatos.h"
 #include "reports/frmimprimirgraf.h"
 #include "reports/frminformes.h"
 
@@ -11,4 +12,5 @@ void RegistraPantallasInformes() {
     Ventanas::DefinePantalla(QStringLiteral("frmimprimirGraf"), [] { return new frmimprimirGraf; });
     Ventanas::DefinePantalla(QStringLiteral("frmCarpetas"), [] { return new frmCarpetas; });
     Ventanas::DefinePantalla(QStringLiteral("frmAnexo"), [] { return new frmAnexo; });
+    Ventanas::DefinePantalla(QStringLiteral("frmExportarDatos"), [] { return new frmExportarDatos; });
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the screens of the listings, the diet folder and the annex forms by name.
+// Makes the screens of the listings, diet folder, annex forms and export known to the
+// window registry by name.
 void RegistraPantallasInformes();

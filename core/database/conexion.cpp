@@ -170,6 +170,20 @@ int EjecutaContando(const QString& sql, const QVariantList& valores) {
     return Prepara(sql, valores).numRowsAffected();
 }
 
+QSqlQuery AbreConsulta(const QString& sql, const QVariantList& valores) {
+    return AbreConsulta(Conexion(), sql, valores);
+}
+
+QSqlQuery AbreConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw ErrorDeBase(q.lastError(), db);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec()) throw ErrorDeBase(q.lastError(), db);
+    return q;
+}
+
 QVariant ValorUnico(const QString& sql, const QVariantList& valores) {
     QSqlQuery q = Prepara(sql, valores);
     if (q.next()) return q.value(0);

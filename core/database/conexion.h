@@ -2,6 +2,7 @@
 #include "core/base/error.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -39,6 +40,10 @@ void AbreConexionLocal(const QString& archivo);
 void Ejecuta(const QString& sql, const QVariantList& valores = {});
 // Number of rows the statement changed.
 int EjecutaContando(const QString& sql, const QVariantList& valores = {});
+// A query read forward only, on the shared connection or the given one, with the values
+// bound in order to '?' marks. Raises ErrorTavelo with the database's text.
+QSqlQuery AbreConsulta(const QString& sql, const QVariantList& valores = {});
+QSqlQuery AbreConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
 // First column of the first row (invalid QVariant when there is none).
 QVariant ValorUnico(const QString& sql, const QVariantList& valores = {});
 

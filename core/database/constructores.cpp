@@ -180,7 +180,11 @@ QString Formato(double valor, int decimales, bool agrupa) {
 } // namespace
 
 bool EsNumero(const QVariant& v) {
-    switch (v.typeId()) {
+    return EsTipoNumerico(v.metaType());
+}
+
+bool EsTipoNumerico(QMetaType tipo) {
+    switch (tipo.id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:

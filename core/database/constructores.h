@@ -34,6 +34,8 @@ std::int32_t TraeProximoOrden(const QString& tabla, const QString& campoGrupo, c
 
 // Whether a value is held as a number (not as a text that looks like one).
 bool EsNumero(const QVariant& v);
+// Whether values of the type are numbers (a field's type, whatever one value holds).
+bool EsTipoNumerico(QMetaType tipo);
 // A stored or shown date: a date or date-time as it is, a text as stored (yyyy-mm-dd, a time
 // after it ignored) or as shown (dd/mm/yyyy) whatever the workstation's date order. Invalid
 // when it is neither.

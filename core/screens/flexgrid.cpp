@@ -399,7 +399,12 @@ int FlexGrid::TopRow() const {
 
 void FlexGrid::TopRow(int fila) {
     CompruebaCelda(fila, 0);
-    if (!EsCabecera(fila)) scrollTo(model()->index(FilaQt(fila), 0), QAbstractItemView::PositionAtTop);
+    if (EsCabecera(fila)) return;
+    // Qt scrolls to no cell of a hidden column: the row's first shown one stands for it.
+    int columna = 0;
+    while (columna + 1 < columnCount() && isColumnHidden(columna))
+        ++columna;
+    scrollTo(model()->index(FilaQt(fila), columna), QAbstractItemView::PositionAtTop);
 }
 
 void FlexGrid::MuestraCelda(int fila, int columna) {

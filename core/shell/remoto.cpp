@@ -60,16 +60,6 @@ bool Cifrada(const QSqlDatabase& db) {
 const QString SinCifrado = QStringLiteral("El servidor %1 no ofrece una conexión cifrada (TLS), y la "
                                           "configuración pide una con el certificado %2.");
 
-QSqlQuery Consulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErrorDeBase(q.lastError(), db);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec()) throw ErrorDeBase(q.lastError(), db);
-    return q;
-}
-
 } // namespace
 
 QString NombreBaseCentral() {
@@ -186,7 +176,7 @@ bool AbreConexionWeb(const QString& usuario, const QString& clave) {
         ConexionCentral central(NombreBaseCentral(), QString::fromLatin1(ConexionLogin));
         bool encontrado = false;
         {
-            QSqlQuery version = Consulta(central.Base(), QStringLiteral("SELECT * FROM nVersion"));
+            QSqlQuery version = AbreConsulta(central.Base(), QStringLiteral("SELECT * FROM nVersion"));
             if (version.next()) {
                 if (HayVersionNueva(VersionPrograma(), version.value(QStringLiteral("Version")).toInt(),
                                     version.value(QStringLiteral("Releas")).toInt(),
@@ -197,7 +187,7 @@ bool AbreConexionWeb(const QString& usuario, const QString& clave) {
             }
         }
         {
-            QSqlQuery cuenta = Consulta(
+            QSqlQuery cuenta = AbreConsulta(
                 central.Base(),
                 QStringLiteral("SELECT nClientes.MySqlServer, nClientes.MySqlDriver, nClientes.MySqlPort, "
                                "nClientes.MySqlBase, nUsuarios.mensaje "
@@ -331,16 +321,17 @@ void RegistraAcceso(const QString& tipo, const QString& observacion) {
         ConexionCentral ingresos(NombreBaseIngresos(), QString::fromLatin1(ConexionIngresos));
         QVariant ultimo;
         {
-            QSqlQuery q =
-                Consulta(ingresos.Base(), QStringLiteral("SELECT MAX(Id) AS ULTIMO FROM nUsuariosAccesos"));
+            QSqlQuery q = AbreConsulta(ingresos.Base(),
+                                       QStringLiteral("SELECT MAX(Id) AS ULTIMO FROM nUsuariosAccesos"));
             if (q.next()) ultimo = q.value(0);
         }
         const qint64 id = ultimo.isNull() ? 1 : ultimo.toLongLong() + 1;
-        Consulta(ingresos.Base(),
-                 QStringLiteral("INSERT INTO nUsuariosAccesos (Id, IdUsuario, NombreUsuario, TipoAcceso, Ip, "
-                                "NombrePc, Observaciones, BaseDeDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {id, static_cast<int>(IdUsuarioActual), nombre, tipo, IpLocal, NombrePc.trimmed(), nota,
-                  BaseDeDatosWeb});
+        AbreConsulta(
+            ingresos.Base(),
+            QStringLiteral("INSERT INTO nUsuariosAccesos (Id, IdUsuario, NombreUsuario, TipoAcceso, Ip, "
+                           "NombrePc, Observaciones, BaseDeDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {id, static_cast<int>(IdUsuarioActual), nombre, tipo, IpLocal, NombrePc.trimmed(), nota,
+             BaseDeDatosWeb});
     } catch (const std::exception& e) {
         MuestraError(e);
     }
@@ -386,7 +377,7 @@ QString Literal(const QSqlDatabase& db, const QString& texto) {
 }
 
 void Ejecuta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
-    Consulta(db, sql, valores);
+    AbreConsulta(db, sql, valores);
 }
 
 void EjecutaDirecto(const QSqlDatabase& db, const QString& sql) {
@@ -436,6 +427,8 @@ void CreaBasesCentrales(const QSqlDatabase& admin, const QString& cuenta, const 
     const QString quien = Cuenta(admin, cuenta, equipos);
     EjecutaDirecto(admin, QStringLiteral("GRANT SELECT ON %1.* TO %2").arg(central, quien));
     EjecutaDirecto(admin, QStringLiteral("GRANT SELECT, INSERT ON %1.* TO %2").arg(ingresos, quien));
+    // The export replaces its registry rows; nothing else of the central service is deleted.
+    EjecutaDirecto(admin, QStringLiteral("GRANT DELETE ON %1.nBackupRegistros TO %2").arg(ingresos, quien));
 }
 
 void CreaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente) {
@@ -464,6 +457,10 @@ void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuar
         admin, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES, LOCK TABLES "
                               "ON %1.* TO %2")
                    .arg(base, Cuenta(admin, usuario, equipos)));
+    // The export drops and creates again its three pivot tables, and no other table.
+    for (const char* tabla : {"nAlimentosAgrupado", "nIngestasAgrupada", "nTablaCaloriasAgrupada"})
+        EjecutaDirecto(admin, QStringLiteral("GRANT CREATE, DROP ON %1.%2 TO %3")
+                                  .arg(base, QLatin1String(tabla), Cuenta(admin, usuario, equipos)));
     Ejecuta(
         admin,
         QStringLiteral("INSERT INTO %1.nUsuarios (IdUsuario, NombreUsuario, mensaje) VALUES (?, ?, ?)")

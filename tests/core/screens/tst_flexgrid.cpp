@@ -391,6 +391,12 @@ class TestFlexGrid : public QObject {
         g.TopRow(100);
         QVERIFY(scroll.count() >= 1);
         QCOMPARE(g.TopRow(), 100);
+        // With its first column hidden the grid scrolls all the same.
+        g.ColWidth(0, 0);
+        g.TopRow(1);
+        QCOMPARE(g.TopRow(), 1);
+        g.TopRow(60);
+        QCOMPARE(g.TopRow(), 60);
     }
 
     // A number never shows cut: where it does not fit its cell, the column widens, in or out

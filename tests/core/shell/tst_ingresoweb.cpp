@@ -1,6 +1,6 @@
 // The remote build's real login dialog and main window against a central service and a
 // customer database on the private MariaDB server.
-#include "tests/core/shell/central.h"
+#include "tests/common/central.h"
 #include "tests/core/shell/contestador.h"
 
 #include "core/base/mensajes.h"

@@ -1,6 +1,6 @@
 // The remote storage mode against a central service on the private MariaDB server: the
 // remote login, the access log, the version notice, the message and history windows.
-#include "tests/core/shell/central.h"
+#include "tests/common/central.h"
 #include "tests/core/shell/contestador.h"
 
 #include "core/base/error.h"

@@ -1,6 +1,7 @@
-#include "tests/core/shell/central.h"
+#include "tests/common/central.h"
 
 #include "core/base/error.h"
+#include "core/database/esquema.h"
 #include "core/platform/programa.h"
 #include "core/shell/remoto.h"
 
@@ -112,6 +113,7 @@ void ServicioCentral::Admin(const QString& sql, const QVariantList& valores) con
 
 void ServicioCentral::Reinicia() {
     Admin(QStringLiteral("DELETE FROM %1.nUsuariosAccesos").arg(ingresos_));
+    Admin(QStringLiteral("DELETE FROM %1.nBackupRegistros").arg(ingresos_));
     Admin(QStringLiteral("DELETE FROM %1.nVersionHistorial").arg(central_));
     EstableceVersion(2, 4, 0);
     EstableceMensaje(usuario, QStringLiteral("Bienvenida"));
@@ -171,4 +173,42 @@ QString ServicioCentral::TextoAccesos() const {
     for (const FilaAcceso& f : Accesos())
         t << f.nombreUsuario << f.tipoAcceso << f.ip << f.nombrePc << f.observaciones << f.baseDeDatos;
     return t.join(QLatin1Char('|'));
+}
+
+QVector<FilaCopia> ServicioCentral::Copias() const {
+    QVector<FilaCopia> r;
+    QSqlQuery q(Conexion());
+    if (!q.exec(QStringLiteral("SELECT Id, IdUsuario, IdBackupTabla, BaseDeDatos, FechaHora FROM "
+                               "%1.nBackupRegistros ORDER BY Id")
+                    .arg(ingresos_)))
+        QTest::qFail(qPrintable(q.lastError().text()), __FILE__, __LINE__);
+    while (q.next())
+        r.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toString(),
+                  q.value(4).toDateTime()});
+    return r;
+}
+
+void ServicioCentral::OfreceConjuntos(const QVector<Ofrecido>& conjuntos) {
+    Admin(QStringLiteral("DELETE FROM %1.nBackupTablas").arg(ingresos_));
+    int orden = 0;
+    for (const Ofrecido& c : conjuntos)
+        Admin(
+            QStringLiteral("INSERT INTO %1.nBackupTablas (Id, Tabla, NombreTabla, Orden) VALUES (?, ?, ?, ?)")
+                .arg(ingresos_),
+            {c.id, c.tabla, c.nombreTabla, ++orden});
+}
+
+void ServicioCentral::RestableceConjuntos() {
+    Admin(QStringLiteral("DELETE FROM %1.nBackupTablas").arg(ingresos_));
+    AdminDirecto(QStringLiteral("USE %1").arg(ingresos_));
+    QStringList archivo;
+    for (const QString& a : Esquema::ArchivosCentrales())
+        if (a.endsWith(QStringLiteral("/nIngresos.sql"))) archivo << a;
+    Esquema::AplicaFilasFijas(Conexion(), archivo);
+}
+
+void ServicioCentral::AdminDirecto(const QString& sql) const {
+    QSqlQuery q(Conexion());
+    if (!q.exec(sql))
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
 }

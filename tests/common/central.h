@@ -2,6 +2,7 @@
 // A central account service on the private MariaDB server: the two central databases,
 // the service account and one customer database with the practice's tables, all with
 // names of this test run, dropped at the end.
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -13,6 +14,15 @@ struct FilaAcceso {
     QString nombreUsuario, tipoAcceso, ip, nombrePc, observaciones, baseDeDatos;
 };
 
+// A row of the export registry.
+struct FilaCopia {
+    int id = 0;
+    int idUsuario = 0;
+    int idBackupTabla = 0;
+    QString baseDeDatos;
+    QDateTime fechaHora;
+};
+
 class ServicioCentral {
   public:
     ServicioCentral();
@@ -20,7 +30,8 @@ class ServicioCentral {
 
     // Writes the settings of the program folder in use (host, port, account, names).
     void EscribeConfiguracion() const;
-    // Empties the access log and the version history; the published version 2.4.0.
+    // Empties the access log, the export registry and the version history; the published
+    // version 2.4.0.
     void Reinicia();
     void EstableceVersion(int version, int releas, int revision);
     void QuitaVersion();
@@ -29,8 +40,20 @@ class ServicioCentral {
     QVector<FilaAcceso> Accesos() const;
     // Every text of every access-log row, joined (to look for what must never be there).
     QString TextoAccesos() const;
+    // The export registry, ordered by Id; and the offered data sets replaced by these
+    // (Id, caption, key), listed in the given order.
+    QVector<FilaCopia> Copias() const;
+    struct Ofrecido {
+        int id;
+        QString tabla, nombreTabla;
+    };
+    void OfreceConjuntos(const QVector<Ofrecido>& conjuntos);
+    // The offered data sets as the central set-up ships them.
+    void RestableceConjuntos();
     // Runs a statement as the administrator.
     void Admin(const QString& sql, const QVariantList& valores = {}) const;
+    // Runs a statement as it is, unprepared (triggers).
+    void AdminDirecto(const QString& sql) const;
     // The first column of the first row a query gives the administrator (invalid for none).
     QVariant Valor(const QString& sql, const QVariantList& valores = {}) const;
 
