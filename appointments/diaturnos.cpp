@@ -105,8 +105,11 @@ void DisponeBloques(DiaTurnos& d, const QVector<Bloque>& bloques) {
             ClaveHora(f, f.celdas[colHora]);
             f.sombra = sombra;
         }
-        while (d.horas.size() <= n)
+        while (d.horas.size() <= n) {
             d.horas.append(QString());
+            d.duraciones.append(0);
+        }
+        d.duraciones[n] = tramo.duracion;
         if (cantidad != 0) d.horas[n] = tramo.Hora(turnos);
         sombra = sombra == 1 ? 2 : 1;
     }

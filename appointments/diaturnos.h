@@ -91,6 +91,8 @@ struct DiaTurnos {
     // The hidden time list: entry n - 1 is the time after block n's last slot (empty
     // for a block whose count rounded to 0). Only days from today on write it.
     QStringList horas;
+    // The minutes of each block's slots, entry for entry as 'horas'.
+    QVector<int> duraciones;
     // "&Eliminar" after the finish; none when the layout stopped early (the button
     // keeps its state).
     std::optional<bool> eliminar;

@@ -4,6 +4,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/constructores.h"
+#include "core/screens/ubica.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -50,10 +51,7 @@ DefinicionABM DefinicionFeriados() {
 } // namespace
 
 frmFeriados::frmFeriados(QWidget* parent) : FormularioABM(DefinicionFeriados(), parent) {
-    DT1 = new QDateEdit(QDate::currentDate());
-    DT1->setObjectName(QStringLiteral("DT1"));
-    DT1->setCalendarPopup(true);
-    DT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DT1 = SelectorFecha("DT1");
     ReemplazaCaja(kDia, DT1);
     connect(cmdVisualiza, &QPushButton::clicked, this, [this] { cmdVisualiza_Click(); });
 }

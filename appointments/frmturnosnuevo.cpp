@@ -1,8 +1,12 @@
 #include "appointments/frmturnosnuevo.h"
 
 #include "appointments/diaturnos.h"
+#include "appointments/frmturnosobservaciones.h"
 #include "appointments/frmturnosrecordatoriover.h"
+#include "appointments/frmturnossobre.h"
 #include "appointments/grillaturnos.h"
+#include "appointments/pacienteturno.h"
+#include "appointments/sobreturno.h"
 #include "appointments/turnolibre.h"
 #include "appointments/turnos.h"
 #include "core/base/error.h"
@@ -12,7 +16,6 @@
 #include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
-#include "core/database/numeros.h"
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -21,8 +24,6 @@
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
-#include "core/shell/frmbuscarvariable.h"
-#include "patients/frmpersonasrapido.h"
 #include "patients/padron.h"
 
 #include <QAbstractItemView>
@@ -37,7 +38,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -46,19 +46,17 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 using namespace ModZelt;
 
 namespace {
 
-const QColor Fondo(0xC0, 0xC0, 0xC0);           // &HC0C0C0
-const QColor DiaResaltado(0xFF, 0xE0, 0xC0);    // &HC0E0FF
-const QColor RojoOscuro(0x80, 0x00, 0x00);      // &H80
-const QString Azul = QStringLiteral("#0000FF"); // frame captions, &HFF0000
-const QColor VerdeSi(0x00, 0x80, 0x00);         // &H8000
-const QColor RojoNo(0xC0, 0x00, 0x00);          // &HC0
+const QColor Fondo(0xC0, 0xC0, 0xC0);        // &HC0C0C0
+const QColor DiaResaltado(0xFF, 0xE0, 0xC0); // &HC0E0FF
+const QColor RojoOscuro(0x80, 0x00, 0x00);   // &H80
+const QColor VerdeSi(0x00, 0x80, 0x00);      // &H8000
+const QColor RojoNo(0xC0, 0x00, 0x00);       // &HC0
 
 const QString Normal = QStringLiteral("TURNONORMAL");
 const QString Sobreturno = QStringLiteral("SOBRETURNO");
@@ -68,34 +66,15 @@ QString FechaCorta(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The document box's number: digits only, within the 32 bits a patient number has. Anything
-// else (pasted, too long) names no patient.
-std::optional<qint32> NumeroDocumento(const QString& texto) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
-        return std::nullopt;
-    const auto n = LeeEntero(t, 0, std::numeric_limits<qint32>::max());
-    if (!n) return std::nullopt;
-    return static_cast<qint32>(*n);
-}
-
 template <class W> W* Crea(QWidget* padre, const char* nombre) {
     auto* w = new W(padre);
     w->setObjectName(QString::fromLatin1(nombre));
     return w;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = Crea<QLabel>(padre, nombre);
-    l->setText(texto);
-    return l;
-}
-
 QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int x, int y, int ancho,
                  int alto) {
-    auto* g = Crea<QGroupBox>(padre, nombre);
-    g->setTitle(titulo);
-    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; }").arg(g->objectName(), Azul));
+    QGroupBox* g = MarcoAzul(padre, nombre, titulo);
     Ubica(nullptr, g, x, y, 0, ancho, alto);
     return g;
 }
@@ -107,26 +86,12 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int
     return b;
 }
 
-// A picture button: an icon and a tool tip, no caption.
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono, int x,
-                         int y, int lado = 375) {
-    auto* b = Crea<QPushButton>(padre, nombre);
-    b->setIcon(icono);
-    b->setToolTip(ayuda);
+// A picture button placed as a square.
+QPushButton* BotonImagenEn(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono,
+                           int x, int y, int lado = 375) {
+    QPushButton* b = ModZelt::BotonImagen(padre, nombre, ayuda, icono);
     Ubica(nullptr, b, x, y, 0, lado, lado);
     return b;
-}
-
-// A "+" drawn for the buttons that add a record.
-QIcon IconoNuevo() {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
-    g.drawLine(8, 2, 8, 14);
-    g.drawLine(2, 8, 14, 8);
-    return QIcon(p);
 }
 
 // Text colour and, when given, the background of a caption; set before it is placed, so
@@ -176,7 +141,7 @@ void frmTurnosNuevo::Arma() {
     QPalette p = palette();
     p.setColor(QPalette::Window, Fondo);
     setPalette(p);
-    const QIcon nuevo = IconoNuevo();
+    const QIcon nuevo = Turnos::IconoNuevo();
 
     FrameProfesionales =
         Marco(this, "FrameProfesionales", QStringLiteral("Profesionales"), 120, 240, 4455, 855);
@@ -184,7 +149,10 @@ void frmTurnosNuevo::Arma() {
     cboPro->ReleeAlDesplegar(false);  // a professional added meanwhile is listed at the next opening
     cboPro->TituloMensaje(QString()); // its refusal carries the program's own title
     Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
-    XpBs1 = BotonImagen(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
+    XpBs1 = BotonImagenEn(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
+    // The specialty and study buttons of the original layout do nothing and are never shown.
+    XpBs2 = BotonImagen(FrameProfesionales, "XpBs2", QStringLiteral("Nueva Especialidad"), nuevo);
+    XpBs3 = BotonImagen(FrameProfesionales, "XpBs3", QStringLiteral("Nuevo Estudio"), nuevo);
 
     lbldia = Crea<QLabel>(this, "lbldia");
     lbldia->setTextFormat(Qt::PlainText);
@@ -207,10 +175,10 @@ void frmTurnosNuevo::Arma() {
     Colorea(txtnro, RojoOscuro, Qt::white);
     Ubica(Etiqueta(FramePaciente, "Label3", QStringLiteral(" Nº Documento:")), txtnro, 120, 300, 1320, 1335,
           315);
-    cmdBuscar = BotonImagen(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
-                            style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
+    cmdBuscar = BotonImagenEn(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
+                              style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
     cmdPacientes =
-        BotonImagen(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
+        BotonImagenEn(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
     lblPersona = Crea<QLabel>(FramePaciente, "lblPersona");
     lblPersona->setTextFormat(Qt::PlainText);
     lblPersona->setAlignment(Qt::AlignCenter);
@@ -241,10 +209,10 @@ void frmTurnosNuevo::Arma() {
     Option2 = Crea<QRadioButton>(FrameAsistencia, "Option2");
     Option2->setText(QStringLiteral("No"));
     Ubica(nullptr, Option2, 2340, 300, 0, 660, 285);
-    cmdAsistencia = BotonImagen(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
-                                style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
-    cmdComprobante = BotonImagen(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
-                                 style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
+    cmdAsistencia = BotonImagenEn(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
+                                  style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
+    cmdComprobante = BotonImagenEn(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
+                                   style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
 
     FrameFecha = Marco(this, "FrameFecha", QStringLiteral("Fecha y Hora"), 7920, 240, 2895, 3495);
     MV1 = Crea<QCalendarWidget>(FrameFecha, "MV1");
@@ -268,7 +236,7 @@ void frmTurnosNuevo::Arma() {
     Ubica(Etiqueta(this, "Label9", QStringLiteral(" NO Asistió:")), noAsistio, 9480, 3840, 960, 375, 255);
 
     Ubica(Etiqueta(this, "Label10", QStringLiteral("Recordar :")), nullptr, 120, 4230, 900, 0);
-    XpBs4 = BotonImagen(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
+    XpBs4 = BotonImagenEn(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
     Lista = Crea<QListWidget>(this, "Lista");
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers); // items are never edited in place
     Lista->setWordWrap(true);
@@ -284,6 +252,7 @@ void frmTurnosNuevo::Arma() {
     cmdImprimir = Boton(this, "cmdImprimir", QStringLiteral("&Imprimir"), 5520, 7440);
     cmdHorarios = Boton(this, "cmdHorarios", QStringLiteral("&Horarios"), 6840, 7440);
     cmdSalir = Boton(this, "cmdSalir", QStringLiteral("&Salir"), 9480, 7440);
+    cmdSobreturno = Boton(this, "cmdSobreturno", QStringLiteral("&Sobreturno"), 8160, 7440);
 
     // The hidden controls.
     List1 = Crea<QListWidget>(this, "List1");
@@ -291,7 +260,8 @@ void frmTurnosNuevo::Arma() {
     lblFeriado = Crea<QLabel>(this, "lblFeriado");
     cboHora = Crea<QComboBox>(this, "cboHora");
     txtIdPaciente = Crea<QLineEdit>(this, "txtIdPaciente");
-    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora, txtIdPaciente})
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboNumero, lblFeriado, cboHora, txtIdPaciente,
+                                                      cmdSobreturno, XpBs2, XpBs3})
         w->hide();
 
     connect(cboPro, &QComboBox::activated, this, &frmTurnosNuevo::cboPro_Click);
@@ -323,6 +293,7 @@ void frmTurnosNuevo::Arma() {
     connect(cmdImprimir, &QPushButton::clicked, this, &frmTurnosNuevo::cmdImprimir_Click);
     connect(cmdHorarios, &QPushButton::clicked, this, &frmTurnosNuevo::cmdHorarios_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &frmTurnosNuevo::cmdSalir_Click);
+    connect(cmdSobreturno, &QPushButton::clicked, this, &frmTurnosNuevo::cmdSobreturno_Click);
 }
 
 // ---- Load, activation, unload ----
@@ -381,24 +352,10 @@ void frmTurnosNuevo::closeEvent(QCloseEvent* e) {
 
 bool frmTurnosNuevo::eventFilter(QObject* o, QEvent* e) {
     if (o == diasCalendario_ && e->type() == QEvent::MouseButtonPress) fechaAlPulsar_ = MV1->selectedDate();
-    if (o == txtnro) {
-        switch (e->type()) {
-        case QEvent::FocusIn:
-            SeleccionaTexto(txtnro);
-            break;
-        case QEvent::FocusOut: {
-            // Leaving the box for another control looks the patient up; a message box or
-            // another window taking the focus for a while does not.
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) txtnro_LostFocus();
-            break;
-        }
-        case QEvent::KeyPress:
-            return FiltraTecla(txtnro, static_cast<QKeyEvent*>(e), [this](int& k) { txtnro_KeyPress(k); });
-        default:
-            break;
-        }
-    }
+    // Leaving the document box for another control looks the patient up.
+    if (o == txtnro)
+        return Turnos::EventoDocumento(
+            txtnro, e, [this](int& k) { txtnro_KeyPress(k); }, [this] { txtnro_LostFocus(); });
     return QWidget::eventFilter(o, e);
 }
 
@@ -412,9 +369,10 @@ void frmTurnosNuevo::ModoEdicion(bool modo) {
     // Browse mode starts from enabled and the user's row narrows it; edit mode turns the
     // three buttons off whatever the rights.
     const Permisos::MapaBotones mapa{{QStringLiteral("cmdAgregar"), QStringLiteral("Guardar")},
+                                     {QStringLiteral("cmdSobreturno"), QStringLiteral("Guardar")},
                                      {QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar")},
                                      {QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")}};
-    for (QPushButton* b : {cmdAgregar, cmdEliminar, cmdImprimir})
+    for (QPushButton* b : {cmdAgregar, cmdSobreturno, cmdEliminar, cmdImprimir})
         b->setEnabled(!modo);
     Permisos::AplicaPermisos(this, modo, mapa);
     DerechoEliminar = Permisos::Derecho(this, QStringLiteral("Eliminar")).value_or(true);
@@ -498,7 +456,8 @@ void frmTurnosNuevo::ArmaGrillaTurnos() {
                                                      reservas, AnchoPantallaPx, DerechoEliminar);
     Turnos::MuestraDiaTurnos(grdTurnos, dia);
     if (dia.duracionTurno) DuracionTurno = *dia.duracionTurno;
-    cboHora->addItems(dia.horas);
+    for (int i = 0; i < dia.horas.size(); ++i)
+        cboHora->addItem(dia.horas.at(i), dia.duraciones.value(i));
     if (dia.eliminar) cmdEliminar->setEnabled(*dia.eliminar && !Editando);
     if (dia.fin == Turnos::FinDia::Error) Mensaje(dia.error, Msg::vbCritical, TituloMensajes);
 }
@@ -563,9 +522,13 @@ void frmTurnosNuevo::MV1_DateClick(const QDate&) {
 void frmTurnosNuevo::CargaRecordatorios() {
     const RsPtr rs = Turnos::Recordatorios(MV1->selectedDate());
     Lista->clear();
+    // Numbered by their place in the list; added at once, so the list lays out once.
+    QStringList items;
+    items.reserve(rs->RecordCount());
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        Lista->addItem(QString::number(Lista->count() + 1) + QStringLiteral("- ") +
-                       rs->Texto(QStringLiteral("Descripcion")));
+        items << QString::number(items.size() + 1) + QStringLiteral("- ") +
+                     rs->Texto(QStringLiteral("Descripcion"));
+    Lista->addItems(items);
 }
 
 void frmTurnosNuevo::Lista_DblClick() {
@@ -605,7 +568,7 @@ void frmTurnosNuevo::txtnro_LostFocus() {
         lblPersona->clear();
         return;
     }
-    if (const auto numero = NumeroDocumento(txtnro->text())) {
+    if (const auto numero = Turnos::NumeroDocumento(txtnro->text())) {
         TraePaciente(*numero);
     } else {
         lblPersona->clear();
@@ -615,24 +578,21 @@ void frmTurnosNuevo::txtnro_LostFocus() {
 
 void frmTurnosNuevo::TraePaciente(qint64 numero) {
     Protege([&] {
-        const RsPtr rs = AbreRecordset(
-            QStringLiteral("SELECT IdPadron, IdHistoria, Apellido FROM Padron WHERE IdPadron = ?"), {numero});
-        if (rs->RecordCount() == 0) {
+        const auto p = Turnos::BuscaPacienteNumero(numero);
+        if (!p) {
             // A number that names no patient leaves none chosen, so the save asks for one.
             lblPersona->clear();
             PacienteElegido.clear();
             return;
         }
-        rs->MoveFirst();
-        txtnro->setText(QStringLiteral("%1").arg(rs->Valor(QStringLiteral("IdPadron")).toLongLong(), 8, 10,
-                                                 QLatin1Char('0')));
-        lblPersona->setText(rs->Texto(QStringLiteral("Apellido")));
+        txtnro->setText(p->documento);
+        lblPersona->setText(p->apellido);
         PacienteElegido = txtnro->text();
     });
 }
 
 void frmTurnosNuevo::TomaCodigoElegido() {
-    if (const auto n = NumeroDocumento(CodigoElegido); n && *n > 0) {
+    if (const auto n = Turnos::NumeroDocumento(CodigoElegido); n && *n > 0) {
         txtnro->setText(CodigoElegido);
         TraePaciente(*n);
     }
@@ -640,27 +600,14 @@ void frmTurnosNuevo::TomaCodigoElegido() {
 
 void frmTurnosNuevo::cmdBuscar_Click() {
     Protege([this] {
-        ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido as Nombre FROM Padron "
-                                          "WHERE IdPadron <> 0 ");
-        TituloBusqueda = QStringLiteral("Personas");
-        AnchoColumnasFijo = true;
-        CampoBusqueda = QStringLiteral("Nombre");
-        {
-            frmBuscarVariable dialogo(this);
-            dialogo.exec();
-        }
+        Turnos::EligePaciente(this);
         TomaCodigoElegido();
     });
 }
 
 void frmTurnosNuevo::cmdPacientes_Click() {
     Protege([this] {
-        if (!Permisos::MenuHabilitado(QStringLiteral("MnuPacientes"))) return;
-        {
-            frmPersonasRapido dialogo(this);
-            dialogo.exec();
-        }
-        TomaCodigoElegido();
+        if (Turnos::AgregaPaciente(this)) TomaCodigoElegido();
     });
 }
 
@@ -759,7 +706,7 @@ void frmTurnosNuevo::cmdAceptar_Click() {
         if (txtnro->hasFocus()) txtnro_LostFocus();
         HoraTurno = DTHora->time().toString(QStringLiteral("HH:mm")).trimmed();
         if (!PacienteElegido.isEmpty())
-            if (const auto n = NumeroDocumento(PacienteElegido)) NumeroPaciente = *n;
+            if (const auto n = Turnos::NumeroDocumento(PacienteElegido)) NumeroPaciente = *n;
         if (!ValidaDatos()) return;
         GrabaRegistro();
         BuscaTurnoLibre();
@@ -795,8 +742,23 @@ void frmTurnosNuevo::grdTurnos_DblClick() {
     Protege([this] {
         const int f = grdTurnos->Row();
         if (f < 1 || grdTurnos->TextMatrix(f, Turnos::colDocumento).isEmpty()) return;
-        // The booking-detail dialog reads the book's current row itself.
-        Ventanas::AbreModal(QStringLiteral("frmTurnosObservaciones"));
+        // The booking-detail dialog takes the row and, once it has saved, gives it back as
+        // the grid should show it; the day is not laid out again.
+        frmTurnosObservaciones::Fila fila;
+        for (int c = 0; c < Turnos::ColumnasTurno; ++c)
+            fila[c] = grdTurnos->TextMatrix(f, c);
+        std::optional<frmTurnosObservaciones::Fila> grabada;
+        Ventanas::AbreModal(QStringLiteral("frmTurnosObservaciones"), [&](QWidget* w) {
+            auto* d = qobject_cast<frmTurnosObservaciones*>(w);
+            if (!d) return;
+            d->Carga(fila);
+            connect(d, &QDialog::accepted, d, [&grabada, d] {
+                if (d->Grabado()) grabada = d->FilaGrabada();
+            });
+        });
+        if (!grabada) return;
+        for (int c : {Turnos::colTelefono, Turnos::colObraSocial, Turnos::colEdad, Turnos::colObservaciones})
+            grdTurnos->TextMatrix(f, c, grabada->at(c));
     });
 }
 
@@ -925,6 +887,77 @@ void frmTurnosNuevo::cmdHorarios_Click() {
     Protege([] {
         if (Permisos::MenuHabilitado(QStringLiteral("MnuHorarios")))
             Ventanas::AbrePantalla(QStringLiteral("frmhorarios"));
+    });
+}
+
+// ---- Overbooking ----
+
+void frmTurnosNuevo::cmdSobreturno_Click() {
+    Protege([this] {
+        const QDate dia = MV1->selectedDate();
+        if (cboPro->currentText().trimmed().isEmpty() || lblFeriado->text() == QLatin1String("S") ||
+            !HayHorarios)
+            return;
+        // Only a day whose every slot is booked, and that still has overbooking places,
+        // as it is stored now.
+        const QVector<Turnos::Bloque> bloques =
+            Turnos::LeeBloques(*Turnos::BloquesDia(IdProfesional(), Turnos::NroDia(dia)));
+        const QVector<Turnos::Reserva> reservas =
+            Turnos::LeeReservas(*Turnos::TurnosDia(IdProfesional(), dia));
+        const Turnos::DiaTurnos dispuesto = Turnos::DisponeDia(dia, QDate::currentDate(), bloques, reservas,
+                                                               AnchoPantallaPx, DerechoEliminar);
+        if (!Turnos::AdmiteSobreturno(dispuesto, bloques, reservas)) return;
+
+        // Each block's entry is the time after its last slot; the dialog adds one slot to
+        // the last one. An hour a booking of the day already holds is passed over.
+        QVector<Turnos::UltimoTurno> ultimos;
+        for (int i = 0; i < cboHora->count(); ++i) {
+            const int duracion = cboHora->itemData(i).toInt();
+            QString hora = cboHora->itemText(i);
+            for (int vueltas = 0; !hora.isEmpty() && duracion > 0 && vueltas < 1440; ++vueltas) {
+                const bool ocupada =
+                    std::any_of(reservas.begin(), reservas.end(), [&](const Turnos::Reserva& r) {
+                        return r.hora.toString().trimmed() == hora;
+                    });
+                if (!ocupada) break;
+                hora = Turnos::PropuestaSobreturno({hora, duracion});
+            }
+            ultimos.append({Turnos::TurnoAnterior(hora, duracion), duracion});
+        }
+        int elegida = -1;
+        Ventanas::AbreModal(QStringLiteral("frmTurnosSobre"), [&](QWidget* w) {
+            auto* d = qobject_cast<frmTurnosSobre*>(w);
+            if (!d) return;
+            d->Carga(dia, ultimos);
+            connect(d, &QDialog::accepted, d, [&elegida, d] { elegida = d->Elegida(); });
+        });
+        if (!SobreturnoAceptado || elegida < 0) return;
+
+        Turnos::NuevoTurno t;
+        t.fecha = dia;
+        t.profesional = IdProfesional();
+        t.nombreProfesional = cboPro->currentText();
+        t.paciente = Padron::Numero(DocumentoSobreturno);
+        t.hora = HoraSobreturno;
+        t.nroTurno = Turnos::NroTurno(HoraSobreturno);
+        t.tipo = Sobreturno;
+        t.obraSocial = Turnos::ObraSocialPaciente(t.paciente);
+        t.usuario = IdUsuarioActual;
+        const Turnos::TurnoGrabado grabado = Turnos::InsertaTurno(t);
+        if (grabado.ocupada) {
+            Mensaje(QStringLiteral("El horario de las ") + *grabado.ocupada +
+                        QStringLiteral(" ya está ocupado"),
+                    Msg::vbCritical, QStringLiteral("Error"));
+            MV1_DateClick(dia);
+            return;
+        }
+        MV1_DateClick(dia);
+        // The block's next overbooking comes one slot later.
+        if (elegida < cboHora->count()) {
+            const int duracion = cboHora->itemData(elegida).toInt();
+            cboHora->setItemText(elegida, Turnos::PropuestaSobreturno({HoraSobreturno, duracion}));
+        }
+        BuscaTurnoLibre();
     });
 }
 

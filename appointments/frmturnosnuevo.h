@@ -66,6 +66,7 @@ class frmTurnosNuevo : public QWidget {
     void cmdComprobante_Click();
     void cmdImprimir_Click();
     void cmdHorarios_Click();
+    void cmdSobreturno_Click();
     void cmdSalir_Click();
 
     // The professional the box names, by the key of its entry (0 for none).
@@ -75,6 +76,8 @@ class frmTurnosNuevo : public QWidget {
     QGroupBox* FrameProfesionales = nullptr;
     ListaCodigos* cboPro = nullptr;
     QPushButton* XpBs1 = nullptr;
+    QPushButton* XpBs2 = nullptr; // never shown, no action
+    QPushButton* XpBs3 = nullptr; // never shown, no action
     QLabel* lbldia = nullptr;
     QLabel* lblTurnoLibre = nullptr;
     QGroupBox* FramePaciente = nullptr;
@@ -103,12 +106,13 @@ class frmTurnosNuevo : public QWidget {
     QPushButton* cmdImprimir = nullptr;
     QPushButton* cmdHorarios = nullptr;
     QPushButton* cmdSalir = nullptr;
+    QPushButton* cmdSobreturno = nullptr; // never shown
 
     // Never shown: they carry data between the procedures.
     QListWidget* List1 = nullptr;       // one entry per schedule block, in the panel's order
     QComboBox* cboNumero = nullptr;     // each block's weekday number, as List1
     QLabel* lblFeriado = nullptr;       // "S" when the day last shown cannot be booked
-    QComboBox* cboHora = nullptr;       // the time after each block's last slot
+    QComboBox* cboHora = nullptr;       // the time after each block's last slot, its minutes as data
     QLineEdit* txtIdPaciente = nullptr; // the receipt's patient, from the grid's row
 
     // Screen state.

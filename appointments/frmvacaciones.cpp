@@ -66,14 +66,6 @@ DefinicionABM DefinicionVacaciones() {
     return d;
 }
 
-QDateEdit* Fecha(const char* nombre) {
-    auto* d = new QDateEdit(QDate::currentDate());
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 } // namespace
 
 frmVacaciones::frmVacaciones(QWidget* parent) : FormularioABM(DefinicionVacaciones(), parent) {
@@ -92,8 +84,8 @@ frmVacaciones::frmVacaciones(QWidget* parent) : FormularioABM(DefinicionVacacion
     cbomotivo->TituloMensaje(QString());
     cbomotivo->Lee();
     ReemplazaCaja(kMotivo, cbomotivo);
-    dtdesde = Fecha("dtdesde");
-    dthasta = Fecha("dthasta");
+    dtdesde = SelectorFecha("dtdesde");
+    dthasta = SelectorFecha("dthasta");
     ReemplazaCaja(kDesde, dtdesde);
     ReemplazaCaja(kHasta, dthasta);
 

@@ -173,7 +173,7 @@ bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inic
 }
 
 RsPtr Recordatorios(const QDate& dia) {
-    return AbreRecordset(QStringLiteral("SELECT * FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"),
+    return AbreRecordset(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"),
                          {FormatoFecha(dia)});
 }
 
@@ -192,6 +192,17 @@ QString ObraSocialPaciente(qint64 paciente) {
                    {paciente});
     if (!v.isValid()) throw ErrorTavelo(QStringLiteral("No se encuentra la Obra Social del paciente."), 3021);
     return v.isNull() ? QString() : v.toString();
+}
+
+void GrabaDetalleTurno(const DetalleTurno& d) {
+    Transaccion t;
+    Ejecuta(QStringLiteral("UPDATE nTurnos SET Observaciones1 = ?, ObraSocial = ? WHERE IdRegistro = ?"),
+            {d.observaciones1, d.obraSocial, d.idTurno});
+    Ejecuta(
+        QStringLiteral("UPDATE Padron SET Fecha_Nacimiento = ?, Telefono = ?, IdObra = ? WHERE IdPadron = ?"),
+        {d.nacimiento.isValid() ? QVariant(FormatoFecha(d.nacimiento)) : QVariant(), d.telefono, d.idObra,
+         d.paciente});
+    t.Confirma();
 }
 
 namespace {

@@ -66,7 +66,7 @@ bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& ha
 // Whether the professional has a block on the weekday (its name) with exactly that start
 // and end ("hh:nn" texts).
 bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin);
-// The day's reminders in Id order.
+// The texts (Descripcion) of the day's reminders in Id order.
 RsPtr Recordatorios(const QDate& dia);
 
 // A new booking as the book saves it.
@@ -98,6 +98,20 @@ struct TurnoGrabado {
 // (stored since any earlier check), the unique index refuses it: nothing is stored and the
 // holder's Hora comes back. Any other failure raises.
 TurnoGrabado InsertaTurno(const NuevoTurno& t);
+// What the booking-detail dialog saves: the booking's own note and insurer name, and its
+// patient's phone, birth date (none: Null) and insurer.
+struct DetalleTurno {
+    qlonglong idTurno = 0; // nTurnos.IdRegistro
+    qint64 paciente = 0;   // Padron.IdPadron, never changed
+    QString observaciones1, obraSocial;
+    QString telefono;
+    QDate nacimiento;
+    qlonglong idObra = 0;
+};
+// Writes the booking and then the patient in one transaction: a failure of either leaves
+// both rows as they were, and raises. A patient row that is gone changes nothing.
+void GrabaDetalleTurno(const DetalleTurno& d);
+
 // Tests: runs in InsertaTurno just before its transaction, as another workstation saving
 // the same time after the book's clash test; empty for none.
 void EstableceAntesDeInsertar(std::function<void()> accion);

@@ -198,12 +198,8 @@ void frmPersonas::Arma() {
     for (QDateEdit* d : {DT1, DT2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setMinimumDate(FechaNinguna);
-        d->setSpecialValueText(QStringLiteral(" "));
+        PermiteFechaVacia(d);
         d->setDate(QDate::currentDate());
-        // An empty picker must still take a date typed or picked: see eventFilter.
-        d->installEventFilter(this);
-        d->calendarWidget()->installEventFilter(this);
     }
     y += 26;
     cboSexo = nuevaLista("cboSexo");
@@ -360,6 +356,43 @@ bool frmPersonas::FechaVacia(const QDateEdit* fecha) {
 }
 void frmPersonas::VaciaFecha(QDateEdit* fecha) {
     fecha->setDate(fecha->minimumDate());
+}
+
+namespace {
+// An empty picker must still take a date typed or picked.
+class FiltroFechaVacia : public QObject {
+  public:
+    explicit FiltroFechaVacia(QDateEdit* fecha) : QObject(fecha), fecha_(fecha) {
+        fecha->installEventFilter(this);
+        fecha->calendarWidget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::KeyPress) return false;
+        if (!frmPersonas::FechaVacia(fecha_)) return false;
+        // The empty picker's calendar opens on today's month, not on the "no date" one.
+        if (e->type() == QEvent::Show && o == fecha_->calendarWidget())
+            fecha_->calendarWidget()->setCurrentPage(QDate::currentDate().year(),
+                                                     QDate::currentDate().month());
+        // A digit typed into the empty picker starts a date from today's, day first.
+        if (o == fecha_ && e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (!t.isEmpty() && t.at(0).isDigit()) {
+                fecha_->setDate(QDate::currentDate());
+                fecha_->setSelectedSection(QDateTimeEdit::DaySection);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QDateEdit* fecha_;
+};
+} // namespace
+
+void frmPersonas::PermiteFechaVacia(QDateEdit* fecha) {
+    fecha->setMinimumDate(FechaNinguna);
+    fecha->setSpecialValueText(QStringLiteral(" "));
+    new FiltroFechaVacia(fecha);
 }
 
 // ---- Event list ----
@@ -763,22 +796,4 @@ void frmPersonas::XpBs2_Click() {
     Protege([] {
         if (Permisos::MenuHabilitado(QStringLiteral("MnuObras"))) Ventanas::Abre<frmobra>();
     });
-}
-
-bool frmPersonas::eventFilter(QObject* o, QEvent* e) {
-    for (QDateEdit* d : {DT1, DT2}) {
-        if (!d || !FechaVacia(d)) continue;
-        // The empty picker's calendar opens on today's month, not on the "no date" one.
-        if (o == d->calendarWidget() && e->type() == QEvent::Show)
-            d->calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
-        // A digit typed into the empty picker starts a date from today's, day first.
-        if (o == d && e->type() == QEvent::KeyPress) {
-            const QString t = static_cast<QKeyEvent*>(e)->text();
-            if (!t.isEmpty() && t.at(0).isDigit()) {
-                d->setDate(QDate::currentDate());
-                d->setSelectedSection(QDateTimeEdit::DaySection);
-            }
-        }
-    }
-    return FormularioABM::eventFilter(o, e);
 }

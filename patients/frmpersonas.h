@@ -30,6 +30,13 @@ class frmPersonas : public FormularioABM {
     // Activation of the window (also called by the window system's activation).
     void Form_Activate();
 
+    // The birth date picker holds no date until one is picked.
+    static bool FechaVacia(const QDateEdit* fecha);
+    static void VaciaFecha(QDateEdit* fecha);
+    // Makes a picker able to hold no date (shown blank): a digit typed into it while empty
+    // starts a date from today's, day first, and its calendar opens on today's month.
+    static void PermiteFechaVacia(QDateEdit* fecha);
+
   protected:
     // The screen's procedures.
     void CargaTiposDoc();
@@ -63,14 +70,9 @@ class frmPersonas : public FormularioABM {
     void ListView_ItemClick(QListWidgetItem* item);
     void DT1_Change();
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-
     // Loads the picture file into the photo; a file that is not a picture leaves the photo
     // empty and gives the reader's description (empty on success).
     QString MuestraFoto(const QString& ruta);
-    // The birth date picker holds no date until one is picked.
-    static bool FechaVacia(const QDateEdit* fecha);
-    static void VaciaFecha(QDateEdit* fecha);
 
     // Controls.
     QPushButton* cmdBuscar = nullptr;

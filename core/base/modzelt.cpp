@@ -40,6 +40,9 @@ void ReiniciaEstado() {
     DiaEditado = 0;
     DuracionTurno.clear();
     TextoRecordatorio.clear();
+    SobreturnoAceptado = false;
+    DocumentoSobreturno.clear();
+    HoraSobreturno.clear();
     PesoIdealPromedio.clear();
     PesoIdealCorregido.clear();
     PorcentajeElegido.clear();

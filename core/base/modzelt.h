@@ -58,6 +58,9 @@ inline QString NombreElegido;
 inline std::int16_t DiaEditado = 0;
 inline QString DuracionTurno;
 inline QString TextoRecordatorio;
+// The overbooking dialog's answer: accepted, the patient's document (eight digits), the hour.
+inline bool SobreturnoAceptado = false;
+inline QString DocumentoSobreturno, HoraSobreturno;
 inline QString PesoIdealPromedio, PesoIdealCorregido;
 inline QString PorcentajeElegido, GramosPorKiloElegido;
 inline bool VuelveDeProteinas = false, VuelveDeHidratos = false;

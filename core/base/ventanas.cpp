@@ -103,7 +103,13 @@ int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepar
     if (d->objectName().isEmpty()) d->setObjectName(nombre);
     d->setAttribute(Qt::WA_DeleteOnClose);
     Registra(d);
-    if (prepara) prepara(d);
+    // A dialog that fails while it is readied never opens, and leaves no window behind.
+    try {
+        if (prepara) prepara(d);
+    } catch (...) {
+        delete d;
+        throw;
+    }
     return d->exec();
 }
 

@@ -46,7 +46,8 @@ QWidget* AbrePantalla(const QString& nombre);
 // Opens a defined dialog modally: made and registered, readied by 'prepara', then run
 // with exec() and unloaded when it closes. Returns exec()'s result; -1 when no dialog of
 // that name exists (or one of that name is running modally already). One of that name
-// open modeless is closed first: a modal showing starts afresh.
+// open modeless is closed first: a modal showing starts afresh. An error raised by
+// 'prepara' reaches the caller, and the dialog is unloaded without being shown.
 int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepara = {});
 
 } // namespace Ventanas

@@ -2,6 +2,8 @@
 
 #include "core/screens/escala.h"
 
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +70,32 @@ QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& ico
     b->setIcon(icono);
     b->setToolTip(ayuda);
     return b;
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+QGroupBox* MarcoAzul(QWidget* padre, const char* nombre, const QString& titulo) {
+    auto* g = new QGroupBox(titulo, padre);
+    g->setObjectName(QString::fromLatin1(nombre));
+    // Only the frame's own caption: the captions inside keep their colour.
+    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: #0000FF; }").arg(g->objectName()));
+    return g;
+}
+
+QDateEdit* SelectorFecha(const char* nombre, QWidget* padre) {
+    auto* d = new QDateEdit(QDate::currentDate(), padre);
+    d->setObjectName(QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono) {
+    return BotonImagen(padre, QString::fromLatin1(nombre), icono, ayuda);
 }
 
 } // namespace ModZelt

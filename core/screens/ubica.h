@@ -1,6 +1,8 @@
 #pragma once
 
 class QColor;
+class QDateEdit;
+class QGroupBox;
 class QIcon;
 class QLabel;
 class QPushButton;
@@ -31,5 +33,14 @@ QLabel* BandaTitulo(const QString& texto, const QString& nombre, QWidget* padre)
 
 // A picture button without caption: its object name, its picture and its tooltip.
 QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& icono, const QString& ayuda);
+// A caption with its object name.
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto);
+// A frame whose caption is blue (&HFF0000), as the appointment screens head their parts.
+QGroupBox* MarcoAzul(QWidget* padre, const char* nombre, const QString& titulo);
+// A date picker as the record screens use it: the calendar drops down, the day shows as
+// dd/mm/yyyy, today to start with.
+QDateEdit* SelectorFecha(const char* nombre, QWidget* padre = nullptr);
+// A picture button: an icon and its tool tip, no caption.
+QPushButton* BotonImagen(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono);
 
 } // namespace ModZelt

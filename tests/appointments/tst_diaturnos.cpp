@@ -220,6 +220,10 @@ class TestDiaTurnos : public QObject {
         QCOMPARE(d.fin, fin);
         QCOMPARE(d.error.isEmpty(), fin != FinDia::Error);
         QCOMPARE(d.horas, horas);
+        // Each time entry carries its block's slot minutes.
+        QCOMPARE(d.duraciones.size(), d.horas.size());
+        for (int i = 0; i < d.duraciones.size(); ++i)
+            QCOMPARE(d.duraciones.at(i), bloques.at(i).duracion.toInt());
         QCOMPARE(d.pasado, dia < Hoy);
         // "&Eliminar" is decided only by a finished layout: on for today and later.
         QCOMPARE(d.eliminar.has_value(), fin == FinDia::Completo);

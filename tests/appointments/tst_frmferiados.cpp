@@ -56,12 +56,7 @@ QStringList Feriados() {
 
 // The list's descriptions as shown, top down.
 QStringList Descripciones(QWidget* f) {
-    auto* g = f->findChild<QTableView*>(Lista);
-    const RsPtr rs = static_cast<RecordsetModel*>(g->model())->Rs();
-    QStringList r;
-    for (int i = 0; i < rs->RecordCount(); ++i)
-        r << rs->ValorEn(i, rs->IndiceCampo("Descripcion")).toString();
-    return r;
+    return ColumnaLista(f, Lista, QStringLiteral("Descripcion"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // cancellation, the next free slot, the receipt and the day list.
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
+#include "appointments/frmturnosrecordatorio.h"
 #include "appointments/frmturnosrecordatoriover.h"
 #include "appointments/pantallas.h"
 #include "tests/appointments/turnos_prueba.h"
@@ -22,6 +23,7 @@
 #include "core/screens/permisos.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "patients/frmpersonasrapido.h"
+#include "users/pantallas.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -706,6 +708,113 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QVERIFY(abierta);
         QCOMPARE(msg->vistos.size(), 1);
         delete abierta;
+    }
+
+    // The shortcuts find the real screens by name; an open one comes to the front, and
+    // stays the only one.
+    void atajosAbrenLasPantallas_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("clase");
+        QTest::newRow("usuarios") << "XpBs1"
+                                  << "frmusuarios"
+                                  << "frmusuarios";
+        QTest::newRow("recordatorios") << "XpBs4"
+                                       << "frmTurnosRecordatorio"
+                                       << "frmTurnosRecordatorio";
+    }
+    void atajosAbrenLasPantallas() {
+        QFETCH(QString, boton);
+        QFETCH(QString, pantalla);
+        QFETCH(QString, clase);
+        RegistraPantallasTurnos();
+        RegistraPantallasUsuarios();
+        QVERIFY(AbreActiva());
+        f->findChild<QPushButton*>(boton)->click();
+        QPointer<QWidget> abierta = Ventanas::Busca(pantalla);
+        QVERIFY(abierta);
+        QCOMPARE(QString::fromLatin1(abierta->metaObject()->className()), clase);
+        abierta->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(abierta));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->findChild<QPushButton*>(boton)->click();
+        QCOMPARE(Ventanas::Busca(pantalla), abierta.data());
+        QTRY_VERIFY(abierta->isActiveWindow());
+        int abiertas = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == pantalla && w->isVisible()) ++abiertas;
+        QCOMPARE(abiertas, 1);
+        QVERIFY(msg->vistos.isEmpty());
+        delete abierta.data();
+    }
+
+    // The specialty and study buttons stay out of sight and open nothing.
+    void botonesSinAccion() {
+        Abre();
+        const QList<QWidget*> antes = QApplication::topLevelWidgets();
+        for (const auto& [boton, ayuda] :
+             {std::pair{"XpBs2", "Nueva Especialidad"}, {"XpBs3", "Nuevo Estudio"}}) {
+            auto* b = f->findChild<QPushButton*>(QString::fromLatin1(boton));
+            QVERIFY2(b, boton);
+            QVERIFY(!b->isVisibleTo(f));
+            QCOMPARE(b->toolTip(), QString::fromUtf8(ayuda));
+            b->click();
+        }
+        QCOMPARE(QApplication::topLevelWidgets().size(), antes.size());
+        QVERIFY(msg->vistos.isEmpty());
+        QVERIFY(f->cmdSobreturno->isHidden());
+    }
+
+    // A reminder saved, moved or deleted in the reminders screen shows in the book's list
+    // at its next activation, not before.
+    void recordatoriosAlActivar() {
+        RegistraPantallasTurnos();
+        Recordatorio(1, lunes, QStringLiteral("Pedir insumos"));
+        QVERIFY(AbreActiva());
+        EligeDia(lunes);
+        QCOMPARE(Items(f->Lista), QStringList{"1- Pedir insumos"});
+        f->XpBs4->click();
+        QPointer<QWidget> r = Ventanas::Busca(QStringLiteral("frmTurnosRecordatorio"));
+        QVERIFY(r);
+        auto vuelveAlLibro = [&] {
+            f->activateWindow();
+            return QTest::qWaitForWindowActive(f);
+        };
+        auto vaAPantalla = [&] {
+            r->activateWindow();
+            return QTest::qWaitForWindowActive(r);
+        };
+        auto* DT1 = r->findChild<QDateEdit*>(QStringLiteral("DT1"));
+
+        QVERIFY(vaAPantalla());
+        Prueba::Pulsa(r, QStringLiteral("cmdAgregar"));
+        DT1->setDate(lunes);
+        Escribe(r, 1, QStringLiteral("Reunión"));
+        Prueba::Pulsa(r, QStringLiteral("cmdAceptar"));
+        QCOMPARE(Items(f->Lista), QStringList{"1- Pedir insumos"});
+        QVERIFY(vuelveAlLibro());
+        QTRY_COMPARE(Items(f->Lista), (QStringList{"1- Pedir insumos", "2- Reunión"}));
+
+        QVERIFY(vaAPantalla());
+        CargaCodigo(r, QStringLiteral("1"));
+        Prueba::Pulsa(r, QStringLiteral("cmdModificar"));
+        DT1->setDate(lunes.addDays(1));
+        Prueba::Pulsa(r, QStringLiteral("cmdAceptar"));
+        QVERIFY(vuelveAlLibro());
+        QTRY_COMPARE(Items(f->Lista), QStringList{"1- Reunión"});
+
+        QVERIFY(vaAPantalla());
+        CargaCodigo(r, QStringLiteral("2"));
+        Prueba::Pulsa(r, QStringLiteral("cmdEliminar"));
+        QVERIFY(vuelveAlLibro());
+        QTRY_COMPARE(Items(f->Lista), QStringList{});
+        EligeDia(lunes.addDays(1));
+        QCOMPARE(Items(f->Lista), QStringList{"1- Pedir insumos"});
+        QCOMPARE(msg->Textos(),
+                 (QStringList{"Operación realizada", "Operación realizada",
+                              "¿Desea eliminar el Recordatorio Reunión?", "Operación realizada"}));
+        delete r.data();
     }
 
     // ---- Booking ----

@@ -71,6 +71,16 @@ inline void ClicFila(QWidget* f, const QString& lista, int fila) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// One column of a list's rows as shown, top down (values as stored).
+inline QStringList ColumnaLista(QWidget* f, const QString& lista, const QString& campo) {
+    auto* g = f->findChild<QTableView*>(lista);
+    const RsPtr rs = static_cast<RecordsetModel*>(g->model())->Rs();
+    QStringList r;
+    for (int i = 0; i < rs->RecordCount(); ++i)
+        r << rs->ValorEn(i, rs->IndiceCampo(campo)).toString();
+    return r;
+}
+
 inline int FilasLista(QWidget* f, const QString& lista) {
     return f->findChild<QTableView*>(lista)->model()->rowCount();
 }

@@ -1,3 +1,4 @@
+#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
 #include "tests/common/prueba.h"
@@ -100,6 +101,20 @@ class TestVentanas : public QObject {
         QCOMPARE(Ventanas::AbreModal(QStringLiteral("noDefinida")), -1);
         QCOMPARE(Ventanas::AbreModal(QStringLiteral("ventana")), -1);
         QVERIFY(Ventanas::Cargadas().isEmpty());
+
+        // A dialog that fails while it is readied is never shown, and can be opened again.
+        bool error = false;
+        try {
+            Ventanas::AbreModal(QStringLiteral("dialogo"),
+                                [](QWidget*) { throw ErrorTavelo(QStringLiteral("x")); });
+        } catch (const ErrorTavelo&) {
+            error = true;
+        }
+        QVERIFY(error);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(Ventanas::Cargadas().isEmpty());
+        Prueba::ContestaModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        QCOMPARE(Ventanas::AbreModal(QStringLiteral("dialogo")), int(QDialog::Rejected));
     }
 
     void grabadorDeMensajes() {

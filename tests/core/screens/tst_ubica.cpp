@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace ModZelt;
@@ -125,6 +127,39 @@ class TestUbica : public QObject {
         // The tags are drawn as characters, so the text is wider than "Datos" alone.
         QVERIFY(l->sizeHint().width() >
                 l->fontMetrics().horizontalAdvance(QStringLiteral("<b>Datos</b>")) - 4);
+    }
+
+    // A blue frame caption leaves the captions inside it black; a picture button has no
+    // text, only its icon and tool tip.
+    void marcoYBoton() {
+        QWidget ventana;
+        ventana.resize(300, 120);
+        QGroupBox* g = MarcoAzul(&ventana, "Frame1", QStringLiteral("MMMMMMMM"));
+        g->setGeometry(0, 0, 300, 80);
+        QLabel* l = Etiqueta(g, "Label1", QStringLiteral("MMMMMMMM"));
+        l->setGeometry(10, 40, 200, 21);
+        QPixmap p(16, 16);
+        p.fill(Qt::red);
+        QPushButton* b = BotonImagen(&ventana, "cmdBuscar", QStringLiteral("Buscar Pacientes"), QIcon(p));
+        b->setGeometry(10, 85, 25, 25);
+        ventana.show();
+        QCOMPARE(g->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(l->objectName(), QStringLiteral("Label1"));
+        auto azules = [](const QImage& img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++n;
+                }
+            return n;
+        };
+        QVERIFY(azules(ventana.grab(QRect(0, 0, 300, 20)).toImage()) > 10);
+        QCOMPARE(azules(l->grab().toImage()), 0);
+        QVERIFY(b->text().isEmpty());
+        QCOMPARE(b->toolTip(), QStringLiteral("Buscar Pacientes"));
+        QVERIFY(!b->icon().isNull());
+        QCOMPARE(b->objectName(), QStringLiteral("cmdBuscar"));
     }
 };
 
