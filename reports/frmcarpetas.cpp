@@ -5,6 +5,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
+#include "core/screens/ubica.h"
 #include "reports/carpeta.h"
 #include "reports/listaregistros.h"
 #include "reports/secuencia.h"
@@ -21,12 +22,6 @@
 using namespace ModZelt;
 
 namespace {
-
-QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
 
 // The lists of the parts by tick: the visible list and its twin of record numbers, and
 // whether dropping it down reads it again.
@@ -94,14 +89,11 @@ void frmCarpetas::Dispone() {
     Opt2->setGeometry(Ancho(Opt1) + 16, 0, Ancho(Opt2), kAlto);
     const int anchoSalida = Ancho(Opt1) + 16 + Ancho(Opt2);
     salida->setGeometry(interior - 12 - anchoSalida, 24, anchoSalida, kAlto);
-    lblTitulo = Etiqueta(QStringLiteral(" Título:"), "lblTitulo", Frame2);
+    lblTitulo = Etiqueta(Frame2, "lblTitulo", QStringLiteral(" Título:"));
     txt = new QLineEdit(Frame2);
     txt->setObjectName(QStringLiteral("txt"));
-    lblFecha = Etiqueta(QStringLiteral(" Fecha:"), "lblFecha", Frame2);
-    DT1 = new QDateEdit(Frame2);
-    DT1->setObjectName(QStringLiteral("DT1"));
-    DT1->setCalendarPopup(true);
-    DT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    lblFecha = Etiqueta(Frame2, "lblFecha", QStringLiteral(" Fecha:"));
+    DT1 = SelectorFecha("DT1", Frame2);
     lblProfesional->setParent(Frame2);
     cbo->setParent(Frame2);
     const int anchoCaption = std::max({Ancho(lblTitulo), Ancho(lblFecha)}) + 4;

@@ -12,6 +12,7 @@
 #include "core/screens/grafico.h"
 #include "core/screens/listacodigos.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "reports/estadisticas.h"
 #include "reports/listados.h"
 
@@ -36,14 +37,6 @@ namespace {
 constexpr int kAlto = 22; // one row of boxes and lists
 constexpr int kFila = 30; // from one row to the next
 
-QDateEdit* Fecha(const char* nombre, QWidget* padre) {
-    auto* d = new QDateEdit(padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 QCheckBox* Tilde(const QString& texto, const QString& nombre, QWidget* padre) {
     auto* c = new QCheckBox(texto, padre);
     c->setObjectName(nombre);
@@ -54,12 +47,6 @@ QRadioButton* Opcion(const QString& texto, const char* nombre, QWidget* padre) {
     auto* o = new QRadioButton(texto, padre);
     o->setObjectName(QString::fromLatin1(nombre));
     return o;
-}
-
-QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
 }
 
 // An editable list of fixed entries that takes any typed text as well.
@@ -157,9 +144,9 @@ void frminformes::DisponeTurnos(QWidget* pagina) {
     ChkProf[0] = Tilde(QStringLiteral("Turnos reservados desde fecha:"), QStringLiteral("ChkProf_0"), Frame1);
     ChkProf[1] = Tilde(QStringLiteral("Segun Profesional:"), QStringLiteral("ChkProf_1"), Frame1);
     ChkProf[3] = Tilde(QStringLiteral("Según Obra Social:"), QStringLiteral("ChkProf_3"), Frame1);
-    DT1 = Fecha("DT1", Frame1);
-    Label1 = Etiqueta(QStringLiteral("hasta:"), "Label1", Frame1);
-    DT2 = Fecha("DT2", Frame1);
+    DT1 = SelectorFecha("DT1", Frame1);
+    Label1 = Etiqueta(Frame1, "Label1", QStringLiteral("hasta:"));
+    DT2 = SelectorFecha("DT2", Frame1);
     cboprof = new ListaProfesionales(QStringLiteral("cboprof"), QStringLiteral("cbonroProf"), Frame1);
     cbonroProf = cboprof->Claves();
     cboprof->ReleeAlDesplegar(false); // read once, at load
@@ -192,14 +179,14 @@ void frminformes::DisponeTurnos(QWidget* pagina) {
 
     Frame3 = new QGroupBox(QStringLiteral("Opciones de Gráfico"), pagina);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Label3 = Etiqueta(QStringLiteral("Mostrar :"), "Label3", Frame3);
+    Label3 = Etiqueta(Frame3, "Label3", QStringLiteral("Mostrar :"));
     optReservados = Opcion(QStringLiteral("Turnos reservados"), "optReservados", Frame3);
     optAtendidos = Opcion(QStringLiteral("Pacientes Atendidos"), "optAtendidos", Frame3);
     OptNoAten = Opcion(QStringLiteral("Pacientes No Atendidos"), "OptNoAten", Frame3);
-    Label4 = Etiqueta(QStringLiteral("Organizar :"), "Label4", Frame3);
+    Label4 = Etiqueta(Frame3, "Label4", QStringLiteral("Organizar :"));
     optdia = Opcion(QStringLiteral(" por día."), "optdia", Frame3);
     optMes = Opcion(QStringLiteral(" por mes."), "optMes", Frame3);
-    Label5 = Etiqueta(QStringLiteral("Tipo de Gráfica:"), "Label5", Frame3);
+    Label5 = Etiqueta(Frame3, "Label5", QStringLiteral("Tipo de Gráfica:"));
     Combo1 = new QComboBox(Frame3);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Graficos::LlenaTipos(Combo1);

@@ -247,21 +247,10 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
 
     void derechos_data() { FilasDerechoImprimir(QStringLiteral("frmAnexo")); }
     void derechos() {
-        QFETCH(QString, origen);
-        QFETCH(QVariant, imprimir);
-        QFETCH(bool, habilitado);
-        Derechos(origen, 1, 1, 1, imprimir);
-        Abre();
-        QCOMPARE(f->cmdImprimir->isEnabled(), habilitado);
-        QVERIFY(f->cmdSalir->isEnabled());
+        CompruebaDerechoImprimir([this] { return Abre(); });
     }
 
-    void seAbrePorNombre() {
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmAnexo"));
-        QVERIFY(qobject_cast<frmAnexo*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmAnexo")), w);
-        delete w;
-    }
+    void seAbrePorNombre() { CompruebaAbrePorNombre<frmAnexo>(QStringLiteral("frmAnexo")); }
 
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");

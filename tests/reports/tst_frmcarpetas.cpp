@@ -352,21 +352,10 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     // The print right of frmCarpetas decides "&Imprimir"; without a row it stays enabled.
     void derechos_data() { FilasDerechoImprimir(QStringLiteral("frmCarpetas")); }
     void derechos() {
-        QFETCH(QString, origen);
-        QFETCH(QVariant, imprimir);
-        QFETCH(bool, habilitado);
-        Derechos(origen, 1, 1, 1, imprimir);
-        Abre();
-        QCOMPARE(f->cmdImprimir->isEnabled(), habilitado);
-        QVERIFY(f->cmdSalir->isEnabled());
+        CompruebaDerechoImprimir([this] { return Abre(); });
     }
 
-    void seAbrePorNombre() {
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmCarpetas"));
-        QVERIFY(qobject_cast<frmCarpetas*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmCarpetas")), w);
-        delete w;
-    }
+    void seAbrePorNombre() { CompruebaAbrePorNombre<frmCarpetas>(QStringLiteral("frmCarpetas")); }
 
     // Pictures for the documentation: the screen and the cover's page.
     void capturas() {

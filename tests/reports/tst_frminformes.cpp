@@ -682,12 +682,7 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    void seAbrePorNombre() {
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frminformes"));
-        QVERIFY(qobject_cast<frminformes*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frminformes")), w);
-        delete w;
-    }
+    void seAbrePorNombre() { CompruebaAbrePorNombre<frminformes>(QStringLiteral("frminformes")); }
 
     // Pictures for the documentation, when TAVELO_CAPTURAS names a folder: the three tabs
     // (the first with a chart), the chart page and a listing's first page.
