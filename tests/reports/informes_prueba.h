@@ -5,7 +5,12 @@
 #include "core/database/constructores.h"
 #include "core/database/recordset.h"
 
+#include "core/reports/informes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +79,42 @@ inline void Horario(int id, int profesional, int numero, const QString& dia, con
             "Duracion, Sobreturnos, Periodicidad, Numero) VALUES (?, ?, ?, ?, ?, ?, 30, 2, "
             "'Semanal', ?)"),
         {id, profesional, dia, consultorio, QString::fromLatin1(inicio), QString::fromLatin1(fin), numero});
+}
+
+// The patient and the professionals of the folder's and the annex's tests: PEREZ JUAN
+// (document 20111222, born 1985-06-01), the logged-in user named "Dr. Carlos Díaz",
+// "Dra. Laura Paz" (user 2, level 1) and a clerk of level 2, whom neither lists.
+inline constexpr qlonglong kPaciente = 20111222;
+inline void PacienteYProfesionales() {
+    ModZelt::Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Dr. Carlos Díaz' WHERE IdUsuario = 1"));
+    Profesional(2, "paz", QStringLiteral("Dra. Laura Paz"));
+    Profesional(4, "sec", QStringLiteral("Marta Secretaria"), 2, QStringLiteral("Administrativos"));
+    Paciente(kPaciente, QStringLiteral("PEREZ JUAN"),
+             {QStringLiteral("VARON"), QString(), QString(), 0, 0, QDate(1985, 6, 1)});
+}
+
+// Picks an entry of a list as a click does.
+inline void Elige(QComboBox* c, int i) {
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// The indexes of the ticked boxes.
+inline QList<int> Tildadas(const QVector<QCheckBox*>& tildes) {
+    QList<int> r;
+    for (int i = 0; i < tildes.size(); ++i)
+        if (tildes[i]->isChecked()) r << i;
+    return r;
+}
+
+// "template|caption|printer" of each report handed over since the outputs were cleared.
+inline QStringList Salidas() {
+    QStringList r;
+    for (const auto& s : ModCrystal::SalidasPruebas())
+        r << QStringLiteral("%1|%2|%3")
+                 .arg(QFileInfo(s.plantilla).fileName(), s.titulo,
+                      s.impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
+    return r;
 }
 
 // The rows of a statement, each as its columns' texts joined by "|".

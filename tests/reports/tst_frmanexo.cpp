@@ -26,22 +26,16 @@
 #include <QtTest>
 
 using namespace AbmPrueba;
+using namespace InformesPrueba;
 using namespace ModZelt;
 
 namespace {
-
-constexpr qlonglong kPaciente = 20111222;
 
 const QStringList kPlantillas{"AnexoRegistroAlimentos.rpt", "AnexoCurvadePeso.rpt",
                               "AnexoRegistroAlimentosGlucemia.rpt", "AnexoRegistroActividadFisica.rpt"};
 const QStringList kTitulos{"Registro diario de Alimentos.", "Curva de Peso.",
                            "Registro diario de Alimentos y Glucemia.",
                            "Registro diario de actividad física."};
-
-void Elige(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 } // namespace
 
@@ -54,22 +48,6 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
             f->Chk1[i]->setChecked(true);
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
     }
-    QList<int> Tildados() const {
-        QList<int> r;
-        for (int i = 0; i < 4; ++i)
-            if (f->Chk1[i]->isChecked()) r << i;
-        return r;
-    }
-    // "template|caption|printer" of each form handed over, in order.
-    static QStringList Salidas() {
-        QStringList r;
-        for (const auto& s : ModCrystal::SalidasPruebas())
-            r << QStringLiteral("%1|%2|%3")
-                     .arg(QFileInfo(s.plantilla).fileName(), s.titulo,
-                          s.impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
-        return r;
-    }
-
   private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
@@ -81,12 +59,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
         PreparaCaso();
         ModCrystal::EstableceCarpetaPdfPruebas(dir_.path());
         ModCrystal::LimpiaSalidasPruebas();
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Dr. Carlos Díaz' WHERE IdUsuario = 1"));
-        InformesPrueba::Profesional(2, "paz", QStringLiteral("Dra. Laura Paz"));
-        InformesPrueba::Profesional(4, "sec", QStringLiteral("Marta Secretaria"), 2,
-                                    QStringLiteral("Administrativos"));
-        InformesPrueba::Paciente(kPaciente, QStringLiteral("PEREZ JUAN"),
-                                 {QStringLiteral("VARON"), QString(), QString(), 0, 0, QDate(1985, 6, 1)});
+        PacienteYProfesionales();
         IdPadronActual = QString::number(kPaciente);
     }
     void cleanup() { CierraCaso(); }
@@ -150,7 +123,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
         QCOMPARE(msg->Ultimo().estilo, 64);
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QVERIFY(ModCrystal::SalidasPruebas().isEmpty());
-        QCOMPARE(Tildados(), tildado ? QList<int>{2} : QList<int>{});
+        QCOMPARE(Tildadas(f->Chk1), tildado ? QList<int>{2} : QList<int>{});
     }
 
     // All four in their printing order, previewed or printed; afterwards none is ticked.
@@ -171,7 +144,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
             esperadas << kPlantillas[i] + QLatin1Char('|') + kTitulos[i] + QLatin1Char('|') +
                              (impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
         QCOMPARE(Salidas(), esperadas);
-        QVERIFY(Tildados().isEmpty());
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
         QVERIFY(!RsInforme);
         const auto salidas = ModCrystal::SalidasPruebas();
         for (int i = 0; i < 4; ++i) {
@@ -228,7 +201,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QCOMPARE(Salidas(),
                  QStringList{kPlantillas[0] + QLatin1Char('|') + kTitulos[0] + QStringLiteral("|pantalla")});
-        QCOMPARE(Tildados(), (QList<int>{1, 3}));
+        QCOMPARE(Tildadas(f->Chk1), (QList<int>{1, 3}));
         QVERIFY(RsInforme);
     }
 

@@ -32,28 +32,8 @@
 #include <QtTest>
 
 using namespace AbmPrueba;
+using namespace InformesPrueba;
 using namespace ModZelt;
-
-namespace {
-
-constexpr qlonglong kPaciente = 20111222;
-
-void Elige(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-// "template|caption|printer" of each report handed over, in order.
-QStringList Salidas() {
-    QStringList r;
-    for (const auto& s : ModCrystal::SalidasPruebas())
-        r << QStringLiteral("%1|%2|%3")
-                 .arg(QFileInfo(s.plantilla).fileName(), s.titulo,
-                      s.impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
-    return r;
-}
-
-} // namespace
 
 class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     Q_OBJECT
@@ -64,12 +44,6 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         for (int i : partes)
             f->Chk1[i]->setChecked(true);
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
-    }
-    QList<int> Tildadas() const {
-        QList<int> r;
-        for (int i = 0; i < 7; ++i)
-            if (f->Chk1[i]->isChecked()) r << i;
-        return r;
     }
 
   private slots:
@@ -84,13 +58,8 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         ModCrystal::EstableceCarpetaPdfPruebas(dir_.path());
         ModCrystal::LimpiaSalidasPruebas();
         TituloInformes = QStringLiteral("Consultorio Dra. Paz");
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Dr. Carlos Díaz' WHERE IdUsuario = 1"));
-        InformesPrueba::Profesional(2, "paz", QStringLiteral("Dra. Laura Paz"));
-        InformesPrueba::Profesional(4, "sec", QStringLiteral("Marta Secretaria"), 2,
-                                    QStringLiteral("Administrativos"));
-        InformesPrueba::Paciente(kPaciente, QStringLiteral("PEREZ JUAN"),
-                                 {QStringLiteral("VARON"), QString(), QString(), 0, 0, QDate(1985, 6, 1)});
-        InformesPrueba::Paciente(30111222, QStringLiteral("OTRO PACIENTE"), {QStringLiteral("MUJER")});
+        PacienteYProfesionales();
+        Paciente(30111222, QStringLiteral("OTRO PACIENTE"), {QStringLiteral("MUJER")});
         TablasPrueba::Alimento(7, "Leche entera", 3, "SI", {{1, 61}});
         TablasPrueba::Alimento(8, "Pan francés", 4, "NO", {{1, 270}});
         Ejecuta(QStringLiteral("UPDATE nAlimentos SET DescripcionLarga = 'Leche de vaca entera fluida', "
@@ -222,7 +191,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QCOMPARE(msg->vistos.size(), 1);
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
-        QCOMPARE(Tildadas(), QList<int>{4});
+        QCOMPARE(Tildadas(f->Chk1), QList<int>{4});
     }
 
     void nadaTildado() {
@@ -261,7 +230,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         for (const Carpeta::Parte& p : Carpeta::Partes())
             esperadas << p.plantilla + QLatin1Char('|') + p.titulo + QStringLiteral("|pantalla");
         QCOMPARE(Salidas(), esperadas);
-        QVERIFY(Tildadas().isEmpty());
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
         QVERIFY(!RsInforme);
         for (const auto& s : ModCrystal::SalidasPruebas()) {
             const QString falla = Prueba::FallaTextosInforme(s.documento);
@@ -296,7 +265,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         const QString tabla = ModCrystal::SalidasPruebas()[1].documento.Texto();
         QVERIFY(tabla.contains(QStringLiteral("Selección de Alimentos.")));
         QVERIFY(!tabla.contains(QStringLiteral("PEREZ JUAN")));
-        QVERIFY(Tildadas().isEmpty());
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
     }
 
     // A template missing from Informes ends the run: what was handed over is unticked, the
@@ -320,14 +289,14 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QCOMPARE(msg->Ultimo().estilo, 16);
         QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
         QCOMPARE(ModCrystal::SalidasPruebas().size(), impresos);
-        QCOMPARE(Tildadas(), impresos == 0 ? (QList<int>{0, 1}) : QList<int>{1});
+        QCOMPARE(Tildadas(f->Chk1), impresos == 0 ? (QList<int>{0, 1}) : QList<int>{1});
         QVERIFY(RsInforme);
         // The next run prints what is still ticked.
         msg->Limpia();
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
         QVERIFY(msg->vistos.isEmpty());
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 2);
-        QVERIFY(Tildadas().isEmpty());
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
         QVERIFY(!RsInforme);
     }
 
@@ -338,7 +307,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         Elige(f->cboCal, 0);
         TablasPrueba::TablaGuardada(8, kPaciente, QStringLiteral("2024-06-10"), 3, QStringLiteral("Verano"),
                                     1);
-        InformesPrueba::Profesional(5, "nuevo", QStringLiteral("Lic. Nueva"));
+        Profesional(5, "nuevo", QStringLiteral("Lic. Nueva"));
         f->cboCal->showPopup();
         f->cboCal->hidePopup();
         QCOMPARE(Prueba::TextosLista(f->cboCal),
