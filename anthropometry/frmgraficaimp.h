@@ -11,8 +11,4 @@ class frmGraficaImp : public DialogoGraficaImp {
 
     void cmdImprimir_Click() { Imprime(); }
     void cmdCancelar_Click() { reject(); }
-
-  protected:
-    QString TituloGrafico() const override;
-    Informes::PaginaGrafica::Dibujo DibujoGrafico() const override;
 };

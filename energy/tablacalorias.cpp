@@ -172,19 +172,22 @@ QString ConsultaOtrasTablas(const QString& paciente) {
     return sql + QStringLiteral(" ORDER BY Padron.Apellido, nTablaCalorias.Fecha");
 }
 
-QString ConsultaLista() {
+QString ConsultaLista(OrdenLista orden) {
     return QStringLiteral(
-        "SELECT nTablaCalorias.IdRegistro, nTablaCaloriasDetalles.IdAlimento, "
-        "nTablaCaloriasDetalles.Cantidad, "
-        "nTablaCaloriasDetalles.OtroComentario, nTablaCaloriasDetalles.Equivalencia, Padron.Apellido, "
-        "nUsuarios.Nombre, nAlimentos.DescripcionLarga, nAlimentos.Unidad, nComentarios.Comentario "
-        "FROM nTablaCalorias INNER JOIN Padron ON nTablaCalorias.IdPadron = Padron.IdPadron "
-        "INNER JOIN nUsuarios ON nTablaCalorias.IdUsuario = nUsuarios.IdUsuario "
-        "INNER JOIN nTablaCaloriasDetalles ON nTablaCalorias.IdRegistro = nTablaCaloriasDetalles.IdRegistro "
-        "INNER JOIN nComentarios ON nTablaCaloriasDetalles.IdComentario = nComentarios.IdRegistro "
-        "INNER JOIN nAlimentos ON nTablaCaloriasDetalles.IdAlimento = nAlimentos.IdAlimento "
-        "WHERE nTablaCalorias.IdRegistro = ? "
-        "ORDER BY nTablaCaloriasDetalles.IdRegistro, nTablaCaloriasDetalles.Linea");
+               "SELECT nTablaCalorias.IdRegistro, nTablaCaloriasDetalles.IdAlimento, "
+               "nTablaCaloriasDetalles.Cantidad, "
+               "nTablaCaloriasDetalles.OtroComentario, nTablaCaloriasDetalles.Equivalencia, Padron.Apellido, "
+               "nUsuarios.Nombre, nAlimentos.DescripcionLarga, nAlimentos.Unidad, nComentarios.Comentario "
+               "FROM nTablaCalorias INNER JOIN Padron ON nTablaCalorias.IdPadron = Padron.IdPadron "
+               "INNER JOIN nUsuarios ON nTablaCalorias.IdUsuario = nUsuarios.IdUsuario "
+               "INNER JOIN nTablaCaloriasDetalles ON nTablaCalorias.IdRegistro = "
+               "nTablaCaloriasDetalles.IdRegistro "
+               "INNER JOIN nComentarios ON nTablaCaloriasDetalles.IdComentario = nComentarios.IdRegistro "
+               "INNER JOIN nAlimentos ON nTablaCaloriasDetalles.IdAlimento = nAlimentos.IdAlimento "
+               "WHERE nTablaCalorias.IdRegistro = ? ORDER BY ") +
+           (orden == OrdenLista::PorLinea
+                ? QStringLiteral("nTablaCaloriasDetalles.IdRegistro, nTablaCaloriasDetalles.Linea")
+                : QStringLiteral("nTablaCalorias.IdRegistro, nTablaCaloriasDetalles.IdAlimento"));
 }
 
 QString ConsultaDetalle(qint64 idRegistro) {

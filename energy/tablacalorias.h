@@ -65,8 +65,10 @@ void ActualizaBandas();
 QString ConsultaOtrasTablas(const QString& paciente);
 
 // The reports of a table: the food list (its number bound to '?'), and the calculation
-// detail and its nutrient totals (the number written in).
-QString ConsultaLista();
+// detail and its nutrient totals (the number written in). The table's own print lists the
+// foods in line order; the diet folder lists them by food.
+enum class OrdenLista { PorLinea, PorAlimento };
+QString ConsultaLista(OrdenLista orden = OrdenLista::PorLinea);
 QString ConsultaDetalle(qint64 idRegistro);
 QString ConsultaTotales(qint64 idRegistro);
 

@@ -89,6 +89,8 @@ struct Medidor {
         return *it;
     }
     QStringList Lineas(const QString& texto, const Fuente& f, double anchoMm, bool ajusta) {
+        // Most texts are one line as they stand.
+        if (!ajusta && !texto.contains(u'\r') && !texto.contains(u'\n')) return QStringList{texto};
         QString t = texto;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t.replace(u'\r', u'\n');
@@ -239,9 +241,18 @@ class Compositor {
         }
     }
 
+    // The column of an item in a set of rows, found once.
+    int Columna(const Datos& d, const Objeto& o) const {
+        const auto clave = std::make_pair(&o, &d);
+        auto it = columnas_.constFind(clave);
+        if (it == columnas_.constEnd())
+            it = columnas_.insert(clave, Indice(d, o.columna, o.posicion, o.linea));
+        return *it;
+    }
+
     QVariant Valor(const Ambito& a, const Objeto& o) const {
         if (a.fila < 0 || a.fila >= a.datos->filas.size()) return {};
-        return a.datos->filas[a.fila].value(Indice(*a.datos, o.columna, o.posicion, o.linea));
+        return a.datos->filas[a.fila].value(Columna(*a.datos, o));
     }
 
     QString TextoDe(const Objeto& o, const Ambito& a) const {
@@ -273,6 +284,13 @@ class Compositor {
         default:
             return QString();
         }
+    }
+
+    // The line height of an item's font, looked up once per item.
+    double AltoLinea(const Objeto& o) {
+        auto it = altos_.constFind(&o);
+        if (it == altos_.constEnd()) it = altos_.insert(&o, Medida().De(o.fuente).second);
+        return *it;
     }
 
     Banda Mide(const Seccion& s, const Ambito& a, double x0, double ancho) {
@@ -310,7 +328,7 @@ class Compositor {
                 t.alinea = o.alinea;
                 t.numeroPagina = o.tipo == Objeto::Tipo::Pagina;
                 Medidor& m = Medida();
-                t.altoLinea = m.De(o.fuente).second;
+                t.altoLinea = AltoLinea(o);
                 t.lineas = m.Lineas(TextoDe(o, a), o.fuente, o.ancho, o.ajusta && !t.numeroPagina);
                 t.unaLinea = t.lineas.size() == 1;
                 const double bloque = t.lineas.size() * t.altoLinea;
@@ -430,8 +448,10 @@ class Compositor {
         AbrePagina();
     }
 
-    void Seccion_(const Plantilla& p, const Seccion& s, const Ambito& a, double x0, double ancho) {
-        if (s.nuevaPagina && !cuerpoVacio_) SaltaPagina();
+    // 'sinSalto': the first group's header does not start a page of its own.
+    void Seccion_(const Plantilla& p, const Seccion& s, const Ambito& a, double x0, double ancho,
+                  bool sinSalto = false) {
+        if (s.nuevaPagina && !sinSalto && !cuerpoVacio_) SaltaPagina();
         Banda b = Mide(s, a, x0, ancho);
         const QVector<const Objeto*> subs = b.subinformes;
         const double bajo = b.alto;
@@ -462,13 +482,8 @@ class Compositor {
             if (s.tipo != tipo) continue;
             if (nivel >= 0 && (s.columna != grupos[nivel].columna || s.posicion != grupos[nivel].posicion))
                 continue;
-            if (tipo == Seccion::Tipo::EncabezadoGrupo && primero && s.nuevaPagina) {
-                Seccion sin = s;
-                sin.nuevaPagina = false;
-                Seccion_(p, sin, a, x0, ancho);
-            } else {
-                Seccion_(p, s, a, x0, ancho);
-            }
+            // The items are read in place: their addresses key the lookups above.
+            Seccion_(p, s, a, x0, ancho, tipo == Seccion::Tipo::EncabezadoGrupo && primero);
         }
     }
 
@@ -542,6 +557,9 @@ class Compositor {
     const QMap<QString, Datos>& subdatos_;
     const QMap<QString, QString>& parametros_;
     const Datos* principal_ = nullptr;
+    // By the address of a template's item, which stays put while the report is laid out.
+    mutable QHash<std::pair<const Objeto*, const Datos*>, int> columnas_;
+    QHash<const Objeto*, double> altos_;
     Documento doc_;
     double y_ = 0, limite_ = 0, topeCuerpo_ = 0, altoPie_ = 0;
     bool cuerpoVacio_ = true;

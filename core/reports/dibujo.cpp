@@ -1,10 +1,13 @@
 #include "core/reports/dibujo.h"
 #include "core/base/error.h"
 #include <QFileInfo>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 namespace Informes {
 
@@ -37,9 +40,62 @@ QRectF Escala(const QRectF& r, double k) {
     return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
 }
 
-} // namespace
+// A line of text laid out for the device: its glyphs, width and height.
+struct Forma {
+    QList<QGlyphRun> corridas;
+    double ancho = 0, alto = 0;
+};
 
-void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
+// The texts of one drawing, each laid out once per font: a listing repeats its dates,
+// times, names and numbers on every page, and laying a text out costs far more than
+// drawing its glyphs.
+class Formas {
+  public:
+    const Forma& De(QPainter& p, const Fuente& f, const QString& texto) {
+        const QString clave = QStringLiteral("%1\x1f%2\x1f%3%4%5\x1f")
+                                  .arg(f.familia)
+                                  .arg(f.tamano)
+                                  .arg(f.negrita)
+                                  .arg(f.cursiva)
+                                  .arg(f.subrayado) +
+                              texto;
+        auto it = formas_.constFind(clave);
+        if (it != formas_.constEnd()) return *it;
+        // Kept within bounds for documents of many different texts.
+        if (formas_.size() > 50000) formas_.clear();
+        QTextLayout capa(texto, FuenteQt(f), p.device());
+        QTextOption op;
+        op.setWrapMode(QTextOption::NoWrap);
+        capa.setTextOption(op);
+        capa.beginLayout();
+        QTextLine linea = capa.createLine();
+        capa.endLayout();
+        Forma forma;
+        if (linea.isValid()) {
+            forma.ancho = linea.naturalTextWidth();
+            forma.alto = linea.height();
+            forma.corridas = capa.glyphRuns();
+        }
+        return *formas_.insert(clave, std::move(forma));
+    }
+
+  private:
+    QHash<QString, Forma> formas_;
+};
+
+// Draws a laid-out line in the box: aligned across as asked, centred up and down.
+void DibujaLinea(QPainter& p, const Forma& forma, const QRectF& r, Qt::Alignment h) {
+    double x = r.left();
+    if (h == Qt::AlignRight)
+        x = r.right() - forma.ancho;
+    else if (h == Qt::AlignHCenter)
+        x = r.left() + (r.width() - forma.ancho) / 2;
+    const QPointF origen(x, r.top() + (r.height() - forma.alto) / 2);
+    for (const QGlyphRun& c : forma.corridas)
+        p.drawGlyphRun(origen, c);
+}
+
+void Dibuja(QPainter& p, const Documento& d, int n, double k, Formas& formas) {
     const Pagina& pagina = d.paginas.at(n);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -72,24 +128,29 @@ void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
             break;
         }
         case Trazo::Tipo::Texto: {
-            p.setFont(FuenteQt(t.fuente));
             p.setPen(t.color);
             const Qt::Alignment h = Horizontal(t.alinea);
             if (t.unaLinea) {
                 QString s = t.lineas.value(0);
                 if (t.numeroPagina) s = TextoNumeroPagina(s, n + 1, d.paginas.size());
                 const QRectF r = Escala(t.rect, k);
-                p.save();
-                // Some slack: screen fonts run a little wider than the reference.
-                p.setClipRect(r.adjusted(-k, -1, k, 1));
-                p.drawText(r, int(h | Qt::AlignVCenter) | Qt::TextSingleLine, s);
-                p.restore();
+                const Forma& forma = formas.De(p, t.fuente, s);
+                // Some slack: screen fonts run a little wider than the reference. Only a
+                // text wider than its box is clipped to it.
+                const QRectF corte = r.adjusted(-k, -1, k, 1);
+                if (forma.ancho <= corte.width() && forma.alto <= corte.height()) {
+                    DibujaLinea(p, forma, r, h);
+                } else {
+                    p.save();
+                    p.setClipRect(corte);
+                    DibujaLinea(p, forma, r, h);
+                    p.restore();
+                }
             } else {
                 for (int i = 0; i < t.lineas.size(); ++i) {
                     const QRectF r(t.rect.left() * k, (t.rect.top() + t.desplazamiento + i * t.altoLinea) * k,
                                    t.rect.width() * k, t.altoLinea * k);
-                    p.drawText(r, int(h | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
-                               t.lineas[i]);
+                    DibujaLinea(p, formas.De(p, t.fuente, t.lineas[i]), r, h);
                 }
             }
             break;
@@ -97,6 +158,13 @@ void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
         }
     }
     p.restore();
+}
+
+} // namespace
+
+void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
+    Formas formas;
+    Dibuja(p, d, n, k, formas);
 }
 
 void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
@@ -112,9 +180,10 @@ void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
         throw ErrorTavelo(
             QStringLiteral("No se puede escribir el archivo %1").arg(QFileInfo(ruta).absoluteFilePath()));
     const double k = w.resolution() / 25.4;
+    Formas formas;
     for (int i = 0; i < d.paginas.size(); ++i) {
         if (i > 0) w.newPage();
-        DibujaPagina(p, d, i, k);
+        Dibuja(p, d, i, k, formas);
     }
     p.end();
 }
@@ -139,11 +208,12 @@ void ImprimeDocumento(const Documento& d, QPrinter& impresora) {
     const int desde = impresora.fromPage() > 0 ? impresora.fromPage() - 1 : 0;
     const int hasta =
         impresora.toPage() > 0 ? std::min<int>(impresora.toPage(), d.paginas.size()) : d.paginas.size();
+    Formas formas;
     for (int i = desde; i < hasta; ++i) {
         if (i > desde) impresora.newPage();
         p.save();
         p.scale(escala, escala);
-        DibujaPagina(p, d, i, k);
+        Dibuja(p, d, i, k, formas);
         p.restore();
     }
     p.end();

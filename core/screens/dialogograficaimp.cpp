@@ -4,9 +4,12 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 #include "core/screens/escala.h"
+#include "core/screens/grafico.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -63,6 +66,22 @@ DialogoGraficaImp::DialogoGraficaImp(Definicion definicion, QWidget* parent)
 
     connect(botonAceptar, &QPushButton::clicked, this, [this] { Imprime(); });
     connect(botonCancelar, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+QString DialogoGraficaImp::TituloGrafico() const {
+    QWidget* w = Ventanas::Busca(def_.abridor);
+    auto* titulo = w ? w->findChild<QLineEdit*>(QStringLiteral("txtTitulo")) : nullptr;
+    return titulo ? titulo->text() : QString();
+}
+
+Informes::PaginaGrafica::Dibujo DialogoGraficaImp::DibujoGrafico() const {
+    QWidget* w = Ventanas::Busca(def_.abridor);
+    QPointer<Graficos::Grafico> grafico =
+        w ? w->findChild<Graficos::Grafico*>(QStringLiteral("MSC1")) : nullptr;
+    if (!grafico) return {};
+    return [grafico](QPainter& p, const QRectF& caja) {
+        if (grafico) grafico->Dibuja(p, caja);
+    };
 }
 
 void DialogoGraficaImp::Imprime() {

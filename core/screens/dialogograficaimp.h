@@ -13,7 +13,7 @@ class QRadioButton;
 // two buttons, "&Aceptar" (prints on the default printer, then closes) and "&Cancelar". A
 // failed print shows its description (critical icon, title TituloMensajes) and the
 // dialog stays open. Each chart screen's dialog is a member that names its buttons and
-// says where its chart and title come from.
+// the screen it prints from.
 class DialogoGraficaImp : public QDialog {
     Q_OBJECT
   public:
@@ -35,9 +35,10 @@ class DialogoGraficaImp : public QDialog {
   protected:
     DialogoGraficaImp(Definicion definicion, QWidget* parent);
 
-    // The chart's title and picture, taken from the chart screen at each print.
-    virtual QString TituloGrafico() const = 0;
-    virtual Informes::PaginaGrafica::Dibujo DibujoGrafico() const = 0;
+    // The chart's title and picture, taken from the chart screen at each print: by default
+    // its hidden box "txtTitulo" and its chart "MSC1" (none while it is closed).
+    virtual QString TituloGrafico() const;
+    virtual Informes::PaginaGrafica::Dibujo DibujoGrafico() const;
 
     // "&Aceptar".
     void Imprime();

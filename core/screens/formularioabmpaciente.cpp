@@ -6,6 +6,7 @@
 #include "core/database/conexion.h"
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
+#include "core/screens/cabecerapaciente.h"
 #include "core/screens/escala.h"
 #include "core/screens/ubica.h"
 
@@ -18,17 +19,6 @@
 #include <QTableView>
 
 using namespace ModZelt;
-
-namespace {
-
-// A box's text as a key: digits only, else none.
-bool EsNumero(const QString& t) {
-    bool ok = false;
-    t.trimmed().toLongLong(&ok);
-    return ok;
-}
-
-} // namespace
 
 FormularioABMPaciente::FormularioABMPaciente(DefinicionABMPaciente definicion, QWidget* parent)
     : FormularioABM(Base(definicion), parent), defp_(std::move(definicion)) {
@@ -56,29 +46,15 @@ void FormularioABMPaciente::Dispone() {
     Frame4->setObjectName(QStringLiteral("Frame4"));
     const int anchoCabecera = ancho * 2 / 5;
     Frame4->setGeometry(m, m, anchoCabecera, altoArriba);
-    const struct {
-        const char* etiqueta;
-        bool visible;
-    } cabecera[] = {{"Peso:", false},    {"Talla:", false},    {"Circ. Muñeca:", false},
-                    {"Paciente:", true}, {"Tipo Doc:", false}, {"Nº Doc:", true},
-                    {"", false},         {"Sexo:", true},      {"Edad:", true}};
+    const CabeceraPaciente cabecera = CreaCabeceraPaciente(Frame4);
+    lblConsulta = cabecera.etiquetas;
+    txtConsulta = cabecera.cajas;
     int y = 22;
     for (int i = 0; i < 9; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(cabecera[i].etiqueta), Frame4);
-        l->setObjectName(QStringLiteral("lblConsulta_%1").arg(i));
-        auto* t = new QLineEdit(Frame4);
-        t->setObjectName(QStringLiteral("txtConsulta_%1").arg(i));
-        t->setReadOnly(true);
-        if (cabecera[i].visible) {
-            ModZelt::Ubica(l, t, static_cast<int>(Twips(m)), static_cast<int>(Twips(y)),
-                           static_cast<int>(Twips(72)), static_cast<int>(Twips(anchoCabecera - m * 2 - 74)));
-            y += 26;
-        } else {
-            l->hide();
-            t->hide();
-        }
-        lblConsulta.append(l);
-        txtConsulta.append(t);
+        if (!CabeceraPaciente::Visible(i)) continue;
+        ModZelt::Ubica(lblConsulta[i], txtConsulta[i], static_cast<int>(Twips(m)), static_cast<int>(Twips(y)),
+                       static_cast<int>(Twips(72)), static_cast<int>(Twips(anchoCabecera - m * 2 - 74)));
+        y += 26;
     }
 
     // The list, top right.
@@ -106,41 +82,15 @@ void FormularioABMPaciente::Dispone() {
 }
 
 void FormularioABMPaciente::CabeceraEnDosFilas(const QRect& marco) {
-    const int m = 8;
     Frame4->setGeometry(marco);
-    auto t = [](int px) { return static_cast<int>(Twips(px)); };
-    const int anchoFila = marco.width() - 2 * m;
-    ModZelt::Ubica(lblConsulta[3], txtConsulta[3], t(m), t(22), t(60), t(anchoFila - 60));
-    int x = ModZelt::Ubica(lblConsulta[5], txtConsulta[5], t(m), t(52), t(54), t(92));
-    x = ModZelt::Ubica(lblConsulta[7], txtConsulta[7], x + t(10), t(52), t(38), t(78));
-    ModZelt::Ubica(lblConsulta[8], txtConsulta[8], x + t(10), t(52), t(40), t(anchoFila - Px(x) - 50));
+    CabeceraPaciente{lblConsulta, txtConsulta}.EnDosFilas(marco.width());
 }
 
 // ---- The variant's procedures ----
 
 void FormularioABMPaciente::SeleccionaDatos() {
-    // PH1.
-    if (txtCodigo->text().trimmed().isEmpty() || !EsNumero(txtCodigo->text())) {
-        Mensaje(QStringLiteral("Ingrese Código"), Msg::vbExclamation, TituloMensajes);
-        return;
-    }
-    // PH2.
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT IdPadron, TipoDoc, Apellido, Sexo, Talla, Peso, CMu, "
-                                     "Fecha_Nacimiento FROM Padron WHERE IdPadron = ?"),
-                      {txtCodigo->text().trimmed().toLongLong()});
-    if (rs->RecordCount() == 0) {
-        // PH4.
-        Mensaje(QStringLiteral("Código no se encuentra"), Msg::vbExclamation, TituloMensajes);
-        LimpiaCajasConsulta();
-        return;
-    }
-    // PH3.
-    rs->MoveFirst();
-    const char* columnas[] = {"Peso", "Talla", "CMu", "Apellido", "TipoDoc", "IdPadron", "IdPadron", "Sexo"};
-    for (int i = 0; i < 8; ++i)
-        txtConsulta[i]->setText(rs->Texto(QString::fromLatin1(columnas[i])));
-    txtConsulta[8]->setText(QString::number(CalculaEdad(rs->Valor(QStringLiteral("Fecha_Nacimiento")))));
+    // PH1 to PH4.
+    CabeceraPaciente{lblConsulta, txtConsulta}.Lee(txtCodigo->text());
 }
 
 void FormularioABMPaciente::LimpiaCajasConsulta() {

@@ -40,20 +40,6 @@ void Indice(int evaluacion, int formula, double valor, const char* clase) {
         {evaluacion, formula, valor, QString::fromUtf8(clase)});
 }
 
-QStringList TextosLista(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
-QStringList Elementos(QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
 } // namespace
 
 class TstFrmGrafica : public QObject, public Escenario<frmAntropometriaNuevo> {
@@ -124,11 +110,11 @@ class TstFrmGrafica : public QObject, public Escenario<frmAntropometriaNuevo> {
         QCOMPARE(g->lbl_4->text(), QStringLiteral("Paciente:"));
         QCOMPARE(g->Combo1->currentText(), QStringLiteral("LINEA 2D"));
         QCOMPARE(g->MSC1->Tipo(), 3);
-        QCOMPARE(TextosLista(g->cboDatos),
+        QCOMPARE(Prueba::TextosLista(g->cboDatos),
                  (QStringList{"Talla (cm)", "Peso (kg)", "Peso Habitual (kg)", "Circunferencia Cintura (cm)",
                               "Circunferencia Cadera (cm)", "Circunferencia Muñeca (cm)"}));
-        QCOMPARE(TextosLista(g->cboId), (QStringList{"1", "2", "26", "27", "28", "29"}));
-        QCOMPARE(TextosLista(g->cboEva).size(), 7);
+        QCOMPARE(Prueba::TextosLista(g->cboId), (QStringList{"1", "2", "26", "27", "28", "29"}));
+        QCOMPARE(Prueba::TextosLista(g->cboEva).size(), 7);
         QCOMPARE(g->cboEva->currentIndex(), -1);
         QVERIFY(g->opt1->isChecked());
         QVERIFY(g->opt1->font().bold());
@@ -166,8 +152,8 @@ class TstFrmGrafica : public QObject, public Escenario<frmAntropometriaNuevo> {
             fechas << p.section(QLatin1Char('|'), 0, 0);
             valores << p.section(QLatin1Char('|'), 1, 1).mid(7);
         }
-        QCOMPARE(Elementos(g->lstFecha), fechas);
-        QCOMPARE(Elementos(g->List1), valores);
+        QCOMPARE(Prueba::Elementos(g->lstFecha), fechas);
+        QCOMPARE(Prueba::Elementos(g->List1), valores);
         QVERIFY(msg->vistos.isEmpty());
     }
 
@@ -230,9 +216,9 @@ class TstFrmGrafica : public QObject, public Escenario<frmAntropometriaNuevo> {
         Ejecuta(QStringLiteral("UPDATE nAntropometriaDatos SET Activo = 'N' WHERE IdRegistro = 29"));
         Ejecuta(QStringLiteral("UPDATE nAntropometriaFormulas SET Activo = 'N' WHERE IdRegistro = 1"));
         AbreGrafica();
-        QVERIFY(!TextosLista(g->cboDatos).contains(QStringLiteral("Circunferencia Muñeca (cm)")));
-        QVERIFY(!TextosLista(g->cboId).contains(QStringLiteral("29")));
-        QCOMPARE(TextosLista(g->cboDatos).size(), 5);
+        QVERIFY(!Prueba::TextosLista(g->cboDatos).contains(QStringLiteral("Circunferencia Muñeca (cm)")));
+        QVERIFY(!Prueba::TextosLista(g->cboId).contains(QStringLiteral("29")));
+        QCOMPARE(Prueba::TextosLista(g->cboDatos).size(), 5);
         QTest::mouseClick(g->opt2, Qt::LeftButton);
         QCOMPARE(g->cboEva->currentText(), QStringLiteral("Contextura Corporal"));
         QCOMPARE(g->cboIdEva->currentText(), QStringLiteral("2"));
@@ -260,15 +246,7 @@ class TstFrmGrafica : public QObject, public Escenario<frmAntropometriaNuevo> {
     }
 
     // "&Imprimir" follows the print right of frmGrafica; without a row it stays enabled.
-    void derechos_data() {
-        QTest::addColumn<QString>("origen");
-        QTest::addColumn<QVariant>("imprimir");
-        QTest::addColumn<bool>("habilitado");
-        QTest::newRow("concedido") << " frmgrafica " << QVariant(1) << true;
-        QTest::newRow("negado") << "frmGrafica" << QVariant(0) << false;
-        QTest::newRow("nulo") << "frmGrafica" << QVariant() << false;
-        QTest::newRow("sin fila") << "frmOtra" << QVariant(0) << true;
-    }
+    void derechos_data() { FilasDerechoImprimir(QStringLiteral("frmGrafica")); }
     void derechos() {
         QFETCH(QString, origen);
         QFETCH(QVariant, imprimir);

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace AbmPrueba {
@@ -94,6 +95,40 @@ inline void Derechos(const QString& origen, const QVariant& guardar, const QVari
                                          QStringLiteral("Eliminar"), QStringLiteral("Imprimir"),
                                          QStringLiteral("Ver")},
                                         {{origen, QString(), guardar, editar, eliminar, imprimir, 1}});
+}
+
+// The rows of a print-right table (columns origen, imprimir, habilitado): the screen's row
+// granting it (its name spaced and in capitals), refusing it with 0 and with Null, and a
+// row of another screen only, which leaves the buttons as they are.
+inline void FilasDerechoImprimir(const QString& pantalla) {
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<QVariant>("imprimir");
+    QTest::addColumn<bool>("habilitado");
+    QTest::newRow("concedido") << QStringLiteral(" %1 ").arg(pantalla.toUpper()) << QVariant(1) << true;
+    QTest::newRow("negado") << pantalla << QVariant(0) << false;
+    QTest::newRow("nulo") << pantalla << QVariant() << false;
+    QTest::newRow("sin fila") << QStringLiteral("frmOtra") << QVariant(0) << true;
+}
+
+// The body of a print-right test over FilasDerechoImprimir's rows, for a screen whose
+// "&Imprimir" alone follows the right: the screen 'abre' opens has it as the row says, and
+// "&Salir" enabled.
+inline void CompruebaDerechoImprimir(const std::function<QWidget*()>& abre) {
+    QFETCH(QString, origen);
+    QFETCH(QVariant, imprimir);
+    QFETCH(bool, habilitado);
+    Derechos(origen, 1, 1, 1, imprimir);
+    QWidget* w = abre();
+    QCOMPARE(Habilitado(w, QStringLiteral("cmdImprimir")), habilitado);
+    QVERIFY(Habilitado(w, QStringLiteral("cmdSalir")));
+}
+
+// A screen registered by name opens as a single instance: opening it again brings the first.
+template <class T> void CompruebaAbrePorNombre(const QString& nombre) {
+    QWidget* w = Ventanas::AbrePantalla(nombre);
+    QVERIFY(qobject_cast<T*>(w));
+    QCOMPARE(Ventanas::AbrePantalla(nombre), w);
+    delete w;
 }
 
 // The "Total de Registros" caption.

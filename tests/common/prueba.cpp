@@ -15,6 +15,7 @@
 #include "core/shell/chequea.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QSqlError>
@@ -317,6 +320,31 @@ void ContestaModal(std::function<void(QWidget*)> accion, int espera) {
         }
     });
     t->start();
+}
+
+QImage ImagenInforme(const Informes::Documento& d, int pagina) {
+    const double pxPorMm = 96 / 25.4;
+    QImage img(qRound(d.AnchoPagina() * pxPorMm), qRound(d.AltoPagina() * pxPorMm), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Informes::DibujaPagina(p, d, pagina, pxPorMm);
+    return img;
+}
+
+QStringList TextosLista(const QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+QStringList Elementos(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
 }
 
 void Teclea(QWidget* w, const QString& texto) {

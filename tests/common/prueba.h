@@ -1,6 +1,7 @@
 #pragma once
 // Shared test helpers: a temporary program folder with a fresh database on the engine
 // the run asks for, a message recorder, a modal answerer and typing helpers.
+#include <QImage>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -8,6 +9,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QComboBox;
+class QListWidget;
 
 namespace Informes {
 struct Documento;
@@ -105,6 +109,13 @@ void Pulsa(QWidget* ventana, const QString& nombre);
 template <class T> T* Hijo(QWidget* ventana, const QString& nombre) {
     return ventana->findChild<T*>(nombre);
 }
+
+// The entries of a combo and the items of a list, in order.
+QStringList TextosLista(const QComboBox* c);
+QStringList Elementos(const QListWidget* l);
+
+// A page of a laid-out report as a picture at 96 dots per inch.
+QImage ImagenInforme(const Informes::Documento& d, int pagina = 0);
 
 // Text of a PDF (pdftotext -layout).
 QString TextoPdf(const QString& archivo);

@@ -27,18 +27,6 @@ namespace {
 
 constexpr qlonglong Paciente = 20111222;
 
-// The first page of a report as a picture, at 96 dots per inch.
-QImage PrimeraPagina(const Informes::Documento& d) {
-    const double pxPorMm = 96 / 25.4;
-    QImage img(qRound(210 * pxPorMm), qRound(297 * pxPorMm), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Informes::DibujaPagina(p, d, 0, pxPorMm);
-    return img;
-}
-
 } // namespace
 
 class TstFrmTablaImprime : public QObject {
@@ -330,9 +318,9 @@ class TstFrmTablaImprime : public QObject {
         Imprime(QStringLiteral("6"), true);
         const auto salidas = ModCrystal::SalidasPruebas();
         QCOMPARE(salidas.size(), 2);
-        QVERIFY(PrimeraPagina(salidas[0].documento)
+        QVERIFY(Prueba::ImagenInforme(salidas[0].documento)
                     .save(carpeta + QStringLiteral("/informe-AlimentosTabla.png")));
-        QVERIFY(PrimeraPagina(salidas[1].documento)
+        QVERIFY(Prueba::ImagenInforme(salidas[1].documento)
                     .save(carpeta + QStringLiteral("/informe-AlimentosTablaDetalles.png")));
     }
 };

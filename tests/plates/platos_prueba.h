@@ -74,6 +74,26 @@ inline void Imagen(int id, const QByteArray& bytes) {
                      {id, bytes});
 }
 
+// A plate record saved by user 1: a picture of the gallery per meal (meal, picture) and the
+// comments of meals 1, 2 ...
+inline void Plato(int id, qlonglong paciente, const char* fecha, const QString& observaciones,
+                  const QList<QPair<int, int>>& imagenes, const QStringList& comentarios) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nPlatos (IdRegistro, IdPadron, Fecha, Observaciones, IdUsuario) "
+                       "VALUES (?, ?, ?, ?, 1)"),
+        {id, paciente, QString::fromLatin1(fecha), observaciones});
+    for (const auto& i : imagenes)
+        ModZelt::Ejecuta(
+            QStringLiteral(
+                "INSERT INTO nPlatosDetalles (IdRegistro, IdPlatoIngesta, IdImagen) VALUES (?, ?, ?)"),
+            {id, i.first, i.second});
+    for (int k = 0; k < comentarios.size(); ++k)
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO nPlatosComentarios (IdRegistro, IdPlatoIngesta, Observaciones) "
+                           "VALUES (?, ?, ?)"),
+            {id, k + 1, comentarios[k]});
+}
+
 // Writes a file; its path.
 inline QString Archivo(const QString& carpeta, const QString& nombre, const QByteArray& bytes) {
     const QString ruta = QDir(carpeta).filePath(nombre);

@@ -72,21 +72,6 @@ QStringList Filas(const QString& sql) {
     return r;
 }
 
-void Plato(int id, qlonglong paciente, const char* fecha, const QString& observaciones,
-           const QList<QPair<int, int>>& imagenes, const QStringList& comentarios) {
-    Ejecuta(QStringLiteral("INSERT INTO nPlatos (IdRegistro, IdPadron, Fecha, Observaciones, IdUsuario) "
-                           "VALUES (?, ?, ?, ?, 1)"),
-            {id, paciente, QString::fromLatin1(fecha), observaciones});
-    for (const auto& i : imagenes)
-        Ejecuta(QStringLiteral(
-                    "INSERT INTO nPlatosDetalles (IdRegistro, IdPlatoIngesta, IdImagen) VALUES (?, ?, ?)"),
-                {id, i.first, i.second});
-    for (int k = 0; k < comentarios.size(); ++k)
-        Ejecuta(QStringLiteral("INSERT INTO nPlatosComentarios (IdRegistro, IdPlatoIngesta, Observaciones) "
-                               "VALUES (?, ?, ?)"),
-                {id, k + 1, comentarios[k]});
-}
-
 // A pie of the shipped slices, as the designer saves it.
 QByteArray PlatoTorta(const QList<int>& porcentajes) {
     const quint32 colores[] = {4694083, 3707366, 16024898, 3092435, 3528957, 11355278};

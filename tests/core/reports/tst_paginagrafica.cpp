@@ -3,6 +3,7 @@
 // picture of the page).
 #include "core/base/error.h"
 #include "core/reports/paginagrafica.h"
+#include "tests/common/pdf_prueba.h"
 #include "tests/common/prueba.h"
 
 #include <QDate>
@@ -11,8 +12,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,83 +20,6 @@ using Informes::PaginaGrafica;
 using Orientacion = Informes::PaginaGrafica::Orientacion;
 
 namespace {
-
-constexpr double kPuntosPorCm = 72.0 / 2.54;
-constexpr int kDpi = 100;
-constexpr double kPxPorCm = kDpi / 2.54;
-
-struct Palabra {
-    QString texto;
-    QRectF caja; // centimetres from the paper's corner
-};
-
-// The words of the first page with their boxes (pdftotext -bbox).
-QList<Palabra> Palabras(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Palabra> r;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QRectF caja(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) / kPuntosPorCm,
-                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) / kPuntosPorCm);
-        r.append({m.captured(5), caja});
-    }
-    return r;
-}
-
-QString Fuentes(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdffonts"), {pdf});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QImage Imagen(const QString& pdf) {
-    const QString base = pdf + QStringLiteral("-pagina");
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, base});
-    p.waitForFinished(30000);
-    return QImage(base + QStringLiteral(".png"));
-}
-
-// The bounding box of the pixels of a colour, in centimetres.
-QRectF Caja(const QImage& img, const std::function<bool(QColor)>& es) {
-    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (es(img.pixelColor(x, y))) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return {};
-    return QRectF(QPointF(x0, y0) / kPxPorCm, QPointF(x1 + 1, y1 + 1) / kPxPorCm);
-}
-
-// The longest run of dark pixels of any row: the rule (texts are far shorter).
-QLineF Regla(const QImage& img) {
-    QLineF mejor;
-    for (int y = 0; y < img.height(); ++y) {
-        int inicio = -1;
-        for (int x = 0; x <= img.width(); ++x) {
-            const QColor c = x < img.width() ? img.pixelColor(x, y) : QColor(Qt::white);
-            const bool oscuro = c.red() < 100 && c.green() < 100 && c.blue() < 100;
-            if (oscuro && inicio < 0) inicio = x;
-            if (!oscuro && inicio >= 0) {
-                if (x - inicio > mejor.length() * kPxPorCm)
-                    mejor = QLineF(QPointF(inicio, y + 0.5) / kPxPorCm, QPointF(x, y + 0.5) / kPxPorCm);
-                inicio = -1;
-            }
-        }
-    }
-    return mejor;
-}
 
 bool Rojo(QColor c) {
     return c.red() > 200 && c.green() < 60 && c.blue() < 60;
@@ -212,12 +134,8 @@ class TstPaginaGrafica : public QObject {
         const double d = desdeEsquina ? 0.0 : 0.4; // the origin's offset
         const double tol = 0.12;
 
-        const QList<Palabra> palabras = Palabras(pdf);
-        auto primera = [&](const QString& texto) {
-            for (const Palabra& p : palabras)
-                if (p.texto == texto) return p.caja;
-            return QRectF();
-        };
+        const QList<Prueba::Palabra> palabras = Prueba::PalabrasPdf(pdf);
+        auto primera = [&](const QString& texto) { return Prueba::CajaPalabra(palabras, texto); };
         auto cerca = [&](const QRectF& caja, double x, double y) {
             return std::abs(caja.left() - (x + d)) < tol && std::abs(caja.top() - (y + d)) < tol;
         };
@@ -236,10 +154,10 @@ class TstPaginaGrafica : public QObject {
         QVERIFY(Prueba::TextoPdf(pdf).contains(QStringLiteral("Página 1")));
         QVERIFY(Prueba::TextoPdf(pdf).contains(fecha));
 
-        const QImage img = Imagen(pdf);
+        const QImage img = Prueba::ImagenPdf(pdf);
         QVERIFY(!img.isNull());
         QCOMPARE(img.width() > img.height(), horizontal);
-        const QRectF caja = Caja(img, Rojo);
+        const QRectF caja = Prueba::CajaColor(img, Rojo);
         const QRectF esperada = PaginaGrafica::CajaGrafico(orientacion).translated(d, d);
         QVERIFY2(std::abs(caja.left() - esperada.left()) < tol &&
                      std::abs(caja.top() - esperada.top()) < tol &&
@@ -250,7 +168,7 @@ class TstPaginaGrafica : public QObject {
                                 .arg(caja.top())
                                 .arg(caja.width())
                                 .arg(caja.height())));
-        const QLineF regla = Regla(img);
+        const QLineF regla = Prueba::ReglaPdf(img);
         QVERIFY2(
             std::abs(regla.y1() - (2.0 + d)) < tol && std::abs(regla.x1() - (2.0 + d)) < tol &&
                 std::abs(regla.x2() - ((horizontal ? 28.5 : 20.0) + d)) < tol,
@@ -269,7 +187,7 @@ class TstPaginaGrafica : public QObject {
         PaginaGrafica::Opciones o;
         o.tituloNegrita = negrita;
         PaginaGrafica pagina = Pagina(o, QStringLiteral("Paciente: RUIZ"));
-        const QString fuentes = Fuentes(Imprime(pagina, Orientacion::Vertical));
+        const QString fuentes = Prueba::FuentesPdf(Imprime(pagina, Orientacion::Vertical));
         QVERIFY2(fuentes.contains(QStringLiteral("LiberationSans-Italic")), qPrintable(fuentes));
         QCOMPARE(fuentes.contains(QStringLiteral("LiberationSans-BoldItalic")), negrita);
         QVERIFY(!fuentes.contains(QStringLiteral("LiberationSans-Regular")));
