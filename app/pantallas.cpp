@@ -15,6 +15,9 @@
 #ifdef TAVELO_CON_DISTRIBUTION
 #include "distribution/pantallas.h"
 #endif
+#ifdef TAVELO_CON_RECIPES
+#include "recipes/pantallas.h"
+#endif
 #ifdef TAVELO_CON_PLATES
 #include "plates/pantallas.h"
 #endif
@@ -46,6 +49,9 @@ void RegistraTodasLasPantallas() {
 #endif
 #ifdef TAVELO_CON_DISTRIBUTION
     RegistraPantallasDistribucion();
+#endif
+#ifdef TAVELO_CON_RECIPES
+    RegistraPantallasRecetas();
 #endif
 #ifdef TAVELO_CON_PLATES
     RegistraPantallasPlatos();

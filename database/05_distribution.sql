@@ -38,6 +38,19 @@ CREATE TABLE nReemplazos (
   PRIMARY KEY (IdRegistro)
 );
 
+-- The replacements ticked in a list: a row is found by (IdRegistro, IdAlimento,
+-- IdAlimentoReem); a save replaces the list's set. Amounts are numbers in the food's unit.
+CREATE TABLE nReemplazosDetalles (
+  IdRegistro {ENTERO} NOT NULL,
+  IdAlimento {ENTERO},
+  Cantidad1 {REAL},
+  IdAlimentoReem {ENTERO},
+  Cantidad2 {REAL},
+  Equivalencia {TEXTO(255)}
+);
+
+CREATE INDEX nReemplazosDetalles_IdRegistro ON nReemplazosDetalles (IdRegistro);
+
 -- The recommendations ticked for a patient; the set is replaced as a whole at each save.
 CREATE TABLE nRecomendacionesDetalles (
   IdRegistro {ENTERO},

@@ -1,0 +1,5 @@
+#include "recipes/pantallas.h"
+
+#include "core/base/ventanas.h"
+
+void RegistraPantallasRecetas() {}
