@@ -4,6 +4,7 @@
 // and the windowless calculator alone, without the reads. Then the stored table: its save
 // with 40 lines and 40 nutrient totals, its load from the list, and "&Aceptar" of an edit
 // as the user runs it (the save, then the list and the table read again).
+#include "bench/catalogo.h"
 #include "bench/comun.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -83,35 +84,12 @@ void Llena() {
     ModZelt::Transaccion t;
     ModZelt::Ejecuta(QStringLiteral("INSERT INTO Padron (IdPadron, Apellido, Sexo, Talla, Fecha_Nacimiento) "
                                     "VALUES (40, 'PEREZ JUAN', 'VARON', '170', '1990-01-15')"));
-    // Seven more shown nutrients beside the shipped 33.
-    for (int n = 34; n <= Nutrientes; ++n)
-        ModZelt::Ejecuta(
-            QStringLiteral("INSERT INTO nComponentes (IdComponente, Descripcion, Orden, IdGrupoIngesta, "
-                           "Unidad, Ver, Activo) VALUES (?, ?, ?, 3, 'mlgrs.', 'S', 'S')"),
-            {n, QStringLiteral("Nutriente %1").arg(n), n});
     ModZelt::Ejecuta(
         QStringLiteral("INSERT INTO nCalorias (IdRegistro, IdPadron, Fecha, Calorias, GHidratos, "
                        "GProteinas, GGrasas, IdUsuario) VALUES (1, 40, '2024-03-15', 2000, 275, "
                        "75, 66.7, 1)"));
-    QSqlQuery a(ModZelt::Conexion()), v(ModZelt::Conexion());
-    a.prepare(
-        QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, IdGrupo, Orden, Unidad, Protector) "
-                       "VALUES (?, ?, 0, ?, 'grs.', ?)"));
-    v.prepare(QStringLiteral(
-        "INSERT INTO nAlimentosComponentes (IdAlimento, IdComponente, Valor) VALUES (?, ?, ?)"));
-    for (int i = 1; i <= Alimentos; ++i) {
-        a.addBindValue(i);
-        a.addBindValue(QStringLiteral("Alimento %1").arg(i));
-        a.addBindValue(i);
-        a.addBindValue(i % 3 == 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
-        a.exec();
-        for (int n = 1; n <= Nutrientes; ++n) {
-            v.addBindValue(i);
-            v.addBindValue(n);
-            v.addBindValue((i * 7 + n * 13) % 997 / 10.0);
-            v.exec();
-        }
-    }
+    // Seven more shown nutrients beside the shipped 33.
+    Banco::CatalogoAlimentos(Alimentos, Nutrientes);
     t.Confirma();
 }
 

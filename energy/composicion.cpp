@@ -122,7 +122,7 @@ Resultado Calcula(QVector<Linea> lineas, const ValoresAlimentos& valores) {
             if (it != valores.constEnd())
                 for (const ValorNutriente& v : *it)
                     if (QString* celda = CeldaNutriente(l, v.idComponente))
-                        *celda = FormatoDosDecimales((cantidad * v.valor).ADouble() / 100);
+                        *celda = FiguraLinea(cantidad, v.valor);
         }
         q += cantidad;
         hc += Cifra(l.hidratos);
@@ -140,16 +140,26 @@ Resultado Calcula(QVector<Linea> lineas, const ValoresAlimentos& valores) {
         return r;
     }
     r.totales = {q.Texto(), DosDecimales(hc), DosDecimales(p), DosDecimales(g), DosDecimales(e)};
-    if (q > 0 && e > 0) {
-        const double Q = q.ADouble(), E = e.ADouble(), G = g.ADouble(), P = p.ADouble();
-        r.cociente = FormatoDosDecimales(Q / E);
-        r.densidad = FormatoDosDecimales(E / Q);
-        const Decimal4 denominador = hc + Decimal4::DeDouble(0.1 * G + 0.58 * P);
-        if (!denominador.EsCero())
-            r.anticetogeno = FormatoDosDecimales((0.9 * G + 0.42 * P) / denominador.ADouble());
-        r.protectores = FormatoDosDecimales(ep.ADouble() / E * 100);
-    }
+    static_cast<Indices&>(r) = CalculaIndices(q, hc, p, g, e, ep);
     return r;
+}
+
+Indices CalculaIndices(Decimal4 q, Decimal4 hc, Decimal4 p, Decimal4 g, Decimal4 kcal,
+                       Decimal4 kcalProtectores) {
+    Indices r;
+    if (!(q > 0 && kcal > 0)) return r;
+    const double Q = q.ADouble(), E = kcal.ADouble(), G = g.ADouble(), P = p.ADouble();
+    r.cociente = FormatoDosDecimales(Q / E);
+    r.densidad = FormatoDosDecimales(E / Q);
+    const Decimal4 denominador = hc + Decimal4::DeDouble(0.1 * G + 0.58 * P);
+    if (!denominador.EsCero())
+        r.anticetogeno = FormatoDosDecimales((0.9 * G + 0.42 * P) / denominador.ADouble());
+    r.protectores = FormatoDosDecimales(kcalProtectores.ADouble() / E * 100);
+    return r;
+}
+
+QString FiguraLinea(Decimal4 cantidad, Decimal4 valor) {
+    return FormatoDosDecimales((cantidad * valor).ADouble() / 100);
 }
 
 ResultadoComponentes CalculaComponentes(const QVector<Linea>& lineas, const QVector<FilaNutriente>& filas,

@@ -106,11 +106,23 @@ QString RechazoCantidad(const QString& texto);
 // to 6, and the four indices, set only when the quantity and the energy are both above 0
 // (the antiketogenic one also only when its denominator is not 0); an index left unset
 // keeps what its label shows.
-struct Resultado {
-    QVector<Linea> lineas;
-    QStringList totales;
+struct Indices {
     std::optional<QString> cociente, densidad, anticetogeno, protectores;
 };
+struct Resultado : Indices {
+    QVector<Linea> lineas;
+    QStringList totales;
+};
+// The four indices of a diet's totals (quantity, carbohydrate, protein, fat, kcal and the
+// kcal of protective foods), each in two-decimal text: quantity per kcal, kcal per unit of
+// quantity, the antiketogenic ratio (0.9 G + 0.42 P) / (HC + 0.1 G + 0.58 P), the bracket
+// kept to four places, and the protective share of the kcal in percent. None is set
+// unless quantity and kcal are above 0; the antiketogenic one not when its denominator is 0.
+Indices CalculaIndices(Decimal4 q, Decimal4 hc, Decimal4 p, Decimal4 g, Decimal4 kcal,
+                       Decimal4 kcalProtectores);
+// A line's figure of one nutrient: quantity × value / 100, the product brought to four
+// decimals, in two-decimal text.
+QString FiguraLinea(Decimal4 cantidad, Decimal4 valor);
 // Each line's carbohydrate, protein, fat and kcal is quantity × value / 100 (the product
 // brought to four decimals, the division in double) in two-decimal text; a nutrient
 // without a value leaves its cell. The totals add the texts the lines then show, so they

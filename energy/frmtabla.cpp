@@ -20,6 +20,7 @@
 #include "core/shell/frmbuscarvariable.h"
 #include "energy/comparacion.h"
 #include "energy/frmtablaimprime.h"
+#include "energy/grillasdieta.h"
 #include "energy/iconos.h"
 #include "energy/tablas.h"
 
@@ -40,13 +41,14 @@
 
 using namespace ModZelt;
 using namespace Composicion;
+using GrillasDieta::AltoFila;
+using GrillasDieta::Aplica;
 
 namespace {
 
 enum Caja : int { cRegistro = 0, cObservaciones, cFecha, cPadron, cCalorias, cUsuario, cCategoria };
 // Header boxes the band lookup reads.
 constexpr int cabSexo = 7, cabEdad = 8;
-constexpr int AltoFila = 255; // twips of a shown grid row
 
 DefinicionABMPaciente DefinicionTabla() {
     DefinicionABMPaciente d;
@@ -78,18 +80,6 @@ DefinicionABMPaciente DefinicionTabla() {
     return d;
 }
 
-// Format string, widths, alignments and the centred headers of a layout.
-void Aplica(FlexGrid* g, const Disposicion& d) {
-    g->FixedCols(0);
-    g->FormatString(d.formato);
-    for (int c = 0; c < d.anchos.size(); ++c) {
-        g->ColWidth(c, d.anchos[c]);
-        g->ColAlignment(c, d.alineaciones[c]);
-    }
-    for (int c : d.centradas)
-        if (QTableWidgetItem* h = g->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
-}
-
 // The target row of the totals grid: carbohydrate, protein, fat and kcal of the record.
 void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
     for (int i = 0; i < figuras.size(); ++i)
@@ -109,11 +99,6 @@ void frmTabla::Arma() {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     const int m = 8;
     auto twips = [](int px) { return static_cast<int>(Twips(px)); };
-    auto rotulo = [this](const QString& texto, const char* nombre) {
-        auto* l = new QLabel(texto, this);
-        l->setObjectName(QString::fromLatin1(nombre));
-        return l;
-    };
     CalculaAnchos();
     // The grids' widths decide the window's: the lines grid on the left, the nutrient grid
     // on the right.
@@ -155,42 +140,15 @@ void frmTabla::Arma() {
 
     // The add-line row.
     const int yLinea = twips(Frame1->geometry().bottom() + 6);
-    txtId = new QLineEdit(this);
-    txtId->setObjectName(QStringLiteral("txtId"));
-    txtCantidad = new QLineEdit(this);
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
-    for (QLineEdit* t : {txtId, txtCantidad}) {
-        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        t->installEventFilter(this);
-    }
-    cmdBuscar = BotonImagen(this, QStringLiteral("cmdBuscar"), IconosEnergia::Lupa(),
-                            QStringLiteral("Buscar Alimento"));
-    cmdAlimentos = BotonImagen(this, QStringLiteral("cmdAlimentos"), IconosEnergia::Manzana(),
-                               QStringLiteral("Alimentos"));
-    cmdAdd = BotonImagen(this, QStringLiteral("cmdAdd"), IconosEnergia::Agregar(),
-                         QStringLiteral("Agregar Alimento"));
-    cmdDelete = BotonImagen(this, QStringLiteral("cmdDelete"), IconosEnergia::Papelera(),
-                            QStringLiteral("Eliminar los alimentos marcados"));
-    lblDes = new QLineEdit(this);
-    lblDes->setObjectName(QStringLiteral("lblDes"));
-    lblDes->setReadOnly(true);
-    lblDes->setFrame(false);
-    lblDes->setFocusPolicy(Qt::NoFocus);
-    {
-        QPalette p = lblDes->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Window));
-        lblDes->setPalette(p);
-        QFont f = lblDes->font();
-        f.setBold(true);
-        lblDes->setFont(f);
-    }
-    x = Ubica(rotulo(QStringLiteral("Nº Alimento:"), "lblId"), txtId, 120, yLinea, 0, 780);
-    x = Ubica(nullptr, cmdBuscar, x + 45, yLinea, 0, 375, 330);
-    x = Ubica(nullptr, cmdAlimentos, x + 30, yLinea, 0, 375, 330);
-    x = Ubica(rotulo(QStringLiteral("Cantidad:"), "lblCantidad"), txtCantidad, x + 180, yLinea, 0, 780);
-    x = Ubica(nullptr, cmdAdd, x + 45, yLinea, 0, 375, 330);
-    x = Ubica(nullptr, cmdDelete, x + 30, yLinea, 0, 375, 330);
-    Ubica(nullptr, lblDes, x + 90, yLinea, 0, twips(xNutrientes) - x - 90 - 120);
+    const GrillasDieta::FilaAlimento fila =
+        GrillasDieta::ArmaFilaAlimento(this, 120, yLinea, twips(xNutrientes) - 120, this);
+    txtId = fila.txtId;
+    cmdBuscar = fila.cmdBuscar;
+    cmdAlimentos = fila.cmdAlimentos;
+    txtCantidad = fila.txtCantidad;
+    cmdAdd = fila.cmdAdd;
+    cmdDelete = fila.cmdDelete;
+    lblDes = fila.lblDes;
 
     // The category, above the nutrient grid.
     cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), this);
@@ -228,9 +186,6 @@ void frmTabla::Arma() {
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
 
-    setTabOrder(txtId, txtCantidad);
-    setTabOrder(txtCantidad, cmdAdd);
-
     connect(cboCal, &QComboBox::activated, this, [this] { cboCal_Click(); });
     connect(cboCal, &ListaCodigos::Desplegando, this, [this] { cboCal_DropDown(); });
     connect(cboCategoria, &QComboBox::activated, this, [this] { cboCategoria_Click(); });
@@ -243,15 +198,11 @@ void frmTabla::Arma() {
 void frmTabla::CalculaAnchos() {
     // The grids' widths in twips: the layouts' own, widened where a figure of the window's
     // font would not fit, so that no number is ever cut short.
-    const QFontMetrics fm(font());
-    auto cabe = [&fm](int twips, const QString& muestra) {
-        return std::max(twips, static_cast<int>(Twips(fm.horizontalAdvance(muestra) + 12)));
+    auto cabe = [this](int twips, const QString& muestra) {
+        return GrillasDieta::Cabe(font(), twips, muestra);
     };
-    const QString linea = FormatoDosDecimales(9999.99), total = FormatoDosDecimales(99999.99),
-                  ingesta = FormatoUnDecimal(9999.9);
-    anchosLineas_ = DisposicionLineas().anchos;
-    for (int c = clCantidad; c <= clKcal; ++c)
-        anchosLineas_[c] = cabe(anchosLineas_[c], linea);
+    const QString total = FormatoDosDecimales(99999.99), ingesta = FormatoUnDecimal(9999.9);
+    anchosLineas_ = GrillasDieta::AnchosLineas(font());
     for (bool porCategoria : {false, true}) {
         QVector<int> a = DisposicionNutrientes(porCategoria).anchos;
         a[cnDescripcion] = cabe(a[cnDescripcion], QStringLiteral("Comp. Nutricional"));
@@ -315,21 +266,11 @@ int frmTabla::ArmaGrillas(int y, int anchoLineas, int xNutrientes) {
 
     // The group check boxes under the nutrient grid.
     const int yCajas = FlexCom->geometry().bottom() + 4;
-    Ch1 = new QCheckBox(QStringLiteral("MacroNut."), this);
-    Ch2 = new QCheckBox(QStringLiteral("Minerales."), this);
-    Ch3 = new QCheckBox(QStringLiteral("Vitaminas."), this);
-    int xc = xNutrientes;
-    for (auto [c, nombre, tag] :
-         {std::tuple{Ch1, "Ch1", "1"}, std::tuple{Ch2, "Ch2", "2"}, std::tuple{Ch3, "Ch3", "3"}}) {
-        c->setObjectName(QString::fromLatin1(nombre));
-        c->setProperty("Tag", QString::fromLatin1(tag));
-        c->setChecked(true);
-        const int anchoCaja = QFontMetrics(c->font()).horizontalAdvance(c->text()) + 26;
-        c->setGeometry(xc, yCajas, anchoCaja, 21);
-        xc += anchoCaja + 4;
-        // A tick set by the program runs the same step as a click.
-        connect(c, &QCheckBox::toggled, this, [this, c] { Protege([this, c] { MuestraGrupo(c); }); });
-    }
+    const auto cajas = GrillasDieta::ArmaCajasGrupos(
+        this, xNutrientes, yCajas, [this](QCheckBox* c) { Protege([this, c] { MuestraGrupo(c); }); });
+    Ch1 = cajas[0];
+    Ch2 = cajas[1];
+    Ch3 = cajas[2];
 
     connect(Flex, &FlexGrid::Click, this, &frmTabla::Flex_Click);
     connect(FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
@@ -339,27 +280,12 @@ int frmTabla::ArmaGrillas(int y, int anchoLineas, int xNutrientes) {
 void frmTabla::ArmaIndices(int y) {
     // The four indices along the bottom, then the intake viewer's button.
     const int yIndices = static_cast<int>(Twips(y));
-    const std::tuple<QLabel**, const char*, const char*, const char*> indices[] = {
-        {&lblCos, "lblCos", "Cociente Grs / Kcal:", "Label5"},
-        {&lblDen, "lblDen", "Densidad Calórica:", "Label6"},
-        {&lblAnti, "lblAnti", "Anticetógeno:", "Label7"},
-        {&lblAli, "lblAli", "% Alimentos protectores:", "Label8"}};
-    int x = 120;
-    for (const auto& [etiqueta, nombre, texto, nombreRotulo] : indices) {
-        auto* rotulo = new QLabel(QString::fromUtf8(texto), this);
-        rotulo->setObjectName(QString::fromLatin1(nombreRotulo));
-        *etiqueta = new QLabel(QStringLiteral("0"), this);
-        (*etiqueta)->setObjectName(QString::fromLatin1(nombre));
-        (*etiqueta)->setTextFormat(Qt::PlainText);
-        (*etiqueta)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        (*etiqueta)->setFrameShape(QFrame::StyledPanel);
-        QFont f = (*etiqueta)->font();
-        f.setBold(true);
-        (*etiqueta)->setFont(f);
-        const int anchoValor =
-            static_cast<int>(Twips(QFontMetrics(f).horizontalAdvance(FormatoDosDecimales(9999.99)) + 10));
-        x = Ubica(rotulo, *etiqueta, x, yIndices, 0, anchoValor) + 240;
-    }
+    std::array<QLabel*, 4> etiquetas{};
+    const int x = GrillasDieta::ArmaIndices(this, 120, y, etiquetas);
+    lblCos = etiquetas[0];
+    lblDen = etiquetas[1];
+    lblAnti = etiquetas[2];
+    lblAli = etiquetas[3];
     XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), IconosEnergia::Ingestas(),
                         QStringLiteral("Ingestas Diarias Recomendadas"));
     Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
@@ -502,16 +428,15 @@ bool frmTabla::V2_Requeridas() {
 
 bool frmTabla::VN_Numeros() {
     if (!FormularioABMPaciente::VN_Numeros()) return false;
-    for (int f = 1; f < Flex->Rows(); ++f) {
-        if (Flex->TextMatrix(f, clId).isEmpty() || Decimal4::Lee(Flex->TextMatrix(f, clCantidad))) continue;
-        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
-        // The editor opens on the refused quantity.
-        Flex->Row(f);
-        Flex->Col(clCantidad);
-        editor->Abre();
-        return false;
-    }
-    return true;
+    const int f =
+        GrillasDieta::CantidadRechazada(Flex, [](const QString& t) { return Decimal4::Lee(t).has_value(); });
+    if (f < 0) return true;
+    Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+    // The editor opens on the refused quantity.
+    Flex->Row(f);
+    Flex->Col(clCantidad);
+    editor->Abre();
+    return false;
 }
 
 void frmTabla::G3_Ejecuta(const QString& sentencia) {
@@ -574,22 +499,7 @@ void frmTabla::B1_Borra() {
 }
 
 void frmTabla::MuestraLineas(const QVector<TablaCalorias::LineaGuardada>& lineas, const QString& cifra) {
-    if (lineas.isEmpty()) return;
-    SinDibujo sin({Flex});
-    Flex->Rows(1 + static_cast<int>(lineas.size()));
-    for (int i = 0; i < lineas.size(); ++i) {
-        const int f = i + 1;
-        const TablaCalorias::LineaGuardada& l = lineas[i];
-        Flex->TextMatrix(f, clId, l.idAlimento);
-        Flex->TextMatrix(f, clAlimento, l.descripcion);
-        Flex->TextMatrix(f, clCantidad, l.cantidad);
-        for (int c = clHidratos; c <= clKcal; ++c)
-            Flex->TextMatrix(f, c, cifra);
-        Flex->TextMatrix(f, clProtector, l.protector);
-        Flex->TextMatrix(f, clEquivalencia, l.equivalencia);
-        Flex->RowHeight(f, AltoFila);
-    }
-    Flex->Row(1);
+    GrillasDieta::MuestraLineas(Flex, lineas, cifra);
 }
 
 void frmTabla::MuestraTotales(const QVector<QPair<QString, double>>& totales, QString (*formato)(double)) {
@@ -614,17 +524,7 @@ void frmTabla::ListaNutrientes(bool porCategoria) {
     Disposicion d = DisposicionNutrientes(porCategoria);
     d.anchos = porCategoria ? anchosCategoria_ : anchosNutrientes_;
     Aplica(FlexCom, d);
-    FlexCom->Rows(1 + static_cast<int>(filas.size()));
-    for (int i = 0; i < filas.size(); ++i) {
-        const int fila = i + 1;
-        for (int c = 0; c < filas[i].size(); ++c)
-            FlexCom->TextMatrix(fila, c, filas[i][c]);
-        FlexCom->RowHeight(fila, AltoFila);
-        if (filas[i][cnId].isEmpty()) continue;
-        FlexCom->Row(fila);
-        PintaFila(fila, cnDescripcion, FlexCom);
-    }
-    FlexCom->Row(1);
+    GrillasDieta::LlenaNutrientes(FlexCom, filas);
 }
 
 void frmTabla::FormaGrillas() {
@@ -672,13 +572,7 @@ void frmTabla::FormaGrillaTotales() {
 }
 
 QVector<Linea> frmTabla::Lineas() const {
-    QVector<Linea> r;
-    r.reserve(Flex->Rows() - 1);
-    for (int f = 1; f < Flex->Rows(); ++f)
-        r.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
-                  Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
-                  Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clProtector)});
-    return r;
+    return GrillasDieta::Lineas(Flex);
 }
 
 ValoresAlimentos frmTabla::LeeValores() const {
@@ -705,20 +599,10 @@ void frmTabla::Recalcula() {
 void frmTabla::Calcula(const ValoresAlimentos& valores) {
     const Resultado r = Composicion::Calcula(Lineas(), valores);
     SinDibujo sin({Flex, Flex2});
-    for (int i = 0; i < r.lineas.size(); ++i) {
-        const Linea& l = r.lineas[i];
-        const int f = i + 1;
-        Flex->TextMatrix(f, clHidratos, l.hidratos);
-        Flex->TextMatrix(f, clProteinas, l.proteinas);
-        Flex->TextMatrix(f, clGrasas, l.grasas);
-        Flex->TextMatrix(f, clKcal, l.kcal);
-    }
+    GrillasDieta::EscribeFiguras(Flex, r.lineas);
     for (int c = 0; c < r.totales.size(); ++c)
         Flex2->TextMatrix(0, clCantidad + c, r.totales[c]);
-    const std::pair<QLabel*, const std::optional<QString>*> indices[] = {
-        {lblCos, &r.cociente}, {lblDen, &r.densidad}, {lblAnti, &r.anticetogeno}, {lblAli, &r.protectores}};
-    for (const auto& [etiqueta, valor] : indices)
-        if (*valor) etiqueta->setText(**valor);
+    GrillasDieta::MuestraIndices({lblCos, lblDen, lblAnti, lblAli}, r);
 }
 
 void frmTabla::CalculaComponentes(const ValoresAlimentos& valores) {
@@ -754,10 +638,7 @@ void frmTabla::MarcaIDR(int fila) {
 }
 
 void frmTabla::MuestraGrupo(QCheckBox* caja) {
-    const QString tag = caja->property("Tag").toString();
-    const int alto = caja->isChecked() ? AltoFila : 0;
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        if (FlexCom->TextMatrix(f, cnGrupo) == tag) FlexCom->RowHeight(f, alto);
+    GrillasDieta::MuestraGrupo(FlexCom, caja);
 }
 
 // ---- The energy target and the category ----
@@ -810,12 +691,7 @@ void frmTabla::cboCategoria_Click() {
 // ---- Adding a line ----
 
 void frmTabla::TraeAlimento(const QString& numero) {
-    // An empty box is food 0, the reserved one, as its number reads.
-    const auto id = numero.trimmed().isEmpty() ? std::optional<qint64>(0) : NumeroAlimento(numero);
-    if (!id) return;
-    if (const auto descripcion = Tablas::DescripcionAlimento(*id))
-        lblDes->setText(QStringLiteral(" ") + *descripcion);
-    lblDes->setCursorPosition(0);
+    GrillasDieta::TraeAlimento(lblDes, numero, false);
 }
 
 void frmTabla::txtId_KeyPress(int& KeyAscii) {
@@ -840,19 +716,7 @@ void frmTabla::txtCantidad_KeyPress(int& KeyAscii) {
 
 void frmTabla::cmdBuscar_Click() {
     Protege([this] {
-        VuelveDeDialogo = true;
-        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
-                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden");
-        TituloBusqueda = QStringLiteral("Alimentos");
-        CampoBusqueda = QStringLiteral("Descripcion");
-        AnchoColumnasFijo = true;
-        MuestraComposicion = true;
-        CodigoElegido = QStringLiteral("0");
-        {
-            frmBuscarVariable buscar(this);
-            buscar.exec();
-        }
-        if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
+        if (!GrillasDieta::BuscaAlimento(this)) return;
         txtId->setText(CodigoElegido);
         TraeAlimento(CodigoElegido);
         txtCantidad->setFocus();
@@ -916,36 +780,13 @@ void frmTabla::cmdAdd_Click() {
 // ---- Marking and deleting lines ----
 
 void frmTabla::Flex_Click() {
-    Protege([this] {
-        if (Flex->Col() != clMarca || Flex->Row() < 1) return;
-        const auto id = NumeroAlimento(Flex->TextMatrix(Flex->Row(), clId));
-        if (!id || *id <= 0) return;
-        Flex->CellPicture(Flex->CellPicture().isNull() ? Image2->pixmap() : QPixmap());
-    });
+    Protege([this] { GrillasDieta::AlternaMarca(Flex, Image2->pixmap()); });
 }
 
 void frmTabla::cmdDelete_Click() {
     Protege([this] {
         editor->Oculta();
-        {
-            SinDibujo sin({Flex});
-            int fila = 1;
-            while (fila < Flex->Rows()) {
-                Flex->Row(fila);
-                Flex->Col(clMarca);
-                if (Flex->CellPicture().isNull()) {
-                    ++fila;
-                    continue;
-                }
-                // The grid always keeps one line row.
-                if (Flex->Rows() == 2) {
-                    Flex->Rows(3);
-                    Flex->RowHeight(2, AltoFila);
-                }
-                Flex->RemoveItem(fila);
-            }
-            Flex->Row(1);
-        }
+        GrillasDieta::BorraMarcadas(Flex);
         const ValoresAlimentos valores = LeeValores();
         if (!Flex->TextMatrix(1, clAlimento).isEmpty()) {
             Calcula(valores);
@@ -1020,12 +861,7 @@ void frmTabla::Form_Activate() {
     // What the line editors stored shows here; a number without stored lines reads none.
     const auto id = ClaveNumerica(Caja(cRegistro));
     if (Caja(cRegistro).trimmed().isEmpty() || !id) return;
-    const auto equivalencias = TablaCalorias::Equivalencias(*id);
-    if (equivalencias.isEmpty()) return;
-    SinDibujo sin({Flex});
-    for (const auto& [alimento, texto] : equivalencias)
-        for (int f = 1; f < Flex->Rows(); ++f)
-            if (Flex->TextMatrix(f, clId) == alimento) Flex->TextMatrix(f, clEquivalencia, texto);
+    GrillasDieta::ReleeEquivalencias(Flex, TablaCalorias::Equivalencias(*id));
 }
 
 void frmTabla::XpBs1_Click() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "energy/lineasdieta.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -19,38 +21,16 @@ std::int32_t ProximoRegistro();
 // replacement list names it.
 bool NumeroOcupado(qint64 idRegistro);
 
-// One row of the lines grid as the save reads it: the cells' texts.
-struct LineaGrilla {
-    QString idAlimento, cantidad, hidratos, proteinas, grasas, kcal, equivalencia;
-};
-// Replaces the table's stored lines by one line per row, numbered 1 to n in the given
-// order. Quantities and figures are stored as the numbers the cells show in the
-// workstation's form (an empty figure is 0); a blank household text is the one
-// TraeEquivalencia gives for the quantity of the food. Each line takes the stock and free
-// comment of the first stored line of its food (by Linea), and a food new to the table
-// gets 0 and the empty text; household and free texts are stored exactly as they stand
-// (apostrophes included), as the line editors store them. A quantity or food number that does not read as a
-// number raises ErrorTavelo. Runs inside the caller's transaction; errors reach the caller.
+// The save, load and delete of a table's lines and totals (energy/lineasdieta.h) over
+// nTablaCaloriasDetalles and nTablaCaloriasComponentes.
+const LineasDieta::Tablas& Destino();
+using LineaGrilla = LineasDieta::LineaGrilla;
+using TotalGrilla = LineasDieta::TotalGrilla;
+using LineaGuardada = LineasDieta::LineaGuardada;
 void GrabaLineas(qint64 idRegistro, const QVector<LineaGrilla>& lineas);
-
-// One row of the nutrient grid: its nutrient (empty on the grid's trailing empty row,
-// which is not written) and its total as shown.
-struct TotalGrilla {
-    QString idComponente, total;
-};
-// Replaces the table's stored nutrient totals, each the number the grid shows.
 void GrabaTotales(qint64 idRegistro, const QVector<TotalGrilla>& totales);
-
-// A stored line joined with its food, as the load and the copy show it: the quantity in
-// the workstation's plain form, an empty text for a Null protector or household text.
-struct LineaGuardada {
-    QString idAlimento, descripcion, cantidad, protector, equivalencia;
-};
-// The table's lines whose food still exists, by Linea.
 QVector<LineaGuardada> Lineas(qint64 idRegistro);
-// The table's stored totals: the nutrient and its amount.
 QVector<QPair<QString, double>> Totales(qint64 idRegistro);
-// The household texts of the table's stored lines (food, text), in the order read.
 QVector<QPair<QString, QString>> Equivalencias(qint64 idRegistro);
 
 // Deletes the table's lines, totals and header in one transaction.

@@ -1,5 +1,8 @@
 #include "recipes/pantallas.h"
 
 #include "core/base/ventanas.h"
+#include "recipes/frmrecetas.h"
 
-void RegistraPantallasRecetas() {}
+void RegistraPantallasRecetas() {
+    Ventanas::DefinePantalla(QStringLiteral("frmRecetas"), [] { return new frmRecetas(); });
+}
