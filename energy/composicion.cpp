@@ -19,7 +19,8 @@ QString DosDecimales(Decimal4 d) {
     return FormatoDosDecimales(d.ADouble());
 }
 
-// The cell of a line that holds one of the four nutrients; null for any other nutrient.
+} // namespace
+
 QString* CeldaNutriente(Linea& l, int idComponente) {
     switch (idComponente) {
     case ComponenteHidratos:
@@ -35,14 +36,11 @@ QString* CeldaNutriente(Linea& l, int idComponente) {
     }
 }
 
-// The grid row's nutrient number; none for a row without one.
 std::optional<int> NumeroNutriente(const QString& texto) {
     bool ok = false;
     const int id = texto.trimmed().toInt(&ok);
     return ok ? std::optional<int>(id) : std::nullopt;
 }
-
-} // namespace
 
 Disposicion DisposicionLineas() {
     return {QStringLiteral("|Alimento|Cantidad|Hidratos|Proteinas|Grasas|Kcal||Protector|Equivalencia"),

@@ -89,6 +89,11 @@ struct ValorNutriente {
 // The values of the table's foods by food number, each food's in the order read.
 using ValoresAlimentos = QHash<qint64, QVector<ValorNutriente>>;
 
+// The cell of a line that holds one of the four nutrients (11, 4, 5, 1); null for others.
+QString* CeldaNutriente(Linea& l, int idComponente);
+// A nutrient grid row's nutrient number; none for a row without one.
+std::optional<int> NumeroNutriente(const QString& texto);
+
 // A line's food number; none for the placeholder row or a text that is no whole number.
 std::optional<qint64> NumeroAlimento(const QString& texto);
 // A cell's number as the workstation writes it; an empty or unreadable cell counts as 0.

@@ -140,15 +140,15 @@ void frmTabla::Arma() {
 
     // The add-line row.
     const int yLinea = twips(Frame1->geometry().bottom() + 6);
-    const GrillasDieta::FilaAlimento fila =
-        GrillasDieta::ArmaFilaAlimento(this, 120, yLinea, twips(xNutrientes) - 120, this);
-    txtId = fila.txtId;
-    cmdBuscar = fila.cmdBuscar;
-    cmdAlimentos = fila.cmdAlimentos;
-    txtCantidad = fila.txtCantidad;
-    cmdAdd = fila.cmdAdd;
-    cmdDelete = fila.cmdDelete;
-    lblDes = fila.lblDes;
+    entrada_ = new GrillasDieta::EntradaAlimento(this, 120, yLinea, twips(xNutrientes) - 120, false,
+                                                 [this] { cmdAdd_Click(); });
+    txtId = entrada_->txtId;
+    cmdBuscar = entrada_->cmdBuscar;
+    cmdAlimentos = entrada_->cmdAlimentos;
+    txtCantidad = entrada_->txtCantidad;
+    cmdAdd = entrada_->cmdAdd;
+    cmdDelete = entrada_->cmdDelete;
+    lblDes = entrada_->lblDes;
 
     // The category, above the nutrient grid.
     cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), this);
@@ -189,8 +189,6 @@ void frmTabla::Arma() {
     connect(cboCal, &QComboBox::activated, this, [this] { cboCal_Click(); });
     connect(cboCal, &ListaCodigos::Desplegando, this, [this] { cboCal_DropDown(); });
     connect(cboCategoria, &QComboBox::activated, this, [this] { cboCategoria_Click(); });
-    connect(cmdBuscar, &QPushButton::clicked, this, &frmTabla::cmdBuscar_Click);
-    connect(cmdAlimentos, &QPushButton::clicked, this, &frmTabla::cmdAlimentos_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &frmTabla::cmdAdd_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmTabla::cmdDelete_Click);
 }
@@ -241,23 +239,8 @@ int frmTabla::ArmaGrillas(int y, int anchoLineas, int xNutrientes) {
     FlexCom->ColumnaAyuda(cnDescripcion);
 
     // The quantity editor over column 2.
-    EditorCelda::Reglas r;
-    r.columnas = {clCantidad};
-    r.columnaLlena = clAlimento;
-    r.filtro = SoloDecimales;
-    r.vacio = QStringLiteral("0");
-    r.apertura = EditorCelda::Apertura::AlHacerClic;
-    r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
-    r.confirmaAlEnfocarGrilla = true;
-    r.recortaAlAbrir = true;
-    r.habilitado = [this] { return cmdAceptar->isEnabled(); };
-    r.valida = [](QString& texto) {
-        if (texto.trimmed().isEmpty()) texto = QStringLiteral("0");
-        const QString rechazo = RechazoCantidad(texto);
-        if (rechazo.isEmpty()) return true;
-        Mensaje(rechazo, Msg::vbCritical, QStringLiteral("Error"));
-        return false;
-    };
+    EditorCelda::Reglas r =
+        GrillasDieta::ReglasCantidad([this] { return cmdAceptar->isEnabled(); }, RechazoCantidad);
     r.alConfirmar = [this](int, int, EditorCelda::Causa) { Recalcula(); };
     editor = new EditorCelda(Flex, r);
     txt = editor->Caja();
@@ -529,16 +512,7 @@ void frmTabla::ListaNutrientes(bool porCategoria) {
 
 void frmTabla::FormaGrillas() {
     editor->Oculta();
-    {
-        SinDibujo sin({Flex});
-        Flex->Clear();
-        Disposicion d = DisposicionLineas();
-        d.anchos = anchosLineas_;
-        Aplica(Flex, d);
-        Flex->Rows(2);
-        Flex->Row(1);
-        Flex->RowHeight(1, AltoFila);
-    }
+    GrillasDieta::FormaLineas(Flex, anchosLineas_);
     SinDibujo sin({FlexCom});
     ListaNutrientes(false);
     // The default band lookup: the patient's age and sex, every category.
@@ -691,44 +665,7 @@ void frmTabla::cboCategoria_Click() {
 // ---- Adding a line ----
 
 void frmTabla::TraeAlimento(const QString& numero) {
-    GrillasDieta::TraeAlimento(lblDes, numero, false);
-}
-
-void frmTabla::txtId_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13)
-        PasaCampo(KeyAscii);
-    else
-        SoloNumeros(KeyAscii);
-}
-
-void frmTabla::txtId_LostFocus() {
-    Protege([this] { TraeAlimento(txtId->text()); });
-}
-
-void frmTabla::txtCantidad_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13) {
-        KeyAscii = 0;
-        cmdAdd_Click();
-        return;
-    }
-    SoloDecimales(KeyAscii);
-}
-
-void frmTabla::cmdBuscar_Click() {
-    Protege([this] {
-        if (!GrillasDieta::BuscaAlimento(this)) return;
-        txtId->setText(CodigoElegido);
-        TraeAlimento(CodigoElegido);
-        txtCantidad->setFocus();
-    });
-}
-
-void frmTabla::cmdAlimentos_Click() {
-    Protege([this] {
-        if (!Permisos::MenuHabilitado(QStringLiteral("MnuAlimentos"))) return;
-        VuelveDeDialogo = true;
-        Ventanas::AbrePantalla(QStringLiteral("frmAlimentos"));
-    });
+    entrada_->TraeAlimento(numero);
 }
 
 void frmTabla::cmdAdd_Click() {
@@ -749,13 +686,7 @@ void frmTabla::cmdAdd_Click() {
             Mensaje(QStringLiteral("El alimento no se encuentra o no tiene valores de nutrientes."),
                     Msg::vbInformation, TituloMensajes);
         } else {
-            // The pristine row of a grid without lines takes the first line.
-            const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
-            if (!virgen) {
-                Flex->Rows(Flex->Rows() + 1);
-                Flex->RowHeight(Flex->Rows() - 1, AltoFila);
-            }
-            const int fila = Flex->Rows() - 1;
+            const int fila = GrillasDieta::FilaNueva(Flex);
             for (const Tablas::ValorAgregado& v : valores) {
                 Flex->TextMatrix(fila, clId, v.idAlimento);
                 Flex->TextMatrix(fila, clAlimento, v.descripcion);
@@ -770,10 +701,7 @@ void frmTabla::cmdAdd_Click() {
             }
         }
         Recalcula();
-        txtCantidad->clear();
-        txtId->clear();
-        lblDes->clear();
-        txtId->setFocus();
+        entrada_->Limpia();
     });
 }
 
@@ -807,15 +735,7 @@ void frmTabla::AbreConPermiso(const QString& menu, const QString& pantalla) {
 }
 
 void frmTabla::AbreEditorLinea(const QString& menu, const QString& pantalla) {
-    Protege([&] {
-        VuelveDeDialogo = true;
-        if (ValorNumerico(Caja(cRegistro)) == 0) {
-            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-            return;
-        }
-        CodigoElegido = Caja(cRegistro);
-        AbreConPermiso(menu, pantalla);
-    });
+    Protege([&] { GrillasDieta::AbreEditorLinea(Caja(cRegistro), menu, pantalla); });
 }
 
 void frmTabla::cmdComentario_Click() {
@@ -877,19 +797,3 @@ void frmTabla::EditaCelda() {
 }
 
 // ---- Events routed by control ----
-
-bool frmTabla::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtId || o == txtCantidad) {
-        auto* caja = static_cast<QLineEdit*>(o);
-        if (e->type() == QEvent::KeyPress)
-            return FiltraTecla(caja, static_cast<QKeyEvent*>(e), [this, o](int& KeyAscii) {
-                if (o == txtId)
-                    txtId_KeyPress(KeyAscii);
-                else
-                    txtCantidad_KeyPress(KeyAscii);
-            });
-        if (o == txtId && e->type() == QEvent::FocusOut) txtId_LostFocus();
-        return false;
-    }
-    return FormularioABMPaciente::eventFilter(o, e);
-}

@@ -4,6 +4,9 @@
 #include "energy/tablacalorias.h"
 
 class EditorCelda;
+namespace GrillasDieta {
+class EntradaAlimento;
+}
 class FlexGrid;
 class ListaCodigos;
 class QCheckBox;
@@ -52,8 +55,6 @@ class frmTabla : public FormularioABMPaciente {
     // Events of the screen's own controls.
     void cmdAdd_Click();
     void cmdDelete_Click();
-    void cmdBuscar_Click();
-    void cmdAlimentos_Click();
     void cmdComentario_Click();
     void cmdEqui_Click();
     void cmdRegistros_Click();
@@ -63,9 +64,6 @@ class frmTabla : public FormularioABMPaciente {
     void cboCal_Click();
     void cboCal_DropDown();
     void cboCategoria_Click();
-    void txtId_LostFocus();
-    void txtId_KeyPress(int& KeyAscii);
-    void txtCantidad_KeyPress(int& KeyAscii);
 
   protected:
     // The pattern's steps this screen changes.
@@ -90,8 +88,6 @@ class frmTabla : public FormularioABMPaciente {
     void S3_MuestraRegistro(const RsPtr& rs) override;
     void B1_Borra() override;
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-
     // The lines grid's rows as the calculator reads them.
     QVector<Composicion::Linea> Lineas() const;
     // The food values of the lines, read at once.
@@ -109,9 +105,10 @@ class frmTabla : public FormularioABMPaciente {
     void AbreConPermiso(const QString& menu, const QString& pantalla);
     void AbreEditorLinea(const QString& menu, const QString& pantalla);
 
-    FlexGrid* Flex = nullptr;    // the lines
-    FlexGrid* Flex2 = nullptr;   // the totals and the target
-    FlexGrid* FlexCom = nullptr; // the nutrient totals and the intakes
+    FlexGrid* Flex = nullptr;                          // the lines
+    FlexGrid* Flex2 = nullptr;                         // the totals and the target
+    FlexGrid* FlexCom = nullptr;                       // the nutrient totals and the intakes
+    GrillasDieta::EntradaAlimento* entrada_ = nullptr; // the entry row and its controls' steps
     EditorCelda* editor = nullptr;
     QLineEdit* txt = nullptr; // the quantity editor's box
     ListaCodigos* cboCal = nullptr;

@@ -1,10 +1,15 @@
 #include "energy/grillasdieta.h"
 
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/base/teclas.h"
+#include "core/base/ventanas.h"
 #include "core/database/constructores.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/formularioabm.h"
 #include "core/screens/listas.h"
+#include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "energy/iconos.h"
@@ -12,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +193,8 @@ std::array<QCheckBox*, 3> ArmaCajasGrupos(QWidget* padre, int x, int y,
         c->setObjectName(QString::fromLatin1(nombre));
         c->setProperty("Tag", QString::fromLatin1(tag));
         c->setChecked(true);
+        // Disabled outside edit mode, still readable.
+        LegibleDeshabilitado(c);
         const int anchoCaja = QFontMetrics(c->font()).horizontalAdvance(c->text()) + 26;
         c->setGeometry(x, y, anchoCaja, 21);
         x += anchoCaja + 4;
@@ -204,79 +212,189 @@ void MuestraGrupo(FlexGrid* FlexCom, QCheckBox* caja) {
         if (FlexCom->TextMatrix(f, cnGrupo) == tag) FlexCom->RowHeight(f, alto);
 }
 
-FilaAlimento ArmaFilaAlimento(QWidget* padre, int x, int y, int fin, QObject* filtro) {
-    FilaAlimento r;
+EntradaAlimento::EntradaAlimento(QWidget* padre, int x, int y, int fin, bool limpiaSinAlimento,
+                                 std::function<void()> agrega)
+    : QObject(padre), padre_(padre), limpia_(limpiaSinAlimento), agrega_(std::move(agrega)) {
     auto rotulo = [padre](const QString& texto, const char* nombre) {
         auto* l = new QLabel(texto, padre);
         l->setObjectName(QString::fromLatin1(nombre));
         return l;
     };
-    r.txtId = new QLineEdit(padre);
-    r.txtId->setObjectName(QStringLiteral("txtId"));
-    r.txtCantidad = new QLineEdit(padre);
-    r.txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
-    for (QLineEdit* t : {r.txtId, r.txtCantidad}) {
+    txtId = new QLineEdit(padre);
+    txtId->setObjectName(QStringLiteral("txtId"));
+    txtCantidad = new QLineEdit(padre);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    for (QLineEdit* t : {txtId, txtCantidad}) {
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        t->installEventFilter(filtro);
+        t->installEventFilter(this);
     }
-    r.cmdBuscar = BotonImagen(padre, QStringLiteral("cmdBuscar"), IconosEnergia::Lupa(),
-                              QStringLiteral("Buscar Alimento"));
-    r.cmdAlimentos = BotonImagen(padre, QStringLiteral("cmdAlimentos"), IconosEnergia::Manzana(),
-                                 QStringLiteral("Alimentos"));
-    r.cmdAdd = BotonImagen(padre, QStringLiteral("cmdAdd"), IconosEnergia::Agregar(),
-                           QStringLiteral("Agregar Alimento"));
-    r.cmdDelete = BotonImagen(padre, QStringLiteral("cmdDelete"), IconosEnergia::Papelera(),
-                              QStringLiteral("Eliminar los alimentos marcados"));
-    r.lblDes = new QLineEdit(padre);
-    r.lblDes->setObjectName(QStringLiteral("lblDes"));
-    r.lblDes->setReadOnly(true);
-    r.lblDes->setFrame(false);
-    r.lblDes->setFocusPolicy(Qt::NoFocus);
+    cmdBuscar = BotonImagen(padre, QStringLiteral("cmdBuscar"), IconosEnergia::Lupa(),
+                            QStringLiteral("Buscar Alimento"));
+    cmdAlimentos = BotonImagen(padre, QStringLiteral("cmdAlimentos"), IconosEnergia::Manzana(),
+                               QStringLiteral("Alimentos"));
+    cmdAdd = BotonImagen(padre, QStringLiteral("cmdAdd"), IconosEnergia::Agregar(),
+                         QStringLiteral("Agregar Alimento"));
+    cmdDelete = BotonImagen(padre, QStringLiteral("cmdDelete"), IconosEnergia::Papelera(),
+                            QStringLiteral("Eliminar los alimentos marcados"));
+    lblDes = new QLineEdit(padre);
+    lblDes->setObjectName(QStringLiteral("lblDes"));
+    lblDes->setReadOnly(true);
+    lblDes->setFrame(false);
+    lblDes->setFocusPolicy(Qt::NoFocus);
     {
-        QPalette p = r.lblDes->palette();
+        QPalette p = lblDes->palette();
         p.setColor(QPalette::Base, padre->palette().color(QPalette::Window));
-        r.lblDes->setPalette(p);
-        QFont f = r.lblDes->font();
+        lblDes->setPalette(p);
+        QFont f = lblDes->font();
         f.setBold(true);
-        r.lblDes->setFont(f);
+        lblDes->setFont(f);
     }
-    x = Ubica(rotulo(QStringLiteral("Nº Alimento:"), "lblId"), r.txtId, x, y, 0, 780);
-    x = Ubica(nullptr, r.cmdBuscar, x + 45, y, 0, 375, 330);
-    x = Ubica(nullptr, r.cmdAlimentos, x + 30, y, 0, 375, 330);
-    x = Ubica(rotulo(QStringLiteral("Cantidad:"), "lblCantidad"), r.txtCantidad, x + 180, y, 0, 780);
-    x = Ubica(nullptr, r.cmdAdd, x + 45, y, 0, 375, 330);
-    x = Ubica(nullptr, r.cmdDelete, x + 30, y, 0, 375, 330);
-    Ubica(nullptr, r.lblDes, x + 90, y, 0, fin - x - 90);
-    QWidget::setTabOrder(r.txtId, r.txtCantidad);
-    QWidget::setTabOrder(r.txtCantidad, r.cmdAdd);
-    return r;
+    x = Ubica(rotulo(QStringLiteral("Nº Alimento:"), "lblId"), txtId, x, y, 0, 780);
+    x = Ubica(nullptr, cmdBuscar, x + 45, y, 0, 375, 330);
+    x = Ubica(nullptr, cmdAlimentos, x + 30, y, 0, 375, 330);
+    x = Ubica(rotulo(QStringLiteral("Cantidad:"), "lblCantidad"), txtCantidad, x + 180, y, 0, 780);
+    x = Ubica(nullptr, cmdAdd, x + 45, y, 0, 375, 330);
+    x = Ubica(nullptr, cmdDelete, x + 30, y, 0, 375, 330);
+    Ubica(nullptr, lblDes, x + 90, y, 0, fin - x - 90);
+    QWidget::setTabOrder(txtId, txtCantidad);
+    QWidget::setTabOrder(txtCantidad, cmdAdd);
+    connect(cmdBuscar, &QPushButton::clicked, this, &EntradaAlimento::cmdBuscar_Click);
+    connect(cmdAlimentos, &QPushButton::clicked, this, &EntradaAlimento::cmdAlimentos_Click);
 }
 
-void TraeAlimento(QLineEdit* lblDes, const QString& numero, bool limpia) {
+void EntradaAlimento::TraeAlimento(const QString& numero) {
     // An empty box is food 0, the reserved one, as its number reads.
     const auto id = numero.trimmed().isEmpty() ? std::optional<qint64>(0) : NumeroAlimento(numero);
     const auto descripcion = id ? Tablas::DescripcionAlimento(*id) : std::nullopt;
     if (descripcion)
         lblDes->setText(QStringLiteral(" ") + *descripcion);
-    else if (limpia)
+    else if (limpia_)
         lblDes->clear();
     lblDes->setCursorPosition(0);
 }
 
-bool BuscaAlimento(QWidget* padre) {
-    VuelveDeDialogo = true;
-    ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
-                                      "IdAlimento <> 0 ORDER BY IdGrupo, Orden");
-    TituloBusqueda = QStringLiteral("Alimentos");
-    CampoBusqueda = QStringLiteral("Descripcion");
-    AnchoColumnasFijo = true;
-    MuestraComposicion = true;
-    CodigoElegido = QStringLiteral("0");
-    {
-        frmBuscarVariable buscar(padre);
-        buscar.exec();
+void EntradaAlimento::txtId_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13)
+        PasaCampo(KeyAscii);
+    else
+        SoloNumeros(KeyAscii);
+}
+
+void EntradaAlimento::txtId_LostFocus() {
+    Protege([this] { TraeAlimento(txtId->text()); });
+}
+
+void EntradaAlimento::txtCantidad_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        agrega_();
+        return;
     }
-    return !CodigoElegido.isEmpty() && CodigoElegido != QLatin1String("0");
+    SoloDecimales(KeyAscii);
+}
+
+void EntradaAlimento::cmdBuscar_Click() {
+    Protege([this] {
+        VuelveDeDialogo = true;
+        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
+                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden");
+        TituloBusqueda = QStringLiteral("Alimentos");
+        CampoBusqueda = QStringLiteral("Descripcion");
+        AnchoColumnasFijo = true;
+        MuestraComposicion = true;
+        CodigoElegido = QStringLiteral("0");
+        {
+            frmBuscarVariable buscar(padre_);
+            buscar.exec();
+        }
+        if (CodigoElegido.isEmpty() || CodigoElegido == QLatin1String("0")) return;
+        txtId->setText(CodigoElegido);
+        TraeAlimento(CodigoElegido);
+        txtCantidad->setFocus();
+    });
+}
+
+void EntradaAlimento::cmdAlimentos_Click() {
+    Protege([] {
+        if (!Permisos::MenuHabilitado(QStringLiteral("MnuAlimentos"))) return;
+        VuelveDeDialogo = true;
+        Ventanas::AbrePantalla(QStringLiteral("frmAlimentos"));
+    });
+}
+
+void EntradaAlimento::Limpia() {
+    txtCantidad->clear();
+    txtId->clear();
+    lblDes->clear();
+    txtId->setFocus();
+}
+
+bool EntradaAlimento::eventFilter(QObject* o, QEvent* e) {
+    if (o != txtId && o != txtCantidad) return false;
+    if (e->type() == QEvent::KeyPress)
+        return FiltraTecla(static_cast<QLineEdit*>(o), static_cast<QKeyEvent*>(e), [this, o](int& KeyAscii) {
+            if (o == txtId)
+                txtId_KeyPress(KeyAscii);
+            else
+                txtCantidad_KeyPress(KeyAscii);
+        });
+    if (o == txtId && e->type() == QEvent::FocusOut) txtId_LostFocus();
+    return false;
+}
+
+int FilaNueva(FlexGrid* Flex) {
+    // The pristine row of a grid without lines takes the first line.
+    const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
+    if (!virgen) {
+        Flex->Rows(Flex->Rows() + 1);
+        Flex->RowHeight(Flex->Rows() - 1, AltoFila);
+    }
+    return Flex->Rows() - 1;
+}
+
+void FormaLineas(FlexGrid* Flex, const QVector<int>& anchos) {
+    SinDibujo sin({Flex});
+    Flex->Clear();
+    Disposicion d = DisposicionLineas();
+    d.anchos = anchos;
+    Aplica(Flex, d);
+    Flex->Rows(2);
+    Flex->Row(1);
+    Flex->RowHeight(1, AltoFila);
+}
+
+EditorCelda::Reglas ReglasCantidad(std::function<bool()> habilitado,
+                                   std::function<QString(const QString&)> rechazo) {
+    EditorCelda::Reglas r;
+    r.columnas = {clCantidad};
+    r.columnaLlena = clAlimento;
+    r.filtro = SoloDecimales;
+    r.vacio = QStringLiteral("0");
+    r.apertura = EditorCelda::Apertura::AlHacerClic;
+    r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
+    r.confirmaAlEnfocarGrilla = true;
+    r.recortaAlAbrir = true;
+    r.habilitado = std::move(habilitado);
+    r.valida = [rechazo = std::move(rechazo)](QString& texto) {
+        if (texto.trimmed().isEmpty()) texto = QStringLiteral("0");
+        const QString mensaje = rechazo(texto);
+        if (mensaje.isEmpty()) return true;
+        Mensaje(mensaje, Msg::vbCritical, QStringLiteral("Error"));
+        return false;
+    };
+    return r;
+}
+
+bool AbreEditorLinea(const QString& numero, const QString& menu, const QString& pantalla) {
+    VuelveDeDialogo = true;
+    if (FormularioABM::ValorNumerico(numero) == 0) {
+        Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
+        return false;
+    }
+    CodigoElegido = numero;
+    if (!Permisos::MenuHabilitado(menu)) return false;
+    // A screen not yet part of the program opens nothing.
+    return Ventanas::AbrePantalla(pantalla) != nullptr;
 }
 
 } // namespace GrillasDieta

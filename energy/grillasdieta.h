@@ -1,6 +1,9 @@
 #pragma once
+#include "core/screens/editorcelda.h"
 #include "energy/composicion.h"
 #include "energy/lineasdieta.h"
+
+#include <QObject>
 
 #include <QPair>
 #include <QString>
@@ -71,10 +74,30 @@ std::array<QCheckBox*, 3> ArmaCajasGrupos(QWidget* padre, int x, int y,
 // Shows or hides the nutrient grid's rows of the check box's group.
 void MuestraGrupo(FlexGrid* FlexCom, QCheckBox* caja);
 
-// The entry row: "Nº Alimento:" txtId, the lookup cmdBuscar, the foods screen
-// cmdAlimentos, "Cantidad:" txtCantidad, cmdAdd, cmdDelete and the food's name lblDes,
-// from x at y (twips), the name reaching 'fin' (twips). 'filtro' watches the two boxes.
-struct FilaAlimento {
+// The entry row and what its controls do: "Nº Alimento:" txtId (digits; Enter moves on,
+// leaving it shows the food's name), the lookup cmdBuscar, the foods screen cmdAlimentos
+// (behind its gate), "Cantidad:" txtCantidad (decimals; Enter adds the line), cmdAdd,
+// cmdDelete and the food's name lblDes, from x at y (twips), the name reaching 'fin'
+// (twips). 'agrega' is the screen's add; the screen connects cmdAdd and cmdDelete.
+class EntradaAlimento : public QObject {
+  public:
+    EntradaAlimento(QWidget* padre, int x, int y, int fin, bool limpiaSinAlimento,
+                    std::function<void()> agrega);
+
+    // The food's name into lblDes (one leading blank) when a food has the number (an empty
+    // box is the reserved food 0); otherwise lblDes is cleared when the screen says so,
+    // else it stays.
+    void TraeAlimento(const QString& numero);
+    void txtId_KeyPress(int& KeyAscii);
+    void txtId_LostFocus();
+    void txtCantidad_KeyPress(int& KeyAscii);
+    // The food lookup over every food but row 0, by group and order, with its composition
+    // link; a choice fills the number and the name, and the quantity takes the focus.
+    void cmdBuscar_Click();
+    void cmdAlimentos_Click();
+    // After an add: the three boxes empty, the number box focused.
+    void Limpia();
+
     QLineEdit* txtId = nullptr;
     QPushButton* cmdBuscar = nullptr;
     QPushButton* cmdAlimentos = nullptr;
@@ -82,14 +105,32 @@ struct FilaAlimento {
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdDelete = nullptr;
     QLineEdit* lblDes = nullptr;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    QWidget* padre_;
+    bool limpia_;
+    std::function<void()> agrega_;
 };
-FilaAlimento ArmaFilaAlimento(QWidget* padre, int x, int y, int fin, QObject* filtro);
-// The food's name into lblDes (one leading blank) when a food has the number (an empty box
-// is the reserved food 0); otherwise lblDes is cleared when 'limpia' says so, else it
-// stays.
-void TraeAlimento(QLineEdit* lblDes, const QString& numero, bool limpia);
-// The food lookup over every food but row 0, by group and order, with its composition
-// link; true when a food was chosen (its number in CodigoElegido).
-bool BuscaAlimento(QWidget* padre);
+
+// The grid's next line: its pristine row while the grid has no line, else a new row at the
+// end.
+int FilaNueva(FlexGrid* Flex);
+// The lines grid laid out afresh with one empty row.
+void FormaLineas(FlexGrid* Flex, const QVector<int>& anchos);
+
+// The rules of the quantity editor over column 2 of the lines: decimals typed, an emptied
+// text committed as "0", opened by a click, committed by scrolling and by the grid taking
+// the focus, working while 'habilitado' says so; leaving it refuses (with the critical icon
+// under "Error") the texts 'rechazo' names a message for.
+EditorCelda::Reglas ReglasCantidad(std::function<bool()> habilitado,
+                                   std::function<QString(const QString&)> rechazo);
+
+// A line editor of the record 'numero' (its comments, its household texts): VuelveDeDialogo
+// set, "Seleccione registro" without a record, else CodigoElegido := the number and the
+// screen opened behind its gate. True when it opened.
+bool AbreEditorLinea(const QString& numero, const QString& menu, const QString& pantalla);
 
 } // namespace GrillasDieta

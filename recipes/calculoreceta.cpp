@@ -16,27 +16,6 @@ QString DosDecimales(Decimal4 d) {
     return FormatoDosDecimales(d.ADouble());
 }
 
-QString* Celda(Linea& l, int idComponente) {
-    switch (idComponente) {
-    case ComponenteHidratos:
-        return &l.hidratos;
-    case ComponenteProteinas:
-        return &l.proteinas;
-    case ComponenteGrasas:
-        return &l.grasas;
-    case ComponenteKcal:
-        return &l.kcal;
-    default:
-        return nullptr;
-    }
-}
-
-std::optional<int> NumeroNutriente(const QString& texto) {
-    bool ok = false;
-    const int id = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(id) : std::nullopt;
-}
-
 } // namespace
 
 Disposicion DisposicionNutrientes() {
@@ -100,7 +79,7 @@ Resultado Calcula(QVector<Linea> lineas, double porciones, const FuenteValores& 
             continue;
         }
         for (const ValorNutriente& v : fuente(*id))
-            if (QString* celda = Celda(l, v.idComponente)) *celda = FiguraLinea(cantidad, v.valor);
+            if (QString* celda = CeldaNutriente(l, v.idComponente)) *celda = FiguraLinea(cantidad, v.valor);
         q += cantidad;
         hc += Cifra(l.hidratos);
         p += Cifra(l.proteinas);

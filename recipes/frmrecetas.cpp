@@ -125,15 +125,17 @@ void frmRecetas::Arma() {
 
     // The entry row, then the grids: lines and totals on the left, nutrients on the right.
     const int yLinea = m + altoCabecera + 8;
-    const GrillasDieta::FilaAlimento fila = GrillasDieta::ArmaFilaAlimento(
-        this, 120, static_cast<int>(Twips(yLinea)), static_cast<int>(Twips(xDerecha)) - 120, this);
-    txtId = fila.txtId;
-    cmdBuscar = fila.cmdBuscar;
-    cmdAlimentos = fila.cmdAlimentos;
-    txtCantidad = fila.txtCantidad;
-    cmdAdd = fila.cmdAdd;
-    cmdDelete = fila.cmdDelete;
-    lblDes = fila.lblDes;
+    // A code that names no food clears the name, so the add refuses it.
+    entrada_ = new GrillasDieta::EntradaAlimento(this, 120, static_cast<int>(Twips(yLinea)),
+                                                 static_cast<int>(Twips(xDerecha)) - 120, true,
+                                                 [this] { cmdAdd_Click(); });
+    txtId = entrada_->txtId;
+    cmdBuscar = entrada_->cmdBuscar;
+    cmdAlimentos = entrada_->cmdAlimentos;
+    txtCantidad = entrada_->txtCantidad;
+    cmdAdd = entrada_->cmdAdd;
+    cmdDelete = entrada_->cmdDelete;
+    lblDes = entrada_->lblDes;
     for (QLineEdit* t : {txtId, txtCantidad, lblDes})
         AmarilloClaro(t);
 
@@ -163,23 +165,8 @@ void frmRecetas::Arma() {
     }
 
     // The quantity editor over column 2.
-    EditorCelda::Reglas r;
-    r.columnas = {clCantidad};
-    r.columnaLlena = clAlimento;
-    r.filtro = SoloDecimales;
-    r.vacio = QStringLiteral("0");
-    r.apertura = EditorCelda::Apertura::AlHacerClic;
-    r.desplazamiento = EditorCelda::Desplazamiento::Confirma;
-    r.confirmaAlEnfocarGrilla = true;
-    r.recortaAlAbrir = true;
-    r.habilitado = [this] { return cmdAceptar->isEnabled(); };
-    r.valida = [](QString& texto) {
-        if (texto.trimmed().isEmpty()) texto = QStringLiteral("0");
-        const QString rechazo = CalculoReceta::RechazoCantidad(texto);
-        if (rechazo.isEmpty()) return true;
-        Mensaje(rechazo, Msg::vbCritical, QStringLiteral("Error"));
-        return false;
-    };
+    EditorCelda::Reglas r = GrillasDieta::ReglasCantidad([this] { return cmdAceptar->isEnabled(); },
+                                                         CalculoReceta::RechazoCantidad);
     // The grid taking the focus back writes the text without a recomputation.
     r.alConfirmar = [this](int, int, EditorCelda::Causa causa) {
         if (causa != EditorCelda::Causa::FocoGrilla) Recalcula();
@@ -209,8 +196,6 @@ void frmRecetas::Arma() {
     PanelBotones->setGeometry(0, alto - PanelBotones->height(), ancho, PanelBotones->height());
 
     connect(Flex, &FlexGrid::Click, this, &frmRecetas::Flex_Click);
-    connect(cmdBuscar, &QPushButton::clicked, this, &frmRecetas::cmdBuscar_Click);
-    connect(cmdAlimentos, &QPushButton::clicked, this, &frmRecetas::cmdAlimentos_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &frmRecetas::cmdAdd_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRecetas::cmdDelete_Click);
 }
@@ -503,16 +488,7 @@ void frmRecetas::SeleccionaCodigo(qint64 numero) {
 
 void frmRecetas::FormaGrillas() {
     editor->Oculta();
-    {
-        SinDibujo sin({Flex});
-        Flex->Clear();
-        Disposicion d = DisposicionLineas();
-        d.anchos = anchosLineas_;
-        GrillasDieta::Aplica(Flex, d);
-        Flex->Rows(2);
-        Flex->Row(1);
-        Flex->RowHeight(1, AltoFila);
-    }
+    GrillasDieta::FormaLineas(Flex, anchosLineas_);
     // Read first: a failure leaves the grid as it was.
     const QVector<QStringList> filas = CalculoReceta::FilasNutrientes(Tablas::Nutrientes());
     SinDibujo sin({FlexCom});
@@ -593,36 +569,7 @@ void frmRecetas::MuestraGrupo(QCheckBox* caja) {
 // ---- Adding a line ----
 
 void frmRecetas::TraeAlimento(const QString& numero) {
-    GrillasDieta::TraeAlimento(lblDes, numero, true);
-}
-
-void frmRecetas::txtId_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13)
-        PasaCampo(KeyAscii);
-    else
-        SoloNumeros(KeyAscii);
-}
-
-void frmRecetas::txtId_LostFocus() {
-    Protege([this] { TraeAlimento(txtId->text()); });
-}
-
-void frmRecetas::txtCantidad_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13) {
-        KeyAscii = 0;
-        cmdAdd_Click();
-        return;
-    }
-    SoloDecimales(KeyAscii);
-}
-
-void frmRecetas::cmdBuscar_Click() {
-    Protege([this] {
-        if (!GrillasDieta::BuscaAlimento(this)) return;
-        txtId->setText(CodigoElegido);
-        TraeAlimento(CodigoElegido);
-        txtCantidad->setFocus();
-    });
+    entrada_->TraeAlimento(numero);
 }
 
 void frmRecetas::cmdAdd_Click() {
@@ -643,13 +590,7 @@ void frmRecetas::cmdAdd_Click() {
         if (!alimento) return;
         {
             SinDibujo sin({Flex});
-            // The pristine row of a grid without lines takes the first line.
-            const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
-            if (!virgen) {
-                Flex->Rows(Flex->Rows() + 1);
-                Flex->RowHeight(Flex->Rows() - 1, AltoFila);
-            }
-            const int fila = Flex->Rows() - 1;
+            const int fila = GrillasDieta::FilaNueva(Flex);
             Flex->TextMatrix(fila, clId, QString::number(*id));
             Flex->TextMatrix(fila, clAlimento, alimento->descripcion);
             Flex->TextMatrix(fila, clCantidad, CalculoReceta::CantidadAgregada(txtCantidad->text()));
@@ -659,10 +600,7 @@ void frmRecetas::cmdAdd_Click() {
             Flex->TextMatrix(fila, clProtector, alimento->protector);
         }
         Recalcula();
-        txtCantidad->clear();
-        txtId->clear();
-        lblDes->clear();
-        txtId->setFocus();
+        entrada_->Limpia();
     });
 }
 
@@ -696,23 +634,9 @@ void frmRecetas::EditaCelda() {
 
 // ---- The other screens ----
 
-void frmRecetas::AbreConPermiso(const QString& menu, const QString& pantalla) {
-    if (!Permisos::MenuHabilitado(menu)) return;
-    // A screen not yet part of the program opens nothing.
-    Ventanas::AbrePantalla(pantalla);
-}
-
 void frmRecetas::AbreEditorLinea(const QString& menu, const QString& pantalla) {
     Protege([&] {
-        VuelveDeDialogo = true;
-        if (ValorNumerico(Caja(cReceta)) == 0) {
-            Mensaje(QStringLiteral("Seleccione registro"), Msg::vbInformation, TituloMensajes);
-            return;
-        }
-        CodigoElegido = Caja(cReceta);
-        if (!Permisos::MenuHabilitado(menu)) return;
-        releeAlActivar_ = true;
-        Ventanas::AbrePantalla(pantalla);
+        if (GrillasDieta::AbreEditorLinea(Caja(cReceta), menu, pantalla)) releeAlActivar_ = true;
     });
 }
 
@@ -724,17 +648,11 @@ void frmRecetas::cmdEqui_Click() {
     AbreEditorLinea(QStringLiteral("MnuRecetasEquivalencias"), QStringLiteral("frmRecetasEquivalencias"));
 }
 
-void frmRecetas::cmdAlimentos_Click() {
-    Protege([this] {
-        if (!Permisos::MenuHabilitado(QStringLiteral("MnuAlimentos"))) return;
-        VuelveDeDialogo = true;
-        Ventanas::AbrePantalla(QStringLiteral("frmAlimentos"));
-    });
-}
-
 void frmRecetas::XpBs2_Click() {
-    Protege(
-        [this] { AbreConPermiso(QStringLiteral("MnuGruposRecetas"), QStringLiteral("frmRecetasGrupos")); });
+    Protege([] {
+        if (Permisos::MenuHabilitado(QStringLiteral("MnuGruposRecetas")))
+            Ventanas::AbrePantalla(QStringLiteral("frmRecetasGrupos"));
+    });
 }
 
 void frmRecetas::cmdRegistros_Click() {
@@ -762,19 +680,3 @@ void frmRecetas::Form_Activate() {
 }
 
 // ---- Events routed by control ----
-
-bool frmRecetas::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtId || o == txtCantidad) {
-        auto* caja = static_cast<QLineEdit*>(o);
-        if (e->type() == QEvent::KeyPress)
-            return FiltraTecla(caja, static_cast<QKeyEvent*>(e), [this, o](int& KeyAscii) {
-                if (o == txtId)
-                    txtId_KeyPress(KeyAscii);
-                else
-                    txtCantidad_KeyPress(KeyAscii);
-            });
-        if (o == txtId && e->type() == QEvent::FocusOut) txtId_LostFocus();
-        return false;
-    }
-    return FormularioABM::eventFilter(o, e);
-}

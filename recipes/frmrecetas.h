@@ -5,6 +5,9 @@
 #include <array>
 
 class EditorCelda;
+namespace GrillasDieta {
+class EntradaAlimento;
+}
 class FlexGrid;
 class ListaCodigos;
 class QCheckBox;
@@ -47,16 +50,11 @@ class frmRecetas : public FormularioABM {
 
     void cmdAdd_Click();
     void cmdDelete_Click();
-    void cmdBuscar_Click();
-    void cmdAlimentos_Click();
     void cmdComentario_Click();
     void cmdEqui_Click();
     void cmdRegistros_Click();
     void XpBs2_Click();
     void Flex_Click();
-    void txtId_LostFocus();
-    void txtId_KeyPress(int& KeyAscii);
-    void txtCantidad_KeyPress(int& KeyAscii);
 
   protected:
     void L3_LimpiaCajas() override;
@@ -79,11 +77,10 @@ class frmRecetas : public FormularioABM {
     void F1_Filtra() override;
     void cmdImprimir_Click() override;
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-    FlexGrid* Flex = nullptr;    // the lines
-    FlexGrid* Flex2 = nullptr;   // per portion and whole recipe
-    FlexGrid* FlexCom = nullptr; // the nutrient totals
+    FlexGrid* Flex = nullptr;                          // the lines
+    FlexGrid* Flex2 = nullptr;                         // per portion and whole recipe
+    FlexGrid* FlexCom = nullptr;                       // the nutrient totals
+    GrillasDieta::EntradaAlimento* entrada_ = nullptr; // the entry row and its controls' steps
     EditorCelda* editor = nullptr;
     QLineEdit* txt = nullptr; // the quantity editor's box
     ListaCodigos* cboGrupo = nullptr;
@@ -116,7 +113,6 @@ class frmRecetas : public FormularioABM {
     Composicion::ValoresAlimentos LeeValores() const;
     void Calcula(const Composicion::ValoresAlimentos& valores);
     void CalculaComponentes(const Composicion::ValoresAlimentos& valores);
-    void AbreConPermiso(const QString& menu, const QString& pantalla);
     void AbreEditorLinea(const QString& menu, const QString& pantalla);
     QVector<int> anchosLineas_, anchosNutrientes_;
     // A line editor was opened: activations take up the stored household texts.

@@ -813,6 +813,29 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
         QCOMPARE(leido, QStringLiteral("2|Tostadas"));
     }
 
+    // As the README shows it, with every text whole at 1024 x 768: a loaded recipe with
+    // large figures (saved when TAVELO_CAPTURAS names a folder).
+    void captura() {
+        Guardadas();
+        Receta(6, QStringLiteral("Pan casero de campo con semillas"), 5, QStringLiteral("12"));
+        Linea(6, 8, 2500, 1);
+        Linea(6, 7, 1250, 2, QStringLiteral("5 tazas"));
+        Linea(6, 8, 0, 3);
+        RecetasPrueba::Total(6, 1, 7512.5);
+        RecetasPrueba::Total(6, 8, 13037.5);
+        Abre();
+        Elige(QStringLiteral("Pan casero de campo con semillas"));
+        QCOMPARE(Fila(Flex2(), 1, 3), (QStringList{"1.458,75", "265,00", "116,25", "7.512,50"}));
+        QVERIFY(f->width() <= 1024 && f->frameGeometry().height() <= 768);
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        for (const char* marco : {"Frame1", "Frame2"}) {
+            const QString falla = Prueba::FallaDisposicion(W(marco));
+            QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        }
+        Prueba::Captura(f, QStringLiteral("recetas"));
+    }
+
     // The filter: the column and the match chosen, the text literal; changing the option
     // waits for the next change of the text; after a save the list is whole again.
     void filtra() {
