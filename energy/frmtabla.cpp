@@ -276,23 +276,13 @@ void frmTabla::ArmaIndices(int y) {
 }
 
 void frmTabla::ArmaBotones() {
-    cmdComentario = new QPushButton(QStringLiteral("&Comentarios"), PanelBotones);
-    cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
-    cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
-    cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
+    std::tie(cmdComentario, cmdEqui) = GrillasDieta::BotonesEditores(PanelBotones);
     cmdRegistros = BotonImagen(PanelBotones, QStringLiteral("cmdRegistros"), IconosEnergia::Pacientes(),
                                QStringLiteral("Muestra registros de otros Pacientes"));
     // Left to right, as the screen shows them.
-    int x = 8;
-    for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
-                           cmdComentario, cmdEqui, cmdRegistros, cmdSalir}) {
-        const int ancho = b == cmdRegistros ? Px(480)
-                                            : std::max(Px(1095), QFontMetrics(b->font()).horizontalAdvance(
-                                                                     b->text().remove(QLatin1Char('&'))) +
-                                                                     16);
-        b->setGeometry(x, 6, ancho, Px(375));
-        x += ancho + 4;
-    }
+    GrillasDieta::AlineaBotones({cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
+                                 cmdComentario, cmdEqui, cmdRegistros, cmdSalir},
+                                cmdRegistros);
     connect(cmdComentario, &QPushButton::clicked, this, &frmTabla::cmdComentario_Click);
     connect(cmdEqui, &QPushButton::clicked, this, &frmTabla::cmdEqui_Click);
     connect(cmdRegistros, &QPushButton::clicked, this, &frmTabla::cmdRegistros_Click);

@@ -342,6 +342,27 @@ bool EntradaAlimento::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
+std::pair<QPushButton*, QPushButton*> BotonesEditores(QWidget* barra) {
+    auto* comentario = new QPushButton(QStringLiteral("&Comentarios"), barra);
+    comentario->setObjectName(QStringLiteral("cmdComentario"));
+    auto* equi = new QPushButton(QStringLiteral("&Equivalencias"), barra);
+    equi->setObjectName(QStringLiteral("cmdEqui"));
+    return {comentario, equi};
+}
+
+void AlineaBotones(const QList<QPushButton*>& botones, const QPushButton* deImagen) {
+    int x = 8;
+    for (QPushButton* b : botones) {
+        const int ancho = b == deImagen
+                              ? Px(480)
+                              : std::max(Px(1095), QFontMetrics(b->font()).horizontalAdvance(
+                                                       QString(b->text()).remove(QLatin1Char('&'))) +
+                                                       16);
+        b->setGeometry(x, 6, ancho, Px(375));
+        x += ancho + 4;
+    }
+}
+
 int FilaNueva(FlexGrid* Flex) {
     // The pristine row of a grid without lines takes the first line.
     const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();

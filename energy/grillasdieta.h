@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class FlexGrid;
 class QCheckBox;
@@ -114,6 +115,13 @@ class EntradaAlimento : public QObject {
     bool limpia_;
     std::function<void()> agrega_;
 };
+
+// The line editors' buttons of the button bar: cmdComentario "&Comentarios" and cmdEqui
+// "&Equivalencias".
+std::pair<QPushButton*, QPushButton*> BotonesEditores(QWidget* barra);
+// The buttons of the bar placed left to right: each at least 1095 twips and as wide as its
+// caption, the picture button 480 twips.
+void AlineaBotones(const QList<QPushButton*>& botones, const QPushButton* deImagen);
 
 // The grid's next line: its pristine row while the grid has no line, else a new row at the
 // end.

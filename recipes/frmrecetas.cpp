@@ -32,6 +32,8 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <tuple>
+
 using namespace ModZelt;
 using namespace Composicion;
 using GrillasDieta::AltoFila;
@@ -283,23 +285,13 @@ void frmRecetas::ArmaLista(int x, int ancho, int alto) {
 }
 
 void frmRecetas::ArmaBotones() {
-    cmdComentario = new QPushButton(QStringLiteral("&Comentarios"), PanelBotones);
-    cmdComentario->setObjectName(QStringLiteral("cmdComentario"));
-    cmdEqui = new QPushButton(QStringLiteral("&Equivalencias"), PanelBotones);
-    cmdEqui->setObjectName(QStringLiteral("cmdEqui"));
+    std::tie(cmdComentario, cmdEqui) = GrillasDieta::BotonesEditores(PanelBotones);
     cmdRegistros = BotonImagen(PanelBotones, QStringLiteral("cmdRegistros"), IconosEnergia::Lupa(),
                                QStringLiteral("Buscar Receta"));
     // Left to right, as the screen shows them.
-    int x = 8;
-    for (QPushButton* b : {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
-                           cmdComentario, cmdEqui, cmdRegistros, cmdSalir}) {
-        const int ancho = b == cmdRegistros ? Px(480)
-                                            : std::max(Px(1095), QFontMetrics(b->font()).horizontalAdvance(
-                                                                     b->text().remove(QLatin1Char('&'))) +
-                                                                     16);
-        b->setGeometry(x, 6, ancho, Px(375));
-        x += ancho + 4;
-    }
+    GrillasDieta::AlineaBotones({cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
+                                 cmdComentario, cmdEqui, cmdRegistros, cmdSalir},
+                                cmdRegistros);
     connect(cmdComentario, &QPushButton::clicked, this, &frmRecetas::cmdComentario_Click);
     connect(cmdEqui, &QPushButton::clicked, this, &frmRecetas::cmdEqui_Click);
     connect(cmdRegistros, &QPushButton::clicked, this, &frmRecetas::cmdRegistros_Click);
