@@ -817,7 +817,10 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
     // large figures (saved when TAVELO_CAPTURAS names a folder).
     void captura() {
         Guardadas();
-        Receta(6, QStringLiteral("Pan casero de campo con semillas"), 5, QStringLiteral("12"));
+        Receta(6, QStringLiteral("Pan casero de campo con semillas"), 5, QStringLiteral("12"), QVariant(),
+               QStringLiteral(
+                   "Entibiar la leche y disolver la levadura.\nMezclar con la harina y las semillas, "
+                   "amasar diez minutos y dejar levar una hora.\nHornear a 200 °C durante 40 minutos."));
         Linea(6, 8, 2500, 1);
         Linea(6, 7, 1250, 2, QStringLiteral("5 tazas"));
         Linea(6, 8, 0, 3);
