@@ -4,11 +4,13 @@
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/screens/flexgrid.h"
+#include "tests/common/prueba.h"
 #include "tests/energy/energia_prueba.h"
 
 #include <QLineEdit>
 #include <QPair>
 #include <QStringList>
+#include <QTest>
 
 namespace TablasPrueba {
 
@@ -124,6 +126,39 @@ inline void EscribeEnCelda(QLineEdit* caja, const QString& texto) {
     caja->selectAll();
     caja->del();
     Prueba::Teclea(caja, texto);
+}
+
+// Types a food number into the entry row, leaves the box, types the quantity and presses
+// Enter in it, as the user adds a line.
+inline void Agrega(QWidget* f, const QString& numero, const QString& cantidad) {
+    // Back from a dialog, the window takes the focus events again once it is active.
+    if (!f->isActiveWindow()) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+    auto* id = f->findChild<QLineEdit*>(QStringLiteral("txtId"));
+    auto* cantidadCaja = f->findChild<QLineEdit*>(QStringLiteral("txtCantidad"));
+    id->setFocus();
+    id->clear();
+    Prueba::Teclea(id, numero);
+    cantidadCaja->setFocus();
+    cantidadCaja->clear();
+    Prueba::Teclea(cantidadCaja, cantidad);
+    Prueba::PulsaTecla(cantidadCaja, Qt::Key_Return);
+}
+
+// The nutrient grid's row of a nutrient; -1 when it has none.
+inline int FilaNutriente(FlexGrid* g, int id) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 0) == QString::number(id)) return r;
+    return -1;
+}
+
+// Whether a line carries the delete mark.
+inline bool Marcada(FlexGrid* g, int fila) {
+    g->Row(fila);
+    g->Col(7);
+    return !g->CellPicture().isNull();
 }
 
 inline QStringList Fila(FlexGrid* g, int fila, int desde = 0, int hasta = -1) {

@@ -12,35 +12,11 @@
 
 using namespace Composicion;
 using Comparacion::Marca;
+using ComposicionPrueba::Lineas;
+using ComposicionPrueba::Opcional;
 using ComposicionPrueba::Valores;
 using Prueba::Forma;
 using Prueba::PorLocale;
-
-namespace {
-
-// "id;cantidad;protector[;hidratos;proteinas;grasas;kcal]": the cells of one line.
-QVector<Linea> Lineas(const QStringList& especificacion) {
-    QVector<Linea> r;
-    for (const QString& e : especificacion) {
-        const QStringList p = Forma(e).split(QLatin1Char(';'));
-        Linea l;
-        l.id = p.value(0);
-        l.cantidad = p.value(1);
-        l.protector = p.value(2);
-        l.hidratos = p.value(3);
-        l.proteinas = p.value(4);
-        l.grasas = p.value(5);
-        l.kcal = p.value(6);
-        r.append(l);
-    }
-    return r;
-}
-
-QString Opcional(const std::optional<QString>& t) {
-    return t ? *t : QStringLiteral("-");
-}
-
-} // namespace
 
 class TestComposicion : public QObject {
     Q_OBJECT

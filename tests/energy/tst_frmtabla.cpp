@@ -83,11 +83,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
     }
     void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
     // The nutrient grid's row of a nutrient.
-    int FilaNutriente(int id) {
-        for (int r = 1; r < FlexCom()->Rows(); ++r)
-            if (FlexCom()->TextMatrix(r, 0) == QString::number(id)) return r;
-        return -1;
-    }
+    int FilaNutriente(int id) { return TablasPrueba::FilaNutriente(FlexCom(), id); }
     QString Total(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 2); }
     QString Ingesta(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 5); }
     // The mark of a nutrient: "verde", "naranja" or "".
@@ -102,11 +98,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         if (i == W<QLabel>("Image3")->pixmap().toImage()) return QStringLiteral("naranja");
         return QStringLiteral("otra");
     }
-    bool Marcada(int fila) {
-        Flex()->Row(fila);
-        Flex()->Col(7);
-        return !Flex()->CellPicture().isNull();
-    }
+    bool Marcada(int fila) { return TablasPrueba::Marcada(Flex(), fila); }
     // Everything the nutrient grid shows.
     QStringList Nutrientes() {
         QStringList r;
@@ -116,20 +108,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         return r;
     }
     // Types a food number, leaves the box, types the quantity and presses Enter in it.
-    void Agrega(const QString& numero, const QString& cantidad) {
-        // Back from a dialog, the window takes the focus events again once it is active.
-        if (!f->isActiveWindow()) {
-            f->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f));
-        }
-        Caja("txtId")->setFocus();
-        Caja("txtId")->clear();
-        Prueba::Teclea(Caja("txtId"), numero);
-        Caja("txtCantidad")->setFocus();
-        Caja("txtCantidad")->clear();
-        Prueba::Teclea(Caja("txtCantidad"), cantidad);
-        Prueba::PulsaTecla(Caja("txtCantidad"), Qt::Key_Return);
-    }
+    void Agrega(const QString& numero, const QString& cantidad) { TablasPrueba::Agrega(f, numero, cantidad); }
     // Clicks a cell of the lines grid.
     void Clic(int fila, int columna) { EnergiaPrueba::ClicFila(Flex(), fila, columna); }
     QLineEdit* Editor() { return W<QLineEdit>("txt"); }

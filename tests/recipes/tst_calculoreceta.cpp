@@ -11,34 +11,12 @@
 #include <QtTest>
 
 using namespace CalculoReceta;
+using ComposicionPrueba::Lineas;
+using ComposicionPrueba::Opcional;
 using Prueba::Forma;
 using Prueba::PorLocale;
 
 namespace {
-
-// "id;cantidad;protector[;hidratos;proteinas;grasas;kcal]": the cells of one line; the
-// figures start at the zero the add writes unless given.
-QVector<Linea> Lineas(const QStringList& especificacion) {
-    QVector<Linea> r;
-    for (const QString& e : especificacion) {
-        const QStringList p = Forma(e).split(QLatin1Char(';'));
-        const QString cero = Forma(QStringLiteral("0,00"));
-        Linea l;
-        l.id = p.value(0);
-        l.cantidad = p.value(1);
-        l.protector = p.value(2);
-        l.hidratos = p.size() > 3 ? p.value(3) : cero;
-        l.proteinas = p.size() > 4 ? p.value(4) : cero;
-        l.grasas = p.size() > 5 ? p.value(5) : cero;
-        l.kcal = p.size() > 6 ? p.value(6) : cero;
-        r.append(l);
-    }
-    return r;
-}
-
-QString Opcional(const std::optional<QString>& t) {
-    return t ? *t : QStringLiteral("-");
-}
 
 // A value source that counts its reads, over values written as stored.
 struct Fuente {
@@ -174,7 +152,7 @@ class TestCalculoReceta : public QObject {
         QFETCH(QString, indices);
         Prueba::EstableceLocale(locale);
         Fuente fuente{ComposicionPrueba::Valores(valores)};
-        const Resultado r = Calcula(Lineas(lineas), porciones, fuente.Funcion());
+        const Resultado r = Calcula(Lineas(lineas, QStringLiteral("0,00")), porciones, fuente.Funcion());
         QStringList vistas;
         for (const Linea& l : r.lineas)
             vistas << QStringList{l.hidratos, l.proteinas, l.grasas, l.kcal}.join(QLatin1Char(';'));
@@ -188,7 +166,7 @@ class TestCalculoReceta : public QObject {
                  Forma(indices));
         // The values of a food are asked for once per counted line, never for the others.
         int contadas = 0;
-        for (const Linea& l : Lineas(lineas))
+        for (const Linea& l : Lineas(lineas, QStringLiteral("0,00")))
             if (!l.id.isEmpty() && Cantidad(l.cantidad) > 0) ++contadas;
         QCOMPARE(fuente.lecturas, contadas);
     }
@@ -237,7 +215,8 @@ class TestCalculoReceta : public QObject {
             grilla.append({p.value(0), p.value(1), QString()});
         }
         Fuente fuente{ComposicionPrueba::Valores(valores)};
-        QCOMPARE(CalculaComponentes(Lineas(lineas), grilla, fuente.Funcion()), Forma(totales));
+        QCOMPARE(CalculaComponentes(Lineas(lineas, QStringLiteral("0,00")), grilla, fuente.Funcion()),
+                 Forma(totales));
     }
 
     void textosDeCantidad_data() {

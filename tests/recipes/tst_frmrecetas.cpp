@@ -82,26 +82,10 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
     }
     QStringList Indices() { return {Texto("lblCos"), Texto("lblDen"), Texto("lblAnti"), Texto("lblAli")}; }
     void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
-    int FilaNutriente(int id) {
-        for (int r = 1; r < FlexCom()->Rows(); ++r)
-            if (FlexCom()->TextMatrix(r, 0) == QString::number(id)) return r;
-        return -1;
-    }
+    int FilaNutriente(int id) { return TablasPrueba::FilaNutriente(FlexCom(), id); }
     QString Total(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 2); }
     // Types a food number, leaves the box, types the quantity and presses Enter in it.
-    void Agrega(const QString& numero, const QString& cantidad) {
-        if (!f->isActiveWindow()) {
-            f->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f));
-        }
-        Caja("txtId")->setFocus();
-        Caja("txtId")->clear();
-        Prueba::Teclea(Caja("txtId"), numero);
-        Caja("txtCantidad")->setFocus();
-        Caja("txtCantidad")->clear();
-        Prueba::Teclea(Caja("txtCantidad"), cantidad);
-        Prueba::PulsaTecla(Caja("txtCantidad"), Qt::Key_Return);
-    }
+    void Agrega(const QString& numero, const QString& cantidad) { TablasPrueba::Agrega(f, numero, cantidad); }
     void EligeGrupo(const QString& grupo) { AlimentosPrueba::Elige(W<QComboBox>("cboGrupo"), grupo); }
     // "&Nuevo" with a name, a group, portions and the lines given as "food=quantity".
     void Nueva(const QString& nombre, const QString& grupo, const QString& porciones,
@@ -122,11 +106,7 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
     }
     void Clic(int fila, int columna) { EnergiaPrueba::ClicFila(Flex(), fila, columna); }
     QLineEdit* Editor() { return W<QLineEdit>("txt"); }
-    bool Marcada(int fila) {
-        Flex()->Row(fila);
-        Flex()->Col(7);
-        return !Flex()->CellPicture().isNull();
-    }
+    bool Marcada(int fila) { return TablasPrueba::Marcada(Flex(), fila); }
     // Two stored recipes: 1 with milk, bread and milk again (comments on milk), 2 with bread.
     void Guardadas() {
         Receta(1, QStringLiteral("Budín de pan"), 4, QStringLiteral("4"), QStringLiteral("Argentina"),
