@@ -540,10 +540,7 @@ QVector<Linea> frmTabla::Lineas() const {
 }
 
 ValoresAlimentos frmTabla::LeeValores() const {
-    QList<qint64> alimentos;
-    for (int f = 1; f < Flex->Rows(); ++f)
-        if (const auto id = NumeroAlimento(Flex->TextMatrix(f, clId))) alimentos.append(*id);
-    return Tablas::ValoresAlimentos(alimentos);
+    return GrillasDieta::LeeValores(Flex);
 }
 
 void frmTabla::Calcula() {

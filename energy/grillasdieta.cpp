@@ -76,6 +76,13 @@ QVector<Linea> Lineas(const FlexGrid* Flex) {
     return r;
 }
 
+ValoresAlimentos LeeValores(const FlexGrid* Flex) {
+    QList<qint64> alimentos;
+    for (int f = 1; f < Flex->Rows(); ++f)
+        if (const auto id = NumeroAlimento(Flex->TextMatrix(f, clId))) alimentos.append(*id);
+    return Tablas::ValoresAlimentos(alimentos);
+}
+
 void EscribeFiguras(FlexGrid* Flex, const QVector<Linea>& lineas) {
     for (int i = 0; i < lineas.size() && i + 1 < Flex->Rows(); ++i) {
         const Linea& l = lineas[i];

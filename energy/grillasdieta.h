@@ -43,6 +43,8 @@ void LlenaNutrientes(FlexGrid* g, const QVector<QStringList>& filas);
 
 // The lines grid's rows as the calculations read them.
 QVector<Composicion::Linea> Lineas(const FlexGrid* Flex);
+// The values of the lines' foods, read at once, for one recomputation.
+Composicion::ValoresAlimentos LeeValores(const FlexGrid* Flex);
 // The lines' carbohydrate, protein, fat and kcal cells from a calculation.
 void EscribeFiguras(FlexGrid* Flex, const QVector<Composicion::Linea>& lineas);
 // Stored lines into the lines grid, their figure cells showing 'cifra' until computed and

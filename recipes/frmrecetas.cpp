@@ -510,10 +510,7 @@ void frmRecetas::FormaGrillaTotales() {
 }
 
 ValoresAlimentos frmRecetas::LeeValores() const {
-    QList<qint64> alimentos;
-    for (int f = 1; f < Flex->Rows(); ++f)
-        if (const auto id = NumeroAlimento(Flex->TextMatrix(f, clId))) alimentos.append(*id);
-    return Tablas::ValoresAlimentos(alimentos);
+    return GrillasDieta::LeeValores(Flex);
 }
 
 void frmRecetas::Calcula() {
