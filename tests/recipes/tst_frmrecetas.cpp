@@ -420,6 +420,22 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
         QCOMPARE(AbmPrueba::Total(f), QStringLiteral("2"));
     }
 
+    // On a point workstation the quantities are typed and shown with the point, and stored
+    // as the same numbers.
+    void grabaConPuntoDecimal() {
+        Prueba::EstableceLocale(QStringLiteral("en_US"));
+        Abre();
+        Nueva(QStringLiteral("Tostada"), QStringLiteral("Panes"), QStringLiteral("1"), {"8=0.5", "7=1250"});
+        QCOMPARE(Fila(Flex(), 1, 2, 6), (QStringList{"0.5", "0.28", "0.05", "0.02", "1.35"}));
+        QCOMPARE(Fila(Flex2(), 1, 3), (QStringList{"59.03", "40.05", "41.27", "763.85"}));
+        QCOMPARE(Total(1), QStringLiteral("763.85"));
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Lineas(1).value(0).section('|', 0, 5), QStringLiteral("8|0.5|0.28|0.05|0.02|1.35"));
+        QCOMPARE(Lineas(1).value(1).section('|', 0, 5), QStringLiteral("7|1250|58.75|40|41.25|762.5"));
+        QVERIFY(Totales(1).contains(QStringLiteral("1|763.85")));
+    }
+
     void validaciones_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensaje");
