@@ -1,0 +1,34 @@
+#include "distribution/frmreemeditaequi.h"
+
+namespace {
+
+DefinicionEquivalencias DefinicionReemEditaEqui() {
+    DefinicionEquivalencias d;
+    d.nombre = QStringLiteral("frmReemEditaEqui");
+    d.formato = QStringLiteral("IdAlimento|<Alimento|^Cantidad|^Equivalencia|^IdAlimento");
+    d.anchos = {0, 4000, 800, 2600, 0};
+    d.alineaciones = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
+                      Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
+                      Qt::AlignHCenter | Qt::AlignVCenter};
+    // The replacements, shown and picked by the replacement food, in the order of the foods
+    // they replace.
+    d.consulta = QStringLiteral(
+        "SELECT nReemplazosDetalles.IdAlimentoReem, nAlimentos.Descripcion, nReemplazosDetalles.Cantidad2, "
+        "nReemplazosDetalles.Equivalencia, nReemplazosDetalles.IdAlimento FROM nReemplazosDetalles "
+        "INNER JOIN nAlimentos ON nReemplazosDetalles.IdAlimentoReem = nAlimentos.IdAlimento WHERE "
+        "nReemplazosDetalles.IdRegistro = ? "
+        "ORDER BY nReemplazosDetalles.IdAlimento, nReemplazosDetalles.IdAlimentoReem");
+    d.columnas = {QStringLiteral("IdAlimentoReem"), QStringLiteral("Descripcion"),
+                  QStringLiteral("Cantidad2"), QStringLiteral("Equivalencia"), QStringLiteral("IdAlimento")};
+    d.altoLinea = 240;
+    d.tabla = QStringLiteral("nReemplazosDetalles");
+    d.claves = {{QStringLiteral("IdAlimentoReem"), FormularioEquivalencias::ColAlimento},
+                {QStringLiteral("IdAlimento"), 4}};
+    d.columnaGraba = FormularioEquivalencias::ColEquivalencia; // an emptied text is not written
+    return d;
+}
+
+} // namespace
+
+frmReemEditaEqui::frmReemEditaEqui(QWidget* parent)
+    : FormularioEquivalencias(DefinicionReemEditaEqui(), parent) {}
