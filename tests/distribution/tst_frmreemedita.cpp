@@ -589,6 +589,7 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
         if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Ejecuta(QStringLiteral("UPDATE Padron SET Apellido = 'PEREZ JUAN' WHERE IdPadron = ?"), {Paciente});
+        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Lic. Ana Gómez' WHERE IdUsuario = 1"));
         ListaGuardada(QStringLiteral("4 paquetes"));
         Abre();
         Tabla(1);
