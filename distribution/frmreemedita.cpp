@@ -176,47 +176,51 @@ void frmReemEdita::Arma() {
     connect(cmdEqui, &QPushButton::clicked, this, [this] { Protege([this] { cmdEqui_Click(); }); });
 }
 
-int frmReemEdita::AltoFila(const QString& texto, const QPlainTextEdit* medida) const {
-    return AltoTexto(texto, medida->font(), AnchoTexto(medida), AltoLinea);
-}
-
 std::optional<qint64> frmReemEdita::Tabla() const {
     return Entero(Text1->text());
 }
 
 // ---- The grids ----
 
-void frmReemEdita::PreparaGrillaAlimentos() {
-    SinDibujo sin(FlexAli);
-    FlexAli->Clear();
-    FlexAli->FixedCols(0);
-    FlexAli->Rows(2);
-    FlexAli->RowHeight(1, 0);
-    FlexAli->FormatString(QStringLiteral("IdAlimento||^Cantidad|<Descripción"));
-    const int anchos[] = {0, 0, 750, 4600};
+namespace {
+
+// Either grid empty with its layout: its one empty row of height 0, so it shows the header alone.
+void PreparaGrilla(FlexGrid* g, int anchoTilde, int anchoDescripcion) {
+    SinDibujo sin(g);
+    g->Clear();
+    g->FixedCols(0);
+    g->Rows(2);
+    g->RowHeight(1, 0);
+    g->FormatString(QStringLiteral("IdAlimento||^Cantidad|<Descripción"));
+    const int anchos[] = {0, anchoTilde, 750, anchoDescripcion};
     for (int c = 0; c < 4; ++c)
-        FlexAli->ColWidth(c, anchos[c]);
-    FlexAli->ColAlignment(colCantidad, Qt::AlignCenter);
-    FlexAli->ColAlignment(colDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
-    FlexAli->Row(1);
+        g->ColWidth(c, anchos[c]);
+    g->ColAlignment(colTilde, Qt::AlignCenter);
+    g->ColAlignment(colCantidad, Qt::AlignCenter);
+    g->ColAlignment(colDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
+    g->Row(1);
+}
+
+} // namespace
+
+void frmReemEdita::PreparaGrillaAlimentos() {
+    PreparaGrilla(FlexAli, 0, 4600);
 }
 
 void frmReemEdita::PreparaGrillaReemplazos() {
-    SinDibujo sin(FlexReem);
-    FlexReem->Clear();
-    FlexReem->FixedCols(0);
-    FlexReem->Rows(2);
-    FlexReem->RowHeight(1, 0);
-    FlexReem->FormatString(QStringLiteral("IdAlimento||^Cantidad|<Descripción"));
-    const int anchos[] = {0, 300, 750, 4300};
-    for (int c = 0; c < 4; ++c)
-        FlexReem->ColWidth(c, anchos[c]);
-    FlexReem->ColAlignment(colTilde, Qt::AlignCenter);
-    FlexReem->ColAlignment(colCantidad, Qt::AlignCenter);
-    FlexReem->ColAlignment(colDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
-    FlexReem->Row(1);
+    PreparaGrilla(FlexReem, 300, 4300);
     candidatos_.clear();
     linea_.reset();
+}
+
+void frmReemEdita::EscribeFila(FlexGrid* g, int fila, qint64 idAlimento, const QString& cantidad,
+                               const QString& descripcion, const QPlainTextEdit* medida) {
+    g->TextMatrix(fila, colId, QString::number(idAlimento));
+    g->TextMatrix(fila, colCantidad, cantidad);
+    g->TextMatrix(fila, colDescripcion, descripcion);
+    g->RowHeight(fila, AltoTexto(descripcion, medida->font(), AnchoTexto(medida), AltoLinea));
+    g->Row(fila);
+    PintaFila(fila, 0, g);
 }
 
 void frmReemEdita::MarcaElegidos() {
@@ -255,15 +259,9 @@ void frmReemEdita::SeleccionaCodigo() {
         {
             SinDibujo sin(FlexAli);
             if (!lineas.isEmpty()) FlexAli->Rows(1 + lineas.size());
-            for (int i = 0; i < lineas.size(); ++i) {
-                const int fila = i + 1;
-                FlexAli->TextMatrix(fila, colId, QString::number(lineas[i].idAlimento));
-                FlexAli->TextMatrix(fila, colCantidad, lineas[i].cantidad);
-                FlexAli->TextMatrix(fila, colDescripcion, lineas[i].descripcion);
-                FlexAli->RowHeight(fila, AltoFila(lineas[i].descripcion, Text2));
-                FlexAli->Row(fila);
-                PintaFila(fila, 0, FlexAli);
-            }
+            for (int i = 0; i < lineas.size(); ++i)
+                EscribeFila(FlexAli, i + 1, lineas[i].idAlimento, lineas[i].cantidad, lineas[i].descripcion,
+                            Text2);
             FlexAli->Row(1);
         }
         lista_.Carga(LeeElegidos(*tabla));
@@ -284,15 +282,9 @@ void frmReemEdita::FlexAli_Click() {
     if (candidatos_.isEmpty()) return;
     SinDibujo sin(FlexReem);
     FlexReem->Rows(1 + candidatos_.size());
-    for (int i = 0; i < candidatos_.size(); ++i) {
-        const int f = i + 1;
-        FlexReem->TextMatrix(f, colId, QString::number(candidatos_[i].idAlimento));
-        FlexReem->TextMatrix(f, colCantidad, QString::number(candidatos_[i].cantidad));
-        FlexReem->TextMatrix(f, colDescripcion, candidatos_[i].descripcion);
-        FlexReem->RowHeight(f, AltoFila(candidatos_[i].descripcion, Text3));
-        FlexReem->Row(f);
-        PintaFila(f, 0, FlexReem);
-    }
+    for (int i = 0; i < candidatos_.size(); ++i)
+        EscribeFila(FlexReem, i + 1, candidatos_[i].idAlimento, QString::number(candidatos_[i].cantidad),
+                    candidatos_[i].descripcion, Text3);
     FlexReem->Row(1);
     MarcaElegidos();
 }

@@ -61,7 +61,10 @@ class frmReemEdita : public FormularioABMPaciente {
     void Arma();
     // The table shown (Text1); none when it holds no number.
     std::optional<qint64> Tabla() const;
-    int AltoFila(const QString& texto, const QPlainTextEdit* medida) const;
+    // A row of either grid: the food, its amount and its name, sized to the name's wrapped
+    // lines in the measuring box, and coloured.
+    void EscribeFila(FlexGrid* g, int fila, qint64 idAlimento, const QString& cantidad,
+                     const QString& descripcion, const QPlainTextEdit* medida);
 
     ReemplazosPaciente::ListaTrabajo lista_;
     // The food line whose candidates FlexReem lists, and the candidates.

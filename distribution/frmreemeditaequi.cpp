@@ -1,15 +1,13 @@
 #include "distribution/frmreemeditaequi.h"
 
+#include "distribution/editoresequivalencias.h"
+
 namespace {
 
 DefinicionEquivalencias DefinicionReemEditaEqui() {
-    DefinicionEquivalencias d;
-    d.nombre = QStringLiteral("frmReemEditaEqui");
-    d.formato = QStringLiteral("IdAlimento|<Alimento|^Cantidad|^Equivalencia|^IdAlimento");
-    d.anchos = {0, 4000, 800, 2600, 0};
-    d.alineaciones = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
-                      Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
-                      Qt::AlignHCenter | Qt::AlignVCenter};
+    DefinicionEquivalencias d =
+        DefinicionEditorLineas(QStringLiteral("frmReemEditaEqui"),
+                               QStringLiteral("IdAlimento|<Alimento|^Cantidad|^Equivalencia|^IdAlimento"));
     // The replacements, shown and picked by the replacement food, in the order of the foods
     // they replace.
     d.consulta = QStringLiteral(
@@ -20,7 +18,6 @@ DefinicionEquivalencias DefinicionReemEditaEqui() {
         "ORDER BY nReemplazosDetalles.IdAlimento, nReemplazosDetalles.IdAlimentoReem");
     d.columnas = {QStringLiteral("IdAlimentoReem"), QStringLiteral("Descripcion"),
                   QStringLiteral("Cantidad2"), QStringLiteral("Equivalencia"), QStringLiteral("IdAlimento")};
-    d.altoLinea = 240;
     d.tabla = QStringLiteral("nReemplazosDetalles");
     d.claves = {{QStringLiteral("IdAlimentoReem"), FormularioEquivalencias::ColAlimento},
                 {QStringLiteral("IdAlimento"), 4}};

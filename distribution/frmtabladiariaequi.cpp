@@ -1,16 +1,14 @@
 #include "distribution/frmtabladiariaequi.h"
 
+#include "distribution/editoresequivalencias.h"
+
 namespace {
 
 DefinicionEquivalencias DefinicionTablaDiariaEqui() {
-    DefinicionEquivalencias d;
-    d.nombre = QStringLiteral("frmTablaDiariaEqui");
+    DefinicionEquivalencias d =
+        DefinicionEditorLineas(QStringLiteral("frmTablaDiariaEqui"),
+                               QStringLiteral("IdAlimento|<Alimento|^Cantidad|^Equivalencia|IdDiaria"));
     d.fondo = QColor(0xE0, 0xE0, 0xE0);
-    d.formato = QStringLiteral("IdAlimento|<Alimento|^Cantidad|^Equivalencia|IdDiaria");
-    d.anchos = {0, 4000, 800, 2600, 0};
-    d.alineaciones = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
-                      Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
-                      Qt::AlignHCenter | Qt::AlignVCenter};
     // By food; a food's lines in their order within the distribution.
     d.consulta = QStringLiteral(
         "SELECT nTablaDiariaDetalles.IdAlimento, nAlimentos.Descripcion, nTablaDiariaDetalles.Cantidad, "
@@ -20,7 +18,6 @@ DefinicionEquivalencias DefinicionTablaDiariaEqui() {
         "ORDER BY nTablaDiariaDetalles.IdAlimento, nTablaDiariaDetalles.Linea");
     d.columnas = {QStringLiteral("IdAlimento"), QStringLiteral("Descripcion"), QStringLiteral("Cantidad"),
                   QStringLiteral("Equivalencia"), QStringLiteral("IdDiaria")};
-    d.altoLinea = 240;
     d.tabla = QStringLiteral("nTablaDiariaDetalles");
     d.claves = {{QStringLiteral("IdAlimento"), FormularioEquivalencias::ColAlimento},
                 {QStringLiteral("IdDiaria"), 4}};

@@ -27,6 +27,7 @@
 #include <QtTest>
 
 using namespace ModZelt;
+using ReemplazosPrueba::Guardados;
 
 namespace {
 
@@ -53,24 +54,6 @@ QStringList Trabajo(const frmReemEdita* f) {
                  .arg(e.idAlimento)
                  .arg(e.idAlimentoReem)
                  .arg(e.cantidad1.Texto(), e.cantidad2.Texto(), e.equivalencia);
-    return r;
-}
-
-// The stored rows of a list, "food>replacement|amount1|amount2|text".
-QStringList Guardados(int id) {
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT IdAlimento, IdAlimentoReem, Cantidad1, Cantidad2, "
-                                     "Equivalencia FROM nReemplazosDetalles WHERE IdRegistro = ? "
-                                     "ORDER BY IdAlimento, IdAlimentoReem"),
-                      {id});
-    QStringList r;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        r << QStringLiteral("%1>%2|%3|%4|%5")
-                 .arg(rs->Valor(QStringLiteral("IdAlimento")).toLongLong())
-                 .arg(rs->Valor(QStringLiteral("IdAlimentoReem")).toLongLong())
-                 .arg(NumeroPlano(rs->Valor(QStringLiteral("Cantidad1"))),
-                      NumeroPlano(rs->Valor(QStringLiteral("Cantidad2"))),
-                      rs->Texto(QStringLiteral("Equivalencia")));
     return r;
 }
 

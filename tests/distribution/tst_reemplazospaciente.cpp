@@ -5,6 +5,7 @@
 #include "distribution/reemplazospaciente.h"
 
 #include "tests/common/prueba.h"
+#include "tests/distribution/reemplazos_prueba.h"
 
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -14,6 +15,7 @@
 
 using namespace ReemplazosPaciente;
 using namespace ModZelt;
+using ReemplazosPrueba::Guardados;
 
 namespace {
 
@@ -45,25 +47,6 @@ QVector<Reemplazos::Candidato> Candidatos(std::initializer_list<qint64> ids) {
     QVector<Reemplazos::Candidato> r;
     for (qint64 id : ids)
         r.append({id, QStringLiteral("alimento %1").arg(id), 10});
-    return r;
-}
-
-// The stored rows of a list, "food>replacement|amount1|amount2|text" (a Null text as <nulo>).
-QStringList Guardados(int id) {
-    const RsPtr rs =
-        AbreRecordset(QStringLiteral("SELECT IdAlimento, IdAlimentoReem, Cantidad1, Cantidad2, "
-                                     "Equivalencia FROM nReemplazosDetalles WHERE IdRegistro = ? "
-                                     "ORDER BY IdAlimento, IdAlimentoReem"),
-                      {id});
-    QStringList r;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        r << QStringLiteral("%1>%2|%3|%4|%5")
-                 .arg(rs->Valor(QStringLiteral("IdAlimento")).toLongLong())
-                 .arg(rs->Valor(QStringLiteral("IdAlimentoReem")).toLongLong())
-                 .arg(rs->Valor(QStringLiteral("Cantidad1")).toDouble())
-                 .arg(rs->Valor(QStringLiteral("Cantidad2")).toDouble())
-                 .arg(rs->EsNulo(QStringLiteral("Equivalencia")) ? QStringLiteral("<nulo>")
-                                                                 : rs->Texto(QStringLiteral("Equivalencia")));
     return r;
 }
 
