@@ -4,6 +4,7 @@
 // (a stand-in screen of the same name) and the reloads at activation.
 #include "tests/common/abm_prueba.h"
 #include "tests/distribution/distribucion_prueba.h"
+#include "tests/distribution/reemplazos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
@@ -99,14 +100,10 @@ class TstEditoresEquivalencias : public QObject {
         f->activateWindow();
         return QTest::qWaitForWindowActive(f);
     }
-    void Clic(int fila, int columna) {
-        const QRect r = f->Flex->visualRect(f->Flex->model()->index(fila - 1, columna));
-        QTest::mouseClick(f->Flex->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void Clic(int fila, int columna) { ReemplazosPrueba::Clic(f->Flex, fila, columna); }
     void DobleClic(int fila) {
         Clic(fila, 1);
-        const QRect r = f->Flex->visualRect(f->Flex->model()->index(fila - 1, 1));
-        QTest::mouseDClick(f->Flex->viewport(), Qt::LeftButton, {}, r.center());
+        ReemplazosPrueba::Clic(f->Flex, fila, 1, true);
     }
     QStringList Textos() {
         QStringList r;
