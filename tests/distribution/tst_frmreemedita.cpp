@@ -479,7 +479,8 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         ListaGuardada();
         Ejecuta(QStringLiteral(
             "INSERT INTO nReemplazosDetalles (IdRegistro, IdAlimento, Cantidad1, "
-            "IdAlimentoReem, Cantidad2, Equivalencia) VALUES (10, 7, 500, 11, 760, '3 vasos')"));
+            "IdAlimentoReem, Cantidad2, Equivalencia) VALUES (10, 7, 500, 11, 760, '3 vasos'), "
+            "(12, 8, 100, 20, 80, 'de la 12')"));
         Abre();
         Tabla(1);
         Permisos::EstableceFlagMenu(QStringLiteral("MnuReemEditaEqui"), false);
@@ -527,14 +528,16 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         QCOMPARE(Mensajes(), QStringList{"Operación realizada|64"});
         QCOMPARE(Guardados(10),
                  (QStringList{"7>11|500|760|" + Equivalencia(760, 11), "8>20|150|120|3 paquetes"}));
-        // The editor's record is no longer the shown table: nothing is taken up.
-        Ejecuta(QStringLiteral("UPDATE nReemplazosDetalles SET Equivalencia = 'otra' WHERE IdRegistro = 10"));
+        // The shown table (the newest, after the save) is not the editor's: its stored texts,
+        // changed meanwhile, are not taken up.
+        QCOMPARE(W<QLineEdit>("Text1")->text(), QStringLiteral("12"));
+        QCOMPARE(Trabajo(f), QStringList{"8>20|100|80|de la 12"});
+        Ejecuta(QStringLiteral("UPDATE nReemplazosDetalles SET Equivalencia = 'otra' WHERE IdRegistro = 12"));
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QCOMPARE(W<QLineEdit>("Text1")->text(), QStringLiteral("12"));
-        QVERIFY(Trabajo(f).isEmpty());
+        QCOMPARE(Trabajo(f), QStringList{"8>20|100|80|de la 12"});
     }
 
     // Without a shown record the editor is refused as a disabled function.
