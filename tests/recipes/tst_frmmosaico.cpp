@@ -805,7 +805,7 @@ class TstFrmMosaico : public QObject, public AbmPrueba::Escenario<frmMosaico> {
         QVERIFY(Prueba::TextoOscuro(Dia(1)));
     }
 
-    // The picture for the documentation: a menu being edited.
+    // Pictures for the documentation: a menu being edited, and its printed page.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
         if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
@@ -817,6 +817,12 @@ class TstFrmMosaico : public QObject, public AbmPrueba::Escenario<frmMosaico> {
         Entra(4);
         Prueba::Teclea(Dia(4), QStringLiteral("Tarta de zapallitos"));
         QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-mosaico.png")));
+        Pulsa("cmdCancelar");
+        AbmPrueba::ClicFila(f, QStringLiteral("DG1"), 0);
+        Pulsa("cmdImprimir");
+        QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
+        QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
+                    .save(carpeta + QStringLiteral("/informe-Mosaico.png")));
     }
 };
 
