@@ -362,7 +362,9 @@ class TstFrmMosaico : public QObject, public AbmPrueba::Escenario<frmMosaico> {
     // Without any intake entry the save is refused and nothing typed is lost.
     void sinDetalles() {
         Abre();
-        Pulsa("cmdAgregar");
+        // "&Nuevo" clicked gives up the focus as it is disabled; no day box takes it.
+        Clic("cmdAgregar");
+        QVERIFY(!qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()));
         W<QLineEdit>("txtFields_1")->setText(QStringLiteral("Nada aún"));
         Clic("cmdAceptar");
         QCOMPARE(Mensajes(), QStringList{Con("Ingrese detalles.", 16, QStringLiteral("Error"))});
