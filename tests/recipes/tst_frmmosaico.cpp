@@ -734,6 +734,20 @@ class TstFrmMosaico : public QObject, public AbmPrueba::Escenario<frmMosaico> {
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // The day box left last is remembered for the run, past the window's close.
+    void diaEditadoSobrevive() {
+        Abre();
+        Pulsa("cmdAgregar");
+        Escribe(5, QStringLiteral("Algo"));
+        delete f.data();
+        Abre();
+        Pulsa("cmdAgregar");
+        guion.codigo = QStringLiteral("2");
+        guion.nombre = QStringLiteral("Flan");
+        Pulsa("cmdRecetas");
+        QCOMPARE(Dia(5)->toPlainText(), QStringLiteral("- Flan"));
+    }
+
     // ---- Copy of another menu ----
 
     void copia() {
