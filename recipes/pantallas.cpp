@@ -1,5 +1,8 @@
 #include "recipes/pantallas.h"
 
 #include "core/base/ventanas.h"
+#include "recipes/frmmosaico.h"
 
-void RegistraPantallasRecetas() {}
+void RegistraPantallasRecetas() {
+    Ventanas::DefinePantalla(QStringLiteral("frmMosaico"), [] { return new frmMosaico(); });
+}
