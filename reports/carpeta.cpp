@@ -6,6 +6,7 @@
 #include "distribution/tabladiaria.h"
 #include "energy/tablacalorias.h"
 #include "plates/platos.h"
+#include "recipes/mosaico.h"
 
 namespace Carpeta {
 
@@ -47,6 +48,11 @@ const QVector<Parte>& Partes() {
          .titulo = QStringLiteral("Recomendaciones."),
          .consulta = Recomendaciones::ConsultaInforme(),
          .clave = Clave::Paciente},
+        {.tilde = 5,
+         .consultaLista = QStringLiteral("SELECT IdRegistro, Fecha FROM nMosaico WHERE IdPadron = ?"),
+         .plantilla = QStringLiteral("Mosaico.rpt"),
+         .titulo = QStringLiteral("Menús Semanales."),
+         .consulta = Mosaico::ConsultaInforme()},
         {.tilde = 6,
          .consultaLista = QStringLiteral("SELECT IdRegistro, Fecha FROM nPlatos WHERE IdPadron = ?"),
          .plantilla = QStringLiteral("DistribucionDiariaGrafico.rpt"),

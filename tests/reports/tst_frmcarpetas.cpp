@@ -10,6 +10,7 @@
 #include "tests/distribution/distribucion_prueba.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/plates/platos_prueba.h"
+#include "tests/recipes/mosaico_prueba.h"
 #include "tests/reports/informes_prueba.h"
 
 #include "core/base/modzelt.h"
@@ -302,6 +303,40 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QVERIFY(tabla.contains(QStringLiteral("Selección de Alimentos.")));
         QVERIFY(!tabla.contains(QStringLiteral("PEREZ JUAN")));
         QVERIFY(Tildadas(f->Chk1).isEmpty());
+    }
+
+    // The weekly menus listed by date; the chosen one prints its intakes by number with the
+    // seven days, the patient and the professional who saved it.
+    void mosaico() {
+        MosaicoPrueba::Menu(8, kPaciente, QStringLiteral("2024-03-19"), QStringLiteral("Semana 1"), 2);
+        MosaicoPrueba::Fila(8, 5,
+                            {QStringLiteral("Sopa de calabaza"), QString(), QStringLiteral("Omelette")});
+        MosaicoPrueba::Fila(8, 1,
+                            {QStringLiteral("Té con leche"), QString(), QString(), QString(), QString(),
+                             QString(), QStringLiteral("Licuado")});
+        MosaicoPrueba::Menu(9, kPaciente, QStringLiteral("2024-04-05"));
+        MosaicoPrueba::Fila(9, 1, {QStringLiteral("Otro menú")});
+        MosaicoPrueba::Menu(10, 30111222, QStringLiteral("2024-05-01"));
+        Abre();
+        QCOMPARE(Prueba::TextosLista(f->cboMos), (QStringList{"19/03/2024", "05/04/2024"}));
+        QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboIdMos"))),
+                 (QStringList{"8", "9"}));
+        QVERIFY(f->Chk1[5]->isEnabled());
+        Elige(f->cboMos, 0);
+        Imprime({5});
+        QVERIFY2(msg->vistos.isEmpty(), qPrintable(msg->Textos().join(QLatin1Char('\n'))));
+        QCOMPARE(Salidas(), QStringList{"Mosaico.rpt|Menús Semanales.|pantalla"});
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
+        const QString texto = Prueba::TextoPdf(ModCrystal::SalidasPruebas()[0].pdf);
+        int desde = 0;
+        for (const char* t :
+             {"Consultorio Dra. Paz", "Menús Semanales.", "PEREZ JUAN", "Dra. Laura Paz", "Día 1", "Día 7",
+              "Desayuno", "Té con leche", "Licuado", "Cena", "Sopa de calabaza", "Omelette"}) {
+            const int i = texto.indexOf(QString::fromUtf8(t), desde);
+            QVERIFY2(i >= 0, qPrintable(QString::fromUtf8(t) + QStringLiteral(" en ") + texto));
+            desde = i;
+        }
+        QVERIFY(!texto.contains(QStringLiteral("Otro menú")));
     }
 
     // A template missing from Informes ends the run: what was handed over is unticked, the
