@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
+#include "recipes/recetas.h"
 
 using namespace ModZelt;
 
@@ -93,9 +94,8 @@ QString ConsultaInforme() {
 }
 
 QString ConsultaRecetas() {
-    return QStringLiteral("SELECT nRecetas.Descripcion AS Nombre, nRecetasGrupos.Descripcion AS Grupo, "
-                          "nRecetas.IdReceta AS Codigo FROM nRecetas INNER JOIN nRecetasGrupos ON "
-                          "nRecetas.IdGrupo = nRecetasGrupos.IdGrupo ORDER BY nRecetas.Descripcion");
+    // The recipe screen's own lookup.
+    return Recetas::ConsultaBusqueda();
 }
 
 QString ConsultaMosaicos() {
