@@ -1,0 +1,74 @@
+#pragma once
+// Helpers of the recipe dialogs' tests: groups, recipes and their stored lines, the
+// recipe list the openers hand to the lookup.
+#include "core/base/modzelt.h"
+#include "core/database/conexion.h"
+#include "core/database/recordset.h"
+#include "tests/common/abm_prueba.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace RecetasPrueba {
+
+inline void Grupo(int id, const QString& descripcion) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nRecetasGrupos (IdGrupo, Descripcion) VALUES (?, ?)"),
+                     {id, descripcion});
+}
+
+inline void Receta(int id, const QString& nombre, int grupo, const QString& preparacion = QString()) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nRecetas (IdReceta, Descripcion, IdGrupo, Porciones, IdUsuario, "
+                       "Preparacion, TiempoElaboracion, TiempoCoccion) VALUES (?, ?, ?, '4', 1, ?, "
+                       "'20 minutos', '1 hora')"),
+        {id, nombre, grupo, preparacion});
+}
+
+// A food of the catalogue (group 1), with its unit.
+inline void Alimento(int id, const QString& nombre, const QString& unidad = QStringLiteral("grs.")) {
+    ModZelt::Ejecuta(
+        QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, DescripcionLarga, IdGrupo, "
+                       "Orden, Unidad) VALUES (?, ?, ?, 1, ?, ?)"),
+        {id, nombre, nombre, id, unidad});
+}
+
+// One stored line of a recipe; Null texts unless given. The contributions are
+// carbohydrate, protein, fat and energy.
+inline void Linea(int receta, int alimento, double cantidad, int linea,
+                  const QVariant& equivalencia = QVariant(), const QVariant& comentario = QVariant(),
+                  const QList<double>& aportes = {0, 0, 0, 0}) {
+    ModZelt::Ejecuta(QStringLiteral("INSERT INTO nRecetasDetalles (IdReceta, IdAlimento, Cantidad, Hidratos, "
+                                    "Proteinas, Grasas, Calorias, Linea, Equivalencia, IdComentario, "
+                                    "OtroComentario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+                     {receta, alimento, cantidad, aportes.value(0), aportes.value(1), aportes.value(2),
+                      aportes.value(3), linea, equivalencia, comentario});
+}
+
+// One text column of a recipe's stored lines in Linea order, "food:text", a Null as "<nulo>".
+inline QStringList Textos(int receta, const QString& columna) {
+    const RsPtr rs = AbreRecordset(
+        QStringLiteral(
+            "SELECT IdAlimento, %1 AS Texto FROM nRecetasDetalles WHERE IdReceta = ? ORDER BY Linea")
+            .arg(columna),
+        {receta});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << rs->Texto(QStringLiteral("IdAlimento")) + QStringLiteral(":") +
+                 (rs->EsNulo(QStringLiteral("Texto")) ? QStringLiteral("<nulo>")
+                                                      : rs->Texto(QStringLiteral("Texto")));
+    return r;
+}
+
+// The lookup's inputs as the recipe editor and the weekly menu set them.
+inline void EntradasBusqueda() {
+    ModZelt::ConsultaBusqueda =
+        QStringLiteral("SELECT nRecetas.Descripcion AS Nombre, nRecetasGrupos.Descripcion AS Grupo, "
+                       "nRecetas.IdReceta AS Codigo "
+                       "FROM nRecetas INNER JOIN nRecetasGrupos ON nRecetas.IdGrupo = nRecetasGrupos.IdGrupo "
+                       "ORDER BY nRecetas.Descripcion");
+    ModZelt::TituloBusqueda = QStringLiteral("Recetas");
+    ModZelt::AnchoColumnasFijo = true;
+    ModZelt::CampoBusqueda = QStringLiteral("Nombre");
+}
+
+} // namespace RecetasPrueba
