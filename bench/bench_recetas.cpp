@@ -1,6 +1,6 @@
 // The recipe dialogs over 5,000 recipes in 30 groups and a catalogue of 500 foods: the
 // lookup opened, one keystroke of its filter (from the start and anywhere, with the list
-// drawn), and the line editors opened for a 60-line recipe and drawn.
+// drawn), the box emptied again, and the line editors opened for a 60-line recipe and drawn.
 #include "bench/comun.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -118,6 +118,23 @@ void BM_TeclaBuscador(benchmark::State& state) {
     delete d;
 }
 BENCHMARK(BM_TeclaBuscador)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A letter typed into the empty box and erased again: the erasing reads the 5,000 recipes
+// again from the database and draws them.
+void BM_VaciaBuscador(benchmark::State& state) {
+    auto* d = new frmRecetasBuscar;
+    d->show();
+    int filas = 0;
+    for (auto _ : state) {
+        d->txtfiltro->setText(QStringLiteral("s"));
+        d->txtfiltro->clear();
+        benchmark::DoNotOptimize(d->DG2->viewport()->grab());
+        filas = d->lbltotal->text().toInt();
+    }
+    Comprueba(state, filas, Recetas);
+    delete d;
+}
+BENCHMARK(BM_VaciaBuscador)->Unit(benchmark::kMillisecond);
 
 // The comment editor opened for the 60-line recipe: lines, merges and heights, drawn.
 void BM_AbreComentarios(benchmark::State& state) {
