@@ -9,12 +9,11 @@
 #include "recipes/frmrecetasbuscar.h"
 #include "recipes/frmrecetascomentarios.h"
 #include "recipes/frmrecetasequivalencias.h"
+#include "tests/recipes/recetas_prueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -23,14 +22,6 @@ namespace {
 constexpr int Recetas = 5000, Grupos = 30, Alimentos = 500, LineasReceta = 60;
 QString ultimoMensaje;
 
-void Inserta(const QString& sql, const QVariantList& valores) {
-    QSqlQuery q(ModZelt::Conexion());
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec()) std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-}
-
 void Llena() {
     QSqlDatabase db = ModZelt::Conexion();
     db.transaction();
@@ -38,20 +29,21 @@ void Llena() {
                                    "Crema de", "Flan de",  "Pastel de", "Salteado de", "Puré de"};
     static const char* bases[] = {"calabaza",  "acelga", "pollo",  "lentejas", "manzana",
                                   "zanahoria", "arroz",  "choclo", "espinaca", "queso"};
-    Inserta(QStringLiteral("DELETE FROM nRecetasGrupos WHERE IdGrupo <> 0"), {});
+    ModZelt::Ejecuta(QStringLiteral("DELETE FROM nRecetasGrupos WHERE IdGrupo <> 0"), {});
     for (int g = 1; g <= Grupos; ++g)
-        Inserta(QStringLiteral("INSERT INTO nRecetasGrupos (IdGrupo, Descripcion) VALUES (?, ?)"),
-                {g, QStringLiteral("Grupo de recetas %1").arg(g)});
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO nRecetasGrupos (IdGrupo, Descripcion) VALUES (?, ?)"),
+                         {g, QStringLiteral("Grupo de recetas %1").arg(g)});
     for (int r = 1; r <= Recetas; ++r)
-        Inserta(QStringLiteral(
-                    "INSERT INTO nRecetas (IdReceta, Descripcion, IdGrupo, Porciones) VALUES (?, ?, ?, '4')"),
-                {r,
-                 QStringLiteral("%1 %2 %3")
-                     .arg(QString::fromUtf8(platos[r % 10]), QString::fromUtf8(bases[r / 10 % 10]))
-                     .arg(r * 7919 % 100000),
-                 1 + r % Grupos});
+        ModZelt::Ejecuta(
+            QStringLiteral(
+                "INSERT INTO nRecetas (IdReceta, Descripcion, IdGrupo, Porciones) VALUES (?, ?, ?, '4')"),
+            {r,
+             QStringLiteral("%1 %2 %3")
+                 .arg(QString::fromUtf8(platos[r % 10]), QString::fromUtf8(bases[r / 10 % 10]))
+                 .arg(r * 7919 % 100000),
+             1 + r % Grupos});
     for (int a = 1; a <= Alimentos; ++a)
-        Inserta(
+        ModZelt::Ejecuta(
             QStringLiteral("INSERT INTO nAlimentos (IdAlimento, Descripcion, IdGrupo, Orden, Unidad) VALUES "
                            "(?, ?, 1, ?, 'grs.')"),
             {a,
@@ -61,19 +53,13 @@ void Llena() {
              a});
     // Recipe 1: sixty lines, pairs of one food side by side, comments and measures.
     for (int l = 1; l <= LineasReceta; ++l)
-        Inserta(QStringLiteral(
-                    "INSERT INTO nRecetasDetalles (IdReceta, IdAlimento, Cantidad, Linea, Equivalencia, "
-                    "IdComentario, OtroComentario) VALUES (1, ?, ?, ?, '1 taza', 0, 'a gusto')"),
-                {1 + (l + 1) / 2, 10 * l, l});
+        ModZelt::Ejecuta(
+            QStringLiteral(
+                "INSERT INTO nRecetasDetalles (IdReceta, IdAlimento, Cantidad, Linea, Equivalencia, "
+                "IdComentario, OtroComentario) VALUES (1, ?, ?, ?, '1 taza', 0, 'a gusto')"),
+            {1 + (l + 1) / 2, 10 * l, l});
     db.commit();
-    ModZelt::ConsultaBusqueda =
-        QStringLiteral("SELECT nRecetas.Descripcion AS Nombre, nRecetasGrupos.Descripcion AS Grupo, "
-                       "nRecetas.IdReceta AS Codigo "
-                       "FROM nRecetas INNER JOIN nRecetasGrupos ON nRecetas.IdGrupo = nRecetasGrupos.IdGrupo "
-                       "ORDER BY nRecetas.Descripcion");
-    ModZelt::TituloBusqueda = QStringLiteral("Recetas");
-    ModZelt::AnchoColumnasFijo = true;
-    ModZelt::CampoBusqueda = QStringLiteral("Nombre");
+    RecetasPrueba::EntradasBusqueda();
 }
 
 void Comprueba(benchmark::State& state, int filas, int esperadas) {

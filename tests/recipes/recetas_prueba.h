@@ -2,12 +2,19 @@
 // Helpers of the recipe dialogs' tests: groups, recipes and their stored lines, the
 // recipe list the openers hand to the lookup.
 #include "core/base/modzelt.h"
+#include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
+#include "core/screens/flexgrid.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/energy/tablas_prueba.h"
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 namespace RecetasPrueba {
 
@@ -70,5 +77,58 @@ inline void EntradasBusqueda() {
     ModZelt::AnchoColumnasFijo = true;
     ModZelt::CampoBusqueda = QStringLiteral("Nombre");
 }
+
+// Opens the dialog D modally by name, as its openers do, and runs 'pasos' on it once it
+// shows; a dialog the steps leave open is closed. False when it never showed.
+template <class D> bool CorreModal(const QString& nombre, const std::function<void(D*)>& pasos) {
+    bool visto = false;
+    Prueba::ContestaModal([&](QWidget* w) {
+        auto* d = qobject_cast<D*>(w);
+        if (!d) return;
+        visto = true;
+        pasos(d);
+        if (d->isVisible()) d->reject();
+    });
+    Ventanas::AbreModal(nombre);
+    return visto;
+}
+
+// What the tests of the two line editors share: the editor T opened by name for a recipe and
+// made active, as the recipe editor opens it, and its grid, whose column 'Editable' the user types in.
+template <class T, int Editable> class EscenarioLineas : public AbmPrueba::Escenario<T> {
+  protected:
+    using AbmPrueba::Escenario<T>::f;
+
+    T* Abre(int receta) {
+        ModZelt::CodigoElegido = QString::number(receta);
+        f = qobject_cast<T*>(Ventanas::AbrePantalla(QString::fromLatin1(T::staticMetaObject.className())));
+        return f && Activa(f) ? f.data() : nullptr;
+    }
+    static bool Activa(QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
+    FlexGrid* Flex() { return f->Flex; }
+    QStringList Columna(int c) { return TablasPrueba::Columna(Flex(), c); }
+    void Clic(int fila, int columna = Editable) { EnergiaPrueba::ClicFila(Flex(), fila, columna); }
+    // Types into the open in-cell editor, replacing its text.
+    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
+
+    // Scrolling hides the editor; moving to another cell afterwards still writes its text.
+    void CompruebaDesplazamiento() {
+        for (int i = 0; i < 40; ++i) {
+            Alimento(100 + i, QStringLiteral("Ingrediente %1").arg(i));
+            Linea(6, 100 + i, 10, i + 1);
+        }
+        QVERIFY(Abre(6));
+        Clic(1);
+        Escribe(QStringLiteral("antes de bajar"));
+        Flex()->verticalScrollBar()->setValue(Flex()->verticalScrollBar()->maximum());
+        QTRY_VERIFY(!f->txt->isVisible());
+        Clic(39);
+        QCOMPARE(Flex()->TextMatrix(1, Editable), QStringLiteral("antes de bajar"));
+        QCOMPARE(f->editor->Fila(), 39);
+    }
+};
 
 } // namespace RecetasPrueba

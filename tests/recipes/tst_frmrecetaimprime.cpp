@@ -54,21 +54,16 @@ class TstFrmRecetaImprime : public QObject {
     // Runs the dialog modally by name, as the editor's print button does, with the options
     // to print one after the other.
     void Imprime(const QList<bool>& conAportes) {
-        bool visto = false;
-        Prueba::ContestaModal([&](QWidget* w) {
-            auto* d = qobject_cast<frmRecetaImprime*>(w);
-            if (!d) return;
-            visto = true;
-            QVERIFY(d->Opt1->isChecked());
-            for (bool con : conAportes) {
-                (con ? d->Opt1 : d->Opt2)->setChecked(true);
-                d->cmdImprimir->click();
-                QVERIFY(d->isVisible()); // it stays open for another preview
-            }
-            d->cmdCancelar->click();
-        });
-        Ventanas::AbreModal(QStringLiteral("frmRecetaImprime"));
-        QVERIFY(visto);
+        QVERIFY(RecetasPrueba::CorreModal<frmRecetaImprime>(
+            QStringLiteral("frmRecetaImprime"), [&](frmRecetaImprime* d) {
+                QVERIFY(d->Opt1->isChecked());
+                for (bool con : conAportes) {
+                    (con ? d->Opt1 : d->Opt2)->setChecked(true);
+                    d->cmdImprimir->click();
+                    QVERIFY(d->isVisible()); // it stays open for another preview
+                }
+                d->cmdCancelar->click();
+            }));
     }
 
   private slots:

@@ -43,19 +43,9 @@ class TstFrmRecetasBuscar : public QObject {
     std::unique_ptr<Prueba::Entorno> entorno;
     std::unique_ptr<Prueba::GrabadorMensajes> msg;
 
-    // Opens the lookup modally by name, as its openers do, and runs 'pasos' on it; a dialog
-    // the steps leave open is cancelled. False when it never showed.
-    bool Busca(const std::function<void(frmRecetasBuscar*)>& pasos) {
-        bool visto = false;
-        Prueba::ContestaModal([&](QWidget* w) {
-            auto* d = qobject_cast<frmRecetasBuscar*>(w);
-            if (!d) return;
-            visto = true;
-            pasos(d);
-            if (d->isVisible()) d->reject();
-        });
-        Ventanas::AbreModal(QStringLiteral("frmRecetasBuscar"));
-        return visto;
+    // Opens the lookup as its openers do and runs 'pasos' on it.
+    static bool Busca(const std::function<void(frmRecetasBuscar*)>& pasos) {
+        return RecetasPrueba::CorreModal<frmRecetasBuscar>(QStringLiteral("frmRecetasBuscar"), pasos);
     }
     static void Filtra(frmRecetasBuscar* d, const QString& texto) {
         d->txtfiltro->clear();

@@ -13,31 +13,17 @@
 #include "core/screens/flexgrid.h"
 
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QtTest>
 
 using namespace ModZelt;
 using RecetasPrueba::Linea;
 using RecetasPrueba::Textos;
 
-class TstFrmRecetasComentarios : public QObject, public AbmPrueba::Escenario<frmRecetasComentarios> {
+class TstFrmRecetasComentarios
+    : public QObject,
+      public RecetasPrueba::EscenarioLineas<frmRecetasComentarios, frmRecetasComentarios::ColComentario> {
     Q_OBJECT
 
-    // Opened by name for a recipe, as the recipe editor does, and made active.
-    frmRecetasComentarios* Abre(int receta) {
-        CodigoElegido = QString::number(receta);
-        f = qobject_cast<frmRecetasComentarios*>(
-            Ventanas::AbrePantalla(QStringLiteral("frmRecetasComentarios")));
-        if (!f) return nullptr;
-        f->activateWindow();
-        return QTest::qWaitForWindowActive(f) ? f.data() : nullptr;
-    }
-    FlexGrid* Flex() { return f->Flex; }
-    QStringList Columna(int c) { return TablasPrueba::Columna(Flex(), c); }
-    void Clic(int fila, int columna = frmRecetasComentarios::ColComentario) {
-        EnergiaPrueba::ClicFila(Flex(), fila, columna);
-    }
-    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
     QStringList Comentarios(int receta) { return Textos(receta, QStringLiteral("OtroComentario")); }
 
   private slots:
@@ -195,20 +181,7 @@ class TstFrmRecetasComentarios : public QObject, public AbmPrueba::Escenario<frm
     }
 
     // Scrolling hides the editor; moving to another cell afterwards still writes its text.
-    void desplazamiento() {
-        for (int i = 0; i < 40; ++i) {
-            RecetasPrueba::Alimento(100 + i, QStringLiteral("Ingrediente %1").arg(i));
-            Linea(6, 100 + i, 10, i + 1);
-        }
-        QVERIFY(Abre(6));
-        Clic(1);
-        Escribe(QStringLiteral("antes de bajar"));
-        Flex()->verticalScrollBar()->setValue(Flex()->verticalScrollBar()->maximum());
-        QTRY_VERIFY(!f->txt->isVisible());
-        Clic(39);
-        QCOMPARE(Flex()->TextMatrix(1, 2), QStringLiteral("antes de bajar"));
-        QCOMPARE(f->editor->Fila(), 39);
-    }
+    void desplazamiento() { CompruebaDesplazamiento(); }
 
     // While the window is open it keeps its recipe; closed and opened again, it loads the
     // one handed over then.

@@ -18,35 +18,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QtTest>
 
 using namespace ModZelt;
 using RecetasPrueba::Linea;
 
-class TstFrmRecetasEquivalencias : public QObject, public AbmPrueba::Escenario<frmRecetasEquivalencias> {
+class TstFrmRecetasEquivalencias
+    : public QObject,
+      public RecetasPrueba::EscenarioLineas<frmRecetasEquivalencias,
+                                            FormularioEquivalencias::ColEquivalencia> {
     Q_OBJECT
 
-    // Opened by name for a recipe, as the recipe editor does; its first activation reads the lines.
-    frmRecetasEquivalencias* Abre(int receta) {
-        CodigoElegido = QString::number(receta);
-        f = qobject_cast<frmRecetasEquivalencias*>(
-            Ventanas::AbrePantalla(QStringLiteral("frmRecetasEquivalencias")));
-        return f && Activa(f) ? f.data() : nullptr;
-    }
-    static bool Activa(QWidget* w) {
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
-    }
-    FlexGrid* Flex() { return f->Flex; }
-    QStringList Columna(int c) { return TablasPrueba::Columna(Flex(), c); }
-    void Clic(int fila, int columna = 3) { EnergiaPrueba::ClicFila(Flex(), fila, columna); }
     void DobleClic(int fila) {
         Clic(fila, 1);
         const QRect r = Flex()->visualRect(Flex()->model()->index(fila - 1, 1));
         QTest::mouseDClick(Flex()->viewport(), Qt::LeftButton, {}, r.center());
     }
-    void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
     QStringList Medidas(int receta) { return RecetasPrueba::Textos(receta, QStringLiteral("Equivalencia")); }
     // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
     QString codigoVisto;
@@ -255,19 +242,7 @@ class TstFrmRecetasEquivalencias : public QObject, public AbmPrueba::Escenario<f
     }
 
     // Scrolling hides the editor; moving to another cell afterwards still writes its text.
-    void desplazamiento() {
-        for (int i = 0; i < 40; ++i) {
-            RecetasPrueba::Alimento(100 + i, QStringLiteral("Ingrediente %1").arg(i));
-            Linea(6, 100 + i, 10, i + 1);
-        }
-        QVERIFY(Abre(6));
-        Clic(1);
-        Escribe(QStringLiteral("antes de bajar"));
-        Flex()->verticalScrollBar()->setValue(Flex()->verticalScrollBar()->maximum());
-        QTRY_VERIFY(!f->txt->isVisible());
-        Clic(39);
-        QCOMPARE(Flex()->TextMatrix(1, 3), QStringLiteral("antes de bajar"));
-    }
+    void desplazamiento() { CompruebaDesplazamiento(); }
 
     // A failed save rolls back every text already written, shows the error and keeps the
     // grid, so it can be saved again.
