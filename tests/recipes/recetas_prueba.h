@@ -7,6 +7,7 @@
 #include "core/database/recordset.h"
 #include "core/screens/flexgrid.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 
 #include <QDialog>
@@ -113,6 +114,17 @@ template <class T, int Editable> class EscenarioLineas : public AbmPrueba::Escen
     void Clic(int fila, int columna = Editable) { EnergiaPrueba::ClicFila(Flex(), fila, columna); }
     // Types into the open in-cell editor, replacing its text.
     void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
+
+    // No message and every text whole; then the README's screenshot with a text typed into
+    // the first line's cell.
+    void CompruebaYCaptura(const QString& texto, const QString& captura) {
+        QVERIFY(this->msg->vistos.isEmpty());
+        const QStringList cortados = Prueba::TextosCortados(f);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+        Clic(1);
+        Escribe(texto);
+        Prueba::Captura(f, captura);
+    }
 
     // Scrolling hides the editor; moving to another cell afterwards still writes its text.
     void CompruebaDesplazamiento() {

@@ -39,10 +39,8 @@ class EditorRecetas : public QWidget {
 
 } // namespace
 
-class TstFrmRecetaImprime : public QObject {
+class TstFrmRecetaImprime : public QObject, public AbmPrueba::Escenario<frmRecetaImprime> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
     std::unique_ptr<QTemporaryDir> pdf;
     QPointer<EditorRecetas> editor;
 
@@ -68,14 +66,11 @@ class TstFrmRecetaImprime : public QObject {
 
   private slots:
     void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
+        AbreEntorno();
         RegistraPantallasRecetas();
     }
     void init() {
-        entorno->Reinicia();
-        entorno->Ingresa();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
+        PreparaCaso();
         pdf = std::make_unique<QTemporaryDir>();
         ModCrystal::EstableceCarpetaPdfPruebas(pdf->path());
         ModCrystal::LimpiaSalidasPruebas();
@@ -97,11 +92,7 @@ class TstFrmRecetaImprime : public QObject {
         RecetasPrueba::Receta(3, QStringLiteral("Huérfana"), 99);
         Linea(3, 7, 100, 1);
     }
-    void cleanup() {
-        ModCrystal::EstableceCarpetaPdfPruebas(QString());
-        Ventanas::DescargaTodas();
-        msg.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     void disposicion() {
         frmRecetaImprime d;

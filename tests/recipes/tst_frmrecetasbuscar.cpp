@@ -38,10 +38,8 @@ bool Rojo(frmRecetasBuscar* d) {
 
 } // namespace
 
-class TstFrmRecetasBuscar : public QObject {
+class TstFrmRecetasBuscar : public QObject, public AbmPrueba::Escenario<frmRecetasBuscar> {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
 
     // Opens the lookup as its openers do and runs 'pasos' on it.
     static bool Busca(const std::function<void(frmRecetasBuscar*)>& pasos) {
@@ -57,14 +55,11 @@ class TstFrmRecetasBuscar : public QObject {
 
   private slots:
     void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
+        AbreEntorno();
         RegistraPantallasRecetas();
     }
     void init() {
-        entorno->Reinicia();
-        entorno->Ingresa();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
+        PreparaCaso();
         frmRecetasBuscar::ReiniciaOrden();
         RecetasPrueba::EntradasBusqueda();
         using RecetasPrueba::Receta;
@@ -79,10 +74,7 @@ class TstFrmRecetasBuscar : public QObject {
         Receta(9, QStringLiteral("SOPA CREMA"), 2);
         Receta(10, QStringLiteral("Huérfana"), 99); // its group row is gone
     }
-    void cleanup() {
-        Ventanas::DescargaTodas();
-        msg.reset();
-    }
+    void cleanup() { CierraCaso(); }
 
     // The opening: the title, the recipes whose group exists, the first row current, the
     // fixed widths with the code hidden and the name at the left.

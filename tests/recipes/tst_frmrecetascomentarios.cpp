@@ -77,12 +77,7 @@ class TstFrmRecetasComentarios
         QCOMPARE(Flex()->MergeCells(), FlexGrid::flexMergeFree);
         QCOMPARE(Flex()->rowSpan(1, 1), 2); // the milk's two lines
         QCOMPARE(Flex()->rowSpan(0, 1), 1);
-        QVERIFY(msg->vistos.isEmpty());
-        const QStringList cortados = Prueba::TextosCortados(f);
-        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
-        Clic(1);
-        Escribe(QStringLiteral("sin grumos"));
-        Prueba::Captura(f, QStringLiteral("recetascomentarios"));
+        CompruebaYCaptura(QStringLiteral("sin grumos"), QStringLiteral("recetascomentarios"));
     }
 
     // What was typed is stored exactly, apostrophes included, by recipe and food: both milk

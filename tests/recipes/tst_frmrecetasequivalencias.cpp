@@ -102,12 +102,7 @@ class TstFrmRecetasEquivalencias
             f->Label1->text(),
             QStringLiteral("Hacer doble click sobre la descripción del alimento para ver su equivalencia"));
         QVERIFY(f->cmdAceptar->isEnabled());
-        QVERIFY(msg->vistos.isEmpty());
-        const QStringList cortados = Prueba::TextosCortados(f);
-        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
-        Clic(2);
-        Escribe(QStringLiteral("1 taza"));
-        Prueba::Captura(f, QStringLiteral("recetasequivalencias"));
+        CompruebaYCaptura(QStringLiteral("1 vaso"), QStringLiteral("recetasequivalencias"));
     }
 
     // Typed texts are stored exactly by recipe and food (both milk rows take the later line's
