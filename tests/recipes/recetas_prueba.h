@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the recipe dialogs' tests: groups, recipes and their stored lines, the
 // recipe list the openers hand to the lookup.
+#include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 #include "core/database/conexion.h"
@@ -124,6 +125,32 @@ template <class T, int Editable> class EscenarioLineas : public AbmPrueba::Escen
         Clic(1);
         Escribe(texto);
         Prueba::Captura(f, captura);
+    }
+
+    // A save refused by the database on its second row (food 9) rolls back the first one
+    // written, shows the error and keeps what was typed, so the save can be repeated. The
+    // stored texts are those of 'columna' of recipe 1, whose first line is food 8.
+    void CompruebaFalloForzado(const QString& columna) {
+        Prueba::Falla(QStringLiteral("nRecetasDetalles"), QStringLiteral("UPDATE"),
+                      QStringLiteral("NEW.IdAlimento = 9"));
+        const QStringList antes = Textos(1, columna);
+        QVERIFY(Abre(1));
+        Clic(1);
+        Escribe(QStringLiteral("nuevo"));
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        auto& msg = this->msg;
+        QCOMPARE(msg->vistos.size(), 1);
+        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
+                 qPrintable(msg->Ultimo().texto));
+        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        QCOMPARE(msg->Ultimo().titulo, ModZelt::TituloMensajes);
+        QCOMPARE(Textos(1, columna), antes);
+        QCOMPARE(Flex()->TextMatrix(1, Editable), QStringLiteral("nuevo"));
+        Prueba::QuitaFalla();
+        msg->Limpia();
+        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Textos(1, columna).value(0), QStringLiteral("8:nuevo"));
     }
 
     // Scrolling hides the editor; moving to another cell afterwards still writes its text.

@@ -201,27 +201,7 @@ class TstFrmRecetasComentarios
 
     // A failed save rolls back the rows already written, shows the database's error and keeps
     // what was typed, so it can be saved again.
-    void falloForzado() {
-        Prueba::Falla(QStringLiteral("nRecetasDetalles"), QStringLiteral("UPDATE"),
-                      QStringLiteral("NEW.IdAlimento = 9"));
-        QVERIFY(Abre(1));
-        Clic(1);
-        Escribe(QStringLiteral("nuevo"));
-        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
-        QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
-        QCOMPARE(Comentarios(1),
-                 (QStringList{"8:tamizada", "7:<nulo>", "7:tibia", "9:<nulo>", "44:no tocar"}));
-        QCOMPARE(Flex()->TextMatrix(1, 2), QStringLiteral("nuevo"));
-        Prueba::QuitaFalla();
-        msg->Limpia();
-        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
-        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-        QCOMPARE(Comentarios(1).value(0), QStringLiteral("8:nuevo"));
-    }
+    void falloForzado() { CompruebaFalloForzado(QStringLiteral("OtroComentario")); }
 };
 
 QTEST_MAIN(TstFrmRecetasComentarios)

@@ -241,25 +241,7 @@ class TstFrmRecetasEquivalencias
 
     // A failed save rolls back every text already written, shows the error and keeps the
     // grid, so it can be saved again.
-    void falloForzado() {
-        Prueba::Falla(QStringLiteral("nRecetasDetalles"), QStringLiteral("UPDATE"),
-                      QStringLiteral("NEW.IdAlimento = 9"));
-        QVERIFY(Abre(1));
-        Clic(1);
-        Escribe(QStringLiteral("nuevo"));
-        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
-        QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(Medidas(1).value(0), QStringLiteral("8:4 tazas"));
-        QCOMPARE(Flex()->TextMatrix(1, 3), QStringLiteral("nuevo"));
-        Prueba::QuitaFalla();
-        msg->Limpia();
-        Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
-        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-        QCOMPARE(Medidas(1).value(0), QStringLiteral("8:nuevo"));
-    }
+    void falloForzado() { CompruebaFalloForzado(QStringLiteral("Equivalencia")); }
 };
 
 QTEST_MAIN(TstFrmRecetasEquivalencias)
