@@ -4,7 +4,7 @@
 #include "recipes/frmrecetaimprime.h"
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
-#include "tests/recipes/recetas_prueba.h"
+#include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
@@ -20,7 +20,7 @@
 #include <QtTest>
 
 using namespace ModZelt;
-using RecetasPrueba::Linea;
+using DialogosPrueba::Linea;
 
 namespace {
 
@@ -52,7 +52,7 @@ class TstFrmRecetaImprime : public QObject, public AbmPrueba::Escenario<frmRecet
     // Runs the dialog modally by name, as the editor's print button does, with the options
     // to print one after the other.
     void Imprime(const QList<bool>& conAportes) {
-        QVERIFY(RecetasPrueba::CorreModal<frmRecetaImprime>(
+        QVERIFY(DialogosPrueba::CorreModal<frmRecetaImprime>(
             QStringLiteral("frmRecetaImprime"), [&](frmRecetaImprime* d) {
                 QVERIFY(d->Opt1->isChecked());
                 for (bool con : conAportes) {
@@ -77,19 +77,19 @@ class TstFrmRecetaImprime : public QObject, public AbmPrueba::Escenario<frmRecet
         TituloInformes = QStringLiteral("Consultorio Dra. Paz");
         editor = new EditorRecetas;
         Ventanas::Registra(editor);
-        RecetasPrueba::Alimento(7, QStringLiteral("Leche entera"), QStringLiteral("ml."));
-        RecetasPrueba::Alimento(8, QStringLiteral("Harina de trigo 0000"));
-        RecetasPrueba::Alimento(9, QStringLiteral("Azúcar"));
-        RecetasPrueba::Receta(1, QStringLiteral("Flan casero"), 4,
-                              QStringLiteral("Batir los huevos con el azúcar y hornear a baño María."));
+        DialogosPrueba::Alimento(7, QStringLiteral("Leche entera"), QStringLiteral("ml."));
+        DialogosPrueba::Alimento(8, QStringLiteral("Harina de trigo 0000"));
+        DialogosPrueba::Alimento(9, QStringLiteral("Azúcar"));
+        DialogosPrueba::Receta(1, QStringLiteral("Flan casero"), 4,
+                               QStringLiteral("Batir los huevos con el azúcar y hornear a baño María."));
         // Stored out of order; printed by Linea. A deleted food (44) is left out.
         Linea(1, 9, 120, 3, QStringLiteral("1/2 taza"), QVariant(), {119.76, 0, 0, 479.04});
         Linea(1, 7, 500.5, 1, QStringLiteral("2 tazas"), QStringLiteral("tibia, d'Ana"),
               {24.52, 16.02, 16.52, 305.31});
         Linea(1, 8, 30, 2, QVariant(), QVariant(), {22.77, 3.3, 0.3, 109.5});
         Linea(1, 44, 10, 4, QStringLiteral("no sale"));
-        RecetasPrueba::Receta(2, QStringLiteral("Receta sin líneas"), 4);
-        RecetasPrueba::Receta(3, QStringLiteral("Huérfana"), 99);
+        DialogosPrueba::Receta(2, QStringLiteral("Receta sin líneas"), 4);
+        DialogosPrueba::Receta(3, QStringLiteral("Huérfana"), 99);
         Linea(3, 7, 100, 1);
     }
     void cleanup() { CierraCaso(); }

@@ -4,7 +4,7 @@
 #include "recipes/frmrecetasbuscar.h"
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
-#include "tests/recipes/recetas_prueba.h"
+#include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -43,7 +43,7 @@ class TstFrmRecetasBuscar : public QObject, public AbmPrueba::Escenario<frmRecet
 
     // Opens the lookup as its openers do and runs 'pasos' on it.
     static bool Busca(const std::function<void(frmRecetasBuscar*)>& pasos) {
-        return RecetasPrueba::CorreModal<frmRecetasBuscar>(QStringLiteral("frmRecetasBuscar"), pasos);
+        return DialogosPrueba::CorreModal<frmRecetasBuscar>(QStringLiteral("frmRecetasBuscar"), pasos);
     }
     static void Filtra(frmRecetasBuscar* d, const QString& texto) {
         d->txtfiltro->clear();
@@ -61,8 +61,8 @@ class TstFrmRecetasBuscar : public QObject, public AbmPrueba::Escenario<frmRecet
     void init() {
         PreparaCaso();
         frmRecetasBuscar::ReiniciaOrden();
-        RecetasPrueba::EntradasBusqueda();
-        using RecetasPrueba::Receta;
+        DialogosPrueba::EntradasBusqueda();
+        using DialogosPrueba::Receta;
         Receta(1, QStringLiteral("Flan casero"), 4);
         Receta(2, QStringLiteral("Sopa de calabaza"), 2);
         Receta(3, QStringLiteral("Tarta de jamón y queso"), 3);
@@ -163,7 +163,7 @@ class TstFrmRecetasBuscar : public QObject, public AbmPrueba::Escenario<frmRecet
             Prueba::Teclea(d->txtfiltro, QStringLiteral("r"));
             QCOMPARE(Nombres(d), QStringList{"Flan casero"});
             QVERIFY(!Rojo(d));
-            RecetasPrueba::Receta(11, QStringLiteral("Arroz con leche"), 4);
+            DialogosPrueba::Receta(11, QStringLiteral("Arroz con leche"), 4);
             Filtra(d, QStringLiteral("   "));
             QCOMPARE(d->lbltotal->text(), QStringLiteral("10"));
             QCOMPARE(Nombres(d).value(0), QStringLiteral("Arroz con leche"));
@@ -177,9 +177,9 @@ class TstFrmRecetasBuscar : public QObject, public AbmPrueba::Escenario<frmRecet
     // the field last sorted carries over to the next opening, the direction does not.
     void ordenPorCabecera() {
         Ejecuta(QStringLiteral("DELETE FROM nRecetas"));
-        RecetasPrueba::Receta(1, QStringLiteral("Crema"), 2); // Sopas
-        RecetasPrueba::Receta(2, QStringLiteral("arroz"), 4); // Postres
-        RecetasPrueba::Receta(3, QStringLiteral("Budín"), 1); // Entradas
+        DialogosPrueba::Receta(1, QStringLiteral("Crema"), 2); // Sopas
+        DialogosPrueba::Receta(2, QStringLiteral("arroz"), 4); // Postres
+        DialogosPrueba::Receta(3, QStringLiteral("Budín"), 1); // Entradas
         const QStringList ascendente{"arroz", "Budín", "Crema"};
         const QStringList descendente{"Crema", "Budín", "arroz"};
         QVERIFY(Busca([&](frmRecetasBuscar* d) {

@@ -6,7 +6,7 @@
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
-#include "tests/recipes/recetas_prueba.h"
+#include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -16,12 +16,12 @@
 #include <QtTest>
 
 using namespace ModZelt;
-using RecetasPrueba::Linea;
-using RecetasPrueba::Textos;
+using DialogosPrueba::Linea;
+using DialogosPrueba::Textos;
 
 class TstFrmRecetasComentarios
     : public QObject,
-      public RecetasPrueba::EscenarioLineas<frmRecetasComentarios, frmRecetasComentarios::ColComentario> {
+      public DialogosPrueba::EscenarioLineas<frmRecetasComentarios, frmRecetasComentarios::ColComentario> {
     Q_OBJECT
 
     QStringList Comentarios(int receta) { return Textos(receta, QStringLiteral("OtroComentario")); }
@@ -33,11 +33,11 @@ class TstFrmRecetasComentarios
     }
     void init() {
         PreparaCaso();
-        RecetasPrueba::Alimento(7, QStringLiteral("Leche entera"), QStringLiteral("ml."));
-        RecetasPrueba::Alimento(
+        DialogosPrueba::Alimento(7, QStringLiteral("Leche entera"), QStringLiteral("ml."));
+        DialogosPrueba::Alimento(
             8, QStringLiteral("Harina de trigo 0000 tamizada dos veces, para repostería fina"));
-        RecetasPrueba::Alimento(9, QStringLiteral("Azúcar"));
-        RecetasPrueba::Alimento(10, QStringLiteral("Huevo"), QStringLiteral("unid."));
+        DialogosPrueba::Alimento(9, QStringLiteral("Azúcar"));
+        DialogosPrueba::Alimento(10, QStringLiteral("Huevo"), QStringLiteral("unid."));
         // Recipe 1: stored out of order; milk on two lines side by side; a food deleted from
         // the catalogue (44).
         Linea(1, 7, 250, 2);

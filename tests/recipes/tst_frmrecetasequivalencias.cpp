@@ -8,7 +8,7 @@
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
-#include "tests/recipes/recetas_prueba.h"
+#include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/ventanas.h"
@@ -21,12 +21,12 @@
 #include <QtTest>
 
 using namespace ModZelt;
-using RecetasPrueba::Linea;
+using DialogosPrueba::Linea;
 
 class TstFrmRecetasEquivalencias
     : public QObject,
-      public RecetasPrueba::EscenarioLineas<frmRecetasEquivalencias,
-                                            FormularioEquivalencias::ColEquivalencia> {
+      public DialogosPrueba::EscenarioLineas<frmRecetasEquivalencias,
+                                             FormularioEquivalencias::ColEquivalencia> {
     Q_OBJECT
 
     void DobleClic(int fila) {
@@ -34,7 +34,7 @@ class TstFrmRecetasEquivalencias
         const QRect r = Flex()->visualRect(Flex()->model()->index(fila - 1, 1));
         QTest::mouseDClick(Flex()->viewport(), Qt::LeftButton, {}, r.center());
     }
-    QStringList Medidas(int receta) { return RecetasPrueba::Textos(receta, QStringLiteral("Equivalencia")); }
+    QStringList Medidas(int receta) { return DialogosPrueba::Textos(receta, QStringLiteral("Equivalencia")); }
     // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
     QString codigoVisto;
     void ContestaSelector(const QString& cantidad, bool acepta = true) {

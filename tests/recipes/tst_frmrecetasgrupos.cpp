@@ -3,7 +3,7 @@
 #include "recipes/frmrecetasgrupos.h"
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
-#include "tests/recipes/recetas_prueba.h"
+#include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
 #include "core/reports/informes.h"
@@ -143,7 +143,7 @@ class TestFrmRecetasGrupos : public QObject, public Escenario<frmRecetasGrupos> 
 
     // While modifying the key stays; a renamed group is the group of every recipe filed under it.
     void renombrarCambiaElGrupoDeSusRecetas() {
-        RecetasPrueba::Receta(1, QStringLiteral("Flan casero"), 4);
+        DialogosPrueba::Receta(1, QStringLiteral("Flan casero"), 4);
         QVERIFY(AbreActiva());
         CargaCodigo(f, QStringLiteral("4"));
         Pulsa("cmdModificar");
@@ -162,7 +162,7 @@ class TestFrmRecetasGrupos : public QObject, public Escenario<frmRecetasGrupos> 
     // A group that a recipe names is not deleted (it would drop the recipe from every list);
     // once no recipe names it, it goes.
     void eliminarEnUso() {
-        RecetasPrueba::Receta(1, QStringLiteral("Flan casero"), 4);
+        DialogosPrueba::Receta(1, QStringLiteral("Flan casero"), 4);
         QVERIFY(AbreActiva());
         CargaCodigo(f, QStringLiteral("4"));
         Pulsa("cmdEliminar");
@@ -218,7 +218,7 @@ class TestFrmRecetasGrupos : public QObject, public Escenario<frmRecetasGrupos> 
         int id = 7;
         for (const char* g :
              {"Postres d'Ana", "50% integral", "50 integral", "Pan_casero", "Pan casero", "postres light"})
-            RecetasPrueba::Grupo(id++, QString::fromUtf8(g));
+            DialogosPrueba::Grupo(id++, QString::fromUtf8(g));
         QTemporaryDir pdfs;
         ModCrystal::EstableceCarpetaPdfPruebas(pdfs.path());
         QVERIFY(AbreActiva());

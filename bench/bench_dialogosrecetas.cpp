@@ -9,7 +9,7 @@
 #include "recipes/frmrecetasbuscar.h"
 #include "recipes/frmrecetascomentarios.h"
 #include "recipes/frmrecetasequivalencias.h"
-#include "tests/recipes/recetas_prueba.h"
+#include "tests/recipes/dialogos_prueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +59,7 @@ void Llena() {
                 "IdComentario, OtroComentario) VALUES (1, ?, ?, ?, '1 taza', 0, 'a gusto')"),
             {1 + (l + 1) / 2, 10 * l, l});
     db.commit();
-    RecetasPrueba::EntradasBusqueda();
+    DialogosPrueba::EntradasBusqueda();
 }
 
 void Comprueba(benchmark::State& state, int filas, int esperadas) {

@@ -18,7 +18,7 @@
 #include <QVariant>
 #include <functional>
 
-namespace RecetasPrueba {
+namespace DialogosPrueba {
 
 inline void Grupo(int id, const QString& descripcion) {
     ModZelt::Ejecuta(QStringLiteral("INSERT INTO nRecetasGrupos (IdGrupo, Descripcion) VALUES (?, ?)"),
@@ -170,4 +170,4 @@ template <class T, int Editable> class EscenarioLineas : public AbmPrueba::Escen
     }
 };
 
-} // namespace RecetasPrueba
+} // namespace DialogosPrueba
