@@ -11,6 +11,8 @@
 #include "core/base/ventanas.h"
 #include "core/reports/informes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +171,13 @@ class TstFrmRecetaImprime : public QObject, public AbmPrueba::Escenario<frmRecet
             const QString falla = Prueba::FallaTextosInforme(salidas[i].documento);
             QVERIFY2(falla.isEmpty(), qPrintable(falla));
         }
+        // The README's pictures of both, when TAVELO_CAPTURAS names a folder.
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (!carpeta.isEmpty())
+            for (const auto& s : salidas)
+                QVERIFY(Prueba::ImagenInforme(s.documento)
+                            .save(QDir(carpeta).filePath(
+                                QStringLiteral("informe-%1.png").arg(QFileInfo(s.plantilla).baseName()))));
     }
 
     // Nothing to list: a recipe without lines prints an empty report titled with its name;
