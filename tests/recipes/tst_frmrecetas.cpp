@@ -123,13 +123,12 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
     }
 
   private slots:
-    void initTestCase() {
-        AbreEntorno();
-        for (const char* n : {"frmRecetasBuscar", "frmRecetaImprime"})
-            DefineDialogo(QString::fromLatin1(n));
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
         PreparaCaso();
+        // Scripted stand-ins, whatever a case before registered under their names.
+        for (const char* n : {"frmRecetasBuscar", "frmRecetaImprime"})
+            DefineDialogo(QString::fromLatin1(n));
         Alimentos();
         accionDialogo = nullptr;
     }
