@@ -79,15 +79,6 @@ QIcon Icono(int cual) {
     return QIcon(px);
 }
 
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, int cual, const QString& ayuda, int x, int y) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(Icono(cual));
-    b->setToolTip(ayuda);
-    b->setGeometry(Px(x), Px(y), Px(375), Px(315));
-    return b;
-}
-
 QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, int x, int ancho = 1095) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
@@ -170,11 +161,16 @@ void frmAlimentosyEquivalencias::Arma() {
     Ubica(nullptr, txtfiltro, x + 120, 330, 0, xOpciones - 150 - x - 120, 315);
 
     Barra(this, QStringLiteral("Equivalencias del sistema"), "Label4", 120, 4800, 2775);
-    XpBs1 = BotonImagen(this, "XpBs1", 1, QStringLiteral("Tabla de equivalencias"), 3000, 4800);
+    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), Icono(1), QStringLiteral("Tabla de equivalencias"));
+    XpBs1->setGeometry(Px(3000), Px(4800), Px(375), Px(315));
+    XpBs2 = BotonImagen(this, QStringLiteral("XpBs2"), Icono(2),
+                        QStringLiteral("Agregar la equivalencia al alimento"));
     // A pixel right of its place, so the two buttons do not overlap.
-    XpBs2 = BotonImagen(this, "XpBs2", 2, QStringLiteral("Agregar la equivalencia al alimento"), 3390, 4800);
+    XpBs2->setGeometry(Px(3390), Px(4800), Px(375), Px(315));
     Barra(this, QStringLiteral("Equivalencias del alimento seleccionado"), "Label5", 3840, 4800, 4095);
-    XpBs3 = BotonImagen(this, "XpBs3", 3, QStringLiteral("Quitar las equivalencias marcadas"), 8040, 4800);
+    XpBs3 = BotonImagen(this, QStringLiteral("XpBs3"), Icono(3),
+                        QStringLiteral("Quitar las equivalencias marcadas"));
+    XpBs3->setGeometry(Px(8040), Px(4800), Px(375), Px(315));
 
     Flex = new FlexGrid(this);
     Flex->setObjectName(QStringLiteral("Flex"));
