@@ -10,6 +10,7 @@
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,35 @@ template <class T> class Escenario {
         msg.reset();
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();
+    }
+};
+
+// The steps the tests of a grouped catalogue share: a group list "cboGrupo" that proposes
+// the order within the group, and the "Mostrar" flag "cboVer".
+template <class T> class EscenarioCatalogo : public Escenario<T> {
+  protected:
+    using Escenario<T>::f;
+
+    QComboBox* Grupo() const { return f->template findChild<QComboBox*>(QStringLiteral("cboGrupo")); }
+    QComboBox* Ver() const { return f->template findChild<QComboBox*>(QStringLiteral("cboVer")); }
+    // The user picks a group from the list.
+    void EligeGrupo(const QString& grupo) { Prueba::Elige(Grupo(), grupo); }
+    // "&Nuevo" with its code and name typed and the group picked (none when empty).
+    void NuevoConGrupo(const QString& codigo, const QString& nombre, const QString& grupo) {
+        this->Pulsa("cmdAgregar");
+        Escribe(f, 0, codigo);
+        Escribe(f, 1, nombre);
+        if (!grupo.isEmpty()) EligeGrupo(grupo);
+    }
+    // In the active window, a new record named 'nombre' whose group is typed rather than
+    // picked; then the list is left for the control 'siguiente'.
+    void EscribeGrupo(const QString& nombre, const QString& texto, const char* siguiente) {
+        QVERIFY(this->AbreActiva());
+        this->Pulsa("cmdAgregar");
+        Escribe(f, 1, nombre);
+        Grupo()->setFocus();
+        Grupo()->setEditText(texto);
+        this->W(siguiente)->setFocus();
     }
 };
 

@@ -333,6 +333,13 @@ QImage ImagenInforme(const Informes::Documento& d, int pagina) {
     return img;
 }
 
+void Elige(QComboBox* c, const QString& texto) {
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
 QStringList TextosLista(const QComboBox* c) {
     QStringList r;
     for (int i = 0; i < c->count(); ++i)

@@ -110,6 +110,8 @@ template <class T> T* Hijo(QWidget* ventana, const QString& nombre) {
     return ventana->findChild<T*>(nombre);
 }
 
+// Picks the entry of a list with that text as a click does (fails when none has it).
+void Elige(QComboBox* c, const QString& texto);
 // The entries of a combo and the items of a list, in order.
 QStringList TextosLista(const QComboBox* c);
 QStringList Elementos(const QListWidget* l);

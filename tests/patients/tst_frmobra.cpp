@@ -40,13 +40,7 @@ int Cuenta() {
     return AbmPrueba::Cuenta(QStringLiteral("ObraSocial"));
 }
 
-// The user's choice of a pick-list row.
-void Elige(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
+using Prueba::Elige;
 } // namespace
 
 class TestFrmObra : public QObject, public Escenario<frmobra> {

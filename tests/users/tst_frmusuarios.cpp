@@ -34,12 +34,7 @@ QVariant Columna(int id, const QString& columna) {
     return AbmPrueba::Columna(QStringLiteral("nUsuarios"), QStringLiteral("IdUsuario"), id, columna);
 }
 
-void Elige(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
+using Prueba::Elige;
 
 QStringList Habilitados(QWidget* f) {
     QStringList r;

@@ -42,12 +42,7 @@ class TestFrmUsuariosPermisosNuevo : public QObject, public AbmPrueba::Escenario
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
     }
-    void EligeUsuario(const QString& login) {
-        const int i = f->cboUsuario->findText(login);
-        QVERIFY2(i >= 0, qPrintable(login));
-        f->cboUsuario->setCurrentIndex(i);
-        emit f->cboUsuario->activated(i);
-    }
+    void EligeUsuario(const QString& login) { Prueba::Elige(f->cboUsuario, login); }
     QList<Fila> Estados() {
         QList<Fila> r;
         for (int fila = 1; fila < f->Flex->Rows(); ++fila) {
