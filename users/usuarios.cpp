@@ -134,6 +134,7 @@ const QVector<Referencia>& ReferenciasUsuario() {
         {QStringLiteral("nReemplazos"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nRecomendacionesDetalles"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nMosaico"), QStringLiteral("IdUsuario")},
+        {QStringLiteral("nRecetas"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nPlatos"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nAntropometria"), QStringLiteral("IdUsuario")},
         {QStringLiteral("nHabitos"), QStringLiteral("IdUsuario")},

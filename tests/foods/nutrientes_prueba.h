@@ -4,6 +4,7 @@
 #include "tests/common/prueba.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 namespace NutrientesPrueba {
@@ -19,20 +20,23 @@ class FilaQueNombra {
         if (creada_)
             ModZelt::Ejecuta(
                 QStringLiteral("CREATE TABLE %1 (IdRegistro INTEGER, %2 INTEGER)").arg(tabla, columna));
-        ModZelt::Ejecuta(QStringLiteral("INSERT INTO %1 (IdRegistro, %2) VALUES (1, ?)").arg(tabla, columna),
+        // The row belongs to record -1 of the table's own key (its first column), so the
+        // clean-up leaves the test's other rows alone.
+        clave_ = ModZelt::Conexion().record(tabla).fieldName(0);
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (-1, ?)").arg(tabla, clave_, columna),
                          {clave});
     }
     ~FilaQueNombra() {
         if (creada_)
             ModZelt::Ejecuta(QStringLiteral("DROP TABLE ") + tabla_);
         else
-            ModZelt::Ejecuta(QStringLiteral("DELETE FROM %1 WHERE IdRegistro = 1").arg(tabla_));
+            ModZelt::Ejecuta(QStringLiteral("DELETE FROM %1 WHERE %2 = -1").arg(tabla_, clave_));
     }
     FilaQueNombra(const FilaQueNombra&) = delete;
     FilaQueNombra& operator=(const FilaQueNombra&) = delete;
 
   private:
-    QString tabla_, columna_;
+    QString tabla_, columna_, clave_;
     bool creada_ = false;
 };
 

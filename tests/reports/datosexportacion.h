@@ -16,31 +16,6 @@ namespace DatosExportacion {
 inline constexpr qint64 Perez = 30111222;
 inline constexpr qint64 Zapata = 30999888;
 
-// The tables whose owners' screens are still to come, as the export reads them; created
-// only where they are missing.
-inline void CreaTablasFaltantes() {
-    const char* tablas[] = {
-        "nReemplazosGrupos (IdGrupo INTEGER NOT NULL, Descripcion VARCHAR(255))",
-        "nReemplazosSeleccion (IdGrupo INTEGER, IdAlimento INTEGER)",
-        "nReemplazosDetalles (IdRegistro INTEGER, IdAlimento INTEGER, Cantidad1 DOUBLE, IdAlimentoReem "
-        "INTEGER, Cantidad2 DOUBLE, Equivalencia VARCHAR(255))",
-        "nRecomendaciones (IdRegistro INTEGER NOT NULL, Descripcion TEXT)",
-        "nRecetasGrupos (IdGrupo INTEGER NOT NULL, Descripcion VARCHAR(255))",
-        "nRecetas (IdReceta INTEGER NOT NULL, Descripcion VARCHAR(255), IdGrupo INTEGER, Porciones "
-        "VARCHAR(50), Pais VARCHAR(100), IdUsuario INTEGER, Preparacion TEXT, TiempoElaboracion "
-        "VARCHAR(100), TiempoCoccion VARCHAR(100))",
-        "nRecetasDetalles (IdReceta INTEGER, IdAlimento INTEGER, Cantidad DOUBLE, Hidratos DOUBLE, "
-        "Proteinas DOUBLE, Grasas DOUBLE, Calorias DOUBLE, Linea INTEGER, Equivalencia VARCHAR(255), "
-        "IdComentario INTEGER, OtroComentario TEXT)",
-        "nMosaicoDetalles (IdRegistro INTEGER, IdIngesta INTEGER, Dia1 TEXT, Dia2 TEXT, Dia3 TEXT, Dia4 "
-        "TEXT, Dia5 TEXT, Dia6 TEXT, Dia7 TEXT)",
-        "nTablaDiariaDetalles (IdRegistro INTEGER, IdAlimento INTEGER, IdDiaria INTEGER, Cantidad DOUBLE, "
-        "Equivalencia VARCHAR(255), Linea INTEGER)",
-    };
-    for (const char* t : tablas)
-        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QString::fromUtf8(t));
-}
-
 // Every table the data sets read.
 inline const QStringList& Tablas() {
     static const QStringList t{"Localidades",
@@ -123,7 +98,6 @@ inline QVariant Nulo() {
 // record.
 inline void Carga() {
     using ModZelt::Ejecuta;
-    CreaTablasFaltantes();
     ModZelt::Transaccion t;
     for (const QString& tabla : Tablas())
         Ejecuta(QStringLiteral("DELETE FROM ") + tabla);
