@@ -80,8 +80,7 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int 
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y) {
-    auto* b = Crea<QPushButton>(padre, nombre);
-    b->setText(texto);
+    QPushButton* b = ModZelt::Boton(padre, QString::fromLatin1(nombre), texto);
     Ubica(nullptr, b, x, y, 0, 1215, 375);
     return b;
 }

@@ -3,6 +3,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/numeros.h"
+#include "core/platform/imagenes.h"
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -55,33 +56,29 @@ QLabel* Barra(QWidget* padre, const QString& texto, const char* nombre, int x, i
 // The pictures of the three buttons: the catalogue (a list), the link (an arrow towards the
 // food's links) and the removal (a red bar).
 QIcon Icono(int cual) {
-    QPixmap px(16, 16);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (cual == 1) {
-        p.setPen(QColor(0x42, 0x42, 0x42));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5, 1.5, 11, 13));
-        p.setPen(QPen(QColor(0x1e, 0x88, 0xe5), 1.5));
-        for (double y : {5.0, 8.0, 11.0})
-            p.drawLine(QPointF(5, y), QPointF(11, y));
-    } else if (cual == 2) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x2e, 0x7d, 0x32));
-        p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(8, 6), QPointF(8, 2.5), QPointF(14, 8),
-                                 QPointF(8, 13.5), QPointF(8, 10), QPointF(2, 10)}));
-    } else {
-        p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    return QIcon(px);
+    return QIcon(Lienzo(16, [&](QPainter& p) {
+        if (cual == 1) {
+            p.setPen(QColor(0x42, 0x42, 0x42));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(2.5, 1.5, 11, 13));
+            p.setPen(QPen(QColor(0x1e, 0x88, 0xe5), 1.5));
+            for (double y : {5.0, 8.0, 11.0})
+                p.drawLine(QPointF(5, y), QPointF(11, y));
+        } else if (cual == 2) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x2e, 0x7d, 0x32));
+            p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(8, 6), QPointF(8, 2.5), QPointF(14, 8),
+                                     QPointF(8, 13.5), QPointF(8, 10), QPointF(2, 10)}));
+        } else {
+            p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        }
+    }));
 }
 
 QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, int x, int ancho = 1095) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
+    QPushButton* b = ModZelt::Boton(padre, QString::fromLatin1(nombre), texto);
     b->setGeometry(Px(x), Px(7200), Px(ancho), Px(375));
     return b;
 }

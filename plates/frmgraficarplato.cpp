@@ -130,10 +130,8 @@ frmGraficarPlato::frmGraficarPlato(QWidget* parent) : FormularioABMPaciente(Defi
     Frame3 = new QGroupBox(QStringLiteral("Imagen Asignada"), MarcoIngestas);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     LegibleDeshabilitado(Frame3);
-    cmdIMGAsignar = new QPushButton(QStringLiteral("&Asignar"), Frame3);
-    cmdIMGAsignar->setObjectName(QStringLiteral("cmdIMGAsignar"));
-    cmdIMGEliminar = new QPushButton(QStringLiteral("&Eliminar"), Frame3);
-    cmdIMGEliminar->setObjectName(QStringLiteral("cmdIMGEliminar"));
+    cmdIMGAsignar = Boton(Frame3, QStringLiteral("cmdIMGAsignar"), QStringLiteral("&Asignar"));
+    cmdIMGEliminar = Boton(Frame3, QStringLiteral("cmdIMGEliminar"), QStringLiteral("&Eliminar"));
     // The frame's caption stays readable when disabled, its buttons show that they are.
     for (QPushButton* b : {cmdIMGAsignar, cmdIMGEliminar}) {
         QPalette p = b->palette();

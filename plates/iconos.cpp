@@ -1,5 +1,7 @@
 #include "plates/iconos.h"
 
+#include "core/platform/imagenes.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPixmap>
@@ -9,18 +11,9 @@
 
 namespace IconosPlatos {
 
-namespace {
+using ModZelt::Lienzo;
 
-// A transparent square picture 'lado' pixels across, drawn smoothed by 'trazo'.
-template <typename Trazo> QPixmap Dibuja(int lado, Trazo trazo) {
-    QPixmap px(lado, lado);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    trazo(p);
-    p.end(); // before the picture is handed on
-    return px;
-}
+namespace {
 
 // The outline and the fill of the shapes that follow.
 void Lapiz(QPainter& p, const QPen& borde, const QBrush& relleno) {
@@ -49,7 +42,7 @@ void Torta(QPainter& p, const QRectF& r) {
 } // namespace
 
 QIcon Paleta() {
-    return Dibuja(16, [](QPainter& p) {
+    return Lienzo(16, [](QPainter& p) {
         p.setPen(QColor(0x42, 0x42, 0x42));
         const QColor colores[] = {QColor(0xe5, 0x39, 0x35), QColor(0x43, 0xa0, 0x47),
                                   QColor(0x1e, 0x88, 0xe5)};
@@ -61,14 +54,14 @@ QIcon Paleta() {
 }
 
 QIcon NuevoComponente() {
-    return Dibuja(22, [](QPainter& p) {
+    return Lienzo(22, [](QPainter& p) {
         Torta(p, QRectF(1, 4, 15, 15));
         Trazos(p, QPen(QColor(0x2e, 0x7d, 0x32), 2.5), {{17, 2, 17, 10}, {13, 6, 21, 6}});
     });
 }
 
 QIcon Graficar() {
-    return Dibuja(22, [](QPainter& p) {
+    return Lienzo(22, [](QPainter& p) {
         Lapiz(p, Qt::NoPen, QColor(0x75, 0x75, 0x75));
         p.drawEllipse(QRectF(1, 6, 20, 14));
         Torta(p, QRectF(1, 3, 20, 14));
@@ -76,7 +69,7 @@ QIcon Graficar() {
 }
 
 QIcon Guardar() {
-    return Dibuja(18, [](QPainter& p) {
+    return Lienzo(18, [](QPainter& p) {
         Lapiz(p, QColor(0x1a, 0x23, 0x7e), QColor(0x39, 0x49, 0xab));
         p.drawRoundedRect(QRectF(1.5, 1.5, 15, 15), 1.5, 1.5);
         p.fillRect(QRectF(4, 2, 10, 5), Qt::white);
@@ -85,7 +78,7 @@ QIcon Guardar() {
 }
 
 QIcon Salir() {
-    return Dibuja(18, [](QPainter& p) {
+    return Lienzo(18, [](QPainter& p) {
         Lapiz(p, QColor(0x5d, 0x40, 0x37), QColor(0x8d, 0x6e, 0x63));
         p.drawRect(QRectF(2.5, 1.5, 8, 15));
         Trazos(p, QPen(QColor(0xc6, 0x28, 0x28), 2), {{8, 9, 16, 9}, {13, 6, 16, 9}, {13, 12, 16, 9}});
@@ -93,7 +86,7 @@ QIcon Salir() {
 }
 
 QIcon Navegador(int k) {
-    return Dibuja(16, [k](QPainter& p) {
+    return Lienzo(16, [k](QPainter& p) {
         Lapiz(p, Qt::NoPen, QColor(0x1a, 0x23, 0x7e));
         // A triangle pointing left (k 0 and 1) or right (2 and 3); the outer ones with a bar.
         const bool derecha = k >= 2;
@@ -112,7 +105,7 @@ QIcon Navegador(int k) {
 }
 
 QIcon BuscarImagen() {
-    return Dibuja(18, [](QPainter& p) {
+    return Lienzo(18, [](QPainter& p) {
         Lapiz(p, QColor(0xa0, 0x6e, 0x00), QColor(0xff, 0xc8, 0x3d));
         p.drawRect(QRectF(1.5, 4.5, 11, 9));
         p.drawRect(QRectF(1.5, 3, 5, 2));
@@ -123,7 +116,7 @@ QIcon BuscarImagen() {
 }
 
 QIcon BorrarImagen() {
-    return Dibuja(18, [](QPainter& p) {
+    return Lienzo(18, [](QPainter& p) {
         Lapiz(p, QColor(0x60, 0x60, 0x60), Qt::white);
         p.drawRect(QRectF(1.5, 2.5, 13, 11));
         Torta(p, QRectF(4, 4, 8, 8));
@@ -132,7 +125,7 @@ QIcon BorrarImagen() {
 }
 
 QPixmap Bola(const QColor& color, int lado) {
-    return Dibuja(lado, [&](QPainter& p) {
+    return Lienzo(lado, [&](QPainter& p) {
         QRadialGradient brillo(QPointF(lado * 0.35, lado * 0.35), lado * 0.6);
         brillo.setColorAt(0, color.lighter(170));
         brillo.setColorAt(1, color.darker(130));

@@ -51,13 +51,7 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::EscenarioCatalogo<frmA
         AbmPrueba::Escribe(f, 1, nombre);
         EligeGrupo(grupo);
     }
-    QStringList Nombres() {
-        const RsPtr rs = f->Lista();
-        QStringList r;
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            r << rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Descripcion"))).toString();
-        return r;
-    }
+    QStringList Nombres() { return Listados(QStringLiteral("Descripcion")); }
 
   private slots:
     void initTestCase() { AbreEntorno(); }

@@ -38,21 +38,11 @@ class TestFrmPatologias : public QObject, public AbmPrueba::EscenarioCatalogo<fr
     bool Activo(const char* nombre) { return AbmPrueba::Habilitado(f, QString::fromLatin1(nombre)); }
     // The row of the list that holds a pathology, clicked.
     void ClicPatologia(const QString& nombre) {
-        const RsPtr rs = f->Lista();
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            if (rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Nombre"))).toString() == nombre) {
-                AbmPrueba::ClicFila(f, Lista, i);
-                return;
-            }
-        QFAIL(qPrintable(nombre));
+        const int i = Nombres().indexOf(nombre);
+        QVERIFY2(i >= 0, qPrintable(nombre));
+        AbmPrueba::ClicFila(f, Lista, i);
     }
-    QStringList Nombres() {
-        const RsPtr rs = f->Lista();
-        QStringList r;
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            r << rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Nombre"))).toString();
-        return r;
-    }
+    QStringList Nombres() { return Listados(QStringLiteral("Nombre")); }
 
   private slots:
     void initTestCase() { AbreEntorno(); }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace AbmPrueba {
@@ -124,6 +125,28 @@ inline void CompruebaDerechoImprimir(const std::function<QWidget*()>& abre) {
     QVERIFY(Habilitado(w, QStringLiteral("cmdSalir")));
 }
 
+// A button that opens a screen behind a main-window item.
+struct Abridor {
+    const char* caso;
+    const char* boton;
+    const char* menu;
+    const char* pantalla;
+};
+
+// The rows of the buttons that open screens behind main-window items (columns boton, menu,
+// pantalla, habilitado): each button with its item enabled, then disabled ("sin derecho").
+inline void FilasAbridores(std::initializer_list<Abridor> abridores) {
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<bool>("habilitado");
+    for (const Abridor& a : abridores)
+        for (const bool habilitado : {true, false})
+            QTest::addRow(habilitado ? "%s" : "%s sin derecho", a.caso)
+                << QString::fromLatin1(a.boton) << QString::fromLatin1(a.menu)
+                << QString::fromLatin1(a.pantalla) << habilitado;
+}
+
 // A screen registered by name opens as a single instance: opening it again brings the first.
 template <class T> void CompruebaAbrePorNombre(const QString& nombre) {
     QWidget* w = Ventanas::AbrePantalla(nombre);
@@ -168,6 +191,14 @@ template <class T> class Escenario {
     }
     void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
     bool Activo(const char* nombre) const { return W(nombre)->isEnabled(); }
+    // One column of the record list's rows as listed (values as stored).
+    QStringList Listados(const QString& campo) const {
+        const RsPtr rs = f->Lista();
+        QStringList r;
+        for (int i = 0; i < rs->RecordCount(); ++i)
+            r << rs->ValorEn(i, rs->IndiceCampo(campo)).toString();
+        return r;
+    }
 
     T* Abre() {
         f = new T;
