@@ -507,8 +507,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
                       QStringLiteral("NEW.Numero = 4"));
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        Prueba::MuestraFalla(*msg, "fallo forzado");
         QCOMPARE(Cuenta("nHorarios"), 0);
         QVERIFY(!f->EnTransaccion());
         QVERIFY(f->EstaAgregando());

@@ -419,9 +419,7 @@ class TestFrmTurnosRecordatorio : public QObject, public Escenario<frmTurnosReco
         Prueba::Pulsa(f, "cmdAceptar");
         Prueba::QuitaFalla();
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"));
         QCOMPARE(Guardados(), QStringList{"1 01/05/2031 Uno"});
         QVERIFY(alta ? f->EstaAgregando() : f->EstaModificando());
         QCOMPARE(Caja(f, 1), QStringLiteral("Nuevo"));

@@ -434,7 +434,7 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         Prueba::Falla(tabla, QStringLiteral("INSERT"), QStringLiteral("NEW.IdTabla = 3"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        MuestraFallaForzada(*msg, QStringLiteral("Consultorio"));
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
         CompruebaGuardadoAntes();
         QCOMPARE(Cabecera("IdUsuario").toInt(), 4);

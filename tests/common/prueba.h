@@ -92,6 +92,10 @@ class GrabadorMensajes {
     QList<int> respuestas_;
 };
 
+// The last message shows a failure: its text holds 'parte' (the forced fault's words, the
+// engine's), the critical icon, and the title when one is given.
+void MuestraFalla(const GrabadorMensajes& msg, const QString& parte, const QString& titulo = QString());
+
 // Runs the action on the next modal widget that appears (polling, up to 'espera' ms);
 // for a dialog opened with exec() after this call.
 void ContestaModal(std::function<void(QWidget*)> accion, int espera = 5000);

@@ -275,8 +275,7 @@ class TestFrmObra : public QObject, public Escenario<frmobra> {
         Prueba::Pulsa(f, "cmdAceptar");
         Ejecuta(QStringLiteral("DROP TRIGGER rechaza"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("rechazado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "rechazado");
         QVERIFY(f->EstaAgregando());
         QVERIFY(!f->EnTransaccion());
         QCOMPARE(Caja(f, 0), QStringLiteral("6"));

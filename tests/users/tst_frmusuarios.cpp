@@ -359,8 +359,7 @@ class TestFrmUsuarios : public QObject, public Escenario<frmusuarios> {
         Llena(QStringLiteral("EVA"), QStringLiteral("Eva"), QStringLiteral("Profesionales"));
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "fallo forzado");
         QVERIFY(!Columna(4, "Nombre").isValid());
         QCOMPARE(Derechos(4), QStringList());
         QCOMPARE(Prueba::CuentaDesdeOtraConexion(*entorno, "SELECT COUNT(*) FROM nUsuariosPermisos"), 0);
