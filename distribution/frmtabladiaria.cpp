@@ -369,6 +369,7 @@ void frmTablaDiaria::FormaGrillaDistribucion() {
 
 void frmTablaDiaria::FormaGrillaLineas() {
     almacen_.Limpia();
+    guardadas_.clear();
 }
 
 // ---- Load ----
@@ -564,6 +565,9 @@ void frmTablaDiaria::SeleccionaCodigo() {
         // The lines as stored, their texts from the foods' current names.
         const auto registro = Entero(Caja(cRegistro));
         almacen_.Carga(registro ? TablaDiaria::Lineas(*registro, TablaElegida()) : QVector<Linea>());
+        guardadas_.clear();
+        for (const Linea& l : almacen_.Lineas())
+            guardadas_.insert(l.linea);
         DescuentaDistribuidos();
         cboDis->setCurrentIndex(-1);
         lblPor->setText(QStringLiteral("0"));
@@ -864,6 +868,7 @@ void frmTablaDiaria::XpBs3_Click() {
                 for (int f = 1; f < Flex->Rows(); ++f)
                     if (Flex->TextMatrix(f, caId) == alimento)
                         Flex->TextMatrix(f, caCantidad, Suma(Flex->TextMatrix(f, caCantidad), cantidad));
+            guardadas_.remove(Flex1->TextMatrix(fila, clLinea));
             almacen_.Quita(Flex1->TextMatrix(fila, clLinea));
             Flex1->RemoveItem(fila);
         }
@@ -932,19 +937,20 @@ void frmTablaDiaria::cmdEqui_Click() {
         }
         CodigoElegido = Caja(cRegistro);
         if (!Permisos::MenuHabilitado(QStringLiteral("MnuTablaDiariaEqui"))) return;
-        if (Ventanas::AbrePantalla(QStringLiteral("frmTablaDiariaEqui"))) editorAbierto_ = true;
+        if (Ventanas::AbrePantalla(QStringLiteral("frmTablaDiariaEqui")))
+            editorRegistro_ = Entero(CodigoElegido);
     });
 }
 
 void frmTablaDiaria::Form_Activate() {
-    if (!editorAbierto_) return;
+    if (!editorRegistro_) return;
     const auto id = Entero(Caja(cRegistro));
-    if (!id) return;
+    if (!id || *id != *editorRegistro_) return;
     // The editor writes only the household texts of stored lines; a line of the store
     // that is still that stored line takes the text, its line text made again with it.
     bool cambio = false;
     for (const TablaDiaria::EquivalenciaGuardada& e : TablaDiaria::Equivalencias(*id)) {
-        const Linea* l = almacen_.Busca(e.linea);
+        const Linea* l = guardadas_.contains(e.linea) ? almacen_.Busca(e.linea) : nullptr;
         if (!l || l->idAlimento != e.idAlimento || l->idDiaria != e.idDiaria ||
             l->equivalencia == e.equivalencia)
             continue;

@@ -2,6 +2,8 @@
 #include "core/screens/formularioabmpaciente.h"
 #include "distribution/distribucion.h"
 
+#include <QSet>
+
 #include <optional>
 
 class FlexGrid;
@@ -64,8 +66,9 @@ class frmTablaDiaria : public FormularioABMPaciente {
     void cmdBaja_Click();
     void cmdEqui_Click();
     void txtCantidad_KeyPress(int& KeyAscii);
-    // Each activation after the line household-measure editor was opened: the texts it
-    // stored replace those of the same lines, so a later save keeps them.
+    // Each activation after the line household-measure editor was opened for the shown
+    // distribution: the texts it stored replace those of the same stored lines (by food and
+    // intake), so a later save keeps them; lines placed since are left alone.
     void Form_Activate();
 
   protected:
@@ -149,6 +152,8 @@ class frmTablaDiaria : public FormularioABMPaciente {
     Distribucion::Almacen almacen_;
     // The window's patient, kept while it stays open.
     QString paciente_;
-    // The line household-measure editor was opened from here.
-    bool editorAbierto_ = false;
+    // The distribution the line household-measure editor was opened for.
+    std::optional<qint64> editorRegistro_;
+    // The numbers of the store's lines as stored: only these take the editor's texts.
+    QSet<QString> guardadas_;
 };

@@ -3,10 +3,13 @@
 #include "core/base/ventanas.h"
 #include "distribution/frmrecomendaciones.h"
 #include "distribution/frmrecomendacionessel.h"
+#include "distribution/frmreemedita.h"
+#include "distribution/frmreemeditaequi.h"
 #include "distribution/frmreemplazos.h"
 #include "distribution/frmreemplazosyalimentos.h"
 #include "distribution/frmreemyali.h"
 #include "distribution/frmtabladiaria.h"
+#include "distribution/frmtabladiariaequi.h"
 
 void RegistraPantallasDistribucion() {
     Ventanas::DefinePantalla(QStringLiteral("frmReemplazos"), [] { return new frmReemplazos(); });
@@ -17,4 +20,7 @@ void RegistraPantallasDistribucion() {
     Ventanas::DefinePantalla(QStringLiteral("frmRecomendacionesSel"),
                              [] { return new frmRecomendacionesSel(); });
     Ventanas::DefinePantalla(QStringLiteral("frmTablaDiaria"), [] { return new frmTablaDiaria(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmTablaDiariaEqui"), [] { return new frmTablaDiariaEqui(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmReemEdita"), [] { return new frmReemEdita(); });
+    Ventanas::DefinePantalla(QStringLiteral("frmReemEditaEqui"), [] { return new frmReemEditaEqui(); });
 }

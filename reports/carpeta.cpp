@@ -2,6 +2,7 @@
 
 #include "core/database/constructores.h"
 #include "distribution/recomendaciones.h"
+#include "distribution/reemplazospaciente.h"
 #include "distribution/tabladiaria.h"
 #include "energy/tablacalorias.h"
 #include "plates/platos.h"
@@ -33,6 +34,13 @@ const QVector<Parte>& Partes() {
          .plantilla = QStringLiteral("DistribucionDiaria.rpt"),
          .titulo = QStringLiteral("Distribución diaria de Alimentos."),
          .consulta = TablaDiaria::ConsultaInforme()},
+        // Listed by date alone; the replaced and the replacing food's names share a column
+        // name, so the template takes them by position.
+        {.tilde = 3,
+         .consultaLista = QStringLiteral("SELECT IdRegistro, Fecha FROM nReemplazos WHERE IdPadron = ?"),
+         .plantilla = QStringLiteral("Reemplazos.rpt"),
+         .titulo = QStringLiteral("Reemplazos."),
+         .consulta = ReemplazosPaciente::ConsultaInforme()},
         // All of the patient's recommendations: no list to choose from.
         {.tilde = 4,
          .plantilla = QStringLiteral("RecomendacionesDetalles.rpt"),

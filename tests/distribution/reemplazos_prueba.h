@@ -4,6 +4,7 @@
 #include "tests/foods/alimentos_prueba.h"
 
 #include "core/database/conexion.h"
+#include "core/database/numeros.h"
 #include "core/screens/flexgrid.h"
 
 #include <QTest>
@@ -37,6 +38,26 @@ inline QStringList Membresias() {
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         r << rs->Texto(QStringLiteral("IdGrupo")) + QLatin1Char(':') +
                  rs->Texto(QStringLiteral("IdAlimento"));
+    return r;
+}
+
+// The stored rows of a patient's replacement list, "food>replacement|amount1|amount2|text"
+// (amounts in the workstation's plain form, a Null text as <nulo>).
+inline QStringList Guardados(int id) {
+    const RsPtr rs =
+        AbreRecordset(QStringLiteral("SELECT IdAlimento, IdAlimentoReem, Cantidad1, Cantidad2, "
+                                     "Equivalencia FROM nReemplazosDetalles WHERE IdRegistro = ? "
+                                     "ORDER BY IdAlimento, IdAlimentoReem"),
+                      {id});
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << QStringLiteral("%1>%2|%3|%4|%5")
+                 .arg(rs->Valor(QStringLiteral("IdAlimento")).toLongLong())
+                 .arg(rs->Valor(QStringLiteral("IdAlimentoReem")).toLongLong())
+                 .arg(ModZelt::NumeroPlano(rs->Valor(QStringLiteral("Cantidad1"))),
+                      ModZelt::NumeroPlano(rs->Valor(QStringLiteral("Cantidad2"))),
+                      rs->EsNulo(QStringLiteral("Equivalencia")) ? QStringLiteral("<nulo>")
+                                                                 : rs->Texto(QStringLiteral("Equivalencia")));
     return r;
 }
 

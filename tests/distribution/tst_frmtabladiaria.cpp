@@ -10,6 +10,7 @@
 #include "core/base/ventanas.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/formularioequivalencias.h"
 #include "core/screens/listas.h"
 #include "core/screens/permisos.h"
 #include "core/shell/dibujos.h"
@@ -972,6 +973,72 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         QCOMPARE(LineasGuardadas(1).value(1), QStringLiteral("7|1|100|½ vaso d'agua|2"));
+    }
+
+    // With the real editor: every activation after it was opened takes up the texts it
+    // stored, by food and intake, into the stored lines only (a line placed since under a
+    // removed line's number keeps its own); the parent's later save keeps them.
+    void equivalenciasDelEditor() {
+        RegistraPantallasDistribucion();
+        Guardada();
+        LineaDiaria(1, 9, 5, 10, 6);
+        Abre();
+        Permisos::EstableceFlagMenu(QStringLiteral("MnuTablaDiariaEqui"), true);
+        Pulsa("cmdEqui");
+        auto* editor =
+            qobject_cast<FormularioEquivalencias*>(Ventanas::Busca(QStringLiteral("frmTablaDiariaEqui")));
+        QVERIFY(editor);
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QCOMPARE(editor->Flex->Rows(), 6);
+        // The parent removes stored line 7 and places the same food in the same intake: the new
+        // line takes number 7 again.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        Pulsa("cmdModificar");
+        Clic(Flex1(), 8, 2);
+        Pulsa("XpBs3");
+        EligeIngesta(QStringLiteral("Cena"));
+        Agrega(3, QStringLiteral("20"));
+        QVERIFY(Almacen().contains(QStringLiteral("9|20|5|7")));
+        auto texto = [this](const QString& linea) {
+            const Distribucion::Linea* l = f->Almacen().Busca(linea);
+            return l ? l->equivalencia : QStringLiteral("<sin línea>");
+        };
+        const QString propio = texto(QStringLiteral("7"));
+        QVERIFY(propio != QStringLiteral("1 manzana chica"));
+        const struct {
+            QList<int> filas;
+            QString texto;
+            QStringList esperado; // lines 2, 5, 6 and 7 of the store
+        } pasos[] = {
+            {{2, 5}, QStringLiteral("½ vaso d'agua"), {"1 taza", "½ vaso d'agua", "½ vaso d'agua", propio}},
+            {{1, 4, 5},
+             QStringLiteral("1 manzana chica"),
+             {"1 manzana chica", "½ vaso d'agua", "1 manzana chica", propio}}};
+        for (const auto& paso : pasos) {
+            editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            for (int fila : paso.filas) {
+                Clic(editor->Flex, fila, 3);
+                editor->txt->setText(paso.texto);
+            }
+            Prueba::Pulsa(editor, QStringLiteral("cmdAceptar"));
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QCOMPARE((QStringList{texto("2"), texto("5"), texto("6"), texto("7")}), paso.esperado);
+        }
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QStringList guardadas;
+        for (const QString& l : LineasGuardadas(1))
+            guardadas << l.section(QLatin1Char('|'), 0, 3);
+        guardadas.sort();
+        QStringList esperadas{"7|1|100|½ vaso d'agua", "7|3|200|1 manzana chica", "8|1|50|1 rebanada",
+                              "9|5|10|1 manzana chica", "9|5|20|" + (propio.isNull() ? QString() : propio)};
+        esperadas.sort();
+        QCOMPARE(guardadas, esperadas);
     }
 
     // ---- Layout ----

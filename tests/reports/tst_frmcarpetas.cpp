@@ -91,6 +91,17 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         DistribucionPrueba::LineaDiaria(21, 8, 3, 50, 1);
         DistribucionPrueba::LineaDiaria(21, 7, 1, 200, 2, QStringLiteral("1 taza"));
         DistribucionPrueba::DistribucionGuardada(22, 30111222, QStringLiteral("2024-05-01"), 9);
+        // The patient's replacement list of table 6: the bread by milk and by a food whose row
+        // is gone (not printed); a list of the other patient.
+        Ejecuta(
+            QStringLiteral("INSERT INTO nReemplazos (IdRegistro, IdPadron, Fecha, Observaciones, IdUsuario) "
+                           "VALUES (6, ?, '2024-03-19', 'Cambios de otoño', 2), "
+                           "(9, 30111222, '2024-05-02', 'de otra', 1)"),
+            {kPaciente});
+        Ejecuta(
+            QStringLiteral("INSERT INTO nReemplazosDetalles (IdRegistro, IdAlimento, Cantidad1, "
+                           "IdAlimentoReem, Cantidad2, Equivalencia) VALUES (6, 8, 50, 7, 220, '1 taza'), "
+                           "(6, 8, 50, 99, 10, 'nada'), (9, 8, 10, 7, 40, 'otra')"));
         // Two recommendations given to the patient, one to the other.
         for (const auto& [id, padron] :
              {std::pair{2, kPaciente}, std::pair{4, kPaciente}, std::pair{3, 30111222LL}})
@@ -254,6 +265,31 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
                      qPrintable(QString::fromUtf8(t) + QStringLiteral(" en ") + tabla));
         QVERIFY(tabla.indexOf(QStringLiteral("Leche de vaca")) <
                 tabla.indexOf(QStringLiteral("Pan francés")));
+    }
+
+    // The replacement lists by date; the chosen one prints the replaced food over its
+    // replacements (the two food names taken by position), with its patient and professional.
+    void reemplazos() {
+        Abre();
+        QCOMPARE(Prueba::TextosLista(f->cboReem), QStringList{"19/03/2024"});
+        QCOMPARE(Prueba::TextosLista(f->findChild<QComboBox*>(QStringLiteral("cboReemId"))),
+                 QStringList{"6"});
+        Elige(f->cboReem, 0);
+        Imprime({3});
+        QVERIFY2(msg->vistos.isEmpty(), qPrintable(msg->Textos().join(QLatin1Char('\n'))));
+        QCOMPARE(Salidas(), QStringList{"Reemplazos.rpt|Reemplazos.|pantalla"});
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
+        const auto salida = ModCrystal::SalidasPruebas().at(0);
+        const QString falla = Prueba::FallaTextosInforme(salida.documento);
+        QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        const QString texto = Prueba::TextoPdf(salida.pdf);
+        for (const char* t : {"Consultorio Dra. Paz", "Reemplazos.", "PEREZ JUAN", "Dra. Laura Paz",
+                              "Cambios de otoño", "Pan francés", "Leche entera", "220", "1 taza"})
+            QVERIFY2(texto.contains(QString::fromUtf8(t)),
+                     qPrintable(QString::fromUtf8(t) + QStringLiteral(" en ") + texto));
+        QVERIFY(texto.indexOf(QStringLiteral("Pan francés")) < texto.indexOf(QStringLiteral("Leche entera")));
+        QVERIFY(!texto.contains(QStringLiteral("nada")));
+        QVERIFY(!texto.contains(QStringLiteral("otra")));
     }
 
     // Nothing chosen: the parts run with the number 0; the cover reads the reserved user.
