@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
+#include <vector>
 
 namespace Informes {
 
@@ -52,17 +53,15 @@ struct Forma {
 class Formas {
   public:
     const Forma& De(QPainter& p, const Fuente& f, const QString& texto) {
-        const QString clave = QStringLiteral("%1\x1f%2\x1f%3%4%5\x1f")
-                                  .arg(f.familia)
-                                  .arg(f.tamano)
-                                  .arg(f.negrita)
-                                  .arg(f.cursiva)
-                                  .arg(f.subrayado) +
-                              texto;
-        auto it = formas_.constFind(clave);
-        if (it != formas_.constEnd()) return *it;
+        QHash<QString, Forma>& deFuente = PorFuente(f);
+        auto it = deFuente.constFind(texto);
+        if (it != deFuente.constEnd()) return *it;
         // Kept within bounds for documents of many different texts.
-        if (formas_.size() > 50000) formas_.clear();
+        if (cuantas_ > 50000) {
+            fuentes_.clear();
+            cuantas_ = 0;
+            return De(p, f, texto);
+        }
         QTextLayout capa(texto, FuenteQt(f), p.device());
         QTextOption op;
         op.setWrapMode(QTextOption::NoWrap);
@@ -76,11 +75,23 @@ class Formas {
             forma.alto = linea.height();
             forma.corridas = capa.glyphRuns();
         }
-        return *formas_.insert(clave, std::move(forma));
+        ++cuantas_;
+        return *deFuente.insert(texto, std::move(forma));
     }
 
   private:
-    QHash<QString, Forma> formas_;
+    // A report uses a handful of fonts: a short list searched in turn.
+    QHash<QString, Forma>& PorFuente(const Fuente& f) {
+        for (auto& [fuente, formas] : fuentes_)
+            if (fuente.tamano == f.tamano && fuente.negrita == f.negrita && fuente.cursiva == f.cursiva &&
+                fuente.subrayado == f.subrayado && fuente.familia == f.familia)
+                return formas;
+        fuentes_.push_back({f, {}});
+        return fuentes_.back().second;
+    }
+
+    std::vector<std::pair<Fuente, QHash<QString, Forma>>> fuentes_;
+    qsizetype cuantas_ = 0;
 };
 
 // Draws a laid-out line in the box: aligned across as asked, centred up and down.
