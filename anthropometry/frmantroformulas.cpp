@@ -3,6 +3,7 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 #include "core/screens/escala.h"
+#include "core/screens/ubica.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -235,8 +236,7 @@ frmAntroFormulas::frmAntroFormulas(QWidget* parent) : QDialog(parent) {
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Command1 = new QPushButton(QStringLiteral("&Aceptar"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Boton(Frame1, QStringLiteral("Command1"), QStringLiteral("&Aceptar"));
     Command1->setFixedSize(Px(1095), Px(375));
     auto* h = new QHBoxLayout(Frame1);
     h->setContentsMargins(0, 0, 0, 0);

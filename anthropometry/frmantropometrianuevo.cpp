@@ -7,6 +7,7 @@
 #include "core/base/teclas.h"
 #include "core/base/ventanas.h"
 #include "core/database/numeros.h"
+#include "core/platform/imagenes.h"
 #include "core/reports/informes.h"
 #include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
@@ -70,14 +71,11 @@ DefinicionABMPaciente DefinicionEvaluacion() {
 
 // A filled 16 x 16 dot.
 QPixmap Punto(const QColor& color) {
-    QPixmap px(16, 16);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(QRectF(1, 1, 14, 14));
-    return px;
+    return Lienzo(16, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+    });
 }
 
 QLabel* EtiquetaOculta(const char* nombre, QWidget* padre, const QString& texto = QString()) {
@@ -89,18 +87,15 @@ QLabel* EtiquetaOculta(const char* nombre, QWidget* padre, const QString& texto 
 
 // The picture of the ideal-weight button: a small scale.
 QIcon IconoBalanza() {
-    QPixmap px(16, 16);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.4));
-    p.drawLine(QPointF(8, 2), QPointF(8, 13));
-    p.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));
-    p.drawLine(QPointF(4.5, 14), QPointF(11.5, 14));
-    p.setBrush(QColor(0xFF, 0xC0, 0x40));
-    p.drawChord(QRectF(0.5, 5, 5, 5), 180 * 16, 180 * 16);
-    p.drawChord(QRectF(10.5, 5, 5, 5), 180 * 16, 180 * 16);
-    return QIcon(px);
+    return QIcon(Lienzo(16, [&](QPainter& p) {
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.4));
+        p.drawLine(QPointF(8, 2), QPointF(8, 13));
+        p.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));
+        p.drawLine(QPointF(4.5, 14), QPointF(11.5, 14));
+        p.setBrush(QColor(0xFF, 0xC0, 0x40));
+        p.drawChord(QRectF(0.5, 5, 5, 5), 180 * 16, 180 * 16);
+        p.drawChord(QRectF(10.5, 5, 5, 5), 180 * 16, 180 * 16);
+    }));
 }
 
 // The width that shows a grid's visible columns beside its vertical scroll bar.
@@ -126,14 +121,12 @@ frmAntropometriaNuevo::frmAntropometriaNuevo(QWidget* parent)
     }
     lblDatos = BandaTitulo(QStringLiteral("Datos Antropométricos"), QStringLiteral("lblDatos"), Frame1);
     lblEva = BandaTitulo(QStringLiteral("Evaluación Antropométrica"), QStringLiteral("lblEva"), Frame1);
-    XpBs1 = new QPushButton(QStringLiteral("&Calcular"), Frame1);
-    XpBs1->setObjectName(QStringLiteral("XpBs1"));
+    XpBs1 = Boton(Frame1, QStringLiteral("XpBs1"), QStringLiteral("&Calcular"));
     cmdPesoIdea = new QPushButton(Frame1);
     cmdPesoIdea->setObjectName(QStringLiteral("cmdPesoIdea"));
     cmdPesoIdea->setIcon(IconoBalanza());
     cmdPesoIdea->setToolTip(QStringLiteral("Calcular Peso Ideal"));
-    cmdGraficar = new QPushButton(QStringLiteral("&Graficar"), PanelBotones);
-    cmdGraficar->setObjectName(QStringLiteral("cmdGraficar"));
+    cmdGraficar = Boton(PanelBotones, QStringLiteral("cmdGraficar"), QStringLiteral("&Graficar"));
 
     lblSexo = EtiquetaOculta("lblSexo", this, QStringLiteral("0"));
     lblTalla = EtiquetaOculta("lblTalla", this, QStringLiteral("0"));

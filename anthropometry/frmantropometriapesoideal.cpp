@@ -6,6 +6,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
+#include "core/platform/imagenes.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
 
@@ -34,20 +35,17 @@ QLabel* Titulo(const QString& texto, const QString& nombre, QWidget* padre, int 
 
 // The pictures of the small buttons: a formula sign and a calculator.
 QIcon IconoFormula() {
-    QPixmap px(16, 16);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0x30, 0x30, 0x90));
-    p.setBrush(QColor(0xFF, 0xFF, 0xE0));
-    p.drawRect(QRectF(0.5, 0.5, 15, 15));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(13);
-    f.setItalic(true);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("fx"));
-    return QIcon(px);
+    return QIcon(Lienzo(16, [&](QPainter& p) {
+        p.setPen(QColor(0x30, 0x30, 0x90));
+        p.setBrush(QColor(0xFF, 0xFF, 0xE0));
+        p.drawRect(QRectF(0.5, 0.5, 15, 15));
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPixelSize(13);
+        f.setItalic(true);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("fx"));
+    }));
 }
 
 QIcon IconoCalcular() {
@@ -155,8 +153,7 @@ void frmAntropometriaPesoIdeal::Dispone() {
     cmdF[4]->move(4 + kAncho - kBoton, 28);
     y += 64;
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     cmdAceptar->setAutoDefault(false);
     cmdAceptar->setGeometry(kMargen + (kAncho - 73) / 2, y, 73, 25);
 

@@ -7,6 +7,7 @@
 #include "core/screens/escala.h"
 #include "core/screens/grafico.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
 
 #include <QComboBox>
@@ -128,14 +129,11 @@ void frmGrafica::Dispone() {
     Shape1->setPalette(gris);
     Shape1->setGeometry(Twips(8040, 6720, 2535, 615));
     // The buttons stand on the band.
-    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), Shape1);
-    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdImprimir = Boton(Shape1, QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"));
     cmdImprimir->setGeometry(Twips(8160 - 8040, 6840 - 6720, 1095, 375));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), Shape1);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir = Boton(Shape1, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     cmdSalir->setGeometry(Twips(9360 - 8040, 6840 - 6720, 1095, 375));
-    cmdVisualiza = new QPushButton(QStringLiteral("&Visualizar"), this);
-    cmdVisualiza->setObjectName(QStringLiteral("cmdVisualiza"));
+    cmdVisualiza = Boton(this, QStringLiteral("cmdVisualiza"), QStringLiteral("&Visualizar"));
     cmdVisualiza->hide();
 
     List1 = new QListWidget(this);

@@ -80,17 +80,8 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const QString& titulo, int 
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y) {
-    auto* b = Crea<QPushButton>(padre, nombre);
-    b->setText(texto);
+    QPushButton* b = ModZelt::Boton(padre, QString::fromLatin1(nombre), texto);
     Ubica(nullptr, b, x, y, 0, 1215, 375);
-    return b;
-}
-
-// A picture button placed as a square.
-QPushButton* BotonImagenEn(QWidget* padre, const char* nombre, const QString& ayuda, const QIcon& icono,
-                           int x, int y, int lado = 375) {
-    QPushButton* b = ModZelt::BotonImagen(padre, QString::fromLatin1(nombre), icono, ayuda);
-    Ubica(nullptr, b, x, y, 0, lado, lado);
     return b;
 }
 
@@ -149,7 +140,9 @@ void frmTurnosNuevo::Arma() {
     cboPro->ReleeAlDesplegar(false);  // a professional added meanwhile is listed at the next opening
     cboPro->TituloMensaje(QString()); // its refusal carries the program's own title
     Ubica(nullptr, cboPro, 120, 330, 0, 3735, 315);
-    XpBs1 = BotonImagenEn(FrameProfesionales, "XpBs1", QStringLiteral("Nuevo Profesional"), nuevo, 3930, 300);
+    XpBs1 =
+        BotonImagen(FrameProfesionales, QStringLiteral("XpBs1"), nuevo, QStringLiteral("Nuevo Profesional"));
+    Ubica(nullptr, XpBs1, 3930, 300, 0, 375, 375);
     // The specialty and study buttons of the original layout do nothing and are never shown.
     XpBs2 =
         BotonImagen(FrameProfesionales, QStringLiteral("XpBs2"), nuevo, QStringLiteral("Nueva Especialidad"));
@@ -176,10 +169,13 @@ void frmTurnosNuevo::Arma() {
     Colorea(txtnro, RojoOscuro, Qt::white);
     Ubica(Etiqueta(FramePaciente, "Label3", QStringLiteral(" Nº Documento:")), txtnro, 120, 300, 1320, 1335,
           315);
-    cmdBuscar = BotonImagenEn(FramePaciente, "cmdBuscar", QStringLiteral("Buscar Pacientes"),
-                              style()->standardIcon(QStyle::SP_FileDialogContentsView), 2850, 270);
+    cmdBuscar = BotonImagen(FramePaciente, QStringLiteral("cmdBuscar"),
+                            style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                            QStringLiteral("Buscar Pacientes"));
+    Ubica(nullptr, cmdBuscar, 2850, 270, 0, 375, 375);
     cmdPacientes =
-        BotonImagenEn(FramePaciente, "cmdPacientes", QStringLiteral("Nuevo Paciente"), nuevo, 3270, 270);
+        BotonImagen(FramePaciente, QStringLiteral("cmdPacientes"), nuevo, QStringLiteral("Nuevo Paciente"));
+    Ubica(nullptr, cmdPacientes, 3270, 270, 0, 375, 375);
     lblPersona = Crea<QLabel>(FramePaciente, "lblPersona");
     lblPersona->setTextFormat(Qt::PlainText);
     lblPersona->setAlignment(Qt::AlignCenter);
@@ -210,10 +206,14 @@ void frmTurnosNuevo::Arma() {
     Option2 = Crea<QRadioButton>(FrameAsistencia, "Option2");
     Option2->setText(QStringLiteral("No"));
     Ubica(nullptr, Option2, 2340, 300, 0, 660, 285);
-    cmdAsistencia = BotonImagenEn(FrameAsistencia, "cmdAsistencia", QStringLiteral("Confirmar Asistencia"),
-                                  style()->standardIcon(QStyle::SP_DialogApplyButton), 1680, 630, 420);
-    cmdComprobante = BotonImagenEn(FrameAsistencia, "cmdComprobante", QStringLiteral("Imprimir Comprobante"),
-                                   style()->standardIcon(QStyle::SP_FileIcon), 2340, 630, 420);
+    cmdAsistencia = BotonImagen(FrameAsistencia, QStringLiteral("cmdAsistencia"),
+                                style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                QStringLiteral("Confirmar Asistencia"));
+    Ubica(nullptr, cmdAsistencia, 1680, 630, 0, 420, 420);
+    cmdComprobante =
+        BotonImagen(FrameAsistencia, QStringLiteral("cmdComprobante"),
+                    style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Imprimir Comprobante"));
+    Ubica(nullptr, cmdComprobante, 2340, 630, 0, 420, 420);
 
     FrameFecha = Marco(this, "FrameFecha", QStringLiteral("Fecha y Hora"), 7920, 240, 2895, 3495);
     MV1 = Crea<QCalendarWidget>(FrameFecha, "MV1");
@@ -237,7 +237,8 @@ void frmTurnosNuevo::Arma() {
     Ubica(Etiqueta(this, "Label9", QStringLiteral(" NO Asistió:")), noAsistio, 9480, 3840, 960, 375, 255);
 
     Ubica(Etiqueta(this, "Label10", QStringLiteral("Recordar :")), nullptr, 120, 4230, 900, 0);
-    XpBs4 = BotonImagenEn(this, "XpBs4", QStringLiteral("Nuevo Recordatorio"), nuevo, 1080, 4170, 345);
+    XpBs4 = BotonImagen(this, QStringLiteral("XpBs4"), nuevo, QStringLiteral("Nuevo Recordatorio"));
+    Ubica(nullptr, XpBs4, 1080, 4170, 0, 345, 345);
     Lista = Crea<QListWidget>(this, "Lista");
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers); // items are never edited in place
     Lista->setWordWrap(true);

@@ -68,11 +68,9 @@ frmTurnosObservaciones::frmTurnosObservaciones(QWidget* parent) : QDialog(parent
     Ubica(Etiqueta(Frame1, "Label5", QStringLiteral(" Observaciones:")), txtObservaciones, x, 2040, etiqueta,
           3600);
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     Ubica(nullptr, cmdAceptar, 2865, 3210, 0, 1215, 375);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar = Boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
     Ubica(nullptr, cmdCancelar, 4185, 3210, 0, 1215, 375);
     // Both buttons decide about the insurer's text themselves.
     cboObra->Exime(cmdAceptar);

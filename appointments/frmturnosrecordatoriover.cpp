@@ -2,6 +2,7 @@
 
 #include "core/base/modzelt.h"
 #include "core/screens/escala.h"
+#include "core/screens/ubica.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -25,8 +26,7 @@ frmTurnosRecordatorioVer::frmTurnosRecordatorioVer(QWidget* parent) : QDialog(pa
     arial.setPointSize(9);
     Text1->setFont(arial);
     Text1->setGeometry(Px(120), Px(120), Px(5760), Px(2760));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = ModZelt::Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     cmdAceptar->setGeometry(Px(4665), Px(3030), Px(1215), Px(375));
     cmdAceptar->setDefault(true);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTurnosRecordatorioVer::cmdAceptar_Click);

@@ -78,11 +78,9 @@ frmTurnosSobre::frmTurnosSobre(QWidget* parent) : QDialog(parent) {
     etiquetaHC->hide();
     txtHC->hide();
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     Ubica(nullptr, cmdAceptar, 2385, 2370, 0, 1215, 375);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar = Boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
     Ubica(nullptr, cmdCancelar, 3705, 2370, 0, 1215, 375);
 
     txtnro->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "core/base/teclas.h"
 #include "core/database/numeros.h"
 #include "core/database/recordset.h"
+#include "core/platform/imagenes.h"
 #include "core/screens/permisos.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "patients/frmpersonasrapido.h"
@@ -64,14 +65,11 @@ bool AgregaPaciente(QWidget* padre) {
 }
 
 QIcon IconoNuevo() {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
-    g.drawLine(8, 2, 8, 14);
-    g.drawLine(2, 8, 14, 8);
-    return QIcon(p);
+    return QIcon(Lienzo(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
+        g.drawLine(8, 2, 8, 14);
+        g.drawLine(2, 8, 14, 8);
+    }));
 }
 
 bool EventoDocumento(QLineEdit* caja, QEvent* e, const std::function<void(int&)>& tecla,

@@ -110,8 +110,7 @@ frmAnalisis::frmAnalisis(QWidget* parent) : CatalogoAgrupado(DefinicionAnalisis(
     cboVer->Lee();
     ReemplazaCaja(CajaActivo, cboVer);
 
-    cmdBuscar = new QPushButton(QStringLiteral("..."), Frame1);
-    cmdBuscar->setObjectName(QStringLiteral("cmdBuscar"));
+    cmdBuscar = Boton(Frame1, QStringLiteral("cmdBuscar"), QStringLiteral("..."));
     cmdBuscar->setToolTip(QStringLiteral("Nuevo Grupo"));
     connect(cmdBuscar, &QPushButton::clicked, this, &frmAnalisis::cmdBuscar_Click);
 

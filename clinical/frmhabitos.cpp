@@ -106,10 +106,8 @@ frmHabitos::frmHabitos(QWidget* parent) : FormularioABMPaciente(DefinicionHabito
         *g.caja = (*g.editor)->Caja();
     }
 
-    XpBs1 = new QPushButton(QStringLiteral("&Preguntas"), PanelBotones);
-    XpBs1->setObjectName(QStringLiteral("XpBs1"));
-    cmdAlimentos = new QPushButton(QStringLiteral("&Alimentos"), PanelBotones);
-    cmdAlimentos->setObjectName(QStringLiteral("cmdAlimentos"));
+    XpBs1 = Boton(PanelBotones, QStringLiteral("XpBs1"), QStringLiteral("&Preguntas"));
+    cmdAlimentos = Boton(PanelBotones, QStringLiteral("cmdAlimentos"), QStringLiteral("&Alimentos"));
     connect(XpBs1, &QPushButton::clicked, this, [this] { XpBs1_Click(); });
     connect(cmdAlimentos, &QPushButton::clicked, this, [this] { cmdAlimentos_Click(); });
 

@@ -5,6 +5,7 @@
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/platform/imagenes.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 
@@ -29,16 +30,13 @@ constexpr int AnchoNombre = 4500;
 // The tick of a chosen pathology: a small check mark.
 const QPixmap& Tilde() {
     static const QPixmap imagen = [] {
-        QPixmap p(12, 12);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
-        QPen lapiz(QColor(0x00, 0x80, 0x00), 2.2);
-        lapiz.setCapStyle(Qt::RoundCap);
-        lapiz.setJoinStyle(Qt::RoundJoin);
-        g.setPen(lapiz);
-        g.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
-        return p;
+        return Lienzo(12, [&](QPainter& g) {
+            QPen lapiz(QColor(0x00, 0x80, 0x00), 2.2);
+            lapiz.setCapStyle(Qt::RoundCap);
+            lapiz.setJoinStyle(Qt::RoundJoin);
+            g.setPen(lapiz);
+            g.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
+        });
     }();
     return imagen;
 }

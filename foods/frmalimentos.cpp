@@ -155,8 +155,7 @@ void frmAlimentos::Arma() {
     cboPro->setCurrentIndex(-1);
     ReemplazaCaja(kProtector, cboPro);
     lblLabels[kObservaciones]->hide();
-    cmdBuscar = new QPushButton(QStringLiteral("..."), Frame1);
-    cmdBuscar->setObjectName(QStringLiteral("cmdBuscar"));
+    cmdBuscar = Boton(Frame1, QStringLiteral("cmdBuscar"), QStringLiteral("..."));
     cmdBuscar->setToolTip(QStringLiteral("Nuevo Grupo"));
 
     // Data frame, five lines.

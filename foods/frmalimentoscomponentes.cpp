@@ -92,8 +92,7 @@ void frmAlimentosComponentes::Arma() {
     }
 
     QWidget* panel = Dibujos::BandaBotones(this, QRect(Px(xCajas), Px(5280), Px(anchoCajas), Px(615)));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), panel);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = Boton(panel, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     cmdAceptar->setGeometry(Px(240), Px(120), panel->width() - Px(480), Px(375));
     cmdAceptar->setDefault(true);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAlimentosComponentes::cmdAceptar_Click);

@@ -3,6 +3,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/numeros.h"
+#include "core/platform/imagenes.h"
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -55,42 +56,29 @@ QLabel* Barra(QWidget* padre, const QString& texto, const char* nombre, int x, i
 // The pictures of the three buttons: the catalogue (a list), the link (an arrow towards the
 // food's links) and the removal (a red bar).
 QIcon Icono(int cual) {
-    QPixmap px(16, 16);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (cual == 1) {
-        p.setPen(QColor(0x42, 0x42, 0x42));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5, 1.5, 11, 13));
-        p.setPen(QPen(QColor(0x1e, 0x88, 0xe5), 1.5));
-        for (double y : {5.0, 8.0, 11.0})
-            p.drawLine(QPointF(5, y), QPointF(11, y));
-    } else if (cual == 2) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x2e, 0x7d, 0x32));
-        p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(8, 6), QPointF(8, 2.5), QPointF(14, 8),
-                                 QPointF(8, 13.5), QPointF(8, 10), QPointF(2, 10)}));
-    } else {
-        p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-    }
-    return QIcon(px);
-}
-
-QPushButton* BotonImagen(QWidget* padre, const char* nombre, int cual, const QString& ayuda, int x, int y) {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(Icono(cual));
-    b->setToolTip(ayuda);
-    b->setGeometry(Px(x), Px(y), Px(375), Px(315));
-    return b;
+    return QIcon(Lienzo(16, [&](QPainter& p) {
+        if (cual == 1) {
+            p.setPen(QColor(0x42, 0x42, 0x42));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(2.5, 1.5, 11, 13));
+            p.setPen(QPen(QColor(0x1e, 0x88, 0xe5), 1.5));
+            for (double y : {5.0, 8.0, 11.0})
+                p.drawLine(QPointF(5, y), QPointF(11, y));
+        } else if (cual == 2) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x2e, 0x7d, 0x32));
+            p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(8, 6), QPointF(8, 2.5), QPointF(14, 8),
+                                     QPointF(8, 13.5), QPointF(8, 10), QPointF(2, 10)}));
+        } else {
+            p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        }
+    }));
 }
 
 QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, int x, int ancho = 1095) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
+    QPushButton* b = ModZelt::Boton(padre, QString::fromLatin1(nombre), texto);
     b->setGeometry(Px(x), Px(7200), Px(ancho), Px(375));
     return b;
 }
@@ -170,11 +158,16 @@ void frmAlimentosyEquivalencias::Arma() {
     Ubica(nullptr, txtfiltro, x + 120, 330, 0, xOpciones - 150 - x - 120, 315);
 
     Barra(this, QStringLiteral("Equivalencias del sistema"), "Label4", 120, 4800, 2775);
-    XpBs1 = BotonImagen(this, "XpBs1", 1, QStringLiteral("Tabla de equivalencias"), 3000, 4800);
+    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), Icono(1), QStringLiteral("Tabla de equivalencias"));
+    XpBs1->setGeometry(Px(3000), Px(4800), Px(375), Px(315));
+    XpBs2 = BotonImagen(this, QStringLiteral("XpBs2"), Icono(2),
+                        QStringLiteral("Agregar la equivalencia al alimento"));
     // A pixel right of its place, so the two buttons do not overlap.
-    XpBs2 = BotonImagen(this, "XpBs2", 2, QStringLiteral("Agregar la equivalencia al alimento"), 3390, 4800);
+    XpBs2->setGeometry(Px(3390), Px(4800), Px(375), Px(315));
     Barra(this, QStringLiteral("Equivalencias del alimento seleccionado"), "Label5", 3840, 4800, 4095);
-    XpBs3 = BotonImagen(this, "XpBs3", 3, QStringLiteral("Quitar las equivalencias marcadas"), 8040, 4800);
+    XpBs3 = BotonImagen(this, QStringLiteral("XpBs3"), Icono(3),
+                        QStringLiteral("Quitar las equivalencias marcadas"));
+    XpBs3->setGeometry(Px(8040), Px(4800), Px(375), Px(315));
 
     Flex = new FlexGrid(this);
     Flex->setObjectName(QStringLiteral("Flex"));

@@ -107,10 +107,8 @@ void frmAliyEqui::Arma() {
     gris.setColor(QPalette::Window, Dibujos::ColorVB(0xC0C0C0));
     gris.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(gris);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), panel);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), panel);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdAceptar = Boton(panel, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
+    cmdSalir = Boton(panel, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     const int yBoton = (panel->height() - Px(375)) / 2;
     cmdAceptar->setGeometry(Px(ancho - 2 * 1215 - 210), yBoton, Px(1215), Px(375));
     cmdSalir->setGeometry(Px(ancho - 1215 - 120), yBoton, Px(1215), Px(375));

@@ -65,8 +65,7 @@ frmIDR::frmIDR(QWidget* parent) : QWidget(parent) {
     FlexCom->setObjectName(QStringLiteral("FlexCom"));
     FlexCom->setGeometry(Flex->geometry().right() + 1 + Px(45), arriba, Px(6015), Px(7095));
 
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir = Boton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     cmdSalir->setGeometry(width() - m - Px(1095), height() - 6 - Px(375), Px(1095), Px(375));
 
     connect(cboGrupo, &QComboBox::activated, this, [this] { cboGrupo_Click(); });

@@ -157,8 +157,7 @@ void frmPersonas::Arma() {
     lblCodigo->setGeometry(m, m, 112, 21);
     txtCodigo->setToolTip(QStringLiteral("Ingrese el Nº de Documento"));
     txtCodigo->setGeometry(m + 114, m, 110, 21);
-    cmdBuscar = new QPushButton(QStringLiteral("..."), this);
-    cmdBuscar->setObjectName(QStringLiteral("cmdBuscar"));
+    cmdBuscar = Boton(this, QStringLiteral("cmdBuscar"), QStringLiteral("..."));
     cmdBuscar->setToolTip(QStringLiteral("Buscar Paciente"));
     cmdBuscar->setGeometry(m + 228, m - 1, 30, 23);
     Grilla->hide();
@@ -229,14 +228,12 @@ void frmPersonas::Arma() {
     cboLocalidad = nuevaLista("cboLocalidad");
     par(etiqueta(QStringLiteral("Localidad"), QStringLiteral("lblLocalidad")), cboLocalidad, m, y, x1 - m,
         150);
-    XpBs1 = new QPushButton(QStringLiteral("+"), Frame1);
-    XpBs1->setObjectName(QStringLiteral("XpBs1"));
+    XpBs1 = Boton(Frame1, QStringLiteral("XpBs1"), QStringLiteral("+"));
     XpBs1->setToolTip(QStringLiteral("Nueva Localidad"));
     XpBs1->setGeometry(x1 + 152, y, 22, 21);
     cboObra = nuevaLista("cboObra");
     par(etiqueta(QStringLiteral("Obra Social"), QStringLiteral("lblObra")), cboObra, 300, y, 70, 104);
-    XpBs2 = new QPushButton(QStringLiteral("+"), Frame1);
-    XpBs2->setObjectName(QStringLiteral("XpBs2"));
+    XpBs2 = Boton(Frame1, QStringLiteral("XpBs2"), QStringLiteral("+"));
     XpBs2->setToolTip(QStringLiteral("Nueva Obra Social"));
     XpBs2->setGeometry(476, y, 22, 21);
     cboTipo1->Consulta(Padron::ConsultaTiposDoc, QStringLiteral("Descripcion"));
@@ -265,12 +262,10 @@ void frmPersonas::Arma() {
     Image1->setScaledContents(true); // stretched to the box, as the original photo box
     Image1->setGeometry(502, 40, 98, 110);
     LegibleDeshabilitado(Image1); // its box's line too
-    Command2 = new QPushButton(QStringLiteral("..."), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Boton(Frame1, QStringLiteral("Command2"), QStringLiteral("..."));
     Command2->setToolTip(QStringLiteral("Fotografía"));
     Command2->setGeometry(502, 152, 48, 22);
-    Command4 = new QPushButton(QStringLiteral("X"), Frame1);
-    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4 = Boton(Frame1, QStringLiteral("Command4"), QStringLiteral("X"));
     Command4->setGeometry(552, 152, 48, 22);
 
     // The launcher at the right.
@@ -318,8 +313,7 @@ void frmPersonas::Arma() {
     Image2 = GrillaEventos::Iconos();
 
     // "&Dietas" stands between "&Imprimir" and "&Salir".
-    XpBs3 = new QPushButton(QStringLiteral("&Dietas"), PanelBotones);
-    XpBs3->setObjectName(QStringLiteral("XpBs3"));
+    XpBs3 = Boton(PanelBotones, QStringLiteral("XpBs3"), QStringLiteral("&Dietas"));
     XpBs3->setGeometry(cmdSalir->geometry());
     cmdSalir->move(cmdSalir->x() + cmdSalir->width() + 4, cmdSalir->y());
 

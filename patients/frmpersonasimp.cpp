@@ -4,6 +4,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/reports/informes.h"
+#include "core/screens/ubica.h"
 #include "patients/padron.h"
 
 #include <QGroupBox>
@@ -33,11 +34,9 @@ frmPersonasImp::frmPersonasImp(const QString& codigo, QWidget* parent) : QDialog
     Opt2 = new QRadioButton(QStringLiteral("Detalle de Paciente"), Frame1);
     Opt2->setObjectName(QStringLiteral("Opt2"));
     Opt2->setGeometry(24, 58, 240, 22);
-    cmdImprimir = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdImprimir = Boton(this, QStringLiteral("cmdImprimir"), QStringLiteral("&Aceptar"));
     cmdImprimir->setGeometry(100, 114, 90, 26);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar = Boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
     cmdCancelar->setGeometry(200, 114, 90, 26);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmPersonasImp::cmdImprimir_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPersonasImp::cmdCancelar_Click);

@@ -7,6 +7,7 @@
 #include "core/database/constructores.h"
 #include "core/screens/escala.h"
 #include "core/screens/listacodigos.h"
+#include "core/screens/ubica.h"
 #include "patients/padron.h"
 
 #include <QComboBox>
@@ -122,11 +123,9 @@ frmPersonasRapido::frmPersonasRapido(QWidget* parent) : QDialog(parent) {
     p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     panel->setPalette(p);
     panel->setGeometry(0, alto - 40, ancho, 40);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), panel);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = Boton(panel, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     cmdAceptar->setGeometry(ancho - 2 * (Px(1095) + 8), 7, Px(1095), Px(375));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), panel);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar = Boton(panel, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
     cmdCancelar->setGeometry(ancho - (Px(1095) + 8), 7, Px(1095), Px(375));
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPersonasRapido::cmdAceptar_Click);

@@ -4,6 +4,7 @@
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
 #include "core/database/recordset.h"
+#include "core/platform/imagenes.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/lineastexto.h"
 
@@ -16,20 +17,17 @@ using namespace ModZelt;
 namespace GrillaEventos {
 
 QPixmap Dibujo(int lado, const QColor& color, const QString& letra) {
-    QPixmap p(lado, lado);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(color);
-    g.setPen(color.darker(140));
-    g.drawEllipse(1, 1, lado - 2, lado - 2);
-    QFont f = g.font();
-    f.setBold(true);
-    f.setPixelSize(lado * 5 / 9);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, letra);
-    return p;
+    return Lienzo(lado, [&](QPainter& g) {
+        g.setBrush(color);
+        g.setPen(color.darker(140));
+        g.drawEllipse(1, 1, lado - 2, lado - 2);
+        QFont f = g.font();
+        f.setBold(true);
+        f.setPixelSize(lado * 5 / 9);
+        g.setFont(f);
+        g.setPen(Qt::white);
+        g.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, letra);
+    });
 }
 
 QVector<QPixmap> Iconos() {

@@ -70,13 +70,6 @@ QLabel* Etiqueta(const QString& texto, const char* nombre, QWidget* padre) {
     return l;
 }
 
-QPushButton* BotonImagen(const QIcon& icono, const char* nombre, const QString& ayuda, QWidget* padre) {
-    auto* b = new QPushButton(icono, QString(), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setToolTip(ayuda);
-    return b;
-}
-
 // A picture box that shows its picture as it is while its frame is disabled (a label
 // would grey it).
 class Imagen : public QLabel {
@@ -137,10 +130,8 @@ frmGraficarPlato::frmGraficarPlato(QWidget* parent) : FormularioABMPaciente(Defi
     Frame3 = new QGroupBox(QStringLiteral("Imagen Asignada"), MarcoIngestas);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     LegibleDeshabilitado(Frame3);
-    cmdIMGAsignar = new QPushButton(QStringLiteral("&Asignar"), Frame3);
-    cmdIMGAsignar->setObjectName(QStringLiteral("cmdIMGAsignar"));
-    cmdIMGEliminar = new QPushButton(QStringLiteral("&Eliminar"), Frame3);
-    cmdIMGEliminar->setObjectName(QStringLiteral("cmdIMGEliminar"));
+    cmdIMGAsignar = Boton(Frame3, QStringLiteral("cmdIMGAsignar"), QStringLiteral("&Asignar"));
+    cmdIMGEliminar = Boton(Frame3, QStringLiteral("cmdIMGEliminar"), QStringLiteral("&Eliminar"));
     // The frame's caption stays readable when disabled, its buttons show that they are.
     for (QPushButton* b : {cmdIMGAsignar, cmdIMGEliminar}) {
         QPalette p = b->palette();
@@ -162,17 +153,17 @@ frmGraficarPlato::frmGraficarPlato(QWidget* parent) : FormularioABMPaciente(Defi
     Picture2->installEventFilter(this);
     const char* ayudas[] = {"Primera imagen", "Imagen anterior", "Imagen siguiente", "Última imagen"};
     for (int k = 0; k < 4; ++k) {
-        auto* b = BotonImagen(IconosPlatos::Navegador(k), "", QString::fromUtf8(ayudas[k]), MarcoIngestas);
-        b->setObjectName(QStringLiteral("cmdReg_%1").arg(k));
+        auto* b = BotonImagen(MarcoIngestas, QStringLiteral("cmdReg_%1").arg(k), IconosPlatos::Navegador(k),
+                              QString::fromUtf8(ayudas[k]));
         cmdReg.append(b);
         connect(b, &QPushButton::clicked, this, [this, k] { cmdReg_Click(k); });
     }
-    cmdIMGSeleccionar = BotonImagen(IconosPlatos::BuscarImagen(), "cmdIMGSeleccionar",
-                                    QStringLiteral("Buscar imagenes ..."), MarcoIngestas);
-    cmdIMGNueva = BotonImagen(IconosPlatos::NuevoComponente(), "cmdIMGNueva",
-                              QStringLiteral("Crear nueva imagen ..."), MarcoIngestas);
-    cmdIMGBorrar = BotonImagen(IconosPlatos::BorrarImagen(), "cmdIMGBorrar",
-                               QStringLiteral("Eliminar imagen de la base de datos ..."), MarcoIngestas);
+    cmdIMGSeleccionar = BotonImagen(MarcoIngestas, QStringLiteral("cmdIMGSeleccionar"),
+                                    IconosPlatos::BuscarImagen(), QStringLiteral("Buscar imagenes ..."));
+    cmdIMGNueva = BotonImagen(MarcoIngestas, QStringLiteral("cmdIMGNueva"), IconosPlatos::NuevoComponente(),
+                              QStringLiteral("Crear nueva imagen ..."));
+    cmdIMGBorrar = BotonImagen(MarcoIngestas, QStringLiteral("cmdIMGBorrar"), IconosPlatos::BorrarImagen(),
+                               QStringLiteral("Eliminar imagen de la base de datos ..."));
     txtId = new QLineEdit(QStringLiteral("0"), this);
     txtId->setObjectName(QStringLiteral("txtId"));
     txtId->hide();

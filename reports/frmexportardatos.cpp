@@ -4,6 +4,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
+#include "core/platform/imagenes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
@@ -33,58 +34,49 @@ constexpr const char* NombreConexionIngresos = "TaveloExportarIngresos";
 
 // The pictures of the status frame: the database at rest, and with its copy under way.
 QPixmap Base(bool ocupado) {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QColor cuerpo = ocupado ? QColor(0x2E, 0x6D, 0xB4) : QColor(0x80, 0x80, 0x80);
-    g.setPen(QPen(cuerpo.darker(150), 1.2));
-    g.setBrush(cuerpo);
-    QPainterPath cilindro;
-    cilindro.addRect(QRectF(4, 7, 18, 18));
-    g.drawPath(cilindro);
-    g.drawEllipse(QRectF(4, 21, 18, 8));
-    g.setBrush(cuerpo.lighter(140));
-    g.drawEllipse(QRectF(4, 3, 18, 8));
-    if (ocupado) {
-        // An arrow leaving the database: the file being written.
-        g.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.drawLine(QPointF(17, 19), QPointF(29, 19));
-        g.drawPolyline(QPolygonF({QPointF(24, 14), QPointF(29, 19), QPointF(24, 24)}));
-    }
-    return p;
+    return Lienzo(32, [&](QPainter& g) {
+        const QColor cuerpo = ocupado ? QColor(0x2E, 0x6D, 0xB4) : QColor(0x80, 0x80, 0x80);
+        g.setPen(QPen(cuerpo.darker(150), 1.2));
+        g.setBrush(cuerpo);
+        QPainterPath cilindro;
+        cilindro.addRect(QRectF(4, 7, 18, 18));
+        g.drawPath(cilindro);
+        g.drawEllipse(QRectF(4, 21, 18, 8));
+        g.setBrush(cuerpo.lighter(140));
+        g.drawEllipse(QRectF(4, 3, 18, 8));
+        if (ocupado) {
+            // An arrow leaving the database: the file being written.
+            g.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            g.drawLine(QPointF(17, 19), QPointF(29, 19));
+            g.drawPolyline(QPolygonF({QPointF(24, 14), QPointF(29, 19), QPointF(24, 24)}));
+        }
+    });
 }
 
 // The pictures of the two selection buttons: every row ticked, and none.
 QIcon IconoSeleccion(bool todos) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    g.setBrush(Qt::white);
-    g.drawRect(QRectF(1.5, 1.5, 13, 13));
-    if (todos) {
-        g.drawPixmap(2, 2, frmExportarDatos::Tilde());
-    } else {
-        g.setPen(QPen(QColor(0xCC, 0x00, 0x00), 2.2, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
-        g.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
-    }
-    return QIcon(p);
+    return QIcon(Lienzo(16, [&](QPainter& g) {
+        g.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(1.5, 1.5, 13, 13));
+        if (todos) {
+            g.drawPixmap(2, 2, frmExportarDatos::Tilde());
+        } else {
+            g.setPen(QPen(QColor(0xCC, 0x00, 0x00), 2.2, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+            g.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+        }
+    }));
 }
 
 } // namespace
 
 const QPixmap& frmExportarDatos::Tilde() {
     static const QPixmap imagen = [] {
-        QPixmap p(12, 12);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.drawPolyline(QPolygonF({QPointF(1.5, 6.5), QPointF(4.5, 9.5), QPointF(10.5, 2.5)}));
-        return p;
+        return Lienzo(12, [&](QPainter& g) {
+            g.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            g.drawPolyline(QPolygonF({QPointF(1.5, 6.5), QPointF(4.5, 9.5), QPointF(10.5, 2.5)}));
+        });
     }();
     return imagen;
 }
@@ -150,11 +142,9 @@ frmExportarDatos::frmExportarDatos(QWidget* parent) : QWidget(parent) {
     Image1->hide();
 
     const int yBotones = Px(6720);
-    cmdAgregar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAgregar->setObjectName(QStringLiteral("cmdAgregar"));
+    cmdAgregar = Boton(this, QStringLiteral("cmdAgregar"), QStringLiteral("&Aceptar"));
     cmdAgregar->setGeometry(Px(3000), yBotones, Px(1215), Px(450));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir = Boton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     cmdSalir->setGeometry(Px(4320), yBotones, Px(1215), Px(450));
 
     connect(Flex, &FlexGrid::Click, this, &frmExportarDatos::Flex_Click);

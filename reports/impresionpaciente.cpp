@@ -5,6 +5,7 @@
 #include "core/screens/activacion.h"
 #include "core/screens/cabecerapaciente.h"
 #include "core/screens/permisos.h"
+#include "core/screens/ubica.h"
 #include "reports/carpeta.h"
 #include "reports/listaregistros.h"
 
@@ -44,10 +45,8 @@ ImpresionPaciente::ImpresionPaciente(const QString& nombre, const QString& titul
     Opt1->setChecked(true);
     Opt2 = new QRadioButton(QStringLiteral("Impresora"), this);
     Opt2->setObjectName(QStringLiteral("Opt2"));
-    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdImprimir = Boton(this, QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"));
+    cmdSalir = Boton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
     connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
 }

@@ -4,6 +4,7 @@
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
 #include "core/screens/formularioabm.h"
+#include "core/screens/ubica.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -54,10 +55,8 @@ QLineEdit* DialogoClave::AgregaCaja(const QString& nombre, const QString& etique
 void DialogoClave::Termina() {
     const int ancho = XEtiqueta * 2 + AnchoEtiqueta + AnchoCaja;
     const int yBotones = y_ + 6;
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdAceptar = Boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
+    cmdCancelar = Boton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
     const int anchoBoton = 90;
     cmdAceptar->setGeometry(ancho / 2 - anchoBoton - 6, yBotones, anchoBoton, 25);
     cmdCancelar->setGeometry(ancho / 2 + 6, yBotones, anchoBoton, 25);

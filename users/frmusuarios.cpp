@@ -111,8 +111,7 @@ frmusuarios::frmusuarios(QWidget* parent) : FormularioABM(DefinicionUsuarios(), 
     LegibleDeshabilitado(lblAviso);
     MuestraMatricula(false);
 
-    cmdContraseña = new QPushButton(QStringLiteral("&Contraseña"), PanelBotones);
-    cmdContraseña->setObjectName(QStringLiteral("cmdContraseña"));
+    cmdContraseña = Boton(PanelBotones, QStringLiteral("cmdContraseña"), QStringLiteral("&Contraseña"));
     cmdVisualiza->show();
     // Nine buttons in the bar: each as wide as its caption needs, at least the usual width.
     int bx = 8;

@@ -5,6 +5,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/platform/imagenes.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
@@ -30,27 +31,24 @@ using PermisosGrilla::Estado;
 namespace {
 
 QPixmap Dibuja(Estado e) {
-    QPixmap px(16, 16);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (e) {
-    case Estado::Permitido:
-        p.setPen(QPen(QColor(0x00, 0x99, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-        break;
-    case Estado::Denegado:
-        p.setPen(QPen(QColor(0xCC, 0x00, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-        break;
-    case Estado::NoAplica:
-        p.fillRect(QRectF(3, 7, 10, 2.5), QColor(0x99, 0x99, 0x99));
-        break;
-    case Estado::Vacio:
-        break;
-    }
-    return px;
+    return Lienzo(16, [&](QPainter& p) {
+        switch (e) {
+        case Estado::Permitido:
+            p.setPen(QPen(QColor(0x00, 0x99, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+            break;
+        case Estado::Denegado:
+            p.setPen(QPen(QColor(0xCC, 0x00, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+            break;
+        case Estado::NoAplica:
+            p.fillRect(QRectF(3, 7, 10, 2.5), QColor(0x99, 0x99, 0x99));
+            break;
+        case Estado::Vacio:
+            break;
+        }
+    });
 }
 
 QString ConsultaGrilla() {

@@ -51,6 +51,16 @@ void CargaImagenBlob(const QVariant& columna, QLabel* caja) {
 
 namespace ModZelt {
 
+QPixmap Lienzo(const QSize& tamano, const std::function<void(QPainter&)>& trazo) {
+    QPixmap px(tamano);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    trazo(p);
+    p.end();
+    return px;
+}
+
 void FijaFuenteImpresora(QPainter& impresora, const QString& fuente, float tamano, const QString& negrita,
                          const QString& cursiva, const QString& subrayado) {
     QFont f = impresora.font();

@@ -1,9 +1,12 @@
 #pragma once
 #include <QByteArray>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class QImage;
 class QLabel;
@@ -28,6 +31,13 @@ QRect RectanguloAjustado(const QSize& imagen, const QSize& caja);
 // Printer text of the chart pages. Positions are centimetres from the page's origin; the
 // painter works in the printer's device units.
 namespace ModZelt {
+
+// A transparent picture of that size, drawn smoothed by 'trazo': the pictures of buttons,
+// marks and ticks drawn at run time. The painter has ended when it is returned.
+QPixmap Lienzo(const QSize& tamano, const std::function<void(QPainter&)>& trazo);
+inline QPixmap Lienzo(int lado, const std::function<void(QPainter&)>& trazo) {
+    return Lienzo(QSize(lado, lado), trazo);
+}
 
 // Font name and size always apply; bold "B" on, "N" off, other letters keep it; italic
 // "I" on, "N" off, others keep it; underline "S" on, any other letter off.

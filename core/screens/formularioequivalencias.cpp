@@ -23,12 +23,6 @@ using namespace ModZelt;
 
 namespace {
 
-// A stored value as a cell shows it: numbers in the workstation's plain form.
-QString TextoCelda(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    return EsNumero(v) ? NumeroPlano(v) : v.toString();
-}
-
 std::optional<qint64> Numero(const QString& texto) {
     return LeeEntero(texto, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
@@ -37,17 +31,19 @@ FormularioLineas::Ventana DeLaDefinicion(const DefinicionEquivalencias& d) {
     return {d.nombre, d.titulo, d.ancho, d.alto, d.fondo, d.anchoMedida, d.permisoAlCargar};
 }
 
-EditorCelda::Reglas ReglasEditor() {
+EditorCelda::Reglas ReglasEditor(const DefinicionEquivalencias& d) {
     EditorCelda::Reglas r;
     r.columnas = {FormularioEquivalencias::ColEquivalencia};
     r.columnaLlena = FormularioEquivalencias::ColNombre;
+    r.desplazamiento = d.desplazamiento;
     return r;
 }
 
 } // namespace
 
 FormularioEquivalencias::FormularioEquivalencias(DefinicionEquivalencias definicion, QWidget* parent)
-    : FormularioLineas(DeLaDefinicion(definicion), ReglasEditor(), parent), def_(std::move(definicion)) {
+    : FormularioLineas(DeLaDefinicion(definicion), ReglasEditor(definicion), parent),
+      def_(std::move(definicion)) {
     txt->setAlignment(Qt::AlignCenter);
     Flex->ColumnaAyuda(ColNombre);
     // The hint under the grid, beside the buttons.
@@ -99,20 +95,7 @@ void FormularioEquivalencias::CargaLineas() {
     FormaGrilla();
     const auto registro = Registro();
     if (!registro) return;
-    const RsPtr rs = AbreRecordset(def_.consulta, {*registro});
-    if (rs->RecordCount() == 0) return;
-    QVector<int> campos;
-    for (const QString& c : def_.columnas)
-        campos << (c.isEmpty() ? -1 : rs->IndiceCampo(c));
-    const int campoNombre = campos.value(ColNombre, -1);
-    Flex->Rows(1 + rs->RecordCount());
-    int fila = 1;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext(), ++fila) {
-        for (int c = 0; c < campos.size() && c < Flex->Cols(); ++c)
-            if (campos.at(c) >= 0) Flex->TextMatrix(fila, c, TextoCelda(rs->Valor(campos.at(c))));
-        const QString nombre = campoNombre >= 0 ? TextoCelda(rs->Valor(campoNombre)) : QString();
-        Flex->RowHeight(fila, AltoFila(nombre, def_.altoLinea));
-    }
+    LlenaLineas(AbreRecordset(def_.consulta, {*registro}), def_.columnas, ColNombre, def_.altoLinea);
     Flex->Row(1);
 }
 

@@ -47,6 +47,8 @@ struct DefinicionEquivalencias {
     bool pickerSinAlimento = false;
     // A save hides the in-cell editor.
     bool ocultaAlGrabar = true;
+    // What scrolling the grid does to the open in-cell editor.
+    EditorCelda::Desplazamiento desplazamiento = EditorCelda::Desplazamiento::Oculta;
 };
 
 // The line household-measure editors: the lines of one saved record in a grid whose

@@ -3,6 +3,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
+#include "core/database/constructores.h"
 #include "core/database/numeros.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -20,7 +21,13 @@ using namespace ModZelt;
 
 namespace {
 constexpr int Margen = 120, AnchoBoton = 1215, AltoBoton = 375;
+
+// A stored value as a cell shows it: numbers in the workstation's plain form.
+QString TextoCelda(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    return EsNumero(v) ? NumeroPlano(v) : v.toString();
 }
+} // namespace
 
 FormularioLineas::FormularioLineas(const Ventana& ventana, EditorCelda::Reglas reglas, QWidget* parent)
     : QWidget(parent) {
@@ -85,6 +92,21 @@ std::optional<qint64> FormularioLineas::Registro() const {
 
 int FormularioLineas::AltoFila(const QString& texto, int twipsPorLinea) const {
     return AltoTexto(texto, Text4->font(), AnchoTexto(Text4), twipsPorLinea);
+}
+
+void FormularioLineas::LlenaLineas(const RsPtr& rs, const QStringList& columnas, int columnaAlto,
+                                   int twipsPorLinea) {
+    if (rs->RecordCount() == 0) return;
+    QVector<int> campos;
+    for (const QString& c : columnas)
+        campos << (c.isEmpty() ? -1 : rs->IndiceCampo(c));
+    Flex->Rows(Flex->FixedRows() + rs->RecordCount());
+    int fila = Flex->FixedRows();
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext(), ++fila) {
+        for (int c = 0; c < campos.size() && c < Flex->Cols(); ++c)
+            if (campos.at(c) >= 0) Flex->TextMatrix(fila, c, TextoCelda(rs->Valor(campos.at(c))));
+        Flex->RowHeight(fila, AltoFila(Flex->TextMatrix(fila, columnaAlto), twipsPorLinea));
+    }
 }
 
 void FormularioLineas::Guarda(const std::function<void()>& graba) {

@@ -1,8 +1,10 @@
 #pragma once
+#include "core/database/recordset.h"
 #include "core/screens/editorcelda.h"
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -48,6 +50,12 @@ class FormularioLineas : public QWidget {
     std::optional<qint64> Registro() const;
     // The height in twips of a row that shows the text as Text4 wraps it.
     int AltoFila(const QString& texto, int twipsPorLinea) const;
+    // Fills the body of the grid, laid out with its header and one row, with the rows of
+    // 'rs': grid column c shows the result column columnas[c] (empty: none) as stored,
+    // numbers in the workstation's plain form and a Null as the empty text, and each row is
+    // as high as its text in grid column 'columnaAlto' wraps in Text4. An empty set leaves
+    // the one empty row.
+    void LlenaLineas(const RsPtr& rs, const QStringList& columnas, int columnaAlto, int twipsPorLinea);
     // The save: the text still in the editor's box goes into its cell, then 'graba' runs in
     // one transaction, rolled back on an error (which reaches the caller), and after the
     // commit "Operación realizada".

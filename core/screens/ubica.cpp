@@ -86,6 +86,12 @@ QDateEdit* SelectorFecha(const char* nombre, QWidget* padre) {
     return d;
 }
 
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    return b;
+}
+
 QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& icono, const QString& ayuda) {
     auto* b = new QPushButton(padre);
     b->setObjectName(nombre);

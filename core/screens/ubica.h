@@ -38,6 +38,8 @@ QGroupBox* MarcoAzul(QWidget* padre, const char* nombre, const QString& titulo);
 // A date picker as the record screens use it: the calendar drops down, the day shows as
 // dd/mm/yyyy, today to start with.
 QDateEdit* SelectorFecha(const char* nombre, QWidget* padre = nullptr);
+// A button with its object name and its caption.
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto);
 // A picture button without caption: its object name, its picture and its tooltip.
 QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QIcon& icono, const QString& ayuda);
 

@@ -1,4 +1,5 @@
 #include "core/shell/dialogobusqueda.h"
+#include "core/screens/ubica.h"
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
@@ -99,10 +100,8 @@ void DialogoBusqueda::ArmaControles() {
 
     const int yBanda = yTotal + Px(360);
     QWidget* banda = Dibujos::BandaBotones(this, QRect(0, yBanda, width(), height() - yBanda));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), banda);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), banda);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdAceptar = Boton(banda, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
+    cmdCancelar = Boton(banda, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
     const int yBoton = qMin(Px(120), qMax(0, banda->height() - Px(375)) / 2);
     cmdCancelar->setGeometry(banda->width() - margen - Px(1215), yBoton, Px(1215), Px(375));
     cmdAceptar->setGeometry(banda->width() - margen - Px(2500), yBoton, Px(1215), Px(375));

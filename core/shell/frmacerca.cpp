@@ -1,4 +1,5 @@
 #include "core/shell/frmacerca.h"
+#include "core/screens/ubica.h"
 
 #include "core/screens/escala.h"
 #include "core/shell/dibujos.h"
@@ -103,8 +104,7 @@ frmacerca::frmacerca(QWidget* parent)
     QPalette pb = banda->palette();
     pb.setColor(QPalette::Window, Dibujos::ColorVB(0x808080));
     banda->setPalette(pb);
-    Command1 = new QPushButton(QStringLiteral("&Aceptar"), banda);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Boton(banda, QStringLiteral("Command1"), QStringLiteral("&Aceptar"));
     Command1->setGeometry((banda->width() - Px(1215)) / 2, (banda->height() - Px(375)) / 2, Px(1215),
                           Px(375));
     connect(Command1, &QPushButton::clicked, this, &frmacerca::Command1_Click);

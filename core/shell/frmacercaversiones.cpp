@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/database/conexion.h"
+#include "core/platform/imagenes.h"
 #include "core/shell/remoto.h"
 
 #include <QGuiApplication>
@@ -23,12 +24,7 @@ constexpr int Px(int twips) {
 constexpr const char* NombreConexion = "TaveloCentralVersiones";
 
 QIcon Dibujo(const std::function<void(QPainter&)>& dibuja) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    dibuja(g);
-    return QIcon(p);
+    return QIcon(ModZelt::Lienzo(16, [&](QPainter& g) { dibuja(g); }));
 }
 
 QMap<QString, QIcon> Imagenes() {

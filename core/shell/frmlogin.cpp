@@ -6,6 +6,7 @@
 #include "core/base/ventanas.h"
 #include "core/database/conexion.h"
 #include "core/screens/escala.h"
+#include "core/screens/ubica.h"
 #include "core/shell/chequea.h"
 #include "core/shell/dibujos.h"
 #include "core/shell/frmprincipal.h"
@@ -63,8 +64,7 @@ QLineEdit* Caja(QWidget* padre, const QString& nombre, const QRect& r) {
 }
 
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, const QRect& r) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
+    QPushButton* b = ModZelt::Boton(padre, nombre, texto);
     b->setGeometry(r);
     QFont f(QStringLiteral("Tahoma"), 8.25);
     f.setBold(true);

@@ -1,6 +1,8 @@
 #include "core/shell/frmmensaje.h"
+#include "core/screens/ubica.h"
 
 #include "core/base/modzelt.h"
+#include "core/platform/imagenes.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,17 +19,14 @@ constexpr int Px(int twips) {
 
 // The note picture of the window's top right corner.
 QPixmap PictureObservaciones() {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x80, 0x60, 0x00), 1.5));
-    g.setBrush(QColor(0xFF, 0xF2, 0xA8));
-    g.drawRect(QRectF(5.5, 3.5, 21, 25));
-    g.setPen(QPen(QColor(0x60, 0x60, 0x60), 1.2));
-    for (int y = 10; y <= 23; y += 4)
-        g.drawLine(QPointF(9, y), QPointF(23, y));
-    return p;
+    return ModZelt::Lienzo(32, [&](QPainter& g) {
+        g.setPen(QPen(QColor(0x80, 0x60, 0x00), 1.5));
+        g.setBrush(QColor(0xFF, 0xF2, 0xA8));
+        g.drawRect(QRectF(5.5, 3.5, 21, 25));
+        g.setPen(QPen(QColor(0x60, 0x60, 0x60), 1.2));
+        for (int y = 10; y <= 23; y += 4)
+            g.drawLine(QPointF(9, y), QPointF(23, y));
+    });
 }
 } // namespace
 
@@ -66,8 +65,7 @@ frmMensaje::frmMensaje(QWidget* parent)
     Text1->setFont(QFont(QStringLiteral("Arial"), 12));
     Text1->setGeometry(Px(120), Px(600), Px(6615), Px(3135));
 
-    cmdImprimir = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdImprimir = ModZelt::Boton(this, QStringLiteral("cmdImprimir"), QStringLiteral("&Aceptar"));
     cmdImprimir->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     cmdImprimir->setGeometry((width() - Px(1215)) / 2, Px(3840), Px(1215), Px(375));
     cmdImprimir->setDefault(true);

@@ -1,4 +1,5 @@
 #include "core/shell/frmopciones.h"
+#include "core/screens/ubica.h"
 
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
@@ -122,11 +123,9 @@ frmOpciones::frmOpciones(QWidget* parent)
     Combo2->setVisible(false);
 
     QWidget* banda = Dibujos::BandaBotones(this, QRect(0, height() - Px(700), width(), Px(700)));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), banda);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar = Boton(banda, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
     cmdAceptar->setGeometry(banda->width() - Px(2700), Px(160), Px(1215), Px(375));
-    cmdCancelar = new QPushButton(QStringLiteral("&Salir"), banda);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar = Boton(banda, QStringLiteral("cmdCancelar"), QStringLiteral("&Salir"));
     cmdCancelar->setGeometry(banda->width() - Px(1380), Px(160), Px(1215), Px(375));
     connect(cmdAceptar, &QPushButton::clicked, this, &frmOpciones::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmOpciones::cmdCancelar_Click);

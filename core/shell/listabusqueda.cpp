@@ -48,7 +48,7 @@ void ListaBusqueda::Abre(const QString& consulta, const QVector<int>& anchosTwip
     ascendente_ = true;
     usarAnchos_ = AnchoColumnasFijo;
     anchos_ = anchosTwips;
-    grilla_->setItemDelegateForColumn(columnaCentrada, new Centrado(grilla_));
+    if (columnaCentrada >= 0) grilla_->setItemDelegateForColumn(columnaCentrada, new Centrado(grilla_));
     rs_ = AbreRecordset(consulta);
     modelo_->EstableceRecordset(rs_);
     AplicaAnchos();

@@ -18,7 +18,8 @@ class ListaBusqueda : public QObject {
     ListaBusqueda(QTableView* grilla, QLineEdit* filtro, QRadioButton* alPrincipio, QLabel* total,
                   QObject* parent);
 
-    // Opens the query (the first row current) with the widths of the opening.
+    // Opens the query (the first row current) with the widths of the opening; the values of
+    // column 'columnaCentrada' are centred (none when it is negative).
     void Abre(const QString& consulta, const QVector<int>& anchosTwips, int columnaCentrada);
     // The filter box's text changed. 'anchosReleida' are the widths after a re-read.
     void Filtra(const QString& campo, const QString& texto, const QVector<int>& anchosReleida);

@@ -30,20 +30,11 @@ QVariant Dato(int id, const char* columna) {
 
 } // namespace
 
-class TstFrmAntropometriaDatos : public QObject, public Escenario<frmAntropometriaDatos> {
+class TstFrmAntropometriaDatos : public QObject, public EscenarioCatalogo<frmAntropometriaDatos> {
     Q_OBJECT
 
     ListaCodigos* Grupo() { return f->findChild<ListaCodigos*>(QStringLiteral("cboGrupo")); }
-    QComboBox* Ver() { return f->findChild<QComboBox*>(QStringLiteral("cboVer")); }
-    void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
     bool Editando() { return Habilitado(f, "cmdAceptar"); }
-    // Picks an entry of the group list as the user does.
-    void EligeGrupo(const QString& texto) {
-        const int i = Grupo()->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        Grupo()->setCurrentIndex(i);
-        emit Grupo()->activated(i);
-    }
     // A new datum with its boxes filled, ready to save.
     void Completa(const QString& descripcion, const QString& grupo, const QString& ver) {
         Escribe(f, 1, descripcion);
@@ -205,14 +196,7 @@ class TstFrmAntropometriaDatos : public QObject, public Escenario<frmAntropometr
         QFETCH(QString, texto);
         QFETCH(bool, acepta);
         QFETCH(QString, id);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        Pulsa("cmdAgregar");
-        Escribe(f, 1, QStringLiteral("Nuevo dato"));
-        Grupo()->setFocus();
-        Grupo()->setEditText(texto);
-        Ver()->setFocus();
+        EscribeGrupo(QStringLiteral("Nuevo dato"), texto, "cboVer");
         QCOMPARE(msg->Textos(),
                  acepta ? QStringList{} : QStringList{QStringLiteral("Ingrese un valor de la lista")});
         msg->Limpia();
@@ -255,55 +239,29 @@ class TstFrmAntropometriaDatos : public QObject, public Escenario<frmAntropometr
         QTest::addColumn<int>("estilo");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("código que existe") << "5"
-                                           << "Otro"
-                                           << "Medidas"
-                                           << "S"
-                                           << ""
-                                           << "El Codigo  5 ya existe." << 16 << "Error"
-                                           << "txtFields_0";
-        QTest::newRow("sin código") << ""
-                                    << "Otro"
-                                    << "Medidas"
-                                    << "S"
-                                    << ""
-                                    << "Ingrese Codigo . " << 16 << "Error"
-                                    << "txtFields_0";
-        QTest::newRow("código en blanco") << "  "
-                                          << "Otro"
-                                          << "Medidas"
-                                          << "S"
-                                          << ""
-                                          << "Ingrese Codigo . " << 16 << "Error"
-                                          << "txtFields_0";
-        QTest::newRow("sin descripción") << "30"
-                                         << " "
-                                         << "Medidas"
-                                         << "S"
-                                         << ""
-                                         << "Ingrese Descripción. " << 16 << "Error"
-                                         << "txtFields_1";
-        QTest::newRow("sin grupo") << "30"
-                                   << "Otro"
-                                   << ""
-                                   << "S"
-                                   << ""
-                                   << "Ingrese Grupo . " << 16 << "Error"
-                                   << "cboGrupo";
-        QTest::newRow("sin bandera") << "30"
-                                     << "Otro"
-                                     << "Medidas"
-                                     << ""
-                                     << ""
-                                     << "Ingrese * Mostrar Dato. " << 16 << "Error"
-                                     << "cboVer";
-        QTest::newRow("orden con letras") << "30"
-                                          << "Otro"
-                                          << "Medidas"
-                                          << "S"
-                                          << "2a"
-                                          << "El valor debe ser un número" << 16 << "Ordavia"
-                                          << "txtFields_3";
+        const struct {
+            const char *caso, *codigo, *descripcion, *grupo, *ver, *orden, *mensaje;
+            int estilo;
+            const char *titulo, *foco;
+        } casos[] = {
+            {"código que existe", "5", "Otro", "Medidas", "S", "", "El Codigo  5 ya existe.", 16, "Error",
+             "txtFields_0"},
+            {"sin código", "", "Otro", "Medidas", "S", "", "Ingrese Codigo . ", 16, "Error", "txtFields_0"},
+            {"código en blanco", "  ", "Otro", "Medidas", "S", "", "Ingrese Codigo . ", 16, "Error",
+             "txtFields_0"},
+            {"sin descripción", "30", " ", "Medidas", "S", "", "Ingrese Descripción. ", 16, "Error",
+             "txtFields_1"},
+            {"sin grupo", "30", "Otro", "", "S", "", "Ingrese Grupo . ", 16, "Error", "cboGrupo"},
+            {"sin bandera", "30", "Otro", "Medidas", "", "", "Ingrese * Mostrar Dato. ", 16, "Error",
+             "cboVer"},
+            {"orden con letras", "30", "Otro", "Medidas", "S", "2a", "El valor debe ser un número", 16,
+             "Ordavia", "txtFields_3"},
+        };
+        for (const auto& c : casos)
+            QTest::newRow(c.caso) << QString::fromUtf8(c.codigo) << QString::fromUtf8(c.descripcion)
+                                  << QString::fromUtf8(c.grupo) << QString::fromUtf8(c.ver)
+                                  << QString::fromUtf8(c.orden) << QString::fromUtf8(c.mensaje) << c.estilo
+                                  << QString::fromUtf8(c.titulo) << QString::fromUtf8(c.foco);
     }
     void validacion() {
         QFETCH(QString, codigo);

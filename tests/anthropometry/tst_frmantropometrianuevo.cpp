@@ -520,9 +520,7 @@ class TstFrmAntropometriaNuevo : public QObject, public Escenario<frmAntropometr
         Pulsa("cmdAceptar");
         Directo(QStringLiteral("DROP TRIGGER falla_dato"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fila forzada")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, QStringLiteral("fila forzada"));
         QCOMPARE(Tablas(), antes);
         QVERIFY(!f->EnTransaccion());
         QVERIFY(Editando());

@@ -45,13 +45,7 @@ void Inserta(int id, const QDate& dia, const QString& descripcion, const QString
 
 // The holidays stored, by key: "key dd/mm/yyyy description".
 QStringList Feriados() {
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM Feriados ORDER BY IdRegistro"));
-    QStringList r;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        r << QStringLiteral("%1 %2 %3")
-                 .arg(rs->Texto("IdRegistro"), ComoFecha(rs->Valor("Dia")).toString("dd/MM/yyyy"),
-                      rs->Texto("Descripcion"));
-    return r;
+    return Fechados(QStringLiteral("SELECT IdRegistro, Dia, Descripcion FROM Feriados ORDER BY IdRegistro"));
 }
 
 // The list's descriptions as shown, top down.
@@ -379,9 +373,7 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
 
-        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
-        msg->Limpia();
-        libro->MV1->setSelectedDate(lunes);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"), lunes, msg.get());
         QCOMPARE(msg->Textos(), QStringList{"Día no laborable. Descripción: Asueto municipal "});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbInformation);
         QCOMPARE(libro->grdTurnos->Rows(), 2);
@@ -399,10 +391,7 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
 
     void seAbrePorNombre() {
         RegistraPantallasTurnos();
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmFeriados"));
-        QVERIFY(qobject_cast<frmFeriados*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmFeriados")), w);
-        delete w;
+        CompruebaAbrePorNombre<frmFeriados>(QStringLiteral("frmFeriados"));
     }
 
     void captura() {

@@ -72,18 +72,9 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
     void EligeProfesional(const QString& nombre) {
         Profesional()->showPopup();
         Profesional()->hidePopup();
-        const int i = Profesional()->findText(nombre);
-        QVERIFY2(i >= 0, qPrintable(nombre));
-        Profesional()->setCurrentIndex(i);
-        emit Profesional()->activated(i);
+        Prueba::Elige(Profesional(), nombre);
     }
-    void EligePeriodicidad(const QString& texto) {
-        auto* c = Combo("cboperiodicidad");
-        const int i = c->findText(texto);
-        QVERIFY(i >= 0);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    void EligePeriodicidad(const QString& texto) { Prueba::Elige(Combo("cboperiodicidad"), texto); }
     // A block's entries (after "&Nuevo" or "&Editar").
     void Llena(const QList<int>& dias, const QTime& inicio, const QTime& fin, const QString& duracion,
                const QString& consultorio = QStringLiteral("2")) {
@@ -516,8 +507,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
                       QStringLiteral("NEW.Numero = 4"));
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        Prueba::MuestraFalla(*msg, "fallo forzado");
         QCOMPARE(Cuenta("nHorarios"), 0);
         QVERIFY(!f->EnTransaccion());
         QVERIFY(f->EstaAgregando());

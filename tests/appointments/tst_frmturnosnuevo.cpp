@@ -122,12 +122,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     Q_OBJECT
     QDate lunes;
 
-    void EligeProfesional(const QString& nombre) {
-        const int i = f->cboPro->findText(nombre);
-        QVERIFY2(i >= 0, qPrintable(nombre));
-        f->cboPro->setCurrentIndex(i);
-        emit f->cboPro->activated(i);
-    }
+    void EligeProfesional(const QString& nombre) { Prueba::Elige(f->cboPro, nombre); }
     // The user's choice of a day: a new day selects it, the day already chosen is clicked.
     void EligeDia(const QDate& d) {
         if (f->MV1->selectedDate() == d)
@@ -204,10 +199,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     void initTestCase() { AbreEntorno(); }
     void init() {
         PreparaCaso();
-        AnchoPantallaPx = 1024;
-        // The logged-in user is no professional here, so the book lists only these.
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Administrativos' WHERE IdUsuario = 1"));
-        lunes = Proximo(Qt::Monday);
+        lunes = PreparaLibro();
         Usuario(4, "zeta", QStringLiteral("Dra. Zulema Ortiz"));
         Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
         Usuario(3, "beta", QStringLiteral("Mesa de Entradas"), QStringLiteral("Administrativos"));
@@ -892,26 +884,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
     // Leaving the document box looks the patient up; a number that names no one, or a text
     // that is no 32-bit number, leaves no patient chosen.
     void documento_data() {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("caja");
-        QTest::addColumn<QString>("persona");
-        QTest::addColumn<QString>("elegido");
-        QTest::newRow("encontrado") << "41"
-                                    << "00000041"
-                                    << "GOMEZ ANA"
-                                    << "00000041";
-        QTest::newRow("ceros delante") << "000041"
-                                       << "00000041"
-                                       << "GOMEZ ANA"
-                                       << "00000041";
-        QTest::newRow("nadie con ese número") << "77"
-                                              << "77"
-                                              << ""
-                                              << "";
-        QTest::newRow("más largo que 32 bits") << "12345678901"
-                                               << "12345678901"
-                                               << ""
-                                               << "";
+        FilasDocumento();
         QTest::newRow("pegado con letras") << "4a1"
                                            << "4a1"
                                            << ""
@@ -1544,10 +1517,7 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
 
     void seAbrePorNombre() {
         RegistraPantallasTurnos();
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmTurnosNuevo"));
-        QVERIFY(qobject_cast<frmTurnosNuevo*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmTurnosNuevo")), w); // a single instance
-        delete w;
+        CompruebaAbrePorNombre<frmTurnosNuevo>(QStringLiteral("frmTurnosNuevo"));
     }
 };
 

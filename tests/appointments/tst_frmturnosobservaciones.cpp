@@ -85,26 +85,13 @@ int EligeTurno(FlexGrid* g, int idTurno) {
 
 } // namespace
 
-class TestFrmTurnosObservaciones : public QObject {
+class TestFrmTurnosObservaciones : public QObject, public EscenarioDialogo {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
-    QDate lunes;
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        RegistraPantallasTurnos();
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        entorno->Ingresa();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        AnchoPantallaPx = 1024;
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Administrativos' WHERE IdUsuario = 1"));
-        lunes = Proximo(Qt::Monday);
-        Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
+        PreparaCaso();
         Horario(1, 2, 2, "08:00", "12:00", 30, "1");
         Obra(1, QStringLiteral("OSDE"));
         Obra(2, QStringLiteral("Swiss Medical"));
@@ -315,8 +302,7 @@ class TestFrmTurnosObservaciones : public QObject {
     // A double click opens the dialog on the row; the save writes the row's phone,
     // insurer, age and note back and the day is not laid out again.
     void libroEscribeLaFila() {
-        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
-        libro->MV1->setSelectedDate(lunes);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"), lunes);
         FlexGrid* g = libro->grdTurnos;
         const int f = EligeTurno(g, 7);
         QVERIFY(f > 0);
@@ -359,8 +345,7 @@ class TestFrmTurnosObservaciones : public QObject {
     // The second update fails: both rows, the book's row and the dialog stay as they were;
     // a second try after the fault is gone saves both.
     void fallaDelPaciente() {
-        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
-        libro->MV1->setSelectedDate(lunes);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"), lunes);
         FlexGrid* g = libro->grdTurnos;
         const int f = EligeTurno(g, 7);
         QVERIFY(f > 0);
@@ -412,8 +397,7 @@ class TestFrmTurnosObservaciones : public QObject {
 
     // An error while the dialog loads is the book's to show, and no dialog opens.
     void errorAlCargar() {
-        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
-        libro->MV1->setSelectedDate(lunes);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"), lunes);
         QVERIFY(EligeTurno(libro->grdTurnos, 7) > 0);
         Ejecuta(QStringLiteral("ALTER TABLE ObraSocial RENAME TO ObraSocialAparte"));
         libro->grdTurnos_DblClick();

@@ -35,13 +35,8 @@ const QString Lista = QStringLiteral("DgLocalidades");
 
 // The reminders stored, by key: "key dd/mm/yyyy text"; the reserved row 0 left out.
 QStringList Guardados() {
-    const RsPtr rs = AbreRecordset(QStringLiteral("SELECT * FROM nRecordatorio WHERE Id <> 0 ORDER BY Id"));
-    QStringList r;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        r << QStringLiteral("%1 %2 %3")
-                 .arg(rs->Texto("Id"), ComoFecha(rs->Valor("Fecha")).toString("dd/MM/yyyy"),
-                      rs->Texto("Descripcion"));
-    return r;
+    return Fechados(
+        QStringLiteral("SELECT Id, Fecha, Descripcion FROM nRecordatorio WHERE Id <> 0 ORDER BY Id"));
 }
 
 // The list's keys as shown, top down.
@@ -424,9 +419,7 @@ class TestFrmTurnosRecordatorio : public QObject, public Escenario<frmTurnosReco
         Prueba::Pulsa(f, "cmdAceptar");
         Prueba::QuitaFalla();
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"));
         QCOMPARE(Guardados(), QStringList{"1 01/05/2031 Uno"});
         QVERIFY(alta ? f->EstaAgregando() : f->EstaModificando());
         QCOMPARE(Caja(f, 1), QStringLiteral("Nuevo"));
@@ -435,10 +428,7 @@ class TestFrmTurnosRecordatorio : public QObject, public Escenario<frmTurnosReco
 
     void seAbrePorNombre() {
         RegistraPantallasTurnos();
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmTurnosRecordatorio"));
-        QVERIFY(qobject_cast<frmTurnosRecordatorio*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmTurnosRecordatorio")), w);
-        delete w;
+        CompruebaAbrePorNombre<frmTurnosRecordatorio>(QStringLiteral("frmTurnosRecordatorio"));
     }
 
     // As the README shows it, with every text whole.

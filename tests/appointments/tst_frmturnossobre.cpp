@@ -51,12 +51,9 @@ QStringList Textos(QComboBox* c) {
 
 } // namespace
 
-class TestFrmTurnosSobre : public QObject {
+class TestFrmTurnosSobre : public QObject, public EscenarioDialogo {
     Q_OBJECT
-    std::unique_ptr<Prueba::Entorno> entorno;
-    std::unique_ptr<Prueba::GrabadorMensajes> msg;
     std::unique_ptr<frmTurnosSobre> d;
-    QDate lunes;
 
     frmTurnosSobre* Dialogo(const QVector<UltimoTurno>& ultimos = {{QStringLiteral("12:30"), 30}}) {
         d = std::make_unique<frmTurnosSobre>();
@@ -78,8 +75,7 @@ class TestFrmTurnosSobre : public QObject {
                 QTime(9, 0).addSecs(1800 * k).toString(QStringLiteral("HH:mm")).toLatin1();
             Turno(k + 1, 2, lunes, hora.constData(), 40);
         }
-        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
-        libro->MV1->setSelectedDate(lunes);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"), lunes);
         return libro;
     }
     // Answers the next overbooking dialog with the patient, accepting; 'propuesta' gets
@@ -111,19 +107,9 @@ class TestFrmTurnosSobre : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        RegistraPantallasTurnos();
-    }
+    void initTestCase() { AbreEntorno(); }
     void init() {
-        entorno->Reinicia();
-        entorno->Ingresa();
-        msg = std::make_unique<Prueba::GrabadorMensajes>();
-        AnchoPantallaPx = 1024;
-        Ejecuta(QStringLiteral("UPDATE nUsuarios SET Categoria = 'Administrativos' WHERE IdUsuario = 1"));
-        lunes = Proximo(Qt::Monday);
-        Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
+        PreparaCaso();
         Obra(1, QStringLiteral("OSDE"));
         Paciente(40, QStringLiteral("PEREZ JUAN"), QDate(1980, 1, 1), QStringLiteral("4455-6677"), 1);
         Paciente(41, QStringLiteral("GOMEZ ANA"), QVariant(), QString(), 1);
@@ -204,26 +190,7 @@ class TestFrmTurnosSobre : public QObject {
     // The patient by his document: shown with eight digits; a number that finds nobody
     // (beyond 32 bits included) empties the surname and the patient chosen.
     void documento_data() {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("caja");
-        QTest::addColumn<QString>("persona");
-        QTest::addColumn<QString>("elegido");
-        QTest::newRow("encontrado") << "41"
-                                    << "00000041"
-                                    << "GOMEZ ANA"
-                                    << "00000041";
-        QTest::newRow("sin ceros delante") << "000041"
-                                           << "00000041"
-                                           << "GOMEZ ANA"
-                                           << "00000041";
-        QTest::newRow("nadie con ese número") << "77"
-                                              << "77"
-                                              << ""
-                                              << "";
-        QTest::newRow("más largo que 32 bits") << "12345678901"
-                                               << "12345678901"
-                                               << ""
-                                               << "";
+        FilasDocumento();
         QTest::newRow("vacío") << "  "
                                << "  "
                                << ""

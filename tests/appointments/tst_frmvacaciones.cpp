@@ -82,12 +82,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
     QDateEdit* Hasta() { return f->findChild<QDateEdit*>("dthasta"); }
     QString Foco() { return f->focusWidget() ? f->focusWidget()->objectName() : QString(); }
 
-    static void Elige(QComboBox* c, const QString& texto) {
-        const int i = c->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void Elige(QComboBox* c, const QString& texto) { Prueba::Elige(c, texto); }
     // "&Nuevo" and a period entered.
     void Nuevo(const QString& profesional, const QString& motivo, const QDate& desde, const QDate& hasta) {
         Prueba::Pulsa(f, "cmdAgregar");
@@ -514,9 +509,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
 
-        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"));
-        msg->Limpia();
-        libro->MV1->setSelectedDate(lunes);
+        auto* libro = LibroDe(QStringLiteral("Lic. Bruno Sosa"), lunes, msg.get());
         QCOMPARE(msg->Textos(), mensajes);
         QCOMPARE(libro->grdTurnos->Rows(), mensajes.isEmpty() ? 5 : 2);
         delete libro;
@@ -524,10 +517,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
 
     void seAbrePorNombre() {
         RegistraPantallasTurnos();
-        QWidget* w = Ventanas::AbrePantalla(QStringLiteral("frmVacaciones"));
-        QVERIFY(qobject_cast<frmVacaciones*>(w));
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmVacaciones")), w);
-        delete w;
+        CompruebaAbrePorNombre<frmVacaciones>(QStringLiteral("frmVacaciones"));
     }
 
     void captura() {

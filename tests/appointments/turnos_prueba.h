@@ -1,18 +1,24 @@
 #pragma once
 // Seed rows of the appointment book's tests.
 #include "appointments/frmturnosnuevo.h"
+#include "appointments/pantallas.h"
 #include "appointments/turnos.h"
+#include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
+#include "core/database/recordset.h"
 #include "core/screens/listacodigos.h"
 #include "tests/common/prueba.h"
 
+#include <QCalendarWidget>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QTest>
+
+#include <memory>
 
 namespace TurnosPrueba {
 
@@ -101,6 +107,18 @@ inline void Turno(int id, int profesional, const QDate& dia, const char* hora, q
          QStringLiteral("Profesional: X. ") + nota, nota});
 }
 
+// The rows of a query of three columns (key, day, text) as "key dd/mm/yyyy text".
+inline QStringList Fechados(const QString& sql) {
+    const RsPtr rs = AbreRecordset(sql);
+    QStringList r;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        r << QStringLiteral("%1 %2 %3")
+                 .arg(rs->Valor(0).toString(),
+                      ModZelt::ComoFecha(rs->Valor(1)).toString(QStringLiteral("dd/MM/yyyy")),
+                      rs->Valor(2).toString());
+    return r;
+}
+
 inline void Recordatorio(int id, const QDate& dia, const QString& texto) {
     ModZelt::Ejecuta(QStringLiteral("INSERT INTO nRecordatorio (Id, Descripcion, Fecha) VALUES (?, ?, ?)"),
                      {id, texto, ModZelt::FormatoFecha(dia)});
@@ -118,10 +136,76 @@ inline QDate Proximo(int diaSemana) {
 inline frmTurnosNuevo* LibroDe(const QString& profesional) {
     auto* libro = new frmTurnosNuevo;
     libro->show();
-    const int i = libro->cboPro->findText(profesional);
-    libro->cboPro->setCurrentIndex(i);
-    emit libro->cboPro->activated(i);
+    Prueba::Elige(libro->cboPro, profesional);
     return libro;
+}
+
+// The book of the professional with the day picked (the caller deletes it); 'msg', when
+// given, is cleared first, so it holds what the day's choice showed.
+inline frmTurnosNuevo* LibroDe(const QString& profesional, const QDate& dia,
+                               Prueba::GrabadorMensajes* msg = nullptr) {
+    frmTurnosNuevo* libro = LibroDe(profesional);
+    if (msg) msg->Limpia();
+    libro->MV1->setSelectedDate(dia);
+    return libro;
+}
+
+// The book's cases start on a 1024-pixel screen with the logged-in user no professional (so
+// the book lists only the professionals seeded); returns next Monday, their day.
+inline QDate PreparaLibro() {
+    ModZelt::AnchoPantallaPx = 1024;
+    ModZelt::Ejecuta(
+        QStringLiteral("UPDATE nUsuarios SET Categoria = 'Administrativos' WHERE IdUsuario = 1"));
+    return Proximo(Qt::Monday);
+}
+
+// What the tests of the book's dialogs share: one database for the run with the book's
+// screens registered by name; each case after the login with a message recorder, the book
+// prepared (PreparaLibro) and the professional "Lic. Bruno Sosa" (2).
+class EscenarioDialogo {
+  protected:
+    std::unique_ptr<Prueba::Entorno> entorno;
+    std::unique_ptr<Prueba::GrabadorMensajes> msg;
+    QDate lunes;
+
+    void AbreEntorno() {
+        entorno = std::make_unique<Prueba::Entorno>();
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        RegistraPantallasTurnos();
+    }
+    void PreparaCaso() {
+        entorno->Reinicia();
+        entorno->Ingresa();
+        msg = std::make_unique<Prueba::GrabadorMensajes>();
+        lunes = PreparaLibro();
+        Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
+    }
+};
+
+// The rows of a patient's document box (columns texto, caja, persona, elegido) the book
+// and the overbooking dialog share, with "GOMEZ ANA" as 41: the number found with or
+// without zeros before it, and two that find nobody (one beyond 32 bits).
+inline void FilasDocumento() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("persona");
+    QTest::addColumn<QString>("elegido");
+    QTest::newRow("encontrado") << "41"
+                                << "00000041"
+                                << "GOMEZ ANA"
+                                << "00000041";
+    QTest::newRow("ceros delante") << "000041"
+                                   << "00000041"
+                                   << "GOMEZ ANA"
+                                   << "00000041";
+    QTest::newRow("nadie con ese número") << "77"
+                                          << "77"
+                                          << ""
+                                          << "";
+    QTest::newRow("más largo que 32 bits") << "12345678901"
+                                           << "12345678901"
+                                           << ""
+                                           << "";
 }
 
 } // namespace TurnosPrueba

@@ -283,12 +283,4 @@ inline QStringList FrecuenciasGuardadas(int registro) {
     return r;
 }
 
-// The last message shows the forced failure's text (Prueba::Falla), critical, under 'titulo'.
-inline void MuestraFallaForzada(const Prueba::GrabadorMensajes& msg, const QString& titulo) {
-    QVERIFY(!msg.vistos.isEmpty());
-    QVERIFY2(msg.Ultimo().texto.contains(QLatin1String("fallo forzado")), qPrintable(msg.Ultimo().texto));
-    QCOMPARE(msg.Ultimo().estilo, 16);
-    QCOMPARE(msg.Ultimo().titulo, titulo);
-}
-
 } // namespace ClinicaPrueba

@@ -398,7 +398,7 @@ class TestCatalogoHabitos : public QObject, public AbmPrueba::Escenario<Catalogo
         Carga("2");
         Pulsa("cmdEliminar");
         QCOMPARE(msg->vistos.size(), 2);
-        MuestraFallaForzada(*msg, QStringLiteral("Error"));
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Error"));
         QCOMPARE(Filas(), 3);
         QCOMPARE(Lista().size(), 3);
     }
@@ -414,7 +414,7 @@ class TestCatalogoHabitos : public QObject, public AbmPrueba::Escenario<Catalogo
         Pon(2, QStringLiteral("25"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        MuestraFallaForzada(*msg, QStringLiteral("Consultorio"));
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Consultorio"));
         QVERIFY(f->EstaAgregando());
         QCOMPARE(Box(0), QStringLiteral("4"));
         QCOMPARE(Box(1), QStringLiteral("¿Come solo?"));

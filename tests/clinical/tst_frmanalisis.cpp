@@ -40,34 +40,18 @@ int Analisis() {
 
 } // namespace
 
-class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis> {
+class TestFrmAnalisis : public QObject, public AbmPrueba::EscenarioCatalogo<frmAnalisis> {
     Q_OBJECT
-    QComboBox* Grupo() { return f->findChild<QComboBox*>(QStringLiteral("cboGrupo")); }
-    QComboBox* Ver() { return f->findChild<QComboBox*>(QStringLiteral("cboVer")); }
     QLineEdit* Linea(int i) { return f->findChild<QLineEdit*>(QStringLiteral("txtFields_%1").arg(i)); }
     QString Box(int i) { return AbmPrueba::Caja(f, i); }
-    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
     void Carga(const QString& codigo) { AbmPrueba::CargaCodigo(f, codigo); }
-    // The user picks a group from the list.
-    void Elige(const QString& grupo) {
-        const int i = Grupo()->findText(grupo);
-        QVERIFY2(i >= 0, qPrintable(grupo));
-        Grupo()->setCurrentIndex(i);
-        emit Grupo()->activated(i);
-    }
     // A new analysis with what the checks need.
     void Nuevo(const QString& nombre, const QString& grupo) {
         Pulsa("cmdAgregar");
         AbmPrueba::Escribe(f, 1, nombre);
-        Elige(grupo);
+        EligeGrupo(grupo);
     }
-    QStringList Nombres() {
-        const RsPtr rs = f->Lista();
-        QStringList r;
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            r << rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Descripcion"))).toString();
-        return r;
-    }
+    QStringList Nombres() { return Listados(QStringLiteral("Descripcion")); }
 
   private slots:
     void initTestCase() { AbreEntorno(); }
@@ -140,7 +124,7 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis>
         QCOMPARE(Box(0), QStringLiteral("31"));
         QCOMPARE(f->focusWidget(), Linea(1));
         AbmPrueba::Escribe(f, 1, QStringLiteral("Ácido úrico"));
-        Elige(QStringLiteral("Química"));
+        EligeGrupo(QStringLiteral("Química"));
         QCOMPARE(Box(3), QStringLiteral("4"));
         AbmPrueba::Escribe(f, 4, QStringLiteral("3,5 a 7,2"));
         Linea(5)->setFocus();
@@ -201,10 +185,7 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis>
         QFETCH(QString, mensaje);
         QFETCH(QString, foco);
         Abre();
-        Pulsa("cmdAgregar");
-        AbmPrueba::Escribe(f, 0, codigo);
-        AbmPrueba::Escribe(f, 1, nombre);
-        if (!grupo.isEmpty()) Elige(grupo);
+        NuevoConGrupo(codigo, nombre, grupo);
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{mensaje});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
@@ -268,7 +249,7 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis>
             Pulsa("cmdModificar");
             QVERIFY(f->EstaModificando());
         }
-        Elige(grupo);
+        EligeGrupo(grupo);
         QCOMPARE(Box(3), orden);
     }
 
@@ -283,14 +264,7 @@ class TestFrmAnalisis : public QObject, public AbmPrueba::Escenario<frmAnalisis>
     void grupoEscrito() {
         QFETCH(QString, texto);
         QFETCH(bool, aceptado);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        Pulsa("cmdAgregar");
-        AbmPrueba::Escribe(f, 1, QStringLiteral("Nueva"));
-        Grupo()->setFocus();
-        Grupo()->setEditText(texto);
-        Linea(1)->setFocus();
+        EscribeGrupo(QStringLiteral("Nueva"), texto, "txtFields_1");
         if (aceptado) {
             QVERIFY(msg->vistos.isEmpty());
             Pulsa("cmdAceptar");

@@ -35,13 +35,7 @@ class TestFrmAnalisisGrupo : public QObject, public AbmPrueba::Escenario<frmAnal
     QString Box(int i) { return AbmPrueba::Caja(f, i); }
     void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
     QLineEdit* Filtro() { return f->findChild<QLineEdit*>(QStringLiteral("txtfiltro")); }
-    QStringList Nombres() {
-        const RsPtr rs = f->Lista();
-        QStringList r;
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            r << rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Descripcion"))).toString();
-        return r;
-    }
+    QStringList Nombres() { return Listados(QStringLiteral("Descripcion")); }
     void Carga(const char* codigo) { AbmPrueba::CargaCodigo(f, QString::fromLatin1(codigo)); }
 
   private slots:

@@ -434,7 +434,7 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         Prueba::Falla(tabla, QStringLiteral("INSERT"), QStringLiteral("NEW.IdTabla = 3"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        MuestraFallaForzada(*msg, QStringLiteral("Consultorio"));
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
         CompruebaGuardadoAntes();
         QCOMPARE(Cabecera("IdUsuario").toInt(), 4);
@@ -564,22 +564,9 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
 
     // The catalogue buttons open their screens under the menu gate, once each.
     void catalogos_data() {
-        QTest::addColumn<QString>("boton");
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("pantalla");
-        QTest::addColumn<bool>("habilitado");
-        QTest::newRow("preguntas") << "XpBs1"
-                                   << "MnuHabitosPreguntas"
-                                   << "frmHabitosPre" << true;
-        QTest::newRow("alimentos") << "cmdAlimentos"
-                                   << "MnuHabitosAlimentos"
-                                   << "frmHabitosAlimentos" << true;
-        QTest::newRow("preguntas sin derecho") << "XpBs1"
-                                               << "MnuHabitosPreguntas"
-                                               << "frmHabitosPre" << false;
-        QTest::newRow("alimentos sin derecho") << "cmdAlimentos"
-                                               << "MnuHabitosAlimentos"
-                                               << "frmHabitosAlimentos" << false;
+        AbmPrueba::FilasAbridores(
+            {{"preguntas", "XpBs1", "MnuHabitosPreguntas", "frmHabitosPre"},
+             {"alimentos", "cmdAlimentos", "MnuHabitosAlimentos", "frmHabitosAlimentos"}});
     }
     void catalogos() {
         QFETCH(QString, boton);

@@ -32,37 +32,17 @@ QVariant Columna(int id, const char* columna) {
 
 } // namespace
 
-class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatologias> {
+class TestFrmPatologias : public QObject, public AbmPrueba::EscenarioCatalogo<frmPatologias> {
     Q_OBJECT
-    QComboBox* Grupo() { return f->findChild<QComboBox*>(QStringLiteral("cboGrupo")); }
-    QComboBox* Ver() { return f->findChild<QComboBox*>(QStringLiteral("cboVer")); }
     QString Box(int i) { return AbmPrueba::Caja(f, i); }
-    void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
     bool Activo(const char* nombre) { return AbmPrueba::Habilitado(f, QString::fromLatin1(nombre)); }
-    // The user picks a group from the list.
-    void Elige(const QString& grupo) {
-        const int i = Grupo()->findText(grupo);
-        QVERIFY2(i >= 0, qPrintable(grupo));
-        Grupo()->setCurrentIndex(i);
-        emit Grupo()->activated(i);
-    }
     // The row of the list that holds a pathology, clicked.
     void ClicPatologia(const QString& nombre) {
-        const RsPtr rs = f->Lista();
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            if (rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Nombre"))).toString() == nombre) {
-                AbmPrueba::ClicFila(f, Lista, i);
-                return;
-            }
-        QFAIL(qPrintable(nombre));
+        const int i = Nombres().indexOf(nombre);
+        QVERIFY2(i >= 0, qPrintable(nombre));
+        AbmPrueba::ClicFila(f, Lista, i);
     }
-    QStringList Nombres() {
-        const RsPtr rs = f->Lista();
-        QStringList r;
-        for (int i = 0; i < rs->RecordCount(); ++i)
-            r << rs->ValorEn(i, rs->IndiceCampo(QStringLiteral("Nombre"))).toString();
-        return r;
-    }
+    QStringList Nombres() { return Listados(QStringLiteral("Nombre")); }
 
   private slots:
     void initTestCase() { AbreEntorno(); }
@@ -120,7 +100,7 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
         Pulsa("cmdAgregar");
         QCOMPARE(Box(0), QStringLiteral("32"));
         AbmPrueba::Escribe(f, 1, QStringLiteral("Hígado graso"));
-        Elige(QStringLiteral("Grupo B"));
+        EligeGrupo(QStringLiteral("Grupo B"));
         QCOMPARE(Box(3), QStringLiteral("3"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
@@ -170,10 +150,7 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
         QFETCH(QString, mensaje);
         QFETCH(QString, foco);
         Abre();
-        Pulsa("cmdAgregar");
-        AbmPrueba::Escribe(f, 0, codigo);
-        AbmPrueba::Escribe(f, 1, nombre);
-        if (!grupo.isEmpty()) Elige(grupo);
+        NuevoConGrupo(codigo, nombre, grupo);
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{mensaje});
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
@@ -207,7 +184,7 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
         } else {
             Pulsa("cmdAgregar");
         }
-        Elige(grupo);
+        EligeGrupo(grupo);
         QCOMPARE(Box(3), orden);
     }
 
@@ -223,15 +200,8 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
     void grupoEscrito() {
         QFETCH(QString, texto);
         QFETCH(bool, aceptado);
-        Abre();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        Pulsa("cmdAgregar");
-        AbmPrueba::Escribe(f, 1, QStringLiteral("Nueva"));
-        Grupo()->setFocus();
-        Grupo()->setEditText(texto);
         // Leaving the combo for the name box.
-        f->findChild<QWidget*>(QStringLiteral("txtFields_1"))->setFocus();
+        EscribeGrupo(QStringLiteral("Nueva"), texto, "txtFields_1");
         if (aceptado) {
             QVERIFY(msg->vistos.isEmpty());
             // A typed name chooses the group without proposing an order.
@@ -315,7 +285,7 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
         Ejecuta(QStringLiteral("UPDATE nPatologias SET Modifica = NULL WHERE Id = 31"));
         Abre();
         Pulsa("cmdAgregar");
-        Elige(QStringLiteral("Grupo A"));
+        EligeGrupo(QStringLiteral("Grupo A"));
         Pulsa("cmdCancelar");
         ClicPatologia(QStringLiteral("Zeta"));
         QCOMPARE(Grupo()->currentText(), QStringLiteral("Grupo C"));
@@ -337,7 +307,7 @@ class TestFrmPatologias : public QObject, public AbmPrueba::Escenario<frmPatolog
         Abre();
         Pulsa("cmdAgregar");
         AbmPrueba::Escribe(f, 1, QStringLiteral("Nueva"));
-        Elige(QStringLiteral("Grupo A"));
+        EligeGrupo(QStringLiteral("Grupo A"));
         AbmPrueba::Escribe(f, 3, QStringLiteral("2,5"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);

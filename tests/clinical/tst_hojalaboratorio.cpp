@@ -505,10 +505,7 @@ class TestHojaLaboratorio : public QObject, AbmPrueba::Escenario<frmPersonasAP> 
                      QStringLiteral("NEW.IdAnalisis = 20"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QLatin1String("falla forzada")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
+        Prueba::MuestraFalla(*msg, QLatin1String("falla forzada"), QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
         QCOMPARE(Hojas(), 1);
         QCOMPARE(Cabecera(5, "Descripcion").toString(), QStringLiteral("antes"));

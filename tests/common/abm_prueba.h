@@ -10,6 +10,7 @@
 #include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace AbmPrueba {
@@ -123,6 +125,28 @@ inline void CompruebaDerechoImprimir(const std::function<QWidget*()>& abre) {
     QVERIFY(Habilitado(w, QStringLiteral("cmdSalir")));
 }
 
+// A button that opens a screen behind a main-window item.
+struct Abridor {
+    const char* caso;
+    const char* boton;
+    const char* menu;
+    const char* pantalla;
+};
+
+// The rows of the buttons that open screens behind main-window items (columns boton, menu,
+// pantalla, habilitado): each button with its item enabled, then disabled ("sin derecho").
+inline void FilasAbridores(std::initializer_list<Abridor> abridores) {
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<bool>("habilitado");
+    for (const Abridor& a : abridores)
+        for (const bool habilitado : {true, false})
+            QTest::addRow(habilitado ? "%s" : "%s sin derecho", a.caso)
+                << QString::fromLatin1(a.boton) << QString::fromLatin1(a.menu)
+                << QString::fromLatin1(a.pantalla) << habilitado;
+}
+
 // A screen registered by name opens as a single instance: opening it again brings the first.
 template <class T> void CompruebaAbrePorNombre(const QString& nombre) {
     QWidget* w = Ventanas::AbrePantalla(nombre);
@@ -167,6 +191,14 @@ template <class T> class Escenario {
     }
     void Pulsa(const char* boton) { Prueba::Pulsa(f, QString::fromLatin1(boton)); }
     bool Activo(const char* nombre) const { return W(nombre)->isEnabled(); }
+    // One column of the record list's rows as listed (values as stored).
+    QStringList Listados(const QString& campo) const {
+        const RsPtr rs = f->Lista();
+        QStringList r;
+        for (int i = 0; i < rs->RecordCount(); ++i)
+            r << rs->ValorEn(i, rs->IndiceCampo(campo)).toString();
+        return r;
+    }
 
     T* Abre() {
         f = new T;
@@ -198,6 +230,35 @@ template <class T> class Escenario {
         msg.reset();
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();
+    }
+};
+
+// The steps the tests of a grouped catalogue share: a group list "cboGrupo" that proposes
+// the order within the group, and the "Mostrar" flag "cboVer".
+template <class T> class EscenarioCatalogo : public Escenario<T> {
+  protected:
+    using Escenario<T>::f;
+
+    QComboBox* Grupo() const { return f->template findChild<QComboBox*>(QStringLiteral("cboGrupo")); }
+    QComboBox* Ver() const { return f->template findChild<QComboBox*>(QStringLiteral("cboVer")); }
+    // The user picks a group from the list.
+    void EligeGrupo(const QString& grupo) { Prueba::Elige(Grupo(), grupo); }
+    // "&Nuevo" with its code and name typed and the group picked (none when empty).
+    void NuevoConGrupo(const QString& codigo, const QString& nombre, const QString& grupo) {
+        this->Pulsa("cmdAgregar");
+        Escribe(f, 0, codigo);
+        Escribe(f, 1, nombre);
+        if (!grupo.isEmpty()) EligeGrupo(grupo);
+    }
+    // In the active window, a new record named 'nombre' whose group is typed rather than
+    // picked; then the list is left for the control 'siguiente'.
+    void EscribeGrupo(const QString& nombre, const QString& texto, const char* siguiente) {
+        QVERIFY(this->AbreActiva());
+        this->Pulsa("cmdAgregar");
+        Escribe(f, 1, nombre);
+        Grupo()->setFocus();
+        Grupo()->setEditText(texto);
+        this->W(siguiente)->setFocus();
     }
 };
 

@@ -333,6 +333,20 @@ QImage ImagenInforme(const Informes::Documento& d, int pagina) {
     return img;
 }
 
+void MuestraFalla(const GrabadorMensajes& msg, const QString& parte, const QString& titulo) {
+    QVERIFY(!msg.vistos.isEmpty());
+    QVERIFY2(msg.Ultimo().texto.contains(parte), qPrintable(msg.Ultimo().texto));
+    QCOMPARE(msg.Ultimo().estilo, int(Msg::vbCritical));
+    if (!titulo.isNull()) QCOMPARE(msg.Ultimo().titulo, titulo);
+}
+
+void Elige(QComboBox* c, const QString& texto) {
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
 QStringList TextosLista(const QComboBox* c) {
     QStringList r;
     for (int i = 0; i < c->count(); ++i)

@@ -92,6 +92,10 @@ class GrabadorMensajes {
     QList<int> respuestas_;
 };
 
+// The last message shows a failure: its text holds 'parte' (the forced fault's words, the
+// engine's), the critical icon, and the title when one is given.
+void MuestraFalla(const GrabadorMensajes& msg, const QString& parte, const QString& titulo = QString());
+
 // Runs the action on the next modal widget that appears (polling, up to 'espera' ms);
 // for a dialog opened with exec() after this call.
 void ContestaModal(std::function<void(QWidget*)> accion, int espera = 5000);
@@ -110,6 +114,8 @@ template <class T> T* Hijo(QWidget* ventana, const QString& nombre) {
     return ventana->findChild<T*>(nombre);
 }
 
+// Picks the entry of a list with that text as a click does (fails when none has it).
+void Elige(QComboBox* c, const QString& texto);
 // The entries of a combo and the items of a list, in order.
 QStringList TextosLista(const QComboBox* c);
 QStringList Elementos(const QListWidget* l);

@@ -53,12 +53,6 @@ inline QLineEdit* Linea(QWidget* f, int i) {
     return f->findChild<QLineEdit*>(QStringLiteral("txtFields_%1").arg(i));
 }
 
-// Picks an entry of a pick list as the user does with the mouse.
-inline void Elige(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
+using Prueba::Elige;
 
 } // namespace AlimentosPrueba

@@ -620,8 +620,7 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         }
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "fallo forzado");
         QCOMPARE(Col(10, "Descripcion").toString(), QStringLiteral("Leche entera"));
         QCOMPARE(Valores(10), antes);
         QVERIFY(!Col(21, "Descripcion").isValid());

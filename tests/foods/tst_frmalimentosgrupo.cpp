@@ -164,9 +164,7 @@ class TestFrmAlimentosGrupo : public QObject, public Escenario<frmAlimentosGrupo
         CargaCodigo(f, "3");
         Prueba::Pulsa(f, "cmdEliminar");
         QCOMPARE(msg->vistos.size(), 2);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Error"));
         QCOMPARE(Descripcion(3), QStringLiteral("Lácteos"));
         QCOMPARE(Caja(f, 1), QStringLiteral("Lácteos"));
     }

@@ -359,9 +359,7 @@ class TestFrmAlimentosyEquivalencias : public QObject, public Escenario<frmAlime
         const QStringList antes = Guardados();
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"));
         QCOMPARE(Guardados(), antes);
         QCOMPARE(Prueba::CuentaDesdeOtraConexion(
                      *entorno, QStringLiteral("SELECT COUNT(*) FROM nEquivalenciasyAlimentos")),

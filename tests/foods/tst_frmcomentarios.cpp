@@ -287,9 +287,7 @@ class TestFrmComentarios : public QObject, public Escenario<frmComentarios> {
         AbmPrueba::ClicFila(f, "DG1", 0);
         Prueba::Pulsa(f, "cmdEliminar");
         QCOMPARE(msg->vistos.size(), 2);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Error"));
     }
 
     // While adding or editing the list takes no click and the filter stays usable.

@@ -121,8 +121,7 @@ class TestFrmComponentes : public QObject, public Escenario<frmComponentes> {
               QStringLiteral("S"));
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "fallo forzado");
         QVERIFY(!Dato(34, "IdComponente").isValid());
         QCOMPARE(ValorUnico("SELECT COUNT(*) FROM nAlimentosComponentes WHERE IdComponente = 34").toInt(), 0);
     }

@@ -168,9 +168,7 @@ class TestFrmIDRabm : public QObject, public Escenario<frmIDRabm> {
         Prueba::Pulsa(f, "cmdModificar");
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
-        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        Prueba::MuestraFalla(*msg, "fallo forzado", TituloMensajes);
         QCOMPARE(Guardadas(19), antes);
         QVERIFY(f->Editando());
     }

@@ -233,9 +233,7 @@ class TestFrmIngestasDiarias : public QObject, public Escenario<frmIngestasDiari
         CargaCodigo(f, "4");
         Prueba::Pulsa(f, "cmdEliminar");
         QCOMPARE(msg->vistos.size(), 2);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
-        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        Prueba::MuestraFalla(*msg, "fallo forzado", TituloMensajes);
         QCOMPARE(Caja(f, 1), QStringLiteral("Merienda"));
         QCOMPARE(Total(), QStringLiteral("6"));
     }

@@ -40,13 +40,7 @@ int Cuenta() {
     return AbmPrueba::Cuenta(QStringLiteral("ObraSocial"));
 }
 
-// The user's choice of a pick-list row.
-void Elige(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
+using Prueba::Elige;
 } // namespace
 
 class TestFrmObra : public QObject, public Escenario<frmobra> {
@@ -281,8 +275,7 @@ class TestFrmObra : public QObject, public Escenario<frmobra> {
         Prueba::Pulsa(f, "cmdAceptar");
         Ejecuta(QStringLiteral("DROP TRIGGER rechaza"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("rechazado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "rechazado");
         QVERIFY(f->EstaAgregando());
         QVERIFY(!f->EnTransaccion());
         QCOMPARE(Caja(f, 0), QStringLiteral("6"));

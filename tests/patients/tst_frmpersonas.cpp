@@ -752,22 +752,8 @@ class TestFrmPersonas : public QObject, public AbmPrueba::Escenario<frmPersonas>
     }
 
     void nuevaLocalidadYObra_data() {
-        QTest::addColumn<QString>("boton");
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("pantalla");
-        QTest::addColumn<bool>("habilitado");
-        QTest::newRow("localidad") << "XpBs1"
-                                   << "MnuLocalidades"
-                                   << "frmlocalidades" << true;
-        QTest::newRow("localidad sin permiso") << "XpBs1"
-                                               << "MnuLocalidades"
-                                               << "frmlocalidades" << false;
-        QTest::newRow("obra") << "XpBs2"
-                              << "MnuObras"
-                              << "frmobra" << true;
-        QTest::newRow("obra sin permiso") << "XpBs2"
-                                          << "MnuObras"
-                                          << "frmobra" << false;
+        AbmPrueba::FilasAbridores({{"localidad", "XpBs1", "MnuLocalidades", "frmlocalidades"},
+                                   {"obra", "XpBs2", "MnuObras", "frmobra"}});
     }
     void nuevaLocalidadYObra() {
         QFETCH(QString, boton);

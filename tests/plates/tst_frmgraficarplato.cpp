@@ -416,9 +416,7 @@ class TstFrmGraficarPlato : public QObject, public Escenario<frmGraficarPlato> {
         ContestaArchivo(grande.fileName());
         Pulsa(QStringLiteral("cmdIMGSeleccionar"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("32 MB")), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
-        QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
+        Prueba::MuestraFalla(*msg, QStringLiteral("32 MB"), TituloMensajes);
         QCOMPARE(Galeria(), antes);
         QVERIFY(Editando());
     }
@@ -575,9 +573,7 @@ class TstFrmGraficarPlato : public QObject, public Escenario<frmGraficarPlato> {
         Obs(1)->setPlainText(QStringLiteral("comentario"));
         Pulsa(QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"));
         QCOMPARE(Tablas(), antes);
         QVERIFY(!f->EnTransaccion());
         QVERIFY(Editando());
@@ -645,9 +641,7 @@ class TstFrmGraficarPlato : public QObject, public Escenario<frmGraficarPlato> {
                       QStringLiteral("OLD.IdRegistro = 2"));
         Pulsa(QStringLiteral("cmdEliminar"));
         QCOMPARE(msg->vistos.size(), 2);
-        QVERIFY2(msg->Ultimo().texto.contains(QStringLiteral("fallo forzado")),
-                 qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"));
         QCOMPARE(Tablas(), antes);
         QVERIFY(!f->EnTransaccion());
     }

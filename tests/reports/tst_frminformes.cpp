@@ -49,12 +49,7 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
         Ventanas::Registra(f);
         return f;
     }
-    void Elige(QComboBox* c, const QString& texto) {
-        const int i = c->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void Elige(QComboBox* c, const QString& texto) { Prueba::Elige(c, texto); }
     void Marzo() {
         f->ChkProf[0]->setChecked(true);
         f->DT1->setDate(QDate(2018, 3, 1));

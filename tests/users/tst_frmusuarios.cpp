@@ -34,12 +34,7 @@ QVariant Columna(int id, const QString& columna) {
     return AbmPrueba::Columna(QStringLiteral("nUsuarios"), QStringLiteral("IdUsuario"), id, columna);
 }
 
-void Elige(QComboBox* c, const QString& texto) {
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
+using Prueba::Elige;
 
 QStringList Habilitados(QWidget* f) {
     QStringList r;
@@ -364,8 +359,7 @@ class TestFrmUsuarios : public QObject, public Escenario<frmusuarios> {
         Llena(QStringLiteral("EVA"), QStringLiteral("Eva"), QStringLiteral("Profesionales"));
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
+        Prueba::MuestraFalla(*msg, "fallo forzado");
         QVERIFY(!Columna(4, "Nombre").isValid());
         QCOMPARE(Derechos(4), QStringList());
         QCOMPARE(Prueba::CuentaDesdeOtraConexion(*entorno, "SELECT COUNT(*) FROM nUsuariosPermisos"), 0);

@@ -42,12 +42,7 @@ class TestFrmUsuariosPermisosNuevo : public QObject, public AbmPrueba::Escenario
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
     }
-    void EligeUsuario(const QString& login) {
-        const int i = f->cboUsuario->findText(login);
-        QVERIFY2(i >= 0, qPrintable(login));
-        f->cboUsuario->setCurrentIndex(i);
-        emit f->cboUsuario->activated(i);
-    }
+    void EligeUsuario(const QString& login) { Prueba::Elige(f->cboUsuario, login); }
     QList<Fila> Estados() {
         QList<Fila> r;
         for (int fila = 1; fila < f->Flex->Rows(); ++fila) {
@@ -240,9 +235,7 @@ class TestFrmUsuariosPermisosNuevo : public QObject, public AbmPrueba::Escenario
         Clic(1, 2);
         Prueba::Pulsa(f, "cmdGuardar");
         QCOMPARE(msg->vistos.size(), 2);
-        QVERIFY2(msg->Ultimo().texto.contains("fallo forzado"), qPrintable(msg->Ultimo().texto));
-        QCOMPARE(msg->Ultimo().estilo, 16);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Ordavia"));
+        Prueba::MuestraFalla(*msg, "fallo forzado", QStringLiteral("Ordavia"));
         QCOMPARE(Derechos(2), (QStringList{"10:10211", "20:11010", "30:01101"}));
         QCOMPARE(f->EstadoCelda(1, 0), P);
     }

@@ -23,6 +23,27 @@ QByteArray Png(const QSize& s, const QColor& c) {
 class TestImagenes : public QObject {
     Q_OBJECT
   private slots:
+    // The run-time pictures: transparent where nothing is drawn, smoothed edges, the
+    // painting over once the picture is handed back.
+    void lienzo() {
+        const QPixmap px = ModZelt::Lienzo(QSize(20, 12), [](QPainter& p) {
+            QVERIFY(p.testRenderHint(QPainter::Antialiasing));
+            p.setPen(QPen(Qt::red, 2));
+            p.drawLine(QPointF(2, 2), QPointF(17, 9));
+        });
+        QCOMPARE(px.size(), QSize(20, 12));
+        QVERIFY(!px.paintingActive());
+        const QImage img = px.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(img.pixel(19, 0)), 0);
+        QCOMPARE(qAlpha(img.pixel(0, 11)), 0);
+        bool borde = false; // a pixel the line only partly covers
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                borde = borde || (qAlpha(img.pixel(x, y)) > 0 && qAlpha(img.pixel(x, y)) < 255);
+        QVERIFY(borde);
+        QCOMPARE(ModZelt::Lienzo(16, [](QPainter&) {}).size(), QSize(16, 16));
+    }
+
     void rectanguloAjustado_data() {
         QTest::addColumn<QSize>("imagen");
         QTest::addColumn<QSize>("caja");

@@ -130,7 +130,7 @@ class TestUbica : public QObject {
     }
 
     // A blue frame caption leaves the captions inside it black; a picture button has no
-    // text, only its icon and tool tip.
+    // text, only its icon and tool tip; a captioned one no picture.
     void marcoYBoton() {
         QWidget ventana;
         ventana.resize(300, 120);
@@ -161,6 +161,12 @@ class TestUbica : public QObject {
         QCOMPARE(b->toolTip(), QStringLiteral("Buscar Pacientes"));
         QVERIFY(!b->icon().isNull());
         QCOMPARE(b->objectName(), QStringLiteral("cmdBuscar"));
+        // A captioned button: its name and its caption, with its mnemonic.
+        QPushButton* aceptar = Boton(&ventana, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
+        QCOMPARE(aceptar->parentWidget(), &ventana);
+        QCOMPARE(aceptar->objectName(), QStringLiteral("cmdAceptar"));
+        QCOMPARE(aceptar->text(), QStringLiteral("&Aceptar"));
+        QVERIFY(aceptar->icon().isNull());
     }
 };
 
