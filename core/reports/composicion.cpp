@@ -132,14 +132,25 @@ Medidor& Medida() {
     return m;
 }
 
-QLocale LocaleNumeros() {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l;
+// The workstation's locale without group separators, made again only when the
+// default locale changes: a listing formats a number on every row.
+const QLocale& LocaleNumeros() {
+    static QLocale base, numeros = [] {
+        QLocale l;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    const QLocale actual;
+    if (!(actual == base)) {
+        base = actual;
+        numeros = actual;
+        numeros.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+    return numeros;
 }
 
 QString FormateaNumero(double v, const Objeto& o) {
-    const QLocale l = LocaleNumeros();
+    const QLocale& l = LocaleNumeros();
     if (o.formato == u"entero") return l.toString(qRound64(v));
     if (o.decimales >= 0) return l.toString(v, 'f', o.decimales);
     return l.toString(v, 'f', QLocale::FloatingPointShortest);
@@ -263,7 +274,7 @@ class Compositor {
         case Objeto::Tipo::Parametro:
             return parametros_.value(o.nombre);
         case Objeto::Tipo::Campo:
-            return Formatea(Valor(a, o), o);
+            return Campo(Valor(a, o), o);
         case Objeto::Tipo::Suma: {
             const int c = Indice(*a.datos, o.columna, o.posicion, o.linea);
             double total = 0;
@@ -284,6 +295,30 @@ class Compositor {
         default:
             return QString();
         }
+    }
+
+    // A field's text. Dates are read from their text and written again, which costs far
+    // more than the rest of a row, and a listing repeats the same few hundred days.
+    QString Campo(const QVariant& v, const Objeto& o) const {
+        const bool fecha = o.formato == u"fecha" || v.typeId() == QMetaType::QDate;
+        if (!fecha || v.isNull()) return Formatea(v, o);
+        if (fechas_.size() + dias_.size() > 10000) {
+            fechas_.clear();
+            dias_.clear();
+        }
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString();
+            auto it = fechas_.constFind(t);
+            if (it == fechas_.constEnd()) it = fechas_.insert(t, Formatea(v, o));
+            return *it;
+        }
+        if (v.typeId() == QMetaType::QDate) {
+            const qint64 dia = v.toDate().toJulianDay();
+            auto it = dias_.constFind(dia);
+            if (it == dias_.constEnd()) it = dias_.insert(dia, Formatea(v, o));
+            return *it;
+        }
+        return Formatea(v, o);
     }
 
     // The line height of an item's font, looked up once per item.
@@ -560,6 +595,8 @@ class Compositor {
     // By the address of a template's item, which stays put while the report is laid out.
     mutable QHash<std::pair<const Objeto*, const Datos*>, int> columnas_;
     QHash<const Objeto*, double> altos_;
+    mutable QHash<QString, QString> fechas_; // a date's text as stored, as shown
+    mutable QHash<qint64, QString> dias_;    // by Julian day
     Documento doc_;
     double y_ = 0, limite_ = 0, topeCuerpo_ = 0, altoPie_ = 0;
     bool cuerpoVacio_ = true;

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <vector>
 
 namespace Informes {
 
@@ -52,17 +54,15 @@ struct Forma {
 class Formas {
   public:
     const Forma& De(QPainter& p, const Fuente& f, const QString& texto) {
-        const QString clave = QStringLiteral("%1\x1f%2\x1f%3%4%5\x1f")
-                                  .arg(f.familia)
-                                  .arg(f.tamano)
-                                  .arg(f.negrita)
-                                  .arg(f.cursiva)
-                                  .arg(f.subrayado) +
-                              texto;
-        auto it = formas_.constFind(clave);
-        if (it != formas_.constEnd()) return *it;
+        QHash<QString, Forma>& deFuente = PorFuente(f);
+        auto it = deFuente.constFind(texto);
+        if (it != deFuente.constEnd()) return *it;
         // Kept within bounds for documents of many different texts.
-        if (formas_.size() > 50000) formas_.clear();
+        if (cuantas_ > 50000) {
+            fuentes_.clear();
+            cuantas_ = 0;
+            return De(p, f, texto);
+        }
         QTextLayout capa(texto, FuenteQt(f), p.device());
         QTextOption op;
         op.setWrapMode(QTextOption::NoWrap);
@@ -76,15 +76,82 @@ class Formas {
             forma.alto = linea.height();
             forma.corridas = capa.glyphRuns();
         }
-        return *formas_.insert(clave, std::move(forma));
+        ++cuantas_;
+        return *deFuente.insert(texto, std::move(forma));
     }
 
   private:
-    QHash<QString, Forma> formas_;
+    // A report uses a handful of fonts: a short list searched in turn.
+    QHash<QString, Forma>& PorFuente(const Fuente& f) {
+        for (auto& [fuente, formas] : fuentes_)
+            if (fuente.tamano == f.tamano && fuente.negrita == f.negrita && fuente.cursiva == f.cursiva &&
+                fuente.subrayado == f.subrayado && fuente.familia == f.familia)
+                return formas;
+        fuentes_.push_back({f, {}});
+        return fuentes_.back().second;
+    }
+
+    std::vector<std::pair<Fuente, QHash<QString, Forma>>> fuentes_;
+    qsizetype cuantas_ = 0;
 };
 
-// Draws a laid-out line in the box: aligned across as asked, centred up and down.
-void DibujaLinea(QPainter& p, const Forma& forma, const QRectF& r, Qt::Alignment h) {
+// The glyphs of a page gathered by font and colour and drawn as one run each: the PDF
+// writer opens a text object and sets its font and colour for every run it is given, and
+// a listing's page holds hundreds of short texts. Runs with lines of their own (underline)
+// are drawn apart, as their line spans the whole run.
+class Lotes {
+  public:
+    bool Agrega(const QGlyphRun& c, const QPointF& origen, const QColor& color) {
+        if (c.flags() != QGlyphRun::GlyphRunFlags()) return false;
+        const QRawFont fuente = c.rawFont();
+        Lote* l = nullptr;
+        for (Lote& x : lotes_)
+            if (x.color == color && x.fuente == fuente) {
+                l = &x;
+                break;
+            }
+        if (!l) {
+            lotes_.push_back({fuente, color, {}, {}});
+            l = &lotes_.back();
+        }
+        const QList<quint32> glifos = c.glyphIndexes();
+        const QList<QPointF> posiciones = c.positions();
+        const qsizetype n = std::min(glifos.size(), posiciones.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            l->glifos.append(glifos[i]);
+            l->posiciones.append(origen + posiciones[i]);
+        }
+        return true;
+    }
+
+    // Draws what was gathered; before anything that may cover the texts.
+    void Dibuja(QPainter& p) {
+        for (const Lote& l : lotes_) {
+            if (l.glifos.isEmpty()) continue;
+            QGlyphRun r;
+            r.setRawFont(l.fuente);
+            r.setGlyphIndexes(l.glifos);
+            r.setPositions(l.posiciones);
+            p.setPen(l.color);
+            p.drawGlyphRun(QPointF(), r);
+        }
+        lotes_.clear();
+    }
+
+  private:
+    struct Lote {
+        QRawFont fuente;
+        QColor color;
+        QList<quint32> glifos;
+        QList<QPointF> posiciones;
+    };
+    std::vector<Lote> lotes_;
+};
+
+// Draws a laid-out line in the box: aligned across as asked, centred up and down. With
+// 'lotes' the glyphs are gathered there to be drawn later.
+void DibujaLinea(QPainter& p, const Forma& forma, const QRectF& r, Qt::Alignment h, Lotes* lotes,
+                 const QColor& color) {
     double x = r.left();
     if (h == Qt::AlignRight)
         x = r.right() - forma.ancho;
@@ -92,15 +159,21 @@ void DibujaLinea(QPainter& p, const Forma& forma, const QRectF& r, Qt::Alignment
         x = r.left() + (r.width() - forma.ancho) / 2;
     const QPointF origen(x, r.top() + (r.height() - forma.alto) / 2);
     for (const QGlyphRun& c : forma.corridas)
-        p.drawGlyphRun(origen, c);
+        if (!lotes || !lotes->Agrega(c, origen, color)) {
+            p.setPen(color);
+            p.drawGlyphRun(origen, c);
+        }
 }
 
-void Dibuja(QPainter& p, const Documento& d, int n, double k, Formas& formas) {
+void Dibuja(QPainter& p, const Documento& d, int n, double k, Formas& formas, bool agrupa) {
+    Lotes lotes;
+    Lotes* const enLote = agrupa ? &lotes : nullptr;
     const Pagina& pagina = d.paginas.at(n);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const Trazo& t : pagina.trazos) {
+        if (t.tipo != Trazo::Tipo::Texto) lotes.Dibuja(p);
         switch (t.tipo) {
         case Trazo::Tipo::Linea: {
             QPen pen(t.color, std::max(t.grosor * k, 1.0));
@@ -128,7 +201,6 @@ void Dibuja(QPainter& p, const Documento& d, int n, double k, Formas& formas) {
             break;
         }
         case Trazo::Tipo::Texto: {
-            p.setPen(t.color);
             const Qt::Alignment h = Horizontal(t.alinea);
             if (t.unaLinea) {
                 QString s = t.lineas.value(0);
@@ -139,24 +211,25 @@ void Dibuja(QPainter& p, const Documento& d, int n, double k, Formas& formas) {
                 // text wider than its box is clipped to it.
                 const QRectF corte = r.adjusted(-k, -1, k, 1);
                 if (forma.ancho <= corte.width() && forma.alto <= corte.height()) {
-                    DibujaLinea(p, forma, r, h);
+                    DibujaLinea(p, forma, r, h, enLote, t.color);
                 } else {
                     p.save();
                     p.setClipRect(corte);
-                    DibujaLinea(p, forma, r, h);
+                    DibujaLinea(p, forma, r, h, nullptr, t.color);
                     p.restore();
                 }
             } else {
                 for (int i = 0; i < t.lineas.size(); ++i) {
                     const QRectF r(t.rect.left() * k, (t.rect.top() + t.desplazamiento + i * t.altoLinea) * k,
                                    t.rect.width() * k, t.altoLinea * k);
-                    DibujaLinea(p, formas.De(p, t.fuente, t.lineas[i]), r, h);
+                    DibujaLinea(p, formas.De(p, t.fuente, t.lineas[i]), r, h, enLote, t.color);
                 }
             }
             break;
         }
         }
     }
+    lotes.Dibuja(p);
     p.restore();
 }
 
@@ -164,7 +237,7 @@ void Dibuja(QPainter& p, const Documento& d, int n, double k, Formas& formas) {
 
 void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
     Formas formas;
-    Dibuja(p, d, n, k, formas);
+    Dibuja(p, d, n, k, formas, false);
 }
 
 void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
@@ -183,7 +256,7 @@ void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
     Formas formas;
     for (int i = 0; i < d.paginas.size(); ++i) {
         if (i > 0) w.newPage();
-        Dibuja(p, d, i, k, formas);
+        Dibuja(p, d, i, k, formas, true);
     }
     p.end();
 }
@@ -213,7 +286,7 @@ void ImprimeDocumento(const Documento& d, QPrinter& impresora) {
         if (i > desde) impresora.newPage();
         p.save();
         p.scale(escala, escala);
-        Dibuja(p, d, i, k, formas);
+        Dibuja(p, d, i, k, formas, true);
         p.restore();
     }
     p.end();

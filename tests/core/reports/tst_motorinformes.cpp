@@ -3,8 +3,10 @@
 #include "core/reports/composicion.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/plantilla.h"
+#include "tests/common/pdf_prueba.h"
 #include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Informes;
@@ -367,6 +369,77 @@ class TstMotorInformes : public QObject {
                 e.Descripcion(),
                 QStringLiteral("No se asignaron los datos del subinforme \"Sub\" del informe \"S.rpt\"."));
         }
+    }
+
+    // The PDF writer draws a page's glyphs together by font and colour: every word keeps
+    // its place, a box drawn after a text still covers it and an underline spans only its
+    // own text.
+    void pdfConTextosAgrupados() {
+        auto texto = [](const QString& s, double x, double y, bool negrita, QColor color,
+                        bool subrayado = false) {
+            // The underlined one large enough for its line to show dark in the picture.
+            const double tamano = subrayado ? 24 : 10;
+            Trazo t;
+            t.rect = QRectF(x, y, subrayado ? 80 : 45, tamano * 0.6);
+            t.lineas = QStringList{s};
+            t.unaLinea = true;
+            t.altoLinea = tamano * 0.4;
+            t.fuente.familia = QStringLiteral("Liberation Sans");
+            t.fuente.tamano = tamano;
+            t.fuente.negrita = negrita;
+            t.fuente.subrayado = subrayado;
+            t.color = color;
+            return t;
+        };
+        Trazo caja;
+        caja.tipo = Trazo::Tipo::Caja;
+        caja.rect = QRectF(18, 58, 44, 10);
+        caja.relleno = Qt::red;
+        caja.grosor = 0;
+        Documento d;
+        d.paginas.append(Pagina());
+        d.paginas[0].trazos = {texto("Uno", 20, 20, false, Qt::black),
+                               texto("Dos", 70, 20, true, Qt::blue),
+                               texto("Tres", 120, 20, false, Qt::black),
+                               texto("Cuatro", 20, 40, true, Qt::blue),
+                               texto("Tapado", 20, 60, false, Qt::black),
+                               caja,
+                               texto("Subrayado", 20, 80, false, Qt::black, true),
+                               texto("Lejos", 120, 80, false, Qt::black)};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("agrupado.pdf"));
+        GuardaPdf(d, pdf, QStringLiteral("Prueba"));
+
+        const QList<Prueba::Palabra> palabras = Prueba::PalabrasPdf(pdf);
+        QCOMPARE(palabras.size(), 7);
+        for (const Trazo& t : d.paginas[0].trazos) {
+            if (t.tipo != Trazo::Tipo::Texto) continue;
+            const QRectF c = Prueba::CajaPalabra(palabras, t.lineas[0]);
+            QVERIFY2(!c.isEmpty(), qPrintable(t.lineas[0]));
+            QVERIFY2(qAbs(c.left() - t.rect.left() / 10) < 0.05, qPrintable(t.lineas[0]));
+            QVERIFY2(c.top() > t.rect.top() / 10 && c.bottom() < t.rect.bottom() / 10,
+                     qPrintable(t.lineas[0]));
+        }
+
+        const QImage hoja = Prueba::ImagenPdf(pdf);
+        QVERIFY(!hoja.isNull());
+        auto oscuro = [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; };
+        // The box covers its text: nothing dark inside it.
+        const QRectF tapa(QPointF(1.85, 5.85), QPointF(6.15, 6.75));
+        QVERIFY(Prueba::CajaColor(
+                    hoja.copy(QRectF(tapa.topLeft() * Prueba::kPxPorCm, tapa.bottomRight() * Prueba::kPxPorCm)
+                                  .toRect()),
+                    oscuro)
+                    .isEmpty());
+        // The blue texts, and only they, are blue.
+        const QRectF azul = Prueba::CajaColor(
+            hoja, [](QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; });
+        QVERIFY(azul.left() < 2.1 && azul.right() > 7.3 && azul.right() < 11.5);
+        QVERIFY(azul.top() > 1.9 && azul.bottom() < 4.7);
+        // The underline runs under "Subrayado" alone.
+        const QLineF regla = Prueba::ReglaPdf(hoja);
+        QVERIFY2(regla.y1() > 8.4 && regla.y1() < 9.44, qPrintable(QString::number(regla.y1())));
+        QVERIFY2(regla.length() > 3 && regla.length() < 8, qPrintable(QString::number(regla.length())));
     }
 };
 
