@@ -75,15 +75,7 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
     // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
     QString codigoVisto;
     void ContestaSelector(const QString& cantidad, bool acepta = true) {
-        codigoVisto = QStringLiteral("<sin selector>");
-        Prueba::ContestaModal([this, cantidad, acepta](QWidget* w) {
-            auto* p = qobject_cast<frmAliyEqui*>(w);
-            if (!p) return;
-            codigoVisto = p->lbl1->text();
-            Prueba::Teclea(p->Text1, cantidad);
-            Prueba::PulsaTecla(p->Text1, Qt::Key_Return);
-            (acepta ? p->cmdAceptar : p->cmdSalir)->click();
-        });
+        AlimentosPrueba::ContestaSelector(&codigoVisto, cantidad, acepta);
     }
 
   private slots:

@@ -3,11 +3,14 @@
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
+#include "foods/frmaliyequi.h"
 #include "tests/common/abm_prueba.h"
 #include "tests/common/prueba.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -54,5 +57,21 @@ inline QLineEdit* Linea(QWidget* f, int i) {
 }
 
 using Prueba::Elige;
+
+// Answers the household-measure picker when it appears: a quantity (none when null) and
+// Enter, then "&Aceptar" or "&Salir". 'visto' gets the food line the picker showed.
+inline void ContestaSelector(QString* visto, const QString& cantidad, bool acepta = true) {
+    *visto = QStringLiteral("<sin selector>");
+    Prueba::ContestaModal([visto, cantidad, acepta](QWidget* w) {
+        auto* p = qobject_cast<frmAliyEqui*>(w);
+        if (!p) return;
+        *visto = p->lbl1->text();
+        if (!cantidad.isNull()) {
+            Prueba::Teclea(p->Text1, cantidad);
+            Prueba::PulsaTecla(p->Text1, Qt::Key_Return);
+        }
+        (acepta ? p->cmdAceptar : p->cmdSalir)->click();
+    });
+}
 
 } // namespace AlimentosPrueba

@@ -8,6 +8,7 @@
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
+#include "tests/foods/alimentos_prueba.h"
 #include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -38,17 +39,7 @@ class TstFrmRecetasEquivalencias
     // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
     QString codigoVisto;
     void ContestaSelector(const QString& cantidad, bool acepta = true) {
-        codigoVisto = QStringLiteral("<sin selector>");
-        Prueba::ContestaModal([this, cantidad, acepta](QWidget* w) {
-            auto* p = qobject_cast<frmAliyEqui*>(w);
-            if (!p) return;
-            codigoVisto = p->lbl1->text();
-            if (!cantidad.isNull()) {
-                Prueba::Teclea(p->Text1, cantidad);
-                Prueba::PulsaTecla(p->Text1, Qt::Key_Return);
-            }
-            (acepta ? p->cmdAceptar : p->cmdSalir)->click();
-        });
+        AlimentosPrueba::ContestaSelector(&codigoVisto, cantidad, acepta);
     }
 
   private slots:
