@@ -340,11 +340,15 @@ void MuestraFalla(const GrabadorMensajes& msg, const QString& parte, const QStri
     if (!titulo.isNull()) QCOMPARE(msg.Ultimo().titulo, titulo);
 }
 
+void Elige(QComboBox* c, int i) {
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
 void Elige(QComboBox* c, const QString& texto) {
     const int i = c->findText(texto);
     QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    Elige(c, i);
 }
 
 QStringList TextosLista(const QComboBox* c) {

@@ -115,6 +115,7 @@ template <class T> T* Hijo(QWidget* ventana, const QString& nombre) {
 }
 
 // Picks the entry of a list with that text as a click does (fails when none has it).
+void Elige(QComboBox* c, int i);
 void Elige(QComboBox* c, const QString& texto);
 // The entries of a combo and the items of a list, in order.
 QStringList TextosLista(const QComboBox* c);

@@ -6,6 +6,7 @@
 #include "core/database/recordset.h"
 
 #include "core/reports/informes.h"
+#include "tests/common/prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,10 +94,13 @@ inline void PacienteYProfesionales() {
              {QStringLiteral("VARON"), QString(), QString(), 0, 0, QDate(1985, 6, 1)});
 }
 
-// Picks an entry of a list as a click does.
-inline void Elige(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+using Prueba::Elige;
+
+// Ticks the given boxes of a sequencer screen (folder, annex) and prints.
+template <class F> void ImprimeMarcadas(F* f, const QList<int>& marcas) {
+    for (int i : marcas)
+        f->Chk1[i]->setChecked(true);
+    Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
 }
 
 // The indexes of the ticked boxes.

@@ -43,11 +43,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
     Q_OBJECT
     QTemporaryDir dir_;
 
-    void Imprime(const QList<int>& formularios) {
-        for (int i : formularios)
-            f->Chk1[i]->setChecked(true);
-        Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
-    }
+    void Imprime(const QList<int>& formularios) { ImprimeMarcadas(f.data(), formularios); }
   private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());

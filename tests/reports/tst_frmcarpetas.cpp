@@ -41,11 +41,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     QTemporaryDir dir_;
 
     // Ticks the parts and prints.
-    void Imprime(const QList<int>& partes) {
-        for (int i : partes)
-            f->Chk1[i]->setChecked(true);
-        Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
-    }
+    void Imprime(const QList<int>& partes) { ImprimeMarcadas(f.data(), partes); }
 
   private slots:
     void initTestCase() {
