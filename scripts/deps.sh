@@ -2,7 +2,7 @@
 # Installs what building, running and testing Tavelo need on Debian 12 (as root or with sudo).
 set -euo pipefail
 PAQUETES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
   libqt6sql6-sqlite libqt6sql6-mysql qt6-translations-l10n
   libsodium-dev libbenchmark-dev

@@ -9,8 +9,13 @@ PUERTO=${PUERTO:-33306}
 case "$accion" in
 start)
   mkdir -p "$dir"
-  mariadb-install-db --no-defaults --auth-root-authentication-method=normal \
-    --datadir="$dir/data" --user="$(id -un)" >"$dir/install.log" 2>&1
+  # --force: the set-up needs no lookup of this machine's own name (grants stay the same).
+  if ! mariadb-install-db --no-defaults --auth-root-authentication-method=normal --force \
+    --datadir="$dir/data" --user="$(id -un)" >"$dir/install.log" 2>&1; then
+    echo "No se pudo preparar el servidor MariaDB de pruebas:" >&2
+    tail -20 "$dir/install.log" >&2 || true
+    exit 1
+  fi
   mariadbd --no-defaults --user="$(id -un)" --datadir="$dir/data" --bind-address=127.0.0.1 \
     --port="$PUERTO" --socket="$dir/mysqld.sock" --pid-file="$dir/mysqld.pid" \
     --innodb-flush-log-at-trx-commit=0 --skip-log-bin --character-set-server=utf8mb4 \
