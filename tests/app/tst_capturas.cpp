@@ -123,7 +123,7 @@ class TstCapturas : public QObject {
     }
     QWidget* Abre(const QString& nombre) {
         QWidget* w = Ventanas::AbrePantalla(nombre);
-        if (w) QTest::qWaitForWindowExposed(w);
+        if (w) Prueba::EsperaVentana(w);
         QCoreApplication::processEvents();
         return w;
     }
@@ -192,7 +192,7 @@ class TstCapturas : public QObject {
         QStringList cortados;
         QString codigo;
         Prueba::ContestaModal([&](QWidget* d) {
-            QTest::qWaitForWindowExposed(d);
+            Prueba::EsperaVentana(d);
             auto* g = d->findChild<QTableView*>(QStringLiteral("DG2"));
             QCoreApplication::processEvents();
             codigo = g ? g->model()->index(0, 0).data().toString() : QString();
@@ -269,7 +269,7 @@ class TstCapturas : public QObject {
 
         QString falla = QStringLiteral("sin diálogo");
         Prueba::ContestaModal([&](QWidget* d) {
-            QTest::qWaitForWindowExposed(d);
+            Prueba::EsperaVentana(d);
             falla = Prueba::FallaDisposicion(d) +
                     Prueba::FallaDisposicion(d->findChild<QWidget*>(QStringLiteral("Frame1")));
             cortados << Guarda(QStringLiteral("peso-ideal"), {principal, evaluacion, d});
@@ -292,7 +292,7 @@ class TstCapturas : public QObject {
         Prueba::Pulsa(evaluacion, QStringLiteral("cmdGraficar"));
         auto* grafica = qobject_cast<frmGrafica*>(Ventanas::Busca(QStringLiteral("frmGrafica")));
         QVERIFY(grafica);
-        QTest::qWaitForWindowExposed(grafica);
+        Prueba::EsperaVentana(grafica);
         grafica->cboDatos->setCurrentIndex(1);
         grafica->cboDatos_Click();
         QCOMPARE(grafica->MSC1->Filas().size(), 5);
@@ -312,7 +312,7 @@ class TstCapturas : public QObject {
         Informes::EstableceImpresoraPruebas([pdf](QPrinter& p) { p.setOutputFileName(pdf); });
         falla = QStringLiteral("sin diálogo");
         Prueba::ContestaModal([&](QWidget* d) {
-            QTest::qWaitForWindowExposed(d);
+            Prueba::EsperaVentana(d);
             falla = Prueba::FallaDisposicion(d) +
                     Prueba::FallaDisposicion(d->findChild<QWidget*>(QStringLiteral("Frame1")));
             cortados << Guarda(QStringLiteral("grafica-imprimir"), {principal, evaluacion, grafica, d});
@@ -357,7 +357,7 @@ class TstCapturas : public QObject {
         QMetaObject::invokeMethod(lanzador, "itemClicked", Q_ARG(QListWidgetItem*, lanzador->item(2)));
         QWidget* observaciones = Ventanas::Busca(QStringLiteral("frmObservaciones"));
         QVERIFY(observaciones);
-        QTest::qWaitForWindowExposed(observaciones);
+        Prueba::EsperaVentana(observaciones);
         if (auto* lista = observaciones->findChild<QTableView*>(QStringLiteral("DG1")))
             QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                               lista->visualRect(lista->model()->index(0, 1)).center());
@@ -382,7 +382,7 @@ class TstCapturas : public QObject {
         QCoreApplication::processEvents();
         const QList<QWidget*> vistas = ModCrystal::VistasPrevias();
         QVERIFY(!vistas.isEmpty());
-        QTest::qWaitForWindowExposed(vistas.last());
+        Prueba::EsperaVentana(vistas.last());
         QCoreApplication::processEvents();
         cortados << Guarda(QStringLiteral("vista-previa"), {principal, alimentos, vistas.last()});
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));

@@ -365,6 +365,12 @@ QStringList Elementos(const QListWidget* l) {
     return r;
 }
 
+void EsperaVentana(QWidget* w, bool activa) {
+    const bool lista = activa ? QTest::qWaitForWindowActive(w) : QTest::qWaitForWindowExposed(w);
+    if (!lista)
+        QTest::qFail(activa ? "la ventana no se activó" : "la ventana no se mostró", __FILE__, __LINE__);
+}
+
 void Teclea(QWidget* w, const QString& texto) {
     for (const QChar c : texto) {
         int tecla = 0;

@@ -101,6 +101,10 @@ void MuestraFalla(const GrabadorMensajes& msg, const QString& parte, const QStri
 void ContestaModal(std::function<void(QWidget*)> accion, int espera = 5000);
 
 // Types text into a widget one character at a time (non-ASCII safe).
+// Waits until the window is shown (or active); a window that never is fails the test
+// instead of letting it go on against a window nobody sees.
+void EsperaVentana(QWidget* w, bool activa = false);
+
 void Teclea(QWidget* w, const QString& texto);
 void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier);
 // Runs the steps of an in-cell editor session on its box: "=x" empties the box and types x,

@@ -84,7 +84,7 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         IdPadronActual = QString::number(paciente);
         Escenario::Abre();
         f->activateWindow();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
         return f;
     }
     void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }

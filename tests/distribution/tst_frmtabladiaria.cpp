@@ -46,7 +46,7 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
     frmTablaDiaria* Abre(const QString& paciente = QString::number(Paciente)) {
         IdPadronActual = paciente;
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
         return f;
     }
     template <class T = QWidget> T* W(const char* nombre) {

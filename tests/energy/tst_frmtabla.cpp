@@ -67,7 +67,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
     frmTabla* Abre(const QString& paciente = QString::number(Paciente)) {
         IdPadronActual = paciente;
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
         return f;
     }
     template <class T = QWidget> T* W(const char* nombre) {

@@ -60,7 +60,7 @@ class TstFrmTablaEdicionNueva : public QObject, public AbmPrueba::Escenario<frmT
         CodigoElegido = QString::number(tabla);
         f = qobject_cast<frmTablaEdicionNueva*>(
             Ventanas::AbrePantalla(QStringLiteral("frmTablaEdicionNueva")));
-        if (f) QTest::qWaitForWindowActive(f);
+        if (f) Prueba::EsperaVentana(f, true);
         return f;
     }
     FlexGrid* Flex() { return f->Flex; }

@@ -58,7 +58,7 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
 
     void Abre() {
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
     }
     FlexGrid* Grilla() { return f->findChild<FlexGrid*>("FlexCom"); }
     QLineEdit* Editor() { return f->findChild<QLineEdit*>("txt"); }

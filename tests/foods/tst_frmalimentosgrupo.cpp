@@ -19,7 +19,7 @@ class TestFrmAlimentosGrupo : public QObject, public Escenario<frmAlimentosGrupo
 
     void Abre() {
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
     }
     QLineEdit* Codigo() { return f->findChild<QLineEdit*>("txtCodigo"); }
     QString Total() { return f->findChild<QLabel*>("lbltotal")->text(); }

@@ -22,7 +22,7 @@ class TestFrmComentarios : public QObject, public Escenario<frmComentarios> {
 
     void Abre() {
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
     }
     QTableView* Lista() { return f->findChild<QTableView*>("DG1"); }
     QStringList Columna(const QString& campo) {

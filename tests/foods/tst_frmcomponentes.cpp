@@ -19,7 +19,7 @@ class TestFrmComponentes : public QObject, public Escenario<frmComponentes> {
 
     void Abre() {
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
     }
     QComboBox* Combo(const char* nombre) { return f->findChild<QComboBox*>(nombre); }
     QVariant Dato(int id, const char* columna) {

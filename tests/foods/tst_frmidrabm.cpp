@@ -20,7 +20,7 @@ class TestFrmIDRabm : public QObject, public Escenario<frmIDRabm> {
 
     void Abre() {
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
     }
     FlexGrid* Flex() { return f->findChild<FlexGrid*>("Flex"); }
     ListaCodigos* Com() { return f->findChild<ListaCodigos*>("cboCom"); }

@@ -17,7 +17,7 @@ class TestFrmIngestasDiarias : public QObject, public Escenario<frmIngestasDiari
 
     void Abre() {
         Escenario::Abre();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
     }
     QLineEdit* Codigo() { return f->findChild<QLineEdit*>("txtCodigo"); }
     QString Total() { return AbmPrueba::Total(f); }

@@ -66,7 +66,7 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
     frmRecetas* Abre() {
         Escenario::Abre();
         f->activateWindow();
-        QTest::qWaitForWindowActive(f);
+        Prueba::EsperaVentana(f, true);
         return f;
     }
     template <class T = QWidget> T* W(const char* nombre) {
