@@ -219,5 +219,5 @@ void frmCarpetas::ImprimeParte(const Carpeta::Parte& parte) {
     }
     RsInforme = AbreRecordset(parte.consulta, {clave});
     ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(parte.plantilla), parte.titulo,
-                               parte.titulo, TituloInformes);
+                               parte.titulo, TituloInformes, Modo());
 }

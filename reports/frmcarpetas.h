@@ -8,9 +8,9 @@ struct Parte;
 }
 
 // " Imprimir Dieta.": the current patient's diet folder. A cover (title, date and
-// professional, previewed or printed) and one report of each kind of diet record, each
-// from the record chosen in its list, printed in a fixed order, every tick cleared once
-// its report is handed over. The patient is read once, at load.
+// professional) and one report of each kind of diet record, each from the record chosen in
+// its list, previewed or printed as one run in a fixed order, every tick cleared once its
+// report is handed over. The patient is read once, at load.
 class frmCarpetas : public ImpresionPaciente {
     Q_OBJECT
   public:

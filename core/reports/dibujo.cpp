@@ -241,23 +241,41 @@ void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
 }
 
 void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
+    GuardaPdf(QList<const Documento*>{&d}, ruta, titulo);
+}
+
+void GuardaPdf(const QList<const Documento*>& documentos, const QString& ruta, const QString& titulo) {
+    const auto diseno = [](const Documento& d) {
+        return QPageLayout(QPageSize(QPageSize::A4),
+                           d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
+    };
     QPdfWriter w(ruta);
     w.setResolution(600);
     w.setTitle(titulo);
     w.setCreator(QStringLiteral("Tavelo"));
-    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                QMarginsF(0, 0, 0, 0)));
+    for (const Documento* d : documentos)
+        if (!d->paginas.isEmpty()) {
+            w.setPageLayout(diseno(*d));
+            break;
+        }
     QPainter p;
     if (!p.begin(&w))
         throw ErrorTavelo(
             QStringLiteral("No se puede escribir el archivo %1").arg(QFileInfo(ruta).absoluteFilePath()));
     const double k = w.resolution() / 25.4;
     Formas formas;
-    for (int i = 0; i < d.paginas.size(); ++i) {
-        if (i > 0) w.newPage();
-        Dibuja(p, d, i, k, formas, true);
-    }
+    bool primera = true;
+    for (const Documento* d : documentos)
+        for (int i = 0; i < d->paginas.size(); ++i) {
+            if (!primera) {
+                // The next page takes the layout set before it begins.
+                if (i == 0) w.setPageLayout(diseno(*d));
+                w.newPage();
+            }
+            primera = false;
+            Dibuja(p, *d, i, k, formas, true);
+        }
     p.end();
 }
 

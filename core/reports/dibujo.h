@@ -20,6 +20,9 @@ void DibujaPagina(QPainter& p, const Documento& d, int n, double pxPorMm);
 
 // Writes the whole document to a PDF file; raises ErrorTavelo when it cannot.
 void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo);
+// Writes the documents one after another into one PDF file, each page in its own
+// document's orientation and numbered within it; raises ErrorTavelo when it cannot.
+void GuardaPdf(const QList<const Documento*>& documentos, const QString& ruta, const QString& titulo);
 
 // Sends the document to a set-up printer, scaled down when its paper is smaller.
 void ImprimeDocumento(const Documento& d, QPrinter& impresora);

@@ -1,13 +1,9 @@
 #include "core/reports/informes.h"
 #include "core/base/error.h"
-#include "core/base/ventanas.h"
 #include "core/platform/programa.h"
 #include "core/reports/dibujo.h"
-#include "core/reports/vistaprevia.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace ModCrystal {
@@ -16,13 +12,12 @@ namespace {
 
 QString carpetaPdf;
 QList<SalidaPrueba> salidas;
-QList<QPointer<VistaPrevia>> vistas;
 
 const QString Titulo = QStringLiteral("TituloInforme");
 const QString Encabezado = QStringLiteral("EncabezadoInforme");
 
-// Shows the report (modo -1) or prints it on the default printer without a dialog.
-// The pages are laid out first, so any failure comes before a window opens.
+// Hands the report to the print run: modo -1 previews, any other prints. The pages are
+// laid out first, so any failure comes before a window opens.
 void Presenta(const Informes::Informe& informe, const QString& titulo, int modo) {
     Informes::Documento doc = informe.Compone();
     const bool imprime = modo != -1;
@@ -40,16 +35,7 @@ void Presenta(const Informes::Informe& informe, const QString& titulo, int modo)
         salidas.append(std::move(s));
         return;
     }
-    if (imprime) {
-        QPrinter impresora(ImpresoraPredeterminada(), QPrinter::HighResolution);
-        Informes::PreparaImpresora(impresora, doc, titulo);
-        Informes::ImprimeDocumento(doc, impresora);
-        return;
-    }
-    auto* v = new VistaPrevia(std::move(doc), titulo);
-    vistas.append(v);
-    Ventanas::Registra(v);
-    v->MuestraAlFrente();
+    Corrida::Entrega(std::move(doc), titulo, imprime);
 }
 
 Informes::Motor& Motor(std::unique_ptr<Informes::Motor>& m) {
@@ -60,21 +46,20 @@ Informes::Motor& Motor(std::unique_ptr<Informes::Motor>& m) {
 } // namespace
 
 QPrinterInfo ImpresoraPredeterminada() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    if (!HayImpresora())
         throw ErrorTavelo(
             QStringLiteral("No hay una impresora predeterminada instalada. Instale una impresora "
                            "para imprimir el informe."));
-    return info;
+    return QPrinterInfo::defaultPrinter();
 }
 
 void ImprimeInforme(RsPtr rs, const QString& plantilla, const QString& titulo, const QString& tituloInforme,
-                    const QString& encabezado) {
+                    const QString& encabezado, int modo) {
     auto informe = Motor(MotorInformes).AbreInforme(plantilla);
     informe->AsignaDatos(rs.get());
     informe->AsignaFormula(Titulo, tituloInforme);
     informe->AsignaFormula(Encabezado, encabezado);
-    Presenta(*informe, titulo, -1);
+    Presenta(*informe, titulo, static_cast<std::int16_t>(modo));
 }
 
 void ImprimeInformePaciente(RsPtr rs, const QString& plantilla, int modo, const QString& titulo,
@@ -131,13 +116,6 @@ QString RutaInforme(const QString& archivo) {
 
 void EstableceCarpetaPdfPruebas(const QString& carpeta) {
     carpetaPdf = carpeta;
-}
-
-QList<QWidget*> VistasPrevias() {
-    QList<QWidget*> r;
-    for (const auto& v : vistas)
-        if (v) r.append(v.data());
-    return r;
 }
 
 QList<SalidaPrueba> SalidasPruebas() {

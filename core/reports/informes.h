@@ -1,5 +1,6 @@
 #pragma once
 #include "core/database/recordset.h"
+#include "core/reports/corrida.h"
 #include "core/reports/motorinformes.h"
 #include <QPrinterInfo>
 #include <QString>
@@ -10,13 +11,15 @@
 class QWidget;
 
 // Report runners: a template of Informes, a result set, a caption and text parameters.
-// They catch nothing: a missing template or parameter raises ErrorTavelo.
+// They catch nothing: a missing template or parameter raises ErrorTavelo. Each hands its
+// report to the current print run (see Corrida): mode -1 previews (a modeless window titled
+// with the caption, at 0, 0 unless it follows another preview of the run), any other mode
+// prints to the default printer without a dialog, or with none into the run's PDF file.
 namespace ModCrystal {
 
-// Always previews (modeless window titled with the caption, at 0, 0).
+// Previews unless told a mode.
 void ImprimeInforme(RsPtr rs, const QString& plantilla, const QString& titulo, const QString& tituloInforme,
-                    const QString& encabezado);
-// Mode -1 previews, any other mode prints to the default printer without a dialog.
+                    const QString& encabezado, int modo = -1);
 void ImprimeInformePaciente(RsPtr rs, const QString& plantilla, int modo, const QString& titulo,
                             const QString& tituloInforme, const QString& fecha, const QString& paciente);
 void ImprimeInformeProfesional(RsPtr rs, const QString& plantilla, int modo, const QString& titulo,
@@ -43,8 +46,6 @@ QString RutaInforme(const QString& archivo);
 // Tests: instead of the preview window or the printer, write each report to a PDF in
 // this folder (empty restores the windows).
 void EstableceCarpetaPdfPruebas(const QString& carpeta);
-// The preview windows open now.
-QList<QWidget*> VistasPrevias();
 
 // Tests: what each runner sent to the PDF folder, in call order.
 struct SalidaPrueba {

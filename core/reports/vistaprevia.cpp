@@ -26,6 +26,7 @@
 
 namespace {
 const double Zooms[] = {0, -1, 0.5, 0.75, 1, 1.5, 2};
+ElectorArchivoPdf elector;
 } // namespace
 
 VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, QWidget* parent)
@@ -100,8 +101,11 @@ VistaPrevia::VistaPrevia(Informes::Documento documento, const QString& titulo, Q
     connect(cboZoom_, &QComboBox::currentIndexChanged, this, &VistaPrevia::cboZoom_Change);
 
     AjustaBarra();
+    // Room for the cascade and for the frame the window system adds (borders, title bar).
     QSize tam(900, 700);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) tam = tam.boundedTo(s->availableSize());
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        tam = tam.boundedTo(s->availableSize() - QSize(PasosCascada, PasosCascada) * PasoCascada -
+                            QSize(8, 32));
     resize(tam.expandedTo(minimumSize()));
     move(0, 0);
     Dibuja();
@@ -121,7 +125,7 @@ void VistaPrevia::AjustaBarra() {
     setMinimumWidth(std::min(anchoBarra(), pantalla));
 }
 
-void VistaPrevia::MuestraAlFrente() {
+void VistaPrevia::MuestraAlFrente(QPoint esquina) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == this) modal = nullptr;
     if (modal) {
@@ -134,7 +138,7 @@ void VistaPrevia::MuestraAlFrente() {
         modal->installEventFilter(this);
     }
     show();
-    move(0, 0);
+    move(esquina);
     raise();
     activateWindow();
 }
@@ -283,18 +287,32 @@ QString VistaPrevia::RutaPdf(const QString& elegida) {
 
 void VistaPrevia::cmdGuardarPdf_Click() {
     try {
-        QFileDialog dialogo(this, QStringLiteral("Guardar como PDF"), QDir::homePath(),
-                            QStringLiteral("Documentos PDF (*.pdf)"));
-        dialogo.setObjectName(QStringLiteral("dlgGuardarPdf"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-        dialogo.selectFile(NombrePdf(titulo_));
-        // The name as accepted: the dialog's own view may still change after that.
-        QString ruta;
-        connect(&dialogo, &QFileDialog::fileSelected, this, [&ruta](const QString& f) { ruta = f; });
-        if (dialogo.exec() != QDialog::Accepted || ruta.isEmpty()) return;
-        Informes::GuardaPdf(documento_, RutaPdf(ruta), titulo_);
+        const QString ruta = EligeArchivoPdf(titulo_, this);
+        if (ruta.isEmpty()) return;
+        Informes::GuardaPdf(documento_, ruta, titulo_);
     } catch (const std::exception& e) {
         MuestraError(e);
     }
+}
+
+QString EligeArchivoPdf(const QString& titulo, QWidget* padre) {
+    if (elector) {
+        const QString r = elector(VistaPrevia::NombrePdf(titulo));
+        return r.isEmpty() ? r : VistaPrevia::RutaPdf(r);
+    }
+    QFileDialog dialogo(padre ? padre : QApplication::activeWindow(), QStringLiteral("Guardar como PDF"),
+                        QDir::homePath(), QStringLiteral("Documentos PDF (*.pdf)"));
+    dialogo.setObjectName(QStringLiteral("dlgGuardarPdf"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo.selectFile(VistaPrevia::NombrePdf(titulo));
+    // The name as accepted: the dialog's own view may still change after that.
+    QString ruta;
+    QObject::connect(&dialogo, &QFileDialog::fileSelected, &dialogo, [&ruta](const QString& f) { ruta = f; });
+    if (dialogo.exec() != QDialog::Accepted || ruta.isEmpty()) return {};
+    return VistaPrevia::RutaPdf(ruta);
+}
+
+void EstableceElectorArchivoPdf(ElectorArchivoPdf e) {
+    elector = std::move(e);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include "core/reports/composicion.h"
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -32,10 +34,16 @@ class VistaPrevia : public QMainWindow {
     void cmdConfigurar_Click();
     void cmdGuardarPdf_Click();
 
-    // Shows the window in front, over the screen that printed. Opened from a modal dialog
-    // of that screen, it stands over the dialog and can be used while the dialog stays
-    // open; when the dialog goes, it comes to the front again, over the screen.
-    void MuestraAlFrente();
+    // Shows the window in front with its corner at 'esquina', over the screen that printed.
+    // Opened from a modal dialog of that screen, it stands over the dialog and can be used
+    // while the dialog stays open; when the dialog goes, it comes to the front again, over
+    // the screen.
+    void MuestraAlFrente(QPoint esquina = {});
+
+    // The previews of one print run cascade, each this far right of and below the last.
+    // A window leaves room for a cascade of seven (the diet folder) on the screen.
+    static constexpr int PasoCascada = 24;
+    static constexpr int PasosCascada = 6;
 
     // The file name "Guardar como PDF" proposes for a caption: characters a file name
     // cannot hold become blanks, trailing dots go, and ".pdf" follows ("Informe" when
@@ -70,3 +78,11 @@ class VistaPrevia : public QMainWindow {
     QToolBar* barra_ = nullptr;
     QPointer<QWidget> modal_;
 };
+
+// The PDF file to write a report into: the "Guardar como PDF" save dialog, proposing
+// NombrePdf(titulo) in the home folder. The path ends in ".pdf"; empty when cancelled.
+QString EligeArchivoPdf(const QString& titulo, QWidget* padre = nullptr);
+// Tests replace the dialog with a function given the proposed file name; it returns the
+// path chosen, or the empty text to cancel. An empty function restores the dialog.
+using ElectorArchivoPdf = std::function<QString(const QString& propuesto)>;
+void EstableceElectorArchivoPdf(ElectorArchivoPdf elector);

@@ -1,6 +1,9 @@
 #pragma once
 // Reading a printed PDF page back: its words with their boxes, its fonts, and a picture of
-// it to find the rule and coloured boxes in (poppler's command-line tools).
+// it to find the rule and coloured boxes in (poppler's command-line tools); the text and
+// paper of each page; the PDF file dialog answered.
+#include "core/reports/vistaprevia.h"
+#include "tests/common/prueba.h"
 #include <QImage>
 #include <QLineF>
 #include <QList>
@@ -8,6 +11,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace Prueba {
@@ -96,5 +100,44 @@ inline QLineF ReglaPdf(const QImage& img) {
     }
     return mejor;
 }
+
+// The text of each page, in order (pdftotext ends every page with a form feed).
+inline QStringList TextosPaginasPdf(const QString& pdf) {
+    QStringList paginas = TextoPdf(pdf).split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
+    return paginas;
+}
+
+// The paper of each page in points, "595 x 842" (portrait A4) or "842 x 595".
+inline QStringList PapelesPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999"), pdf});
+    p.waitForFinished(30000);
+    static const QRegularExpression re(QStringLiteral("Page +\\d+ size: +([0-9.]+ x [0-9.]+) pts"));
+    QStringList r;
+    for (auto it = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
+        r << it.next().captured(1);
+    return r;
+}
+
+// Answers the PDF file dialog while it lives: records each name it proposes and chooses
+// 'ruta' (the empty text cancels).
+class ElectorPdf {
+  public:
+    explicit ElectorPdf(const QString& ruta) : ruta_(ruta) {
+        EstableceElectorArchivoPdf([this](const QString& propuesto) {
+            propuestos << propuesto;
+            return ruta_;
+        });
+    }
+    ~ElectorPdf() { EstableceElectorArchivoPdf({}); }
+    ElectorPdf(const ElectorPdf&) = delete;
+    ElectorPdf& operator=(const ElectorPdf&) = delete;
+    QStringList propuestos;
+
+  private:
+    QString ruta_;
+};
 
 } // namespace Prueba

@@ -1,7 +1,7 @@
 // The annex forms on either engine: the checks and their order, the four forms in their
-// printing order (not the screen's), previewed or printed, their ticks after a full run and
-// after a missing template, and the intakes of the day, the patient and the professional
-// read back from each PDF.
+// printing order (not the screen's), previewed or printed (without a printer into one PDF
+// file), their ticks after a full run and after a missing template, and the intakes of the
+// day, the patient and the professional read back from each PDF.
 #include "reports/frmanexo.h"
 #include "reports/listaregistros.h"
 #include "reports/pantallas.h"
@@ -15,6 +15,7 @@
 #include "core/reports/informes.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -58,7 +59,10 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
         PacienteYProfesionales();
         IdPadronActual = QString::number(kPaciente);
     }
-    void cleanup() { CierraCaso(); }
+    void cleanup() {
+        ModCrystal::EstableceSinImpresoraPruebas(false);
+        CierraCaso();
+    }
 
     // The header, the professionals of level 1, the output choice, the forms in the screen's
     // order (0, 2, 1, 3 from the top).
@@ -159,6 +163,35 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
                 QVERIFY2(donde > antes, ingesta);
                 antes = donde;
             }
+        }
+    }
+
+    // With no printer installed the forms go into one PDF file, asked for once under the
+    // screen's caption, in their printing order (the weight curve on landscape paper).
+    void unArchivoSinImpresora() {
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+        ModCrystal::EstableceSinImpresoraPruebas(true);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("anexo.pdf"));
+        Prueba::ElectorPdf elector(pdf);
+        Abre();
+        Elige(f->cbo, 1);
+        f->Opt2->setChecked(true);
+        Imprime({3, 1, 2, 0});
+        ModCrystal::EstableceSinImpresoraPruebas(false);
+        QVERIFY2(msg->vistos.isEmpty(), qPrintable(msg->Textos().join(QLatin1Char('\n'))));
+        QCOMPARE(elector.propuestos, QStringList{"Anexo - Herramientas para el paciente.pdf"});
+        QVERIFY(ModCrystal::VistasPrevias().isEmpty());
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
+        const QStringList paginas = Prueba::TextosPaginasPdf(pdf);
+        const QStringList papeles = Prueba::PapelesPdf(pdf);
+        QCOMPARE(paginas.size(), 4);
+        QCOMPARE(papeles, (QStringList{"595 x 842", "842 x 595", "595 x 842", "595 x 842"}));
+        for (int i = 0; i < 4; ++i) {
+            for (const QString& t :
+                 {kTitulos[i], QStringLiteral("PEREZ JUAN"), QStringLiteral("Dra. Laura Paz")})
+                QVERIFY2(paginas[i].contains(t), qPrintable(t + QStringLiteral(" en ") + paginas[i]));
+            for (int otro = 0; otro < 4; ++otro)
+                if (otro != i) QVERIFY(!paginas[i].contains(kTitulos[otro]));
         }
     }
 

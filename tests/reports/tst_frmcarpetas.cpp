@@ -1,11 +1,14 @@
 // The diet folder on either engine: the patient's header and record lists, the parts in
 // their fixed order with every tick cleared after its hand-over, a missing template ending
-// the run, the cover previewed or printed, and each part's columns read back from its PDF.
+// the run, the parts previewed in cascade or printed, without a printer into one PDF file,
+// and each part's columns read back from its PDF.
 #include "reports/carpeta.h"
 #include "reports/frmcarpetas.h"
 #include "reports/listaregistros.h"
 #include "reports/pantallas.h"
 #include "tests/common/abm_prueba.h"
+#include "tests/common/pantalla_prueba.h"
+#include "tests/common/pdf_prueba.h"
 #include "tests/common/prueba.h"
 #include "tests/distribution/distribucion_prueba.h"
 #include "tests/energy/tablas_prueba.h"
@@ -20,6 +23,7 @@
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -29,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,7 +112,10 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
                     {id, padron});
         IdPadronActual = QString::number(kPaciente);
     }
-    void cleanup() { CierraCaso(); }
+    void cleanup() {
+        ModCrystal::EstableceSinImpresoraPruebas(false);
+        CierraCaso();
+    }
 
     // The header, the cover's settings and the lists of the patient's records.
     void carga() {
@@ -212,7 +220,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     }
 
     // Every part that can be ticked, in order; afterwards no tick is left and the shared set
-    // is released. The cover follows the output choice, the reports always preview.
+    // is released. Every part follows the output choice.
     void corridaCompleta_data() {
         QTest::addColumn<bool>("impresora");
         QTest::newRow("pantalla") << false;
@@ -236,7 +244,8 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QStringList esperadas{QStringLiteral("Caratula.rpt|Carátula|") +
                               (impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"))};
         for (const Carpeta::Parte& p : Carpeta::Partes())
-            esperadas << p.plantilla + QLatin1Char('|') + p.titulo + QStringLiteral("|pantalla");
+            esperadas << p.plantilla + QLatin1Char('|') + p.titulo + QLatin1Char('|') +
+                             (impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
         QCOMPARE(Salidas(), esperadas);
         QVERIFY(Tildadas(f->Chk1).isEmpty());
         QVERIFY(!RsInforme);
@@ -262,6 +271,111 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
                      qPrintable(QString::fromUtf8(t) + QStringLiteral(" en ") + tabla));
         QVERIFY(tabla.indexOf(QStringLiteral("Leche de vaca")) <
                 tabla.indexOf(QStringLiteral("Pan francés")));
+    }
+
+    // The whole folder to print with no printer installed: one PDF file, asked for once under
+    // the screen's caption, holding every page of the cover and then of each part in order
+    // (the weekly menu on landscape paper). Nothing else is shown.
+    void unArchivoSinImpresora() {
+        MosaicoPrueba::Menu(8, kPaciente, QStringLiteral("2024-03-19"), QStringLiteral("Semana 1"), 2);
+        MosaicoPrueba::Fila(8, 1, {QStringLiteral("Té con leche")});
+        Abre();
+        f->txt->setText(QStringLiteral("Plan alimentario de otoño"));
+        Elige(f->cbo, 1);
+        Elige(f->cboCal, 0);
+        Elige(f->cboDiaria, 0);
+        Elige(f->cboReem, 0);
+        Elige(f->cboMos, 0);
+        Elige(f->cboPla, 0);
+        f->Opt2->setChecked(true);
+        const QList<int> todas{0, 1, 2, 3, 4, 5, 6};
+        // Each part's pages, printed apart first.
+        Imprime(todas);
+        QList<int> inicios;
+        int total = 0;
+        for (const auto& s : ModCrystal::SalidasPruebas()) {
+            inicios << total;
+            total += s.documento.paginas.size();
+        }
+        QCOMPARE(inicios.size(), 7);
+
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+        ModCrystal::EstableceSinImpresoraPruebas(true);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("carpeta.pdf"));
+        Prueba::ElectorPdf elector(pdf);
+        Imprime(todas);
+        ModCrystal::EstableceSinImpresoraPruebas(false);
+        QVERIFY2(msg->vistos.isEmpty(), qPrintable(msg->Textos().join(QLatin1Char('\n'))));
+        QCOMPARE(elector.propuestos, QStringList{"Imprimir Dieta.pdf"});
+        QVERIFY(ModCrystal::VistasPrevias().isEmpty());
+        QVERIFY(Tildadas(f->Chk1).isEmpty());
+        QVERIFY(!RsInforme);
+
+        const QStringList paginas = Prueba::TextosPaginasPdf(pdf);
+        const QStringList papeles = Prueba::PapelesPdf(pdf);
+        QCOMPARE(paginas.size(), total);
+        QCOMPARE(papeles.size(), total);
+        // Each part's first page with its title and a text of its own record.
+        const std::pair<QString, QString> partes[] = {
+            {QStringLiteral("Plan alimentario de otoño"), QStringLiteral("Dra. Laura Paz")},
+            {QStringLiteral("Selección de Alimentos."), QStringLiteral("Leche de vaca entera fluida")},
+            {QStringLiteral("Distribución diaria de Alimentos."), QStringLiteral("Leche entera")},
+            {QStringLiteral("Reemplazos."), QStringLiteral("Cambios de otoño")},
+            {QStringLiteral("Recomendaciones."), QStringLiteral("PEREZ JUAN")},
+            {QStringLiteral("Menús Semanales."), QStringLiteral("Té con leche")},
+            {QStringLiteral("Distribución gráfica de Alimentos."), QStringLiteral("Plato de otoño")}};
+        for (int k = 0; k < 7; ++k) {
+            const auto& [titulo, dato] = partes[k];
+            const QString& pagina = paginas[inicios[k]];
+            for (const QString& t : {titulo, dato})
+                QVERIFY2(pagina.contains(t), qPrintable(t + QStringLiteral(" en ") + pagina));
+            if (k > 0) QVERIFY2(!paginas[inicios[k] - 1].contains(titulo), qPrintable(titulo));
+        }
+        for (int n = 0; n < total; ++n) {
+            const bool menu = n >= inicios[5] && n < inicios[6];
+            QCOMPARE(papeles[n], menu ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842"));
+        }
+        // The README's picture of the file's first page, when TAVELO_CAPTURAS names a folder.
+        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
+        if (!carpeta.isEmpty())
+            QVERIFY(Prueba::ImagenPdf(pdf).save(
+                QDir(carpeta).filePath(QStringLiteral("informe-carpeta-pdf.png"))));
+    }
+
+    // Cancelling the file choice prints nothing, says nothing and keeps every tick.
+    void sinImpresoraCancelada() {
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+        ModCrystal::EstableceSinImpresoraPruebas(true);
+        Prueba::ElectorPdf elector{QString()};
+        Abre();
+        f->Opt2->setChecked(true);
+        Imprime({0, 1, 4});
+        ModCrystal::EstableceSinImpresoraPruebas(false);
+        QCOMPARE(elector.propuestos.size(), 1);
+        QVERIFY(msg->vistos.isEmpty());
+        QVERIFY(ModCrystal::VistasPrevias().isEmpty());
+        QCOMPARE(Tildadas(f->Chk1), (QList<int>{0, 1, 4}));
+    }
+
+    // On the screen the folder's previews cascade, each below and right of the last, wholly
+    // on the screen.
+    void vistasEnCascada() {
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+        Abre();
+        Imprime({0, 1, 2, 3, 4, 5, 6});
+        QVERIFY2(msg->vistos.isEmpty(), qPrintable(msg->Textos().join(QLatin1Char('\n'))));
+        const QList<QWidget*> v = ModCrystal::VistasPrevias();
+        QCOMPARE(v.size(), 7);
+        QCOMPARE(v[0]->windowTitle(), QStringLiteral("Carátula"));
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        for (int i = 0; i < v.size(); ++i) {
+            QVERIFY2(pantalla.contains(v[i]->frameGeometry()), qPrintable(v[i]->windowTitle()));
+            if (i > 0) {
+                const QPoint paso = v[i]->pos() - v[i - 1]->pos();
+                QVERIFY2(paso.x() > 0 && paso.y() > 0, qPrintable(v[i]->windowTitle()));
+            }
+        }
     }
 
     // The replacement lists by date; the chosen one prints the replaced food over its
@@ -414,5 +528,10 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     }
 };
 
-QTEST_MAIN(TstFrmCarpetas)
+int main(int argc, char** argv) {
+    Prueba::Pantalla1024();
+    QApplication app(argc, argv);
+    TstFrmCarpetas t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_frmcarpetas.moc"

@@ -8,6 +8,7 @@
 #include "core/platform/programa.h"
 #include "core/reports/informes.h"
 #include "core/reports/vistaprevia.h"
+#include "tests/common/pdf_prueba.h"
 #include "tests/common/prueba.h"
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -90,6 +90,7 @@ class TstEjecutoresInformes : public QObject {
     void cleanup() {
         for (QWidget* w : ModCrystal::VistasPrevias())
             delete w;
+        ModCrystal::EstableceSinImpresoraPruebas(false);
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();
         entorno_.reset();
@@ -336,7 +337,7 @@ class TstEjecutoresInformes : public QObject {
     }
 
     // Mode -1 previews; any other mode prints without a dialog, and with no printer
-    // it says so.
+    // into the PDF file the user chooses.
     void modos_data() {
         QTest::addColumn<int>("ejecutor");
         QTest::addColumn<int>("modo");
@@ -377,17 +378,18 @@ class TstEjecutoresInformes : public QObject {
             QCOMPARE(qobject_cast<VistaPrevia*>(v[0])->Documento().TextoPagina(0), esperado);
             return;
         }
-        // Without a printer: a clear error and nothing shown.
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            try {
-                corre();
-                QFAIL("no error");
-            } catch (const ErrorTavelo& e) {
-                QCOMPARE(e.Descripcion(),
-                         QStringLiteral("No hay una impresora predeterminada instalada. Instale una "
-                                        "impresora para imprimir el informe."));
-            }
+        // Without a printer: the PDF file asked for, written with the report, nothing shown.
+        {
+            const QString elegido = QDir(pdf_.path()).filePath(QStringLiteral("sin-impresora.pdf"));
+            Prueba::ElectorPdf elector(elegido);
+            ModCrystal::EstableceSinImpresoraPruebas(true);
+            corre();
+            ModCrystal::EstableceSinImpresoraPruebas(false);
+            QCOMPARE(elector.propuestos, QStringList{ejecutor == 1 ? QStringLiteral("Carátula.pdf")
+                                                                   : QStringLiteral("Anexo.pdf")});
             QVERIFY(ModCrystal::VistasPrevias().isEmpty());
+            QCOMPARE(Prueba::TextoPdf(elegido).simplified(),
+                     QString(esperado).replace(u'\n', u' ').simplified());
         }
         // The printed pages, caught in the test folder.
         ModCrystal::EstableceCarpetaPdfPruebas(pdf_.path());
