@@ -218,6 +218,9 @@ void frmCarpetas::ImprimeParte(const Carpeta::Parte& parte) {
             throw ErrorTavelo(QStringLiteral("No coinciden los tipos"), ErrorTavelo::TipoIncompatible);
     }
     RsInforme = AbreRecordset(parte.consulta, {clave});
+    // The parts preview whatever the choice; only a print without a printer takes them into
+    // the run's one file with the cover, so the folder is handed over whole.
+    const int modo = Modo() == 1 && ModCrystal::ImpresoraPredeterminada().isNull() ? 1 : -1;
     ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(parte.plantilla), parte.titulo,
-                               parte.titulo, TituloInformes, Modo());
+                               parte.titulo, TituloInformes, modo);
 }

@@ -220,7 +220,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
     }
 
     // Every part that can be ticked, in order; afterwards no tick is left and the shared set
-    // is released. Every part follows the output choice.
+    // is released. The cover follows the output choice, the reports always preview.
     void corridaCompleta_data() {
         QTest::addColumn<bool>("impresora");
         QTest::newRow("pantalla") << false;
@@ -244,8 +244,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         QStringList esperadas{QStringLiteral("Caratula.rpt|Carátula|") +
                               (impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"))};
         for (const Carpeta::Parte& p : Carpeta::Partes())
-            esperadas << p.plantilla + QLatin1Char('|') + p.titulo + QLatin1Char('|') +
-                             (impresora ? QStringLiteral("impresora") : QStringLiteral("pantalla"));
+            esperadas << p.plantilla + QLatin1Char('|') + p.titulo + QStringLiteral("|pantalla");
         QCOMPARE(Salidas(), esperadas);
         QVERIFY(Tildadas(f->Chk1).isEmpty());
         QVERIFY(!RsInforme);
