@@ -220,7 +220,7 @@ void frmCarpetas::ImprimeParte(const Carpeta::Parte& parte) {
     RsInforme = AbreRecordset(parte.consulta, {clave});
     // The parts preview whatever the choice; only a print without a printer takes them into
     // the run's one file with the cover, so the folder is handed over whole.
-    const int modo = Modo() == 1 && ModCrystal::ImpresoraPredeterminada().isNull() ? 1 : -1;
+    const int modo = Modo() == 1 && ModCrystal::ImprimeEnArchivo() ? 1 : -1;
     ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(parte.plantilla), parte.titulo,
                                parte.titulo, TituloInformes, modo);
 }

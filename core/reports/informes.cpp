@@ -53,6 +53,11 @@ QPrinterInfo ImpresoraPredeterminada() {
     return QPrinterInfo::defaultPrinter();
 }
 
+bool ImprimeEnArchivo() {
+    // The tests' capture stands for the printer.
+    return carpetaPdf.isEmpty() && !HayImpresora();
+}
+
 void ImprimeInforme(RsPtr rs, const QString& plantilla, const QString& titulo, const QString& tituloInforme,
                     const QString& encabezado, int modo) {
     auto informe = Motor(MotorInformes).AbreInforme(plantilla);

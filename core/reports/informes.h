@@ -39,6 +39,8 @@ inline std::array<RsPtr, 3> RsSubinformes;
 
 // The default printer; raises ErrorTavelo when none is installed.
 QPrinterInfo ImpresoraPredeterminada();
+// True when print mode writes into the run's PDF file (no printer installed).
+bool ImprimeEnArchivo();
 
 // Path of a template in the program folder's Informes.
 QString RutaInforme(const QString& archivo);
