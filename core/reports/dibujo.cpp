@@ -1,5 +1,6 @@
 #include "core/reports/dibujo.h"
 #include "core/base/error.h"
+#include "core/platform/programa.h"
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QTextLayout>
 #include <vector>
 
@@ -241,24 +243,33 @@ void DibujaPagina(QPainter& p, const Documento& d, int n, double k) {
 }
 
 void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
-    QPdfWriter w(ruta);
-    w.setResolution(600);
-    w.setTitle(titulo);
-    w.setCreator(QStringLiteral("Tavelo"));
-    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                QMarginsF(0, 0, 0, 0)));
-    QPainter p;
-    if (!p.begin(&w))
+    const auto falla = [&ruta] {
         throw ErrorTavelo(
             QStringLiteral("No se puede escribir el archivo %1").arg(QFileInfo(ruta).absoluteFilePath()));
-    const double k = w.resolution() / 25.4;
-    Formas formas;
-    for (int i = 0; i < d.paginas.size(); ++i) {
-        if (i > 0) w.newPage();
-        Dibuja(p, d, i, k, formas, true);
+    };
+    // A report holds patient data: its file is its owner's only, as the database is, and a
+    // failed run leaves no half-written file in its place.
+    QSaveFile archivo(ruta);
+    if (!AbreSoloDelDuenio(archivo)) falla();
+    {
+        QPdfWriter w(&archivo);
+        w.setResolution(600);
+        w.setTitle(titulo);
+        w.setCreator(QStringLiteral("Tavelo"));
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                    d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0)));
+        QPainter p;
+        if (!p.begin(&w)) falla();
+        const double k = w.resolution() / 25.4;
+        Formas formas;
+        for (int i = 0; i < d.paginas.size(); ++i) {
+            if (i > 0) w.newPage();
+            Dibuja(p, d, i, k, formas, true);
+        }
+        p.end();
     }
-    p.end();
+    if (!archivo.commit()) falla();
 }
 
 void PreparaImpresora(QPrinter& impresora, const Documento& d, const QString& titulo) {
