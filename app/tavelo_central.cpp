@@ -1,7 +1,9 @@
 // Sets up the central account service of the remote mode on a MySQL/MariaDB server:
 // the databases nCentral and nIngresos with the service account of Tavelo.conf, a
-// customer's database, and the customer's accounts with their users. Passwords come from
-// the environment or are asked on the terminal without echo; none is printed.
+// customer's database, and the customer's accounts with their users. Before it makes
+// accounts it drops the server's anonymous ones, which would hide them, and says so.
+// Passwords come from the environment or are asked on the terminal without echo; none is
+// printed.
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -86,6 +88,16 @@ Central::Cliente LeeCliente(const QSqlDatabase& db, int id) {
     return c;
 }
 
+// The server's anonymous accounts go before accounts are made, and the terminal says so.
+void QuitaAnonimas(const QSqlDatabase& db) {
+    const QStringList quitadas = Central::QuitaCuentasAnonimas(db);
+    if (quitadas.isEmpty()) return;
+    std::fprintf(stderr,
+                 "Cuentas anónimas quitadas del servidor: %s (ocultaban las cuentas de cualquier "
+                 "equipo a las conexiones desde esos equipos).\n",
+                 qPrintable(quitadas.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +143,7 @@ int main(int argc, char** argv) {
                 if (cuenta.isEmpty() || clave.isEmpty())
                     throw ErrorTavelo(
                         QStringLiteral("Tavelo.conf no tiene Central/Usuario y Central/Clave."));
+                QuitaAnonimas(db);
                 Central::CreaBasesCentrales(db, cuenta, clave, equipos);
                 std::fprintf(stderr, "Servicio central creado: %s y %s.\n", qPrintable(NombreBaseCentral()),
                              qPrintable(NombreBaseIngresos()));
@@ -158,6 +171,7 @@ int main(int argc, char** argv) {
                 }
                 const QString clave = PideClave("TAVELO_CLAVE_CUENTA", "Contraseña de la cuenta: ", true);
                 if (clave.isEmpty()) throw ErrorTavelo(QStringLiteral("Falta la contraseña de la cuenta."));
+                QuitaAnonimas(db);
                 Central::AgregaCuenta(db, c, args[1].toInt(), args[2], clave, equipos, primero, mensaje);
                 if (!categoria.isEmpty()) {
                     Central::UsaBaseCliente(db, c);

@@ -1,9 +1,10 @@
 // The composition screen recomputing a 40-line table against 40 shown nutrients, in a
 // catalogue of 5,000 foods with a value of each nutrient: the lines' figures, the totals
 // and indices, and the nutrient totals with their marks, the foods' values read included;
-// and the windowless calculator alone, without the reads. Then the stored table: its save
-// with 40 lines and 40 nutrient totals, its load from the list, and "&Aceptar" of an edit
-// as the user runs it (the save, then the list and the table read again).
+// and the windowless calculator alone, without the reads; the save's check that every line
+// can be computed. Then the stored table: its save with 40 lines and 40 nutrient totals, its
+// load from the list, and "&Aceptar" of an edit as the user runs it (the checks, the save,
+// then the list and the table read again).
 #include "bench/catalogo.h"
 #include "bench/comun.h"
 #include "core/base/modzelt.h"
@@ -48,6 +49,8 @@ class Pantalla : public frmTabla {
         return r;
     }
     Composicion::ValoresAlimentos Valores() const { return LeeValores(); }
+    // The save's check of the quantities and of the lines' figures.
+    bool CompruebaLineas() { return VN_Numeros(); }
 
     // The table filled, against the patient's energy record, saved as a new one: the
     // screen then shows it loaded from the list.
@@ -155,6 +158,17 @@ void BM_LecturaValores(benchmark::State& state) {
     delete f;
 }
 BENCHMARK(BM_LecturaValores)->Unit(benchmark::kMillisecond);
+
+// The save's check that every line can be computed: the values read once and the lines'
+// figures and nutrient totals computed, nothing written.
+void BM_CompruebaLineas(benchmark::State& state) {
+    Pantalla* f = Abre();
+    for (auto _ : state)
+        if (!f->CompruebaLineas()) state.SkipWithError("la tabla no se puede calcular");
+    Comprueba(state, *f);
+    delete f;
+}
+BENCHMARK(BM_CompruebaLineas)->Unit(benchmark::kMillisecond);
 
 // The stored table: 40 lines and 40 totals, and the screen showing it.
 void CompruebaGuardada(benchmark::State& state, const Pantalla& f) {

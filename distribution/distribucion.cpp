@@ -293,6 +293,14 @@ Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente) {
     return t;
 }
 
+QVector<FilaTotal> FilasTotales(const QVector<Linea>& lineas) {
+    QVector<FilaTotal> r;
+    r.reserve(lineas.size());
+    for (const Linea& l : lineas)
+        r.append({l.idAlimento, l.cantidad});
+    return r;
+}
+
 QString TotalIngesta(const QString& porcentaje, const QString& calorias) {
     const Decimal4 p = MontoOCero(porcentaje), k = MontoOCero(calorias);
     if (p <= 0 || k <= 0) return QStringLiteral("0");

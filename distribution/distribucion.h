@@ -172,6 +172,9 @@ struct Totales {
 // decimals) / 100 rounded to two decimals, halves to the even digit. The values of all the
 // rows' foods are read in one call of the source.
 Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente);
+// The rows of the lines as the totals read them (each line's food and amount), as the view
+// of every intake holds them.
+QVector<FilaTotal> FilasTotales(const QVector<Linea>& lineas);
 // The energy share of an intake (lblTotal): percentage × real kcal / 100 in two decimals
 // ("#0.00", the workstation's separator) when both are above 0, else "0".
 QString TotalIngesta(const QString& porcentaje, const QString& calorias);

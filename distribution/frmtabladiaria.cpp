@@ -19,6 +19,7 @@
 #include "core/shell/dibujos.h"
 #include "distribution/tabladiaria.h"
 #include "energy/iconos.h"
+#include "energy/lineasdieta.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -649,6 +650,30 @@ bool frmTablaDiaria::V2_Requeridas() {
     return FormularioABMPaciente::V2_Requeridas();
 }
 
+bool frmTablaDiaria::VN_Numeros() {
+    if (!FormularioABMPaciente::VN_Numeros()) return false;
+    const QVector<Linea>& lineas = almacen_.Lineas();
+    // The values are read once, for the whole set the first calculation asks for.
+    std::optional<Composicion::ValoresAlimentos> leidos;
+    const FuenteValores fuente = [&](const QList<qint64>& alimentos) {
+        if (!leidos) leidos = TablaDiaria::Valores(alimentos);
+        return *leidos;
+    };
+    const auto mala = LineasDieta::PrimeraIncalculable(static_cast<int>(lineas.size()), [&](int n) {
+        Distribucion::Calcula(FilasTotales(lineas.mid(0, n)), fuente);
+    });
+    if (!mala) return true;
+    MuestraError(mala->error);
+    const QString linea = lineas[mala->indice].linea;
+    for (int f = 1; f < Flex1->Rows(); ++f) {
+        if (Flex1->TextMatrix(f, clLinea) != linea || Flex1->TextMatrix(f, clId).isEmpty()) continue;
+        Flex1->Row(f);
+        if (Opt1->isChecked()) ResaltaLinea(f);
+        break;
+    }
+    return false;
+}
+
 void frmTablaDiaria::G3_Ejecuta(const QString& sentencia) {
     const qint64 id = Entero(Caja(cRegistro)).value_or(0);
     // An edit writes lines only under its stored header (looked up, since MariaDB counts
@@ -813,6 +838,14 @@ void frmTablaDiaria::XpBs1_Click() {
     const Ingesta ingesta{cboIdDis->currentText(), cboDis->currentText(), cboPor->currentText(),
                           cboOrden->currentText()};
     LineaNueva nueva = ArmaLinea(*alimento, cantidad, ingesta, equivalencia, conTabla);
+    // Computed first: a line whose totals cannot be computed, in its intake or among all
+    // the lines, is not added.
+    QVector<FilaTotal> vista = FilasVista();
+    vista.append({nueva.linea.idAlimento, nueva.linea.cantidad});
+    const Totales totales = Distribucion::Calcula(vista, TablaDiaria::Valores);
+    QVector<Linea> todas = almacen_.Lineas();
+    todas.append(nueva.linea);
+    Distribucion::Calcula(FilasTotales(todas), TablaDiaria::Valores);
     nueva.linea.linea = QString::number(almacen_.Agrega(nueva.linea));
     {
         SinDibujo sin({Flex1});
@@ -826,17 +859,15 @@ void frmTablaDiaria::XpBs1_Click() {
         EscribeFila(fila, celdas);
     }
     if (conTabla) Flex->TextMatrix(filaAlimento, caCantidad, Resta(alimento->cantidad, cantidad));
-    Calcula();
+    PoneTotales(totales.hidratos.Texto(), totales.proteinas.Texto(), totales.grasas.Texto(),
+                totales.kcal.Texto());
 }
 
 void frmTablaDiaria::Flex1_Click() {
     const int fila = Flex1->Row(), columna = Flex1->Col();
     if (fila < 1) return;
     if (columna == clTexto && Opt1->isChecked()) {
-        const QColor fondo = ColorFondoVentana();
-        for (int f = 1; f < Flex1->Rows(); ++f)
-            Flex1->EstableceFondo(f, clTexto, fondo);
-        Flex1->EstableceFondo(fila, clTexto, Dibujos::ColorVB(0xFF8080));
+        ResaltaLinea(fila);
         return;
     }
     if (columna == clMarca) {
@@ -844,6 +875,13 @@ void frmTablaDiaria::Flex1_Click() {
         if (!id || *id <= 0) return;
         Flex1->CellPicture(Flex1->CellPicture().isNull() ? Image2->pixmap() : QPixmap());
     }
+}
+
+void frmTablaDiaria::ResaltaLinea(int fila) {
+    const QColor fondo = ColorFondoVentana();
+    for (int f = 1; f < Flex1->Rows(); ++f)
+        Flex1->EstableceFondo(f, clTexto, fondo);
+    Flex1->EstableceFondo(fila, clTexto, Dibujos::ColorVB(0xFF8080));
 }
 
 void frmTablaDiaria::XpBs3_Click() {
@@ -917,12 +955,16 @@ void frmTablaDiaria::PoneTotales(const QString& h, const QString& p, const QStri
     lblC->setText(c);
 }
 
-void frmTablaDiaria::Calcula() {
+QVector<FilaTotal> frmTablaDiaria::FilasVista() const {
     QVector<FilaTotal> filas;
     filas.reserve(Flex1->Rows());
     for (int f = 1; f < Flex1->Rows(); ++f)
         filas.append({Flex1->TextMatrix(f, clId), Flex1->TextMatrix(f, clCantidad)});
-    const Totales t = Distribucion::Calcula(filas, TablaDiaria::Valores);
+    return filas;
+}
+
+void frmTablaDiaria::Calcula() {
+    const Totales t = Distribucion::Calcula(FilasVista(), TablaDiaria::Valores);
     PoneTotales(t.hidratos.Texto(), t.proteinas.Texto(), t.grasas.Texto(), t.kcal.Texto());
 }
 

@@ -84,6 +84,8 @@ class frmTablaDiaria : public FormularioABMPaciente {
     void A0_CompletaCajas() override;
     bool A1_Valida() override;
     bool V2_Requeridas() override;
+    // A line whose totals cannot be computed is refused, and shown when the view holds it.
+    bool VN_Numeros() override;
     // Header and lines, inside the save's transaction.
     void G3_Ejecuta(const QString& sentencia) override;
     void A4_ModoNavegacion() override;
@@ -106,6 +108,10 @@ class frmTablaDiaria : public FormularioABMPaciente {
     void EscribeTitulo(int fila, const QString& ingesta);
     void AjustaAlto(int fila);
     bool VistaVacia() const;
+    // The view's rows as the totals read them.
+    QVector<Distribucion::FilaTotal> FilasVista() const;
+    // The line of a view row highlighted, as a click on its text does.
+    void ResaltaLinea(int fila);
     // The chosen composition table's number; 0 for "Tabla Directa" or none.
     qint64 TablaElegida() const;
     bool ConTabla() const { return TablaElegida() > 0; }

@@ -359,7 +359,7 @@ void frmTabla::E4_BloqueaClave() {
 
 void frmTabla::A0_CompletaCajas() {
     // The quantity being typed belongs to the table saved.
-    editor->Confirma();
+    GrillasDieta::ConfirmaCantidad(editor);
     FormularioABMPaciente::A0_CompletaCajas();
     PoneCaja(cPadron, paciente_);
     PoneCaja(cCalorias, cboCal->Clave());
@@ -403,13 +403,18 @@ bool frmTabla::VN_Numeros() {
     if (!FormularioABMPaciente::VN_Numeros()) return false;
     const int f =
         GrillasDieta::CantidadRechazada(Flex, [](const QString& t) { return Decimal4::Lee(t).has_value(); });
-    if (f < 0) return true;
-    Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
-    // The editor opens on the refused quantity.
-    Flex->Row(f);
-    Flex->Col(clCantidad);
-    editor->Abre();
-    return false;
+    if (f >= 0) {
+        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
+        // The editor opens on the refused quantity.
+        Flex->Row(f);
+        Flex->Col(clCantidad);
+        editor->Abre();
+        return false;
+    }
+    // A line whose figures cannot be computed is refused on its line too.
+    const ValoresAlimentos valores = LeeValores();
+    return GrillasDieta::LineasCalculables(Flex, editor,
+                                           [&](const QVector<Linea>& lineas) { Computa(lineas, valores); });
 }
 
 void frmTabla::G3_Ejecuta(const QString& sentencia) {
@@ -552,13 +557,30 @@ void frmTabla::CalculaComponentes() {
 }
 
 void frmTabla::Recalcula() {
-    const ValoresAlimentos valores = LeeValores();
-    Calcula(valores);
-    CalculaComponentes(valores);
+    const QVector<Linea> lineas = Lineas();
+    // Both computed before either is shown: a failure leaves the grids as they were.
+    Muestra(Computa(lineas, GrillasDieta::LeeValores(lineas)));
 }
 
 void frmTabla::Calcula(const ValoresAlimentos& valores) {
-    const Resultado r = Composicion::Calcula(Lineas(), valores);
+    MuestraCalculo(Composicion::Calcula(Lineas(), valores));
+}
+
+void frmTabla::CalculaComponentes(const ValoresAlimentos& valores) {
+    MuestraComponentes(Composicion::CalculaComponentes(Lineas(), FilasComponentes(), valores));
+}
+
+frmTabla::Figuras frmTabla::Computa(const QVector<Linea>& lineas, const ValoresAlimentos& valores) const {
+    return {Composicion::Calcula(lineas, valores),
+            Composicion::CalculaComponentes(lineas, FilasComponentes(), valores)};
+}
+
+void frmTabla::Muestra(const Figuras& figuras) {
+    MuestraCalculo(figuras.lineas);
+    MuestraComponentes(figuras.componentes);
+}
+
+void frmTabla::MuestraCalculo(const Resultado& r) {
     SinDibujo sin({Flex, Flex2});
     GrillasDieta::EscribeFiguras(Flex, r.lineas);
     for (int c = 0; c < r.totales.size(); ++c)
@@ -566,16 +588,19 @@ void frmTabla::Calcula(const ValoresAlimentos& valores) {
     GrillasDieta::MuestraIndices({lblCos, lblDen, lblAnti, lblAli}, r);
 }
 
-void frmTabla::CalculaComponentes(const ValoresAlimentos& valores) {
+QVector<FilaNutriente> frmTabla::FilasComponentes() const {
     QVector<FilaNutriente> filas;
     filas.reserve(FlexCom->Rows() - 1);
     for (int f = 1; f < FlexCom->Rows(); ++f)
         filas.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal),
                       FlexCom->TextMatrix(f, cnIngesta)});
-    const ResultadoComponentes r = Composicion::CalculaComponentes(Lineas(), filas, valores);
+    return filas;
+}
+
+void frmTabla::MuestraComponentes(const ResultadoComponentes& r) {
     SinDibujo sin({FlexCom});
     const int fila = FlexCom->Row(), columna = FlexCom->Col();
-    for (int i = 0; i < filas.size(); ++i) {
+    for (int i = 0; i < r.totales.size(); ++i) {
         const int f = i + 1;
         FlexCom->TextMatrix(f, cnTotal, r.totales[i]);
         if (r.marcas[i] == Comparacion::Marca::Ninguna) continue;
@@ -672,22 +697,30 @@ void frmTabla::cmdAdd_Click() {
         if (valores.isEmpty()) {
             Mensaje(QStringLiteral("El alimento no se encuentra o no tiene valores de nutrientes."),
                     Msg::vbInformation, TituloMensajes);
-        } else {
-            const int fila = GrillasDieta::FilaNueva(Flex);
-            for (const Tablas::ValorAgregado& v : valores) {
-                Flex->TextMatrix(fila, clId, v.idAlimento);
-                Flex->TextMatrix(fila, clAlimento, v.descripcion);
-                Flex->TextMatrix(fila, clCantidad, txtCantidad->text());
-                Flex->TextMatrix(fila, clProtector, v.protector);
-                const int columna = v.idComponente == ComponenteHidratos    ? clHidratos
-                                    : v.idComponente == ComponenteProteinas ? clProteinas
-                                    : v.idComponente == ComponenteGrasas    ? clGrasas
-                                    : v.idComponente == ComponenteKcal      ? clKcal
-                                                                            : -1;
-                if (columna >= 0) Flex->TextMatrix(fila, columna, NumeroPlano(v.valor));
-            }
+            Recalcula();
+            entrada_->Limpia();
+            return;
         }
-        Recalcula();
+        // The new line: the food's values per 100 units stand in its figure cells until
+        // they are computed.
+        const Tablas::ValorAgregado& alimento = valores.first();
+        Linea nueva{alimento.idAlimento, txtCantidad->text()};
+        nueva.protector = alimento.protector;
+        for (const Tablas::ValorAgregado& v : valores)
+            if (QString* celda = CeldaNutriente(nueva, v.idComponente)) *celda = NumeroPlano(v.valor);
+        // Computed first: a line whose figures cannot be computed is not added.
+        const QVector<Linea> lineas = GrillasDieta::LineasConNueva(Flex, nueva);
+        const Figuras figuras = Computa(lineas, GrillasDieta::LeeValores(lineas));
+        {
+            SinDibujo sin({Flex});
+            const int fila = GrillasDieta::FilaNueva(Flex);
+            Flex->TextMatrix(fila, clId, nueva.id);
+            Flex->TextMatrix(fila, clAlimento, alimento.descripcion);
+            Flex->TextMatrix(fila, clCantidad, nueva.cantidad);
+            Flex->TextMatrix(fila, clProtector, nueva.protector);
+        }
+        // The figure cells as computed.
+        Muestra(figuras);
         entrada_->Limpia();
     });
 }

@@ -80,7 +80,8 @@ class frmTabla : public FormularioABMPaciente {
     void N4_ProponeClave() override;
     // The save's three checks: the target, the category, a food on the first line.
     bool V2_Requeridas() override;
-    // Every line's quantity is one number in the workstation's form.
+    // Every line's quantity is one number in the workstation's form, and the lines'
+    // figures can be computed.
     bool VN_Numeros() override;
     // Header, lines and totals, inside the save's transaction.
     void G3_Ejecuta(const QString& sentencia) override;
@@ -94,6 +95,19 @@ class frmTabla : public FormularioABMPaciente {
     Composicion::ValoresAlimentos LeeValores() const;
     void Calcula(const Composicion::ValoresAlimentos& valores);
     void CalculaComponentes(const Composicion::ValoresAlimentos& valores);
+    // Everything a recomputation shows for the given lines, computed without writing
+    // anything; raises when the figures cannot be computed.
+    struct Figuras {
+        Composicion::Resultado lineas;
+        Composicion::ResultadoComponentes componentes;
+    };
+    Figuras Computa(const QVector<Composicion::Linea>& lineas,
+                    const Composicion::ValoresAlimentos& valores) const;
+    void Muestra(const Figuras& figuras);
+    void MuestraCalculo(const Composicion::Resultado& r);
+    void MuestraComponentes(const Composicion::ResultadoComponentes& r);
+    // The nutrient grid's rows as the calculator reads them.
+    QVector<Composicion::FilaNutriente> FilasComponentes() const;
     // The nutrient grid's rows from the catalogue, for a layout or a chosen category.
     void ListaNutrientes(bool porCategoria);
     // Stored lines into the lines grid, their figure cells showing 'cifra' until computed;

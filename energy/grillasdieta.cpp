@@ -29,6 +29,15 @@ using namespace Composicion;
 
 namespace GrillasDieta {
 
+namespace {
+
+// The pristine row of a grid without lines, which takes the first line.
+bool SinLineas(const FlexGrid* Flex) {
+    return Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
+}
+
+} // namespace
+
 int Cabe(const QFont& fuente, int twips, const QString& muestra) {
     return std::max(twips, static_cast<int>(Twips(QFontMetrics(fuente).horizontalAdvance(muestra) + 12)));
 }
@@ -83,6 +92,22 @@ ValoresAlimentos LeeValores(const FlexGrid* Flex) {
     return Tablas::ValoresAlimentos(alimentos);
 }
 
+ValoresAlimentos LeeValores(const QVector<Linea>& lineas) {
+    QList<qint64> alimentos;
+    for (const Linea& l : lineas)
+        if (const auto id = NumeroAlimento(l.id)) alimentos.append(*id);
+    return Tablas::ValoresAlimentos(alimentos);
+}
+
+QVector<Linea> LineasConNueva(const FlexGrid* Flex, const Linea& nueva) {
+    QVector<Linea> r = Lineas(Flex);
+    if (SinLineas(Flex))
+        r[0] = nueva;
+    else
+        r.append(nueva);
+    return r;
+}
+
 void EscribeFiguras(FlexGrid* Flex, const QVector<Linea>& lineas) {
     for (int i = 0; i < lineas.size() && i + 1 < Flex->Rows(); ++i) {
         const Linea& l = lineas[i];
@@ -126,6 +151,28 @@ int CantidadRechazada(const FlexGrid* Flex, const std::function<bool(const QStri
     for (int f = 1; f < Flex->Rows(); ++f)
         if (!Flex->TextMatrix(f, clId).isEmpty() && !valida(Flex->TextMatrix(f, clCantidad))) return f;
     return -1;
+}
+
+bool LineasCalculables(FlexGrid* Flex, EditorCelda* editor,
+                       const std::function<void(const QVector<Linea>&)>& calcula) {
+    const QVector<Linea> lineas = Lineas(Flex);
+    const auto mala = LineasDieta::PrimeraIncalculable(static_cast<int>(lineas.size()),
+                                                       [&](int n) { calcula(lineas.mid(0, n)); });
+    if (!mala) return true;
+    MuestraError(mala->error);
+    // The editor opens on the quantity of the line, as for one that is no number.
+    Flex->Row(mala->indice + 1);
+    Flex->Col(clCantidad);
+    editor->Abre();
+    return false;
+}
+
+void ConfirmaCantidad(EditorCelda* editor) {
+    try {
+        editor->Confirma();
+    } catch (const ErrorTavelo& e) {
+        if (!LineasDieta::EsIncalculable(e)) throw;
+    }
 }
 
 void AlternaMarca(FlexGrid* Flex, const QPixmap& marca) {
@@ -371,9 +418,7 @@ void AlineaBotones(const QList<QPushButton*>& botones, const QPushButton* deImag
 }
 
 int FilaNueva(FlexGrid* Flex) {
-    // The pristine row of a grid without lines takes the first line.
-    const bool virgen = Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
-    if (!virgen) {
+    if (!SinLineas(Flex)) {
         Flex->Rows(Flex->Rows() + 1);
         Flex->RowHeight(Flex->Rows() - 1, AltoFila);
     }

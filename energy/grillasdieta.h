@@ -45,6 +45,10 @@ void LlenaNutrientes(FlexGrid* g, const QVector<QStringList>& filas);
 QVector<Composicion::Linea> Lineas(const FlexGrid* Flex);
 // The values of the lines' foods, read at once, for one recomputation.
 Composicion::ValoresAlimentos LeeValores(const FlexGrid* Flex);
+Composicion::ValoresAlimentos LeeValores(const QVector<Composicion::Linea>& lineas);
+// The grid's lines with 'nueva' as the next one, where FilaNueva puts it: what an add
+// computes before it writes anything, so a line that cannot be computed is never added.
+QVector<Composicion::Linea> LineasConNueva(const FlexGrid* Flex, const Composicion::Linea& nueva);
 // The lines' carbohydrate, protein, fat and kcal cells from a calculation.
 void EscribeFiguras(FlexGrid* Flex, const QVector<Composicion::Linea>& lineas);
 // Stored lines into the lines grid, their figure cells showing 'cifra' until computed and
@@ -56,6 +60,16 @@ void MuestraLineas(FlexGrid* Flex, const QVector<LineasDieta::LineaGuardada>& li
 void ReleeEquivalencias(FlexGrid* Flex, const QVector<QPair<QString, QString>>& equivalencias);
 // The first line whose quantity 'valida' refuses, or -1.
 int CantidadRechazada(const FlexGrid* Flex, const std::function<bool(const QString&)>& valida);
+// The save's check of the lines' figures: 'calcula' is the screen's whole computation of
+// the given lines, writing nothing. When the grid's lines cannot be computed, the
+// calculation's message is shown (critical icon, TituloMensajes), the editor opens on the
+// quantity of the first line that cannot be computed with the lines before it, and the
+// answer is false.
+bool LineasCalculables(FlexGrid* Flex, EditorCelda* editor,
+                       const std::function<void(const QVector<Composicion::Linea>&)>& calcula);
+// Commits the quantity being typed, as a save does first. Figures that cannot be computed
+// raise nothing here: the save's check then refuses their line.
+void ConfirmaCantidad(EditorCelda* editor);
 
 // A click on the mark column of a line with a food puts the mark or takes it away.
 void AlternaMarca(FlexGrid* Flex, const QPixmap& marca);

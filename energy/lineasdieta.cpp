@@ -140,4 +140,31 @@ void Borra(const Tablas& t, qint64 id) {
     tr.Confirma();
 }
 
+bool EsIncalculable(const ErrorTavelo& e) {
+    return e.Numero() == ErrorTavelo::Desbordamiento || e.Numero() == ErrorTavelo::DivisionPorCero ||
+           e.Numero() == ErrorTavelo::ValorInvalido;
+}
+
+std::optional<LineaIncalculable> PrimeraIncalculable(int cuantas, const std::function<void(int n)>& calcula) {
+    if (cuantas <= 0) return std::nullopt;
+    std::optional<ErrorTavelo> todas;
+    try {
+        calcula(cuantas);
+        return std::nullopt;
+    } catch (const ErrorTavelo& e) {
+        if (!EsIncalculable(e)) throw;
+        todas = e;
+    }
+    // Only when the whole set fails are the lines taken one more at a time, to find the one.
+    for (int n = 1; n < cuantas; ++n) {
+        try {
+            calcula(n);
+        } catch (const ErrorTavelo& e) {
+            if (!EsIncalculable(e)) throw;
+            return LineaIncalculable{n - 1, e};
+        }
+    }
+    return LineaIncalculable{cuantas - 1, *todas};
+}
+
 } // namespace LineasDieta

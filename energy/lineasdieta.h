@@ -1,7 +1,12 @@
 #pragma once
+#include "core/base/error.h"
+
 #include <QPair>
 #include <QString>
 #include <QVector>
+
+#include <functional>
+#include <optional>
 
 // The stored lines of a diet record and its nutrient totals, for any record kept the way a
 // composition table is (a header, its lines by Linea with household text and comments,
@@ -56,5 +61,21 @@ QVector<QPair<QString, QString>> Equivalencias(const Tablas& t, qint64 id);
 
 // Deletes the record's lines, totals and header in one transaction.
 void Borra(const Tablas& t, qint64 id);
+
+// A line whose figures cannot be computed, with the calculation's error. No such line may
+// stay where a save stores it: an add computes its lines first and adds nothing when they
+// raise; a save refuses the first line that cannot be computed.
+struct LineaIncalculable {
+    int indice; // among the lines, from 0
+    ErrorTavelo error;
+};
+// Whether an error says that figures cannot be computed (an overflow, a division by zero, a
+// value out of range), as against a failure to read them.
+bool EsIncalculable(const ErrorTavelo& e);
+// The first of 'cuantas' lines whose figures cannot be computed with the lines before it;
+// none when all of them can. 'calcula(n)' computes the figures of the first n lines,
+// writing nothing, and raises when it cannot; it runs once when every line can be computed.
+// Errors of another kind reach the caller.
+std::optional<LineaIncalculable> PrimeraIncalculable(int cuantas, const std::function<void(int n)>& calcula);
 
 } // namespace LineasDieta

@@ -342,7 +342,7 @@ void frmRecetas::N5_Foco() {
 
 void frmRecetas::A0_CompletaCajas() {
     // A quantity being typed belongs to the recipe saved.
-    editor->Confirma();
+    GrillasDieta::ConfirmaCantidad(editor);
     PoneCaja(cGrupo, cboGrupo->Clave());
     PoneCaja(cUsuario, QString::number(IdUsuarioActual));
 }
@@ -369,13 +369,18 @@ bool frmRecetas::V2_Requeridas() {
 bool frmRecetas::VN_Numeros() {
     if (!FormularioABM::VN_Numeros()) return false;
     const int f = GrillasDieta::CantidadRechazada(Flex, CalculoReceta::CantidadGuardable);
-    if (f < 0) return true;
-    Mensaje(QStringLiteral("Número no válido"), Msg::vbCritical, QStringLiteral("Error"));
-    // The editor opens on the refused quantity.
-    Flex->Row(f);
-    Flex->Col(clCantidad);
-    editor->Abre();
-    return false;
+    if (f >= 0) {
+        Mensaje(QStringLiteral("Número no válido"), Msg::vbCritical, QStringLiteral("Error"));
+        // The editor opens on the refused quantity.
+        Flex->Row(f);
+        Flex->Col(clCantidad);
+        editor->Abre();
+        return false;
+    }
+    // A line whose figures cannot be computed is refused on its line too.
+    const ValoresAlimentos valores = LeeValores();
+    return GrillasDieta::LineasCalculables(Flex, editor,
+                                           [&](const QVector<Linea>& lineas) { Computa(lineas, valores); });
 }
 
 void frmRecetas::G3_Ejecuta(const QString& sentencia) {
@@ -522,14 +527,32 @@ void frmRecetas::CalculaComponentes() {
 }
 
 void frmRecetas::Recalcula() {
-    const ValoresAlimentos valores = LeeValores();
-    Calcula(valores);
-    CalculaComponentes(valores);
+    const QVector<Linea> lineas = GrillasDieta::Lineas(Flex);
+    // Both computed before either is shown: a failure leaves the grids as they were.
+    Muestra(Computa(lineas, GrillasDieta::LeeValores(lineas)));
 }
 
 void frmRecetas::Calcula(const ValoresAlimentos& valores) {
-    const CalculoReceta::Resultado r =
-        CalculoReceta::Calcula(GrillasDieta::Lineas(Flex), ValorNumerico(Caja(cPorciones)), Fuente(valores));
+    MuestraCalculo(
+        CalculoReceta::Calcula(GrillasDieta::Lineas(Flex), ValorNumerico(Caja(cPorciones)), Fuente(valores)));
+}
+
+void frmRecetas::CalculaComponentes(const ValoresAlimentos& valores) {
+    MuestraComponentes(
+        CalculoReceta::CalculaComponentes(GrillasDieta::Lineas(Flex), FilasComponentes(), Fuente(valores)));
+}
+
+frmRecetas::Figuras frmRecetas::Computa(const QVector<Linea>& lineas, const ValoresAlimentos& valores) const {
+    return {CalculoReceta::Calcula(lineas, ValorNumerico(Caja(cPorciones)), Fuente(valores)),
+            CalculoReceta::CalculaComponentes(lineas, FilasComponentes(), Fuente(valores))};
+}
+
+void frmRecetas::Muestra(const Figuras& figuras) {
+    MuestraCalculo(figuras.lineas);
+    MuestraComponentes(figuras.componentes);
+}
+
+void frmRecetas::MuestraCalculo(const CalculoReceta::Resultado& r) {
     SinDibujo sin({Flex, Flex2});
     GrillasDieta::EscribeFiguras(Flex, r.lineas);
     for (int i = 0; i < r.totales.size(); ++i) {
@@ -539,13 +562,15 @@ void frmRecetas::Calcula(const ValoresAlimentos& valores) {
     GrillasDieta::MuestraIndices(indices_, r);
 }
 
-void frmRecetas::CalculaComponentes(const ValoresAlimentos& valores) {
+QVector<FilaNutriente> frmRecetas::FilasComponentes() const {
     QVector<FilaNutriente> filas;
     filas.reserve(FlexCom->Rows() - 1);
     for (int f = 1; f < FlexCom->Rows(); ++f)
         filas.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal), QString()});
-    const QStringList totales =
-        CalculoReceta::CalculaComponentes(GrillasDieta::Lineas(Flex), filas, Fuente(valores));
+    return filas;
+}
+
+void frmRecetas::MuestraComponentes(const QStringList& totales) {
     SinDibujo sin({FlexCom});
     for (int i = 0; i < totales.size(); ++i)
         FlexCom->TextMatrix(i + 1, cnTotal, totales[i]);
@@ -577,18 +602,28 @@ void frmRecetas::cmdAdd_Click() {
         const auto id = NumeroAlimento(txtId->text());
         const auto alimento = id ? Recetas::LeeAlimento(*id) : std::nullopt;
         if (!alimento) return;
+        // A nutrient the food has no value for shows nothing, as zero.
+        const QString cero = FormatoDosDecimales(0);
+        const Linea nueva{QString::number(*id),
+                          CalculoReceta::CantidadAgregada(txtCantidad->text()),
+                          cero,
+                          cero,
+                          cero,
+                          cero,
+                          alimento->protector};
+        // Computed first: a line whose figures cannot be computed is not added.
+        const QVector<Linea> lineas = GrillasDieta::LineasConNueva(Flex, nueva);
+        const Figuras figuras = Computa(lineas, GrillasDieta::LeeValores(lineas));
         {
             SinDibujo sin({Flex});
             const int fila = GrillasDieta::FilaNueva(Flex);
-            Flex->TextMatrix(fila, clId, QString::number(*id));
+            Flex->TextMatrix(fila, clId, nueva.id);
             Flex->TextMatrix(fila, clAlimento, alimento->descripcion);
-            Flex->TextMatrix(fila, clCantidad, CalculoReceta::CantidadAgregada(txtCantidad->text()));
-            // A nutrient the food has no value for shows nothing, as zero.
-            for (int c = clHidratos; c <= clKcal; ++c)
-                Flex->TextMatrix(fila, c, FormatoDosDecimales(0));
-            Flex->TextMatrix(fila, clProtector, alimento->protector);
+            Flex->TextMatrix(fila, clCantidad, nueva.cantidad);
+            Flex->TextMatrix(fila, clProtector, nueva.protector);
         }
-        Recalcula();
+        // The figure cells as computed.
+        Muestra(figuras);
         entrada_->Limpia();
     });
 }

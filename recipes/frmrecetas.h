@@ -1,6 +1,7 @@
 #pragma once
 #include "core/screens/formularioabm.h"
 #include "energy/composicion.h"
+#include "recipes/calculoreceta.h"
 
 #include <array>
 
@@ -66,7 +67,8 @@ class frmRecetas : public FormularioABM {
     void A0_CompletaCajas() override;
     // Checks 2 to 6 of the save: number, name, group, portions, a first line.
     bool V2_Requeridas() override;
-    // The number boxes, then every line's quantity ("c/n" or one number).
+    // The number boxes, then every line's quantity ("c/n" or one number), then the lines'
+    // figures can be computed.
     bool VN_Numeros() override;
     // Header, lines and nutrient totals, inside the save's transaction.
     void G3_Ejecuta(const QString& sentencia) override;
@@ -113,6 +115,19 @@ class frmRecetas : public FormularioABM {
     Composicion::ValoresAlimentos LeeValores() const;
     void Calcula(const Composicion::ValoresAlimentos& valores);
     void CalculaComponentes(const Composicion::ValoresAlimentos& valores);
+    // Everything a recomputation shows for the given lines, computed without writing
+    // anything; raises when the figures cannot be computed.
+    struct Figuras {
+        CalculoReceta::Resultado lineas;
+        QStringList componentes;
+    };
+    Figuras Computa(const QVector<Composicion::Linea>& lineas,
+                    const Composicion::ValoresAlimentos& valores) const;
+    void Muestra(const Figuras& figuras);
+    void MuestraCalculo(const CalculoReceta::Resultado& r);
+    void MuestraComponentes(const QStringList& totales);
+    // The nutrient grid's rows as the calculator reads them.
+    QVector<Composicion::FilaNutriente> FilasComponentes() const;
     void AbreEditorLinea(const QString& menu, const QString& pantalla);
     QVector<int> anchosLineas_, anchosNutrientes_;
     // A line editor was opened: activations take up the stored household texts.

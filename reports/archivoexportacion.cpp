@@ -90,7 +90,7 @@ bool CampoExportable(const QSqlField& campo) {
 void Exportar_Recordset(QSqlQuery& rs, const QString& ruta, QChar separador) {
     CursorEspera espera;
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
+    if (!AbreSoloDelDuenio(archivo))
         throw ErrorTavelo(QStringLiteral("No se pudo crear el archivo %1: %2")
                               .arg(QDir::toNativeSeparators(ruta), archivo.errorString()),
                           ErrorTavelo::ArchivoNoEncontrado);
@@ -123,6 +123,13 @@ void Exportar_Recordset(QSqlQuery& rs, const QString& ruta, QChar separador) {
 
 QString CarpetaCopias() {
     return RutaPrograma(QStringLiteral("Copias"));
+}
+
+void PreparaCarpetaCopias() {
+    if (!CarpetaSoloDelDuenio(CarpetaCopias()))
+        throw ErrorTavelo(QStringLiteral("No se pudo preparar la carpeta %1.")
+                              .arg(QDir::toNativeSeparators(CarpetaCopias())),
+                          ErrorTavelo::ArchivoNoEncontrado);
 }
 
 bool NombreValido(const QString& leyenda) {

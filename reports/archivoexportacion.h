@@ -31,11 +31,14 @@ bool CampoExportable(const QSqlField& campo);
 // Writes the whole result (from its current row, or its first when it stands before it)
 // to the file, created or emptied, with the given separator: the names line, then a line
 // per row. Shows the wait cursor meanwhile. Errors rise; a failed write leaves no
-// half-written file in the file's place.
+// half-written file in the file's place. The file holds patient data: it is its owner's
+// only (0600), whatever the umask or the mode of the file it replaces.
 void Exportar_Recordset(QSqlQuery& rs, const QString& ruta, QChar separador);
 
 // The folder Copias of the program folder.
 QString CarpetaCopias();
+// Copias made when missing and left its owner's only (0700), as an export needs it.
+void PreparaCarpetaCopias();
 // Whether a caption can name a file: no slash or backslash, no control character, not
 // only dots.
 bool NombreValido(const QString& leyenda);

@@ -17,7 +17,6 @@
 #include "reports/exportacion.h"
 #include "reports/registrocopias.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -301,7 +300,7 @@ void frmExportarDatos::ExportaFila(int fila) {
 void frmExportarDatos::cmdAgregar_Click() {
     Protege([&] {
         if (!ConexionIngresos) return;
-        QDir().mkpath(ArchivoExportacion::CarpetaCopias());
+        ArchivoExportacion::PreparaCarpetaCopias();
         Estado(QStringLiteral(" Exportando Datos:"), true);
         for (int fila = 1; fila < Flex->Rows(); ++fila)
             if (Marcada(fila)) ExportaFila(fila);

@@ -2,9 +2,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostInfo>
 #include <QLocale>
 #include <QNetworkInterface>
+#include <QSaveFile>
 
 namespace {
 QString& Carpeta() {
@@ -41,6 +43,30 @@ bool CreaSoloDelDuenio(const QString& ruta) {
         return false;
     f.close();
     return SoloDelDuenio(ruta);
+}
+
+bool CarpetaSoloDelDuenio(const QString& ruta) {
+    const QFileDevice::Permissions duenio =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileInfo carpeta(ruta);
+    // Made with its final mode: never open to others, not even for a moment.
+    if (!carpeta.exists() &&
+        (!QDir().mkpath(carpeta.absolutePath()) || !QDir().mkdir(carpeta.absoluteFilePath(), duenio)))
+        return false;
+    if (!QFileInfo(ruta).isDir()) return false;
+    // ReadUser/WriteUser/ExeUser are the owner's bits as this process sees them.
+    const QFileDevice::Permissions propios =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    if ((QFile::permissions(ruta) & ~propios) == duenio) return true;
+    return QFile::setPermissions(ruta, duenio);
+}
+
+bool AbreSoloDelDuenio(QSaveFile& archivo) {
+    if (!archivo.open(QIODevice::WriteOnly)) return false;
+    // Still empty: whatever is written goes under the owner's mode only.
+    if (archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return true;
+    archivo.cancelWriting();
+    return false;
 }
 
 std::unique_ptr<QSettings> Configuracion() {

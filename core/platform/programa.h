@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+class QSaveFile;
+
 // The program folder: where the executable, Tavelo.db, Tavelo.conf, Informes, Imagenes
 // and Copias live. Tests point it at a temporary folder.
 QString CarpetaPrograma();
@@ -15,6 +17,13 @@ QString RutaPrograma(const QString& relativa);
 bool SoloDelDuenio(const QString& ruta);
 // Creates an empty file of mode 0600 when none exists; false when it cannot.
 bool CreaSoloDelDuenio(const QString& ruta);
+// Files that hold patient data (exports, copies) are their owner's only, as Tavelo.db is,
+// whatever the umask. The folder is made when missing (with the ones above it) and left
+// 0700; false when it cannot.
+bool CarpetaSoloDelDuenio(const QString& ruta);
+// Opens a file for writing, mode 0600 before its first byte whatever the umask or the mode
+// of the file it replaces; false when it cannot.
+bool AbreSoloDelDuenio(QSaveFile& archivo);
 
 // Tavelo.conf of the program folder (created 0600, and tightened to it when opened).
 std::unique_ptr<QSettings> Configuracion();

@@ -1,5 +1,6 @@
 #include "core/reports/dibujo.h"
 #include "core/base/error.h"
+#include "core/platform/programa.h"
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QTextLayout>
 #include <vector>
 
@@ -250,33 +252,42 @@ void GuardaPdf(const QList<const Documento*>& documentos, const QString& ruta, c
                            d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(0, 0, 0, 0));
     };
-    QPdfWriter w(ruta);
-    w.setResolution(600);
-    w.setTitle(titulo);
-    w.setCreator(QStringLiteral("Tavelo"));
-    for (const Documento* d : documentos)
-        if (!d->paginas.isEmpty()) {
-            w.setPageLayout(diseno(*d));
-            break;
-        }
-    QPainter p;
-    if (!p.begin(&w))
+    const auto falla = [&ruta] {
         throw ErrorTavelo(
             QStringLiteral("No se puede escribir el archivo %1").arg(QFileInfo(ruta).absoluteFilePath()));
-    const double k = w.resolution() / 25.4;
-    Formas formas;
-    bool primera = true;
-    for (const Documento* d : documentos)
-        for (int i = 0; i < d->paginas.size(); ++i) {
-            if (!primera) {
-                // The next page takes the layout set before it begins.
-                if (i == 0) w.setPageLayout(diseno(*d));
-                w.newPage();
+    };
+    // A report holds patient data: its file is its owner's only, as the database is, and a
+    // failed run leaves no half-written file in its place.
+    QSaveFile archivo(ruta);
+    if (!AbreSoloDelDuenio(archivo)) falla();
+    {
+        QPdfWriter w(&archivo);
+        w.setResolution(600);
+        w.setTitle(titulo);
+        w.setCreator(QStringLiteral("Tavelo"));
+        for (const Documento* d : documentos)
+            if (!d->paginas.isEmpty()) {
+                w.setPageLayout(diseno(*d));
+                break;
             }
-            primera = false;
-            Dibuja(p, *d, i, k, formas, true);
-        }
-    p.end();
+        QPainter p;
+        if (!p.begin(&w)) falla();
+        const double k = w.resolution() / 25.4;
+        Formas formas;
+        bool primera = true;
+        for (const Documento* d : documentos)
+            for (int i = 0; i < d->paginas.size(); ++i) {
+                if (!primera) {
+                    // The next page takes the layout set before it begins.
+                    if (i == 0) w.setPageLayout(diseno(*d));
+                    w.newPage();
+                }
+                primera = false;
+                Dibuja(p, *d, i, k, formas, true);
+            }
+        p.end();
+    }
+    if (!archivo.commit()) falla();
 }
 
 void PreparaImpresora(QPrinter& impresora, const Documento& d, const QString& titulo) {

@@ -480,6 +480,24 @@ void UsaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente) {
     EjecutaDirecto(admin, QStringLiteral("USE %1").arg(Identificador(cliente.base)));
 }
 
+QStringList QuitaCuentasAnonimas(const QSqlDatabase& admin) {
+    QStringList equipos;
+    {
+        QSqlQuery q(admin);
+        if (!q.exec(QStringLiteral("SELECT Host FROM mysql.user WHERE User = '' ORDER BY Host")))
+            throw ErrorDeBase(q.lastError(), admin);
+        while (q.next())
+            equipos << q.value(0).toString();
+    }
+    QStringList quitadas;
+    for (const QString& equipo : equipos) {
+        const QString cuenta = Cuenta(admin, QStringLiteral(""), equipo);
+        EjecutaDirecto(admin, QStringLiteral("DROP USER %1").arg(cuenta));
+        quitadas << cuenta;
+    }
+    return quitadas;
+}
+
 } // namespace Central
 
 void ReiniciaRemoto() {

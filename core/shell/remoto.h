@@ -118,6 +118,11 @@ void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuar
 // Makes the customer's database the current one of the admin connection, for statements
 // that name its tables alone.
 void UsaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente);
+// Drops the server's anonymous accounts (a fresh MariaDB has ''@'localhost' and ''@ the
+// server's name): the server matches a connection from their hosts to them before any
+// name@'%' account, which then refuses its own password. Returns the accounts dropped, each
+// written ''@'host'.
+QStringList QuitaCuentasAnonimas(const QSqlDatabase& admin);
 } // namespace Central
 
 // Tests: forget what the run's checks kept (typed name, entry name, exit written).

@@ -548,6 +548,59 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         QVERIFY(msg->vistos.isEmpty());
     }
 
+    // An amount whose totals overflow (a valid number of 15 figures) never reaches the stored
+    // distribution: placed, it adds nothing and the totals stay; stored so before, the save
+    // refuses the distribution and shows the line, which once removed lets it be saved.
+    void cantidadQueDesborda_data() {
+        QTest::addColumn<bool>("guardada");
+        QTest::newRow("al colocarla") << false;
+        QTest::newRow("guardada antes") << true;
+    }
+    void cantidadQueDesborda() {
+        QFETCH(bool, guardada);
+        const QString grande = QStringLiteral("100000000000000");
+        if (!guardada) {
+            Abre();
+            Pulsa("cmdAgregar");
+            EligeFuente(QStringLiteral("Tabla Directa"));
+            EligeIngesta(QStringLiteral("Almuerzo"));
+            Agrega(2, QStringLiteral("100"));
+            const QStringList vista = Vista(), almacen = Almacen(), totales = Totales();
+            msg->Limpia();
+            Agrega(3, grande);
+            QCOMPARE(Mensajes(), QStringList{Con("Desbordamiento", Msg::vbCritical, TituloMensajes)});
+            QCOMPARE(Vista(), vista);
+            QCOMPARE(Almacen(), almacen);
+            QCOMPARE(Totales(), totales);
+            msg->Limpia();
+            Pulsa("cmdAceptar");
+            QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+            QCOMPARE(LineasGuardadas(1).size(), 1);
+            return;
+        }
+        DistribucionGuardada(1, Paciente, QStringLiteral("2024-04-01"), 0, QStringLiteral("Plan guardado"));
+        LineaDiaria(1, 8, 1, 1e14, 1);
+        LineaDiaria(1, 7, 1, 200, 2);
+        const QStringList antes = Guardado(1);
+        Abre();
+        QCOMPARE(Vista(), (QStringList{"[Desayuno]", "8|" + grande + "|1", "7|200|2"}));
+        QCOMPARE(msg->Textos(), QStringList{"Desbordamiento"});
+        Pulsa("cmdModificar");
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(Mensajes(), QStringList{Con("Desbordamiento", Msg::vbCritical, TituloMensajes)});
+        QCOMPARE(Guardado(1), antes);
+        QVERIFY(W<QPushButton>("cmdAceptar")->isEnabled());
+        QCOMPARE(Flex1()->Row(), 2);
+        // Without it the distribution is saved.
+        Clic(Flex1(), 2, 2);
+        Pulsa("XpBs3");
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(LineasGuardadas(1).size(), 1);
+    }
+
     // Choosing another source while adding drops the lines placed so far and their totals.
     void otraFuenteVaciaLasLineas() {
         Abre();

@@ -21,10 +21,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace ModZelt;
 
@@ -280,6 +283,54 @@ class TestFrmExportarDatos : public QObject, AbmPrueba::Escenario<frmExportarDat
         QVERIFY(QDir(ArchivoExportacion::CarpetaCopias()).exists());
         QVERIFY(QDir(ArchivoExportacion::CarpetaCopias()).entryList(QDir::Files).isEmpty());
         QCOMPARE(Fechas(), (QStringList{"", "05/03/2024", "", "", ""}));
+    }
+
+    // The files hold patient data: under the usual umask (022) each export file is its
+    // owner's only (0600) and so is Copias (0700), whether the folder is missing, was laid
+    // out open to all (as a build makes it) or holds an earlier file open to all.
+    void soloDelDuenio_data() {
+        QTest::addColumn<bool>("carpeta");  // Copias there before, mode 0755
+        QTest::addColumn<bool>("anterior"); // today's file there before, mode 0644
+        QTest::newRow("carpeta que falta") << false << false;
+        QTest::newRow("carpeta abierta a todos") << true << false;
+        QTest::newRow("archivo anterior abierto a todos") << true << true;
+    }
+    void soloDelDuenio() {
+        QFETCH(bool, carpeta);
+        QFETCH(bool, anterior);
+        const QFileDevice::Permissions abierta =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const QString archivo = Archivo("Grupos de Alimentos");
+        if (carpeta) {
+            QVERIFY(QDir().mkpath(ArchivoExportacion::CarpetaCopias()));
+            QVERIFY(QFile::setPermissions(ArchivoExportacion::CarpetaCopias(), abierta));
+        }
+        if (anterior) {
+            QFile f(archivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+            f.close();
+            QVERIFY(QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        Abre();
+        Clic(1);
+        const mode_t antes = umask(022);
+        Acepta();
+        umask(antes);
+        QCOMPARE(msg->Textos(), QStringList{Hecho});
+        // The owner's bits as this process sees them aside.
+        const auto ajenos = [](const QString& ruta) {
+            return QFileInfo(ruta).permissions() &
+                   ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        };
+        QCOMPARE(ajenos(ArchivoExportacion::CarpetaCopias()),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(ajenos(archivo), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(Lee(archivo), QStringLiteral("Codigo\tDescripcion\r\n2\tCarnes\r\n1\tLácteos\r\n"));
+        QCOMPARE(QDir(ArchivoExportacion::CarpetaCopias()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(archivo).fileName()});
     }
 
     void leyendaQueNoEsArchivo_data() {

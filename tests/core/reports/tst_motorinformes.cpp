@@ -5,9 +5,14 @@
 #include "core/reports/plantilla.h"
 #include "tests/common/pdf_prueba.h"
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Informes;
 
@@ -440,6 +445,45 @@ class TstMotorInformes : public QObject {
         const QLineF regla = Prueba::ReglaPdf(hoja);
         QVERIFY2(regla.y1() > 8.4 && regla.y1() < 9.44, qPrintable(QString::number(regla.y1())));
         QVERIFY2(regla.length() > 3 && regla.length() < 8, qPrintable(QString::number(regla.length())));
+    }
+
+    // A report saved as PDF holds patient data: under the usual umask (022) its file is its
+    // owner's only (0600), new or in place of one open to all, and nothing else is left
+    // beside it.
+    void pdfSoloDelDuenio_data() {
+        QTest::addColumn<bool>("anterior");
+        QTest::newRow("nuevo") << false;
+        QTest::newRow("en lugar de uno abierto a todos") << true;
+    }
+    void pdfSoloDelDuenio() {
+        QFETCH(bool, anterior);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("Listado.pdf"));
+        if (anterior) {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+            f.close();
+            QVERIFY(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        Documento d;
+        d.paginas.append(Pagina());
+        Trazo t;
+        t.rect = QRectF(20, 20, 45, 6);
+        t.lineas = QStringList{QStringLiteral("Paciente")};
+        t.unaLinea = true;
+        t.altoLinea = 4;
+        t.fuente.familia = QStringLiteral("Liberation Sans");
+        t.fuente.tamano = 10;
+        d.paginas[0].trazos = {t};
+        const mode_t antes = umask(022);
+        GuardaPdf(d, pdf, QStringLiteral("Prueba"));
+        umask(antes);
+        QCOMPARE(QFileInfo(pdf).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(Prueba::PalabrasPdf(pdf).value(0).texto, QStringLiteral("Paciente"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Listado.pdf"});
     }
 };
 
