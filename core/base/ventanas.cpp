@@ -69,14 +69,23 @@ bool PantallaDefinida(const QString& nombre) {
     return Fabricas().contains(nombre);
 }
 
+QStringList PantallasDefinidas() {
+    QStringList nombres = Fabricas().keys();
+    nombres.sort();
+    return nombres;
+}
+
+QWidget* CreaPantalla(const QString& nombre) {
+    auto it = Fabricas().constFind(nombre);
+    return it == Fabricas().constEnd() ? nullptr : (*it)();
+}
+
 QWidget* AbrePantalla(const QString& nombre) {
     if (QWidget* w = Busca(nombre)) {
         TraeAlFrente(w);
         return w;
     }
-    auto it = Fabricas().constFind(nombre);
-    if (it == Fabricas().constEnd()) return nullptr;
-    QWidget* w = (*it)();
+    QWidget* w = CreaPantalla(nombre);
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(nombre);
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -92,9 +101,7 @@ int AbreModal(const QString& nombre, const std::function<void(QWidget*)>& prepar
         abierta->close();
         if (abierta) delete abierta.data();
     }
-    auto it = Fabricas().constFind(nombre);
-    if (it == Fabricas().constEnd()) return -1;
-    QWidget* w = (*it)();
+    QWidget* w = CreaPantalla(nombre);
     auto* d = qobject_cast<QDialog*>(w);
     if (!d) {
         delete w;

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -41,6 +42,10 @@ template <class T> T* Abre() {
 // through factories the program defines at start.
 void DefinePantalla(const QString& nombre, std::function<QWidget*()> fabrica);
 bool PantallaDefinida(const QString& nombre);
+// The names of the defined screens, sorted.
+QStringList PantallasDefinidas();
+// A new instance of a defined screen, neither registered nor shown (null when none).
+QWidget* CreaPantalla(const QString& nombre);
 // Opens a defined screen (single instance); null when no screen of that name exists.
 QWidget* AbrePantalla(const QString& nombre);
 // Opens a defined dialog modally: made and registered, readied by 'prepara', then run

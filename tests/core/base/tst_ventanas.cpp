@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <memory>
+
 class VentanaA : public QWidget {
     Q_OBJECT
 };
@@ -115,6 +117,26 @@ class TestVentanas : public QObject {
         QVERIFY(Ventanas::Cargadas().isEmpty());
         Prueba::ContestaModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
         QCOMPARE(Ventanas::AbreModal(QStringLiteral("dialogo")), int(QDialog::Rejected));
+    }
+
+    // A screen made by name for a look at it is a fresh one each time, never shown nor
+    // registered, so the program's open windows and single instances stay as they were.
+    void creaPantallaSinAbrirla() {
+        Ventanas::DefinePantalla(QStringLiteral("zeta"), [] { return new VentanaA; });
+        Ventanas::DefinePantalla(QStringLiteral("alfa"), [] { return new VentanaA; });
+        const QStringList nombres = Ventanas::PantallasDefinidas();
+        QVERIFY(nombres.contains(QStringLiteral("alfa")) && nombres.contains(QStringLiteral("zeta")));
+        QVERIFY(nombres.indexOf(QStringLiteral("alfa")) < nombres.indexOf(QStringLiteral("zeta")));
+
+        QWidget* abierta = Ventanas::AbrePantalla(QStringLiteral("alfa"));
+        std::unique_ptr<QWidget> a(Ventanas::CreaPantalla(QStringLiteral("alfa")));
+        std::unique_ptr<QWidget> b(Ventanas::CreaPantalla(QStringLiteral("alfa")));
+        QVERIFY(a && b && a != b && a.get() != abierta);
+        QVERIFY(!a->isVisible());
+        QCOMPARE(Ventanas::Cargadas(), QList<QWidget*>{abierta});
+        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("alfa")), abierta);
+        QVERIFY(!Ventanas::CreaPantalla(QStringLiteral("noDefinida")));
+        Ventanas::DescargaTodas();
     }
 
     void grabadorDeMensajes() {
