@@ -435,15 +435,8 @@ void frmAntropometriaNuevo::G3_Ejecuta(const QString& sentencia) {
 }
 
 void frmAntropometriaNuevo::B1_Borra() {
-    // The delete's own transaction, marked open while it runs.
-    TransaccionAbierta = true;
-    try {
-        BorraEvaluacion(ValorClave(Caja(kId)));
-    } catch (...) {
-        TransaccionAbierta = false;
-        throw;
-    }
-    TransaccionAbierta = false;
+    // Data, indices and header go together, inside the delete's transaction.
+    BorraEvaluacion(ValorClave(Caja(kId)));
 }
 
 void frmAntropometriaNuevo::SeleccionaCodigo() {

@@ -358,6 +358,8 @@ void frmhorarios::GrabaRegistro() {
         // Every row of the save or none; the rows before an exact repeat are kept.
         Transaccion t;
         TransaccionAbierta = true;
+        // A block deleted elsewhere gets no further days either.
+        if (modificando) GE_Existe();
         bool primero = true;
         for (int i = 0; i < 7; ++i) {
             if (!chkDia[i]->isChecked()) continue;

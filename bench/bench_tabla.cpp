@@ -60,13 +60,14 @@ class Pantalla : public frmTabla {
         cboCal->EligeClave(QStringLiteral("1"));
         cmdAceptar_Click();
     }
-    // The save's statements of an edit, in their transaction: header, comments read, 40
-    // lines and 40 totals replaced.
+    // The save's statements of an edit, in their transaction: the stored header looked up,
+    // header, comments read, 40 lines and 40 totals replaced.
     void GrabaCambio() {
         cmdModificar_Click();
         A0_CompletaCajas();
         {
             ModZelt::Transaccion t;
+            GE_Existe();
             G3_Ejecuta(G2_SentenciaCambio());
             t.Confirma();
         }

@@ -8,6 +8,7 @@
 #include "core/base/modzelt.h"
 #include "core/database/numeros.h"
 #include "core/database/recordsetmodel.h"
+#include "core/database/vigencia.h"
 #include "core/reports/informes.h"
 #include "core/screens/escala.h"
 #include "core/screens/permisos.h"
@@ -273,6 +274,17 @@ void frmPersonasAP::R1_CargaFila() {
 bool frmPersonasAP::D2_Confirma() {
     return Mensaje(QStringLiteral("¿Desea eliminar el registro ?"), Msg::vbYesNo + Msg::vbQuestion,
                    TituloMensajes) == Msg::vbYes;
+}
+
+void frmPersonasAP::GE_Existe() {
+    if (seccion_ == Seccion::Laboratorio)
+        ExigeFila(QStringLiteral("nHistoriaLaboratorio"), CampoClave, ValorClave(Caja(CajaId)));
+    else
+        FormularioABMPaciente::GE_Existe();
+}
+
+void frmPersonasAP::BE_Existe() {
+    GE_Existe();
 }
 
 void frmPersonasAP::B1_Borra() {

@@ -61,6 +61,9 @@ class frmPersonasAP : public FormularioABMPaciente {
     void A4_ModoNavegacion() override;
     void R1_CargaFila() override;
     bool D2_Confirma() override;
+    // A sheet is looked for among the sheets.
+    void GE_Existe() override;
+    void BE_Existe() override;
     void B1_Borra() override;
     void D4_RefrescaLista() override;
     void cmdImprimir_Click() override;

@@ -7,6 +7,7 @@
 #include "core/database/conexion.h"
 #include "core/database/equivalencia.h"
 #include "core/database/numeros.h"
+#include "core/database/vigencia.h"
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -348,10 +349,16 @@ void frmReemEdita::A2_Graba() {
             bool& marca;
             ~Cierra() { marca = false; }
         } cierra{TransaccionAbierta};
+        GE_Existe();
         Graba(c, lista_);
         t.Confirma();
     }
     G4_Informa();
+}
+
+void frmReemEdita::GE_Existe() {
+    // The list hangs from the composition table shown, which may have no list yet.
+    ExigeFila(QStringLiteral("nTablaCalorias"), QStringLiteral("IdRegistro"), Tabla().value_or(0));
 }
 
 // ---- The print ----

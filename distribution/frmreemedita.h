@@ -52,8 +52,9 @@ class frmReemEdita : public FormularioABMPaciente {
     bool E1_HayRegistro() override;
     void A0_CompletaCajas() override {}
     bool A1_Valida() override { return true; }
-    // Header and rows replaced in one transaction.
+    // Header and rows replaced in one transaction, while the table shown is stored.
     void A2_Graba() override;
+    void GE_Existe() override;
     bool P0_HayQueImprimir() override;
     void P1_AbreInforme() override;
 

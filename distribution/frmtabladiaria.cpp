@@ -1,6 +1,5 @@
 #include "distribution/frmtabladiaria.h"
 
-#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
@@ -675,13 +674,8 @@ bool frmTablaDiaria::VN_Numeros() {
 }
 
 void frmTablaDiaria::G3_Ejecuta(const QString& sentencia) {
-    const qint64 id = Entero(Caja(cRegistro)).value_or(0);
-    // An edit writes lines only under its stored header (looked up, since MariaDB counts
-    // only the rows an update changes).
-    if (Modificando && !TablaDiaria::Existe(id))
-        throw ErrorTavelo(QStringLiteral("Seleccione registro"), ErrorTavelo::ValorInvalido);
     FormularioABMPaciente::G3_Ejecuta(sentencia);
-    TablaDiaria::GrabaLineas(id, almacen_.Lineas());
+    TablaDiaria::GrabaLineas(Entero(Caja(cRegistro)).value_or(0), almacen_.Lineas());
 }
 
 void frmTablaDiaria::A4_ModoNavegacion() {

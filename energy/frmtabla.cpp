@@ -465,15 +465,8 @@ void frmTabla::S3_MuestraRegistro(const RsPtr& rs) {
 }
 
 void frmTabla::B1_Borra() {
-    // Lines, totals and header go together, in the delete's own transaction.
-    TransaccionAbierta = true;
-    try {
-        TablaCalorias::Borra(ClaveNumerica(Caja(cRegistro)).value_or(0));
-    } catch (...) {
-        TransaccionAbierta = false;
-        throw;
-    }
-    TransaccionAbierta = false;
+    // Lines, totals and header go together, inside the delete's transaction.
+    TablaCalorias::Borra(ClaveNumerica(Caja(cRegistro)).value_or(0));
 }
 
 void frmTabla::MuestraLineas(const QVector<TablaCalorias::LineaGuardada>& lineas, const QString& cifra) {

@@ -328,12 +328,7 @@ bool frmAlimentos::A1_Valida() {
     return ValidaDatos();
 }
 
-// An error goes to Aceptar's error path with the food as it was.
-void frmAlimentos::GrabaRegistro() {
-    GrabaPasos();
-}
-
-// The food row and its value rows in one transaction.
+// The food row and its value rows in the save's transaction.
 void frmAlimentos::G3_Ejecuta(const QString& sentencia) {
     Alimentos::GrabaAlimento(sentencia, Caja(kCodigo), ValoresGrilla());
 }

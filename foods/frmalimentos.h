@@ -50,7 +50,6 @@ class frmAlimentos : public FormularioABM {
     bool D2_Confirma() override;
     void B1_Borra() override;
     bool A1_Valida() override;
-    void GrabaRegistro() override;
     void G3_Ejecuta(const QString& sentencia) override;
     void A3_RefrescaLista() override;
     bool V2_Requeridas() override;

@@ -1,6 +1,5 @@
 #include "recipes/frmmosaico.h"
 
-#include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
@@ -277,13 +276,8 @@ bool frmMosaico::V2_Requeridas() {
 }
 
 void frmMosaico::G3_Ejecuta(const QString& sentencia) {
-    const qint64 id = Registro();
-    // An edit writes rows only under its stored header (looked up, since MariaDB counts
-    // only the rows an update changes).
-    if (Modificando && !Mosaico::Existe(id))
-        throw ErrorTavelo(QStringLiteral("Seleccione registro"), ErrorTavelo::ValorInvalido);
     FormularioABMPaciente::G3_Ejecuta(sentencia);
-    Mosaico::GrabaDias(id, copia_);
+    Mosaico::GrabaDias(Registro(), copia_);
 }
 
 void frmMosaico::B1_Borra() {

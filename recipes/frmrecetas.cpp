@@ -411,15 +411,8 @@ void frmRecetas::D4_RefrescaLista() {
 }
 
 void frmRecetas::B1_Borra() {
-    // Header, lines and totals go together, in the delete's own transaction.
-    TransaccionAbierta = true;
-    try {
-        Recetas::Borra(ClaveNumerica(Caja(cReceta)).value_or(0));
-    } catch (...) {
-        TransaccionAbierta = false;
-        throw;
-    }
-    TransaccionAbierta = false;
+    // Header, lines and totals go together, inside the delete's transaction.
+    Recetas::Borra(ClaveNumerica(Caja(cReceta)).value_or(0));
 }
 
 void frmRecetas::R1_CargaFila() {

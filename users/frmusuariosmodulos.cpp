@@ -4,6 +4,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
+#include "core/database/vigencia.h"
 #include "core/screens/escala.h"
 #include "core/screens/ubica.h"
 
@@ -130,6 +131,10 @@ bool frmUsuariosModulos::E1_HayRegistro() {
 bool frmUsuariosModulos::D2_Confirma() {
     return Mensaje(QStringLiteral("Confirma eliminación del registro?"), Msg::vbYesNo + Msg::vbQuestion) ==
            Msg::vbYes;
+}
+
+void frmUsuariosModulos::BE_Existe() {
+    ExigeFila(NombreTabla, CampoClave, ValorClave(txtCodigo->text()));
 }
 
 void frmUsuariosModulos::B1_Borra() {

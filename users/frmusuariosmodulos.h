@@ -23,7 +23,8 @@ class frmUsuariosModulos : public FormularioABM {
     void E4_BloqueaClave() override {} // the number stays editable
     bool D2_Confirma() override;
     void D4_RefrescaLista() override {}
-    void B1_Borra() override; // the module of the code box, not the one shown
+    void BE_Existe() override; // the module of the code box, not the one shown
+    void B1_Borra() override;
     void B2_Informa() override;
     void G3_Ejecuta(const QString& sentencia) override;
     bool S1_HayCodigo() override;

@@ -9,6 +9,12 @@
 namespace ModZelt {
 
 namespace {
+// Transactions open on the shared connection, the outermost included.
+int& Abiertas() {
+    static int n = 0;
+    return n;
+}
+
 QString TextoError(const QSqlError& e) {
     return TextoErrorBase(e);
 }
@@ -115,6 +121,7 @@ QSqlDatabase Conexion() {
 }
 
 void LiberaConexion() {
+    Abiertas() = 0;
     if (!QSqlDatabase::contains(QLatin1String(NombreConexion))) return;
     {
         QSqlDatabase db = QSqlDatabase::database(QLatin1String(NombreConexion), false);
@@ -190,32 +197,66 @@ QVariant ValorUnico(const QString& sql, const QVariantList& valores) {
     return {};
 }
 
+namespace {
+QString PuntoGuardado(int nivel) {
+    return QStringLiteral("tavelo_%1").arg(nivel);
+}
+
+void EjecutaEn(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw ErrorDeBase(q.lastError(), db);
+}
+} // namespace
+
 Transaccion::Transaccion() {
     QSqlDatabase db = Conexion();
-    if (!db.transaction()) throw ErrorDeBase(db.lastError(), db);
+    const int nivel = Abiertas() + 1;
+    if (nivel == 1) {
+        if (!db.transaction()) throw ErrorDeBase(db.lastError(), db);
+    } else {
+        EjecutaEn(db, QStringLiteral("SAVEPOINT ") + PuntoGuardado(nivel));
+    }
+    Abiertas() = nivel_ = nivel;
     abierta_ = true;
 }
 
 Transaccion::~Transaccion() {
-    if (abierta_) Conexion().rollback();
+    if (!abierta_) return;
+    try {
+        Cierra(false);
+    } catch (...) {
+        // Undoing has nothing left to report: the outer transaction sees the error that
+        // brought it here.
+    }
+}
+
+void Transaccion::Cierra(bool confirma) {
+    abierta_ = false;
+    // A connection released meanwhile took its transaction with it.
+    if (Abiertas() < nivel_) return;
+    Abiertas() = nivel_ - 1;
+    QSqlDatabase db = Conexion();
+    if (nivel_ == 1) {
+        if (!confirma) {
+            db.rollback();
+        } else if (!db.commit()) {
+            const ErrorTavelo error = ErrorDeBase(db.lastError(), db);
+            db.rollback();
+            throw error;
+        }
+        return;
+    }
+    const QString punto = PuntoGuardado(nivel_);
+    if (!confirma) EjecutaEn(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
+    EjecutaEn(db, QStringLiteral("RELEASE SAVEPOINT ") + punto);
 }
 
 void Transaccion::Confirma() {
-    if (!abierta_) return;
-    QSqlDatabase db = Conexion();
-    if (!db.commit()) {
-        const ErrorTavelo error = ErrorDeBase(db.lastError(), db);
-        db.rollback();
-        abierta_ = false;
-        throw error;
-    }
-    abierta_ = false;
+    if (abierta_) Cierra(true);
 }
 
 void Transaccion::Deshace() {
-    if (!abierta_) return;
-    Conexion().rollback();
-    abierta_ = false;
+    if (abierta_) Cierra(false);
 }
 
 } // namespace ModZelt

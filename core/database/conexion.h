@@ -47,7 +47,10 @@ QSqlQuery AbreConsulta(const QSqlDatabase& db, const QString& sql, const QVarian
 // First column of the first row (invalid QVariant when there is none).
 QVariant ValorUnico(const QString& sql, const QVariantList& valores = {});
 
-// A transaction on the shared connection, rolled back unless Confirma() ran.
+// A transaction on the shared connection, rolled back unless Confirma() ran. One opened
+// while another is open joins it as a savepoint: its Confirma keeps its work for the outer
+// one to commit, its rollback undoes only its own work, so a procedure that holds its own
+// transaction can run inside a screen's.
 class Transaccion {
   public:
     Transaccion();
@@ -58,7 +61,9 @@ class Transaccion {
     Transaccion& operator=(const Transaccion&) = delete;
 
   private:
+    void Cierra(bool confirma);
     bool abierta_ = false;
+    int nivel_ = 0; // 1 for the outermost
 };
 
 } // namespace ModZelt

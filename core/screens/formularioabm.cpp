@@ -8,6 +8,7 @@
 #include "core/database/constructores.h"
 #include "core/database/numeros.h"
 #include "core/database/recordsetmodel.h"
+#include "core/database/vigencia.h"
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -49,6 +50,13 @@ const QString kNoEsNumero = QStringLiteral("El valor debe ser un número");
 bool EsLetraNumero(const QString& letra) {
     return letra == QLatin1String("N") || letra == QLatin1String("D");
 }
+
+// Marks the screen's transaction open while it lives.
+struct Abierta {
+    bool& marca;
+    explicit Abierta(bool& m) : marca(m) { marca = true; }
+    ~Abierta() { marca = false; }
+};
 
 } // namespace
 
@@ -403,11 +411,8 @@ void FormularioABM::GrabaRegistro() {
     {
         // Rolled back when an error leaves the block; no message box waits inside it.
         Transaccion t;
-        struct Abierta {
-            bool& marca;
-            explicit Abierta(bool& m) : marca(m) { marca = true; }
-            ~Abierta() { marca = false; }
-        } abierta(TransaccionAbierta);
+        Abierta abierta(TransaccionAbierta);
+        if (Modificando && !Agregando) GE_Existe();
         G3_Ejecuta(sentencia);
         t.Confirma();
     }
@@ -415,17 +420,15 @@ void FormularioABM::GrabaRegistro() {
     G5_LimpiaCajas();
 }
 
-void FormularioABM::GrabaPasos() {
-    const QString sentencia = SentenciaGrabacion();
-    if (sentencia.isEmpty()) return;
-    G3_Ejecuta(sentencia);
-    G4_Informa();
-    G5_LimpiaCajas();
-}
-
 void FormularioABM::BorraRegistro() {
     try {
-        B1_Borra();
+        {
+            Transaccion t;
+            Abierta abierta(TransaccionAbierta);
+            BE_Existe();
+            B1_Borra();
+            t.Confirma();
+        }
         B2_Informa();
         B3_LimpiaCajas();
     } catch (const std::exception& e) {
@@ -752,6 +755,10 @@ void FormularioABM::D4_RefrescaLista() {
 
 // ---- BorraRegistro ----
 
+void FormularioABM::BE_Existe() {
+    ExigeFila(NombreTabla, CampoClave, ValorClave(Caja(0)));
+}
+
 void FormularioABM::B1_Borra() {
     Ejecuta(QStringLiteral("DELETE FROM ") + NombreTabla + QStringLiteral(" WHERE ") + CampoClave +
                 QStringLiteral(" = ?"),
@@ -879,6 +886,10 @@ QString FormularioABM::G2_SentenciaCambio() {
     condicion[0].valor = Caja(0);
     condicion[0].letra = def_.cajas[0].letra;
     return ArmaUpdate(NombreTabla, entradas, condicion, UltimoCampo, 1);
+}
+
+void FormularioABM::GE_Existe() {
+    ExigeFila(NombreTabla, CampoClave, ValorClave(Caja(0)));
 }
 
 void FormularioABM::G3_Ejecuta(const QString& sentencia) {

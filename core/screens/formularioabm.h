@@ -246,10 +246,12 @@ class FormularioABM : public QWidget {
     // The shared procedures.
     virtual void LimpiaCajas();
     virtual bool ValidaDatos();
-    // The save: G1/G2 and G3 in a transaction, then G4 and G5 after the commit. Errors
-    // (after the rollback) go to the caller, cmdAceptar_Click, which hands them to GF_Falla.
+    // The save: G1/G2, GE (an edit) and G3 in a transaction, then G4 and G5 after the
+    // commit. Errors (after the rollback) go to the caller, cmdAceptar_Click, which hands
+    // them to GF_Falla.
     virtual void GrabaRegistro();
-    void GrabaPasos(); // G1 to G5 without a transaction, letting errors through
+    // The delete: BE and B1 in a transaction, then B2 and B3 after the commit; an error is
+    // shown (after the rollback) under the definition's title.
     virtual void BorraRegistro();
     virtual void ModoEdicion(bool modo);
     virtual void SeleccionaCodigo();
@@ -307,6 +309,7 @@ class FormularioABM : public QWidget {
     virtual void D3_Borra();
     virtual void D4_RefrescaLista();
     // BorraRegistro.
+    virtual void BE_Existe();
     virtual void B1_Borra();
     virtual void B2_Informa();
     virtual void B3_LimpiaCajas();
@@ -334,6 +337,13 @@ class FormularioABM : public QWidget {
     // GrabaRegistro.
     virtual QString G1_SentenciaAlta();
     virtual QString G2_SentenciaCambio();
+    // GE (the save of an edit) and BE (a delete): another workstation may have deleted the
+    // record since it was shown. Inside the transaction its row is looked up and held until
+    // the end (ExigeFila, core/database/vigencia.h); a row gone raises "Seleccione
+    // registro", so nothing is written, the work rolls back and what was typed stays. Both
+    // look for the table's row whose key box 0 holds; a screen whose record is kept
+    // elsewhere says where.
+    virtual void GE_Existe();
     virtual void G3_Ejecuta(const QString& sentencia);
     virtual void G4_Informa();
     virtual void G5_LimpiaCajas();

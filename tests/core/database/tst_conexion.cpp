@@ -134,6 +134,57 @@ class TestConexion : public QObject {
         ModZelt::Ejecuta(QStringLiteral("DROP TABLE tx"));
     }
 
+    // A transaction opened inside another joins it: its rollback undoes only its own rows,
+    // its commit leaves them to the outer one, which alone makes them stand.
+    void transaccionesAnidadas_data() {
+        QTest::addColumn<bool>("confirmaDentro");
+        QTest::addColumn<bool>("confirmaFuera");
+        QTest::addColumn<QString>("quedan");
+        QTest::newRow("ambas confirmadas") << true << true << "1,2,3";
+        QTest::newRow("la de dentro deshecha") << false << true << "1,3";
+        QTest::newRow("la de fuera deshecha") << true << false << "";
+        QTest::newRow("ambas deshechas") << false << false << "";
+    }
+    void transaccionesAnidadas() {
+        QFETCH(bool, confirmaDentro);
+        QFETCH(bool, confirmaFuera);
+        QFETCH(QString, quedan);
+        Prueba::Entorno e;
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tx (Id INTEGER)"));
+        {
+            ModZelt::Transaccion fuera;
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tx VALUES (1)"));
+            try {
+                ModZelt::Transaccion dentro;
+                ModZelt::Ejecuta(QStringLiteral("INSERT INTO tx VALUES (2)"));
+                if (!confirmaDentro) throw ErrorTavelo(QStringLiteral("falla de dentro"));
+                dentro.Confirma();
+            } catch (const ErrorTavelo&) {
+            }
+            // Nothing is visible to another workstation before the outer commit.
+            QCOMPARE(Prueba::CuentaDesdeOtraConexion(e, QStringLiteral("SELECT COUNT(*) FROM tx")), 0);
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tx VALUES (3)"));
+            if (confirmaFuera) fuera.Confirma();
+        }
+        auto guardados = [&e] {
+            QStringList ids;
+            for (int id = 1; id <= 4; ++id)
+                if (Prueba::CuentaDesdeOtraConexion(
+                        e, QStringLiteral("SELECT COUNT(*) FROM tx WHERE Id = %1").arg(id)) > 0)
+                    ids << QString::number(id);
+            return ids.join(QLatin1Char(','));
+        };
+        QCOMPARE(guardados(), quedan);
+        // The connection is out of every transaction: the next one is an outer one again.
+        {
+            ModZelt::Transaccion otra;
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tx VALUES (4)"));
+            otra.Confirma();
+        }
+        QVERIFY(guardados().endsWith(QLatin1String("4")));
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tx"));
+    }
+
     void traduccionDeTipos_data() {
         QTest::addColumn<QString>("fuente");
         QTest::addColumn<QString>("sqlite");
