@@ -3,6 +3,7 @@
 #include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -190,32 +191,89 @@ QVariant ValorUnico(const QString& sql, const QVariantList& valores) {
     return {};
 }
 
-Transaccion::Transaccion() {
-    QSqlDatabase db = Conexion();
-    if (!db.transaction()) throw ErrorDeBase(db.lastError(), db);
+namespace {
+// Transactions open per connection name: a Transaccion opened inside another is a savepoint.
+QHash<QString, int>& Niveles() {
+    static QHash<QString, int> niveles;
+    return niveles;
+}
+
+bool EjecutaDirecto(const QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr) {
+    QSqlQuery q(db);
+    if (q.exec(sql)) return true;
+    if (error) *error = q.lastError();
+    return false;
+}
+} // namespace
+
+Transaccion::Transaccion() : db_(Conexion()) {
+    Abre();
+}
+
+Transaccion::Transaccion(const QSqlDatabase& db) : db_(db) {
+    Abre();
+}
+
+void Transaccion::Abre() {
+    int& nivel = Niveles()[db_.connectionName()];
+    QSqlError error;
+    if (nivel > 0) {
+        if (!EjecutaDirecto(db_, QStringLiteral("SAVEPOINT tavelo_%1").arg(nivel), &error))
+            throw ErrorDeBase(error, db_);
+    } else {
+        // InnoDB's default would keep reading the snapshot of the transaction's first read.
+        if (db_.driverName() == QLatin1String("QMYSQL") &&
+            !EjecutaDirecto(db_, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), &error))
+            throw ErrorDeBase(error, db_);
+        if (!db_.transaction()) throw ErrorDeBase(db_.lastError(), db_);
+    }
+    nivel_ = nivel++;
     abierta_ = true;
 }
 
+void Transaccion::Cierra() {
+    abierta_ = false;
+    int& nivel = Niveles()[db_.connectionName()];
+    nivel = nivel_;
+}
+
 Transaccion::~Transaccion() {
-    if (abierta_) Conexion().rollback();
+    if (abierta_) Deshace();
 }
 
 void Transaccion::Confirma() {
     if (!abierta_) return;
-    QSqlDatabase db = Conexion();
-    if (!db.commit()) {
-        const ErrorTavelo error = ErrorDeBase(db.lastError(), db);
-        db.rollback();
-        abierta_ = false;
+    if (nivel_ > 0) {
+        QSqlError error;
+        if (!EjecutaDirecto(db_, QStringLiteral("RELEASE SAVEPOINT tavelo_%1").arg(nivel_), &error)) {
+            const ErrorTavelo e = ErrorDeBase(error, db_);
+            Deshace();
+            throw e;
+        }
+        Cierra();
+        return;
+    }
+    if (!db_.commit()) {
+        const ErrorTavelo error = ErrorDeBase(db_.lastError(), db_);
+        db_.rollback();
+        Cierra();
         throw error;
     }
-    abierta_ = false;
+    Cierra();
 }
 
-void Transaccion::Deshace() {
-    if (!abierta_) return;
-    Conexion().rollback();
-    abierta_ = false;
+bool Transaccion::Deshace() {
+    if (!abierta_) return true;
+    bool ok;
+    if (nivel_ > 0) {
+        const QString punto = QStringLiteral("tavelo_%1").arg(nivel_);
+        ok = EjecutaDirecto(db_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto) &&
+             EjecutaDirecto(db_, QStringLiteral("RELEASE SAVEPOINT ") + punto);
+    } else {
+        ok = db_.rollback();
+    }
+    Cierra();
+    return ok;
 }
 
 } // namespace ModZelt
