@@ -229,15 +229,15 @@ class TestPuestos : public QObject {
         QVERIFY2(q.exec(sql), qPrintable(sql + QStringLiteral(": ") + q.lastError().text()));
     }
 
-    // Holds every insert into the case's table a quarter of a second, after the statement
-    // has its values (so both workstations read the next number first), and notes the key
-    // each attempt carried in a table no roll-back touches.
+    // Holds every insert into the case's table for 0.4 s, after the statement has its values
+    // (so both workstations have read the next number before either stores it), and notes
+    // the key each attempt carried in a table no roll-back touches.
     void RetieneInserciones(const Caso& c) {
         Directo(QStringLiteral("DROP TRIGGER IF EXISTS puestos_retiene"));
         Directo(QStringLiteral("DELETE FROM puestosIntentos"));
         Directo(QStringLiteral("CREATE TRIGGER puestos_retiene BEFORE INSERT ON %1 FOR EACH ROW BEGIN "
                                "INSERT INTO puestosIntentos (Clave) VALUES (NEW.%2); "
-                               "SET @puestos_pausa = SLEEP(0.25); END")
+                               "SET @puestos_pausa = SLEEP(0.4); END")
                     .arg(QLatin1String(c.tabla), QLatin1String(c.clave)));
     }
     QList<qlonglong> Intentos() {
@@ -266,9 +266,15 @@ class TestPuestos : public QObject {
             procesos[i].start(QCoreApplication::applicationFilePath(), {});
         }
         const QDir dir(carpeta.path());
-        bool listos = true;
-        for (int i = 0; i < 2; ++i)
-            listos = listos && EsperaArchivo(dir.filePath(QStringLiteral("listo%1").arg(i + 1)), 60000);
+        // Both ready, unless one ended first (it failed while preparing).
+        bool listos = false;
+        QElapsedTimer espera;
+        espera.start();
+        while (espera.elapsed() < 60000) {
+            listos = QFile::exists(dir.filePath(QStringLiteral("listo1"))) &&
+                     QFile::exists(dir.filePath(QStringLiteral("listo2")));
+            if (listos || procesos[0].waitForFinished(1) || procesos[1].waitForFinished(1)) break;
+        }
         if (listos) {
             QFile ya(dir.filePath(QStringLiteral("ya")));
             ya.open(QIODevice::WriteOnly);
@@ -303,49 +309,10 @@ class TestPuestos : public QObject {
         return q.next() ? -2 : clave;
     }
 
-  private slots:
-    void initTestCase() {
-        entorno = std::make_unique<Prueba::Entorno>();
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
-        entorno->Ingresa();
-        // A table outside every transaction: what it notes stays when an insert is refused.
-        Directo(QStringLiteral("CREATE TABLE puestosIntentos (Clave BIGINT) ENGINE=MyISAM"));
-        // The book.
-        TurnosPrueba::PreparaLibro();
-        TurnosPrueba::Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
-        TurnosPrueba::Horario(1, 2, 2, "08:00", "12:00", 30, "1");
-        TurnosPrueba::Paciente(40, QStringLiteral("PEREZ JUAN"), QDate(1980, 1, 1));
-        TurnosPrueba::Paciente(41, QStringLiteral("GOMEZ ANA"));
-        // A composition table's patient, target and food.
-        EnergiaPrueba::Paciente(PacienteTabla, QStringLiteral("SOSA"), QStringLiteral("VARON"),
-                                QStringLiteral("170"), 35);
-        EnergiaPrueba::Registro(3, PacienteTabla, "2024-03-15");
-        AlimentosPrueba::Grupo(3, QStringLiteral("Lácteos"));
-        TablasPrueba::Alimento(7, "Leche entera", 3, "SI", {{1, 61}, {4, 3.2}, {5, 3.3}, {11, 4.7}});
-    }
-    void cleanupTestCase() {
-        QSqlQuery q(Conexion());
-        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS puestos_retiene"));
-        q.exec(QStringLiteral("DROP TABLE IF EXISTS puestosIntentos"));
-        entorno.reset();
-    }
-
     // Both save, with two numbers, round after round; the one refused first takes the next
     // number, shows it and says "Operación realizada" like the other. Bookings of two free
     // slots of one day give no message.
-    void ambosGraban_data() {
-        QTest::addColumn<QString>("caso");
-        QTest::addColumn<QStringList>("mensajes");
-        QTest::newRow("turnos de dos horarios libres") << "turnos" << QStringList{};
-        QTest::newRow("tablas de composición") << "tablas" << QStringList{"Operación realizada"};
-        QTest::newRow("localidades con el código propuesto")
-            << "localidades" << QStringList{"Operación realizada"};
-        QTest::newRow("observaciones de un paciente")
-            << "observaciones" << QStringList{"Operación realizada"};
-    }
-    void ambosGraban() {
-        QFETCH(QString, caso);
-        QFETCH(QStringList, mensajes);
+    void AmbosGraban(const QString& caso, const QStringList& mensajes) {
         RetieneInserciones(CasoDe(caso));
         int choques = 0;
         for (int ronda = 1; ronda <= Rondas; ++ronda) {
@@ -378,6 +345,45 @@ class TestPuestos : public QObject {
                          .toInt(),
                      0);
         QCOMPARE(choques, Rondas);
+    }
+
+  private slots:
+    void initTestCase() {
+        entorno = std::make_unique<Prueba::Entorno>();
+        Prueba::EstableceLocale(QStringLiteral("es_AR"));
+        entorno->Ingresa();
+        // A table outside every transaction: what it notes stays when an insert is refused.
+        Directo(QStringLiteral("CREATE TABLE puestosIntentos (Clave BIGINT) ENGINE=MyISAM"));
+        // The book.
+        TurnosPrueba::PreparaLibro();
+        TurnosPrueba::Usuario(2, "alfa", QStringLiteral("Lic. Bruno Sosa"));
+        TurnosPrueba::Horario(1, 2, 2, "08:00", "12:00", 30, "1");
+        TurnosPrueba::Paciente(40, QStringLiteral("PEREZ JUAN"), QDate(1980, 1, 1));
+        TurnosPrueba::Paciente(41, QStringLiteral("GOMEZ ANA"));
+        // A composition table's patient, target and food.
+        EnergiaPrueba::Paciente(PacienteTabla, QStringLiteral("SOSA"), QStringLiteral("VARON"),
+                                QStringLiteral("170"), 35);
+        EnergiaPrueba::Registro(3, PacienteTabla, "2024-03-15");
+        AlimentosPrueba::Grupo(3, QStringLiteral("Lácteos"));
+        TablasPrueba::Alimento(7, "Leche entera", 3, "SI", {{1, 61}, {4, 3.2}, {5, 3.3}, {11, 4.7}});
+    }
+    void cleanupTestCase() {
+        QSqlQuery q(Conexion());
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS puestos_retiene"));
+        q.exec(QStringLiteral("DROP TABLE IF EXISTS puestosIntentos"));
+        entorno.reset();
+    }
+
+    // Each case runs its rounds in a test function of its own (each takes about 30 s).
+    void turnosDeDosHorariosLibres() { AmbosGraban(QStringLiteral("turnos"), {}); }
+    void tablasDeComposicion() {
+        AmbosGraban(QStringLiteral("tablas"), {QStringLiteral("Operación realizada")});
+    }
+    void localidadesConElCodigoPropuesto() {
+        AmbosGraban(QStringLiteral("localidades"), {QStringLiteral("Operación realizada")});
+    }
+    void observacionesDeUnPaciente() {
+        AmbosGraban(QStringLiteral("observaciones"), {QStringLiteral("Operación realizada")});
     }
 
     // Two bookings of one slot: exactly one is stored, the other gets the book's message.
