@@ -5,6 +5,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/numeros.h"
@@ -360,28 +361,45 @@ void frmhorarios::GrabaRegistro() {
         TransaccionAbierta = true;
         // A block deleted elsewhere gets no further days either.
         if (modificando) GE_Existe();
-        bool primero = true;
-        for (int i = 0; i < 7; ++i) {
-            if (!chkDia[i]->isChecked()) continue;
-            if (!primero) {
-                // A modified block's further days are new blocks, each with a fresh key.
-                const qlonglong siguiente =
-                    modificando ? TraeProximoId(NombreTabla, CampoClave) : Caja(kCodigo).toLongLong() + 1;
-                PoneCaja(kCodigo, QString::number(siguiente));
+        auto graba = [&](int intento) {
+            // Another workstation took one of the numbers: all of them again, from the next free one.
+            if (intento > 0) {
+                repetido.clear();
+                if (modificando)
+                    PoneCaja(kCodigo, clave);
+                else
+                    PoneProximaClave();
             }
-            PoneCaja(kDia, chkDia[i]->text());
-            PoneCaja(kNumero, QString::number(i + 1));
-            if (modificando && primero) {
-                Ejecuta(G2_SentenciaCambio());
-            } else if (Turnos::ExisteBloque(profesional, Caja(kDia), Caja(kInicio), Caja(kFin))) {
-                repetido = QStringLiteral("El horario del día ") + Caja(kDia) + QStringLiteral(" de ") +
-                           Caja(kInicio) + QStringLiteral(" a ") + Caja(kFin) + QStringLiteral(" ya existe");
-                break;
-            } else {
-                Ejecuta(ArmaInsert(NombreTabla, EntradasCajas(0), UltimoCampo));
+            bool primero = true;
+            for (int i = 0; i < 7; ++i) {
+                if (!chkDia[i]->isChecked()) continue;
+                if (!primero) {
+                    // A modified block's further days are new blocks, each with a fresh key.
+                    const qlonglong siguiente =
+                        modificando ? TraeProximoId(NombreTabla, CampoClave) : Caja(kCodigo).toLongLong() + 1;
+                    PoneCaja(kCodigo, QString::number(siguiente));
+                }
+                PoneCaja(kDia, chkDia[i]->text());
+                PoneCaja(kNumero, QString::number(i + 1));
+                if (modificando && primero) {
+                    Ejecuta(G2_SentenciaCambio());
+                } else if (Turnos::ExisteBloque(profesional, Caja(kDia), Caja(kInicio), Caja(kFin))) {
+                    repetido = QStringLiteral("El horario del día ") + Caja(kDia) + QStringLiteral(" de ") +
+                               Caja(kInicio) + QStringLiteral(" a ") + Caja(kFin) +
+                               QStringLiteral(" ya existe");
+                    break;
+                } else {
+                    Ejecuta(ArmaInsert(NombreTabla, EntradasCajas(0), UltimoCampo));
+                }
+                primero = false;
             }
-            primero = false;
-        }
+        };
+        // The numbers are the program's: taken afresh (a modified block's further days) or
+        // counted up from the proposal; from a typed code they stay the user's.
+        if (modificando || ClavePropuesta())
+            ReintentaClaveNueva(graba);
+        else
+            graba(0);
         t.Confirma();
         TransaccionAbierta = false;
     } catch (...) {

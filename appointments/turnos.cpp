@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 
@@ -220,16 +221,24 @@ TurnoGrabado InsertaTurno(const NuevoTurno& t) {
     TurnoGrabado r;
     if (AntesDeInsertar()) AntesDeInsertar()();
     try {
-        Transaccion tr;
-        r.id = TraeProximoId(QStringLiteral("nTurnos"), QStringLiteral("IdRegistro"));
-        Ejecuta(
-            QStringLiteral("INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
-                           "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia, Observaciones, "
-                           "Observaciones1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {r.id, t.hora, t.hora, t.nroTurno, FormatoFecha(t.fecha), t.profesional, t.paciente,
-             QStringLiteral("NO"), t.usuario, t.tipo, t.obraSocial, NroDia(t.fecha),
-             QStringLiteral("Profesional: ") + t.nombreProfesional + QStringLiteral(". ") + t.nota, t.nota});
-        tr.Confirma();
+        ReintentaClaveNueva([&](int intento) {
+            // Refused again: either the number or the time was taken; only the number is taken again.
+            if (intento > 0)
+                if (auto hora = HoraOcupada(t.profesional, t.fecha, t.hora)) {
+                    r.id = 0;
+                    r.ocupada = hora;
+                    return;
+                }
+            r.id = TraeProximoId(QStringLiteral("nTurnos"), QStringLiteral("IdRegistro"));
+            Ejecuta(QStringLiteral(
+                        "INSERT INTO nTurnos (IdRegistro, Hora, Horario, NroTurno, Fecha, IdProfesional, "
+                        "IdPadron, Asistio, IdUsuario, TipoTurno, ObraSocial, NroDia, Observaciones, "
+                        "Observaciones1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {r.id, t.hora, t.hora, t.nroTurno, FormatoFecha(t.fecha), t.profesional, t.paciente,
+                     QStringLiteral("NO"), t.usuario, t.tipo, t.obraSocial, NroDia(t.fecha),
+                     QStringLiteral("Profesional: ") + t.nombreProfesional + QStringLiteral(". ") + t.nota,
+                     t.nota});
+        });
     } catch (const ErrorTavelo& e) {
         // Read after the roll-back: a refused key that is not the time's holder is reported.
         if (e.Numero() == ErrorTavelo::ClaveDuplicada)

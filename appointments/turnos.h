@@ -93,10 +93,11 @@ struct TurnoGrabado {
     std::int32_t id = 0;            // the stored booking's IdRegistro
     std::optional<QString> ocupada; // or the Hora of the booking that already holds the time
 };
-// Inserts the booking in a transaction of its own, its key taken inside it (so two
-// workstations never share one). When the day, professional and time are already booked
-// (stored since any earlier check), the unique index refuses it: nothing is stored and the
-// holder's Hora comes back. Any other failure raises.
+// Inserts the booking in a transaction of its own, its key taken inside it and taken again
+// when another workstation stored that key meanwhile (ReintentaClaveNueva). When the day,
+// professional and time are already booked (stored since any earlier check), the unique
+// index refuses it: nothing is stored and the holder's Hora comes back. Any other failure
+// raises.
 TurnoGrabado InsertaTurno(const NuevoTurno& t);
 // What the booking-detail dialog saves: the booking's own note and insurer name, and its
 // patient's phone, birth date (none: Null) and insurer.

@@ -2,6 +2,7 @@
 
 #include "clinical/historia.h"
 
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 
@@ -111,11 +112,14 @@ void EstadoAntecedentes::Graba(qint64 paciente, int usuario, const QDate& hoy) c
     Transaccion t;
     const QString fecha = FormatoFecha(hoy);
     const QString existe = QStringLiteral("SELECT COUNT(*) FROM nHistoriaAntecedentes WHERE IdPadron = ?");
-    if (ValorUnico(existe, {paciente}).toLongLong() == 0)
-        Ejecuta(QStringLiteral("INSERT INTO nHistoriaAntecedentes (IdRegistro, IdPadron, Fecha, IdUsuario) "
+    ReintentaClaveNueva([&](int) {
+        if (ValorUnico(existe, {paciente}).toLongLong() == 0)
+            Ejecuta(
+                QStringLiteral("INSERT INTO nHistoriaAntecedentes (IdRegistro, IdPadron, Fecha, IdUsuario) "
                                "VALUES (?, ?, ?, ?)"),
                 {TraeProximoId(QStringLiteral("nHistoriaAntecedentes"), QStringLiteral("IdRegistro")),
                  paciente, fecha, usuario});
+    });
     Ejecuta(QStringLiteral("UPDATE nHistoriaAntecedentes SET Fecha = ? WHERE IdPadron = ?"),
             {fecha, paciente});
     const qint64 cabecera =

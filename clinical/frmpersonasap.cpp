@@ -251,10 +251,10 @@ void frmPersonasAP::M3_HabilitaControles(bool modo) {
     DG2->setEnabled(!modo);
 }
 
-void frmPersonasAP::N4_ProponeClave() {
+QString frmPersonasAP::NC_ProximaClave() {
     const QString tabla = seccion_ == Seccion::Laboratorio ? QStringLiteral("nHistoriaLaboratorio")
                                                            : QStringLiteral("nHistoria");
-    PoneCaja(CajaId, QString::number(TraeProximoId(tabla, CampoClave)));
+    return QString::number(TraeProximoId(tabla, CampoClave));
 }
 
 void frmPersonasAP::N5_Foco() {

@@ -49,7 +49,7 @@ class frmPersonasAP : public FormularioABMPaciente {
     void LimpiaCajas() override;
     void M1_HabilitaMarcos(bool modo) override;
     void M3_HabilitaControles(bool modo) override;
-    void N4_ProponeClave() override;
+    QString NC_ProximaClave() override;
     void N5_Foco() override;
     void cmdAceptar_Click() override;
     void A0_CompletaCajas() override;

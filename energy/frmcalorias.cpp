@@ -632,8 +632,8 @@ void frmCalorias::M3_HabilitaControles(bool modo) {
     cmdFormulas->setEnabled(!modo);
 }
 
-void frmCalorias::N4_ProponeClave() {
-    PoneCaja(cIdRegistro, QString::number(Calorias::ProximoRegistro()));
+QString frmCalorias::NC_ProximaClave() {
+    return QString::number(Calorias::ProximoRegistro());
 }
 
 void frmCalorias::E4_BloqueaClave() {

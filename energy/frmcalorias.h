@@ -45,7 +45,7 @@ class frmCalorias : public FormularioABMPaciente {
     bool P0_HayQueImprimir() override;
     void txtFields_KeyPress(int Index, int& KeyAscii) override;
     void M3_HabilitaControles(bool modo) override;
-    void N4_ProponeClave() override;
+    QString NC_ProximaClave() override;
     void E4_BloqueaClave() override;
     void Form_Load() override;
 

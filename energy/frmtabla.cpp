@@ -379,8 +379,8 @@ void frmTabla::cmdImprimir_Click() {
     });
 }
 
-void frmTabla::N4_ProponeClave() {
-    PoneCaja(cRegistro, QString::number(TablaCalorias::ProximoRegistro()));
+QString frmTabla::NC_ProximaClave() {
+    return QString::number(TablaCalorias::ProximoRegistro());
 }
 
 bool frmTabla::V2_Requeridas() {
@@ -424,7 +424,7 @@ void frmTabla::G3_Ejecuta(const QString& sentencia) {
     if (Agregando) {
         const auto numero = ClaveNumerica(Caja(cRegistro));
         if (!numero || TablaCalorias::NumeroOcupado(*numero)) {
-            N4_ProponeClave();
+            PoneProximaClave();
             header = G1_SentenciaAlta();
         }
     }

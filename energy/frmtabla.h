@@ -77,7 +77,7 @@ class frmTabla : public FormularioABMPaciente {
     void A0_CompletaCajas() override;
     void R1_CargaFila() override;
     void cmdImprimir_Click() override;
-    void N4_ProponeClave() override;
+    QString NC_ProximaClave() override;
     // The save's three checks: the target, the category, a food on the first line.
     bool V2_Requeridas() override;
     // Every line's quantity is one number in the workstation's form, and the lines'

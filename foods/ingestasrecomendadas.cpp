@@ -1,6 +1,7 @@
 #include "foods/ingestasrecomendadas.h"
 
 #include "core/base/error.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/numeros.h"
@@ -225,15 +226,15 @@ void GrabaNutriente(const QString& idComponente, const QVector<FilaEditor>& fila
     const qlonglong id = Clave(idComponente);
     // The amounts are checked before the transaction opens: a refused one writes nothing.
     QVector<FilaGuardada> plan = PlanGrabacion(filas, 0);
-    Transaccion t;
-    Ejecuta(QStringLiteral("DELETE FROM ") + Tabla + QStringLiteral(" WHERE IdComponente = ?"), {id});
-    // Read inside the transaction, after the delete: the rows take keys above all others.
-    qint64 proximo = TraeProximoId(Tabla, QStringLiteral("Id"));
-    for (FilaGuardada& f : plan) {
-        f.id = proximo++;
-        Ejecuta(SentenciaFila(f, QString::number(id)));
-    }
-    t.Confirma();
+    ReintentaClaveNueva([&](int) {
+        Ejecuta(QStringLiteral("DELETE FROM ") + Tabla + QStringLiteral(" WHERE IdComponente = ?"), {id});
+        // Read inside the transaction, after the delete: the rows take keys above all others.
+        qint64 proximo = TraeProximoId(Tabla, QStringLiteral("Id"));
+        for (FilaGuardada& f : plan) {
+            f.id = proximo++;
+            Ejecuta(SentenciaFila(f, QString::number(id)));
+        }
+    });
 }
 
 void BorraNutriente(const QString& idComponente) {

@@ -547,6 +547,11 @@ bool frmPersonas::ValidaDatos() {
                 return false;
             }
             if (!Padron::Existe(*id)) return true;
+            // The number the screen proposed, taken meanwhile elsewhere: the next free one.
+            if (ClavePropuesta()) {
+                PoneProximaClave();
+                return true;
+            }
             Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(*id) +
                         QStringLiteral(" ya existe."),
                     Msg::vbCritical, QStringLiteral("Error"));
@@ -672,7 +677,7 @@ void frmPersonas::cmdAgregar_Click() {
         // A new patient starts without a birth date: it must be entered.
         VaciaFecha(DT1);
         lblEdad->clear();
-        PoneCaja(0, QString::number(TraeProximoId(NombreTabla, CampoClave)));
+        PoneProximaClave();
         txtFields[0]->setFocus();
         PoneCaja(17, QStringLiteral("1"));
     });
@@ -714,7 +719,7 @@ void frmPersonas::cmdAceptar_Click() {
         const QString nuevo = renumera ? QString::number(Padron::Numero(Caja(0))) : QString();
         {
             Transaccion t;
-            GrabaRegistro();
+            EscribeConClaveNueva([this](bool) { GrabaRegistro(); });
             t.Confirma();
         }
         // Only now, with the transaction closed, the report and the clearing.

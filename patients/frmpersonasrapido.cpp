@@ -3,6 +3,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/screens/escala.h"
@@ -161,11 +162,20 @@ void frmPersonasRapido::Form_Load() {
         CargaTiposDoc();
         CargaLocalidades();
         CargaObras();
-        txtFields[0]->setText(QString::number(TraeProximoId(NombreTabla, CampoClave)));
+        ProponeNumero();
         DT1->setDate(QDate::currentDate());
         DT1_Change();
         Agregando = true;
     });
+}
+
+void frmPersonasRapido::ProponeNumero() {
+    propuesta_ = QString::number(TraeProximoId(NombreTabla, CampoClave));
+    txtFields[0]->setText(propuesta_);
+}
+
+bool frmPersonasRapido::NumeroPropuesto() const {
+    return !propuesta_.isEmpty() && txtFields[0]->text().trimmed() == propuesta_;
 }
 
 void frmPersonasRapido::DT1_Change() {
@@ -188,7 +198,11 @@ bool frmPersonasRapido::ValidaDatos() {
             txtFields[0]->setFocus();
             return false;
         }
-        if (Padron::Existe(*id)) {
+        // The number the dialog proposed, taken meanwhile elsewhere: the next free one.
+        const bool existe = Padron::Existe(*id);
+        if (existe && NumeroPropuesto()) {
+            ProponeNumero();
+        } else if (existe) {
             Mensaje(QStringLiteral("El Nº de Documento ") + QString::number(*id) +
                         QStringLiteral(" ya existe."),
                     Msg::vbCritical, QStringLiteral("Error"));
@@ -242,9 +256,16 @@ void frmPersonasRapido::cmdAceptar_Click() {
         {
             Transaccion t;
             TransaccionAbierta = true;
-            // Computed here, so a number taken meanwhile by another workstation is not reused.
-            txtFields[3]->setText(QString::number(TraeNumeroHistoria(NombreTabla, CampoHistoria)));
-            GrabaRegistro();
+            auto graba = [this](int intento) {
+                if (intento > 0) ProponeNumero();
+                // Computed here, so a number taken meanwhile by another workstation is not reused.
+                txtFields[3]->setText(QString::number(TraeNumeroHistoria(NombreTabla, CampoHistoria)));
+                GrabaRegistro();
+            };
+            if (NumeroPropuesto())
+                ReintentaClaveNueva(graba);
+            else
+                graba(0);
             t.Confirma();
             TransaccionAbierta = false;
         }

@@ -41,6 +41,10 @@ class frmPersonasRapido : public QDialog {
     void CargaObras();
     bool ValidaDatos();
     void GrabaRegistro();
+    // The next document number into box 0, as the dialog's proposal.
+    void ProponeNumero();
+    // Whether box 0 still holds the proposal (a typed number is the user's).
+    bool NumeroPropuesto() const;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -50,4 +54,5 @@ class frmPersonasRapido : public QDialog {
     bool Agregando = false;
     bool TransaccionAbierta = false;
     bool guardado_ = false;
+    QString propuesta_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/error.h"
 #include "core/base/modzelt.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
@@ -107,13 +108,20 @@ void RenumeraPaciente(qint64 anterior, qint64 nuevo) {
 }
 
 bool CreaHabitos(qint64 id) {
-    if (ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nHabitos WHERE IdPadron = ?"), {id}).toLongLong() > 0)
-        return false;
-    Ejecuta(
-        QStringLiteral("INSERT INTO nHabitos (IdRegistro, IdPadron, Fecha, IdUsuario) VALUES (?, ?, ?, ?)"),
-        {TraeProximoId(QStringLiteral("nHabitos"), QStringLiteral("IdRegistro")), id,
-         FormatoFecha(QDate::currentDate()), static_cast<int>(IdUsuarioActual)});
-    return true;
+    bool creado = false;
+    // Looked up again with the number: another workstation may have created it meanwhile.
+    ReintentaClaveNueva([&](int) {
+        creado = false;
+        if (ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nHabitos WHERE IdPadron = ?"), {id})
+                .toLongLong() > 0)
+            return;
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO nHabitos (IdRegistro, IdPadron, Fecha, IdUsuario) VALUES (?, ?, ?, ?)"),
+                {TraeProximoId(QStringLiteral("nHabitos"), QStringLiteral("IdRegistro")), id,
+                 FormatoFecha(QDate::currentDate()), static_cast<int>(IdUsuarioActual)});
+        creado = true;
+    });
+    return creado;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "plates/platos.h"
 
 #include "core/base/error.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/platform/imagenes.h"
@@ -55,8 +56,12 @@ qint64 ImportaImagen(const QString& ruta) {
     if (bytes.size() != largo)
         throw ErrorTavelo(QStringLiteral("No se pudo leer el archivo ") + ruta,
                           ErrorTavelo::ArchivoNoEncontrado);
-    const qint64 id = TraeProximoId(QStringLiteral("nPlatosImagenes"), QStringLiteral("IdRegistro"));
-    Ejecuta(QStringLiteral("INSERT INTO nPlatosImagenes (IdRegistro, Imagen) VALUES (?, ?)"), {id, bytes});
+    qint64 id = 0;
+    ReintentaClaveNueva([&](int) {
+        id = TraeProximoId(QStringLiteral("nPlatosImagenes"), QStringLiteral("IdRegistro"));
+        Ejecuta(QStringLiteral("INSERT INTO nPlatosImagenes (IdRegistro, Imagen) VALUES (?, ?)"),
+                {id, bytes});
+    });
     return id;
 }
 

@@ -1,9 +1,9 @@
 #include "reports/registrocopias.h"
 
 #include "core/base/error.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace RegistroCopias {
@@ -33,9 +33,9 @@ int TraeProximoIdIngresos(const QSqlDatabase& ingresos, const QString& tabla, co
 }
 
 void RegistraCopia(const QSqlDatabase& ingresos, int idBackupTabla, const QString& base, int idUsuario) {
-    QSqlDatabase db = ingresos;
-    if (!db.transaction()) throw ModZelt::ErrorDeBase(db.lastError(), db);
-    try {
+    const QSqlDatabase& db = ingresos;
+    // Two workstations exporting at once may both take the next Id: the second takes it again.
+    ModZelt::ReintentaClaveNueva(db, [&](int) {
         int id = 0;
         bool existe = false;
         {
@@ -58,11 +58,7 @@ void RegistraCopia(const QSqlDatabase& ingresos, int idBackupTabla, const QStrin
             QStringLiteral("INSERT INTO nBackupRegistros (Id, IdUsuario, IdBackupTabla, BaseDeDatos) "
                            "VALUES (?, ?, ?, ?)"),
             {id, idUsuario, idBackupTabla, base});
-        if (!db.commit()) throw ModZelt::ErrorDeBase(db.lastError(), db);
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace RegistroCopias

@@ -24,7 +24,7 @@ int TraeProximoIdIngresos(const QSqlDatabase& ingresos, const QString& tabla, co
 // Records an export of the set from the database by the user: the set's row of that
 // database is replaced, keeping its Id (a first export takes the next Id); its time is the
 // central database's. Delete and insert are one transaction: a failure leaves the row as
-// it was.
+// it was. A first export's Id that another workstation took meanwhile is taken again.
 void RegistraCopia(const QSqlDatabase& ingresos, int idBackupTabla, const QString& base, int idUsuario);
 
 } // namespace RegistroCopias

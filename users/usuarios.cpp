@@ -1,6 +1,7 @@
 #include "users/usuarios.h"
 
 #include "core/base/error.h"
+#include "core/database/clavenueva.h"
 #include "core/database/claves.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
@@ -100,11 +101,15 @@ qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString&
     if (NombreUsuarioExiste(guardado))
         throw ErrorTavelo(QStringLiteral("Ya existe el usuario %1.").arg(guardado),
                           ErrorTavelo::ValorInvalido);
-    const qint64 id = TraeProximoId(QStringLiteral("nUsuarios"), QStringLiteral("IdUsuario"));
-    Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
-                           "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
-            {id, guardado, categoria, NivelDeCategoria(categoria).toInt(), ClaveGuardada(clave, guardado)});
-    GrabaDerechos(id, categoria, true);
+    const QString guardada = ClaveGuardada(clave, guardado);
+    qint64 id = 0;
+    ReintentaClaveNueva([&](int) {
+        id = TraeProximoId(QStringLiteral("nUsuarios"), QStringLiteral("IdUsuario"));
+        Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
+                               "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
+                {id, guardado, categoria, NivelDeCategoria(categoria).toInt(), guardada});
+        GrabaDerechos(id, categoria, true);
+    });
     t.Confirma();
     return id;
 }

@@ -3,16 +3,17 @@
 #include "core/base/modzelt.h"
 #include "core/platform/programa.h"
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace ModZelt {
 
 namespace {
-// Transactions open on the shared connection, the outermost included.
-int& Abiertas() {
-    static int n = 0;
-    return n;
+// Transactions open per connection name: a Transaccion opened inside another is a savepoint.
+QHash<QString, int>& Niveles() {
+    static QHash<QString, int> niveles;
+    return niveles;
 }
 
 QString TextoError(const QSqlError& e) {
@@ -121,7 +122,8 @@ QSqlDatabase Conexion() {
 }
 
 void LiberaConexion() {
-    Abiertas() = 0;
+    // Its transactions go with it.
+    Niveles().remove(QLatin1String(NombreConexion));
     if (!QSqlDatabase::contains(QLatin1String(NombreConexion))) return;
     {
         QSqlDatabase db = QSqlDatabase::database(QLatin1String(NombreConexion), false);
@@ -198,65 +200,82 @@ QVariant ValorUnico(const QString& sql, const QVariantList& valores) {
 }
 
 namespace {
-QString PuntoGuardado(int nivel) {
-    return QStringLiteral("tavelo_%1").arg(nivel);
-}
-
-void EjecutaEn(QSqlDatabase& db, const QString& sql) {
+bool EjecutaDirecto(const QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw ErrorDeBase(q.lastError(), db);
+    if (q.exec(sql)) return true;
+    if (error) *error = q.lastError();
+    return false;
 }
 } // namespace
 
-Transaccion::Transaccion() {
-    QSqlDatabase db = Conexion();
-    const int nivel = Abiertas() + 1;
-    if (nivel == 1) {
-        if (!db.transaction()) throw ErrorDeBase(db.lastError(), db);
+Transaccion::Transaccion() : db_(Conexion()) {
+    Abre();
+}
+
+Transaccion::Transaccion(const QSqlDatabase& db) : db_(db) {
+    Abre();
+}
+
+void Transaccion::Abre() {
+    int& nivel = Niveles()[db_.connectionName()];
+    QSqlError error;
+    if (nivel > 0) {
+        if (!EjecutaDirecto(db_, QStringLiteral("SAVEPOINT tavelo_%1").arg(nivel), &error))
+            throw ErrorDeBase(error, db_);
     } else {
-        EjecutaEn(db, QStringLiteral("SAVEPOINT ") + PuntoGuardado(nivel));
+        // InnoDB's default would keep reading the snapshot of the transaction's first read.
+        if (db_.driverName() == QLatin1String("QMYSQL") &&
+            !EjecutaDirecto(db_, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), &error))
+            throw ErrorDeBase(error, db_);
+        if (!db_.transaction()) throw ErrorDeBase(db_.lastError(), db_);
     }
-    Abiertas() = nivel_ = nivel;
+    nivel_ = nivel++;
     abierta_ = true;
 }
 
-Transaccion::~Transaccion() {
-    if (!abierta_) return;
-    try {
-        Cierra(false);
-    } catch (...) {
-        // Undoing has nothing left to report: the outer transaction sees the error that
-        // brought it here.
-    }
+void Transaccion::Cierra() {
+    abierta_ = false;
+    int& nivel = Niveles()[db_.connectionName()];
+    nivel = nivel_;
 }
 
-void Transaccion::Cierra(bool confirma) {
-    abierta_ = false;
-    // A connection released meanwhile took its transaction with it.
-    if (Abiertas() < nivel_) return;
-    Abiertas() = nivel_ - 1;
-    QSqlDatabase db = Conexion();
-    if (nivel_ == 1) {
-        if (!confirma) {
-            db.rollback();
-        } else if (!db.commit()) {
-            const ErrorTavelo error = ErrorDeBase(db.lastError(), db);
-            db.rollback();
-            throw error;
-        }
-        return;
-    }
-    const QString punto = PuntoGuardado(nivel_);
-    if (!confirma) EjecutaEn(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
-    EjecutaEn(db, QStringLiteral("RELEASE SAVEPOINT ") + punto);
+Transaccion::~Transaccion() {
+    if (abierta_) Deshace();
 }
 
 void Transaccion::Confirma() {
-    if (abierta_) Cierra(true);
+    if (!abierta_) return;
+    if (nivel_ > 0) {
+        QSqlError error;
+        if (!EjecutaDirecto(db_, QStringLiteral("RELEASE SAVEPOINT tavelo_%1").arg(nivel_), &error)) {
+            const ErrorTavelo e = ErrorDeBase(error, db_);
+            Deshace();
+            throw e;
+        }
+        Cierra();
+        return;
+    }
+    if (!db_.commit()) {
+        const ErrorTavelo error = ErrorDeBase(db_.lastError(), db_);
+        db_.rollback();
+        Cierra();
+        throw error;
+    }
+    Cierra();
 }
 
-void Transaccion::Deshace() {
-    if (abierta_) Cierra(false);
+bool Transaccion::Deshace() {
+    if (!abierta_) return true;
+    bool ok;
+    if (nivel_ > 0) {
+        const QString punto = QStringLiteral("tavelo_%1").arg(nivel_);
+        ok = EjecutaDirecto(db_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto) &&
+             EjecutaDirecto(db_, QStringLiteral("RELEASE SAVEPOINT ") + punto);
+    } else {
+        ok = db_.rollback();
+    }
+    Cierra();
+    return ok;
 }
 
 } // namespace ModZelt

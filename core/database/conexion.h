@@ -47,23 +47,28 @@ QSqlQuery AbreConsulta(const QSqlDatabase& db, const QString& sql, const QVarian
 // First column of the first row (invalid QVariant when there is none).
 QVariant ValorUnico(const QString& sql, const QVariantList& valores = {});
 
-// A transaction on the shared connection, rolled back unless Confirma() ran. One opened
-// while another is open joins it as a savepoint: its Confirma keeps its work for the outer
-// one to commit, its rollback undoes only its own work, so a procedure that holds its own
-// transaction can run inside a screen's.
+// A transaction on the shared connection (or the given one), rolled back unless Confirma()
+// ran. One opened while another is open on the same connection is a savepoint inside it:
+// Confirma releases it, its rows waiting for the outer commit, and a roll-back undoes only
+// what was written since it opened. On MariaDB a transaction reads what other connections
+// have committed (READ COMMITTED), so a number or a row read again inside it is current.
 class Transaccion {
   public:
     Transaccion();
+    explicit Transaccion(const QSqlDatabase& db);
     ~Transaccion();
     void Confirma();
-    void Deshace();
+    // False when the roll-back itself failed (the engine had already ended the transaction).
+    bool Deshace();
     Transaccion(const Transaccion&) = delete;
     Transaccion& operator=(const Transaccion&) = delete;
 
   private:
-    void Cierra(bool confirma);
+    void Abre();
+    void Cierra();
+    QSqlDatabase db_;
+    int nivel_ = 0; // 0: the transaction itself; n: its n-th nested savepoint
     bool abierta_ = false;
-    int nivel_ = 0; // 1 for the outermost
 };
 
 } // namespace ModZelt

@@ -4,6 +4,7 @@
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/teclas.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/numeros.h"
@@ -413,7 +414,7 @@ void FormularioABM::GrabaRegistro() {
         Transaccion t;
         Abierta abierta(TransaccionAbierta);
         if (Modificando && !Agregando) GE_Existe();
-        G3_Ejecuta(sentencia);
+        EscribeConClaveNueva([&](bool otraVez) { G3_Ejecuta(otraVez ? G1_SentenciaAlta() : sentencia); });
         t.Confirma();
     }
     G4_Informa();
@@ -483,6 +484,7 @@ void FormularioABM::cmdAgregar_Click() {
         N2_Agregando();
         N3_LimpiaCajas();
         N4_ProponeClave();
+        clavePropuesta_ = Caja(0);
         N5_Foco();
     });
 }
@@ -680,7 +682,29 @@ void FormularioABM::N3_LimpiaCajas() {
 }
 
 void FormularioABM::N4_ProponeClave() {
-    PoneCaja(0, QString::number(TraeProximoId(NombreTabla, CampoClave)));
+    PoneProximaClave();
+}
+
+QString FormularioABM::NC_ProximaClave() {
+    return QString::number(TraeProximoId(NombreTabla, CampoClave));
+}
+
+void FormularioABM::PoneProximaClave() {
+    PoneCaja(0, NC_ProximaClave());
+    clavePropuesta_ = Caja(0);
+}
+
+bool FormularioABM::ClavePropuesta() const {
+    return Agregando && !clavePropuesta_.trimmed().isEmpty() &&
+           Caja(0).trimmed() == clavePropuesta_.trimmed();
+}
+
+void FormularioABM::EscribeConClaveNueva(const std::function<void(bool otraVez)>& escribe) {
+    if (!ClavePropuesta()) return escribe(false);
+    ReintentaClaveNueva([&](int intento) {
+        if (intento > 0) PoneProximaClave();
+        escribe(intento > 0);
+    });
 }
 
 void FormularioABM::N5_Foco() {
@@ -817,6 +841,11 @@ bool FormularioABM::V1_ClaveDuplicada() {
         sql += QStringLiteral(" = ") + LiteralNumero(Caja(0));
     if (!valores.isEmpty()) sql += QStringLiteral(" = ?");
     if (ValorUnico(sql, valores).toLongLong() == 0) return true;
+    // The screen's own proposal, taken meanwhile by another workstation: the next free one.
+    if (ClavePropuesta()) {
+        PoneProximaClave();
+        return true;
+    }
     Mensaje(QStringLiteral("El ") + EtiquetaCorta(0) + QStringLiteral(" ") + Caja(0) +
                 QStringLiteral(" ya existe."),
             Msg::vbCritical, QStringLiteral("Error"));

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QFrame;
@@ -296,6 +297,20 @@ class FormularioABM : public QWidget {
     virtual void N3_LimpiaCajas();
     virtual void N4_ProponeClave();
     virtual void N5_Foco();
+    // The number a new row takes, as box 0 shows it: MAX(key) + 1 by default. "&Nuevo"
+    // proposes it (N4), and a save takes it again when another workstation has taken the
+    // proposed one meanwhile.
+    virtual QString NC_ProximaClave();
+    // Box 0 takes the next number (NC_ProximaClave) as the screen's proposal.
+    void PoneProximaClave();
+    // While adding, whether box 0 still holds the number the screen proposed: a number
+    // the user typed instead is his, and a clash with it is refused.
+    bool ClavePropuesta() const;
+    // Runs 'escribe', the statements of a save, so that a proposed number that another
+    // workstation took meanwhile is taken again inside the save's transaction (the database
+    // refusing the duplicate key): box 0 shows the new number and 'escribe' runs again,
+    // told so (it builds G1 again). Otherwise 'escribe' runs once.
+    void EscribeConClaveNueva(const std::function<void(bool otraVez)>& escribe);
     // Editar; E1 and D1 return false when no row is shown (E1 also checks the codes
     // when the definition asks).
     virtual bool E1_HayRegistro();
@@ -397,6 +412,7 @@ class FormularioABM : public QWidget {
     std::optional<QVariant> NumeroCaja(int i) const;
 
     DefinicionABM def_;
+    QString clavePropuesta_; // what N4 put in box 0 at the last "&Nuevo"
     bool cargado_ = false;
     bool descargado_ = false;
 };

@@ -158,7 +158,7 @@ void FormularioABMPaciente::A4_ModoNavegacion() {
 void FormularioABMPaciente::GF_Falla(const std::exception& e) {
     FormularioABM::GF_Falla(e);
     Protege([this] {
-        if (Agregando) N4_ProponeClave();
+        if (Agregando) PoneProximaClave();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/database/clavenueva.h"
 #include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/database/recordset.h"
@@ -319,19 +320,22 @@ void RegistraAcceso(const QString& tipo, const QString& observacion) {
 
     try {
         ConexionCentral ingresos(NombreBaseIngresos(), QString::fromLatin1(ConexionIngresos));
-        QVariant ultimo;
-        {
-            QSqlQuery q = AbreConsulta(ingresos.Base(),
-                                       QStringLiteral("SELECT MAX(Id) AS ULTIMO FROM nUsuariosAccesos"));
-            if (q.next()) ultimo = q.value(0);
-        }
-        const qint64 id = ultimo.isNull() ? 1 : ultimo.toLongLong() + 1;
-        AbreConsulta(
-            ingresos.Base(),
-            QStringLiteral("INSERT INTO nUsuariosAccesos (Id, IdUsuario, NombreUsuario, TipoAcceso, Ip, "
-                           "NombrePc, Observaciones, BaseDeDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {id, static_cast<int>(IdUsuarioActual), nombre, tipo, IpLocal, NombrePc.trimmed(), nota,
-             BaseDeDatosWeb});
+        // Workstations logging in at the same moment take the same next Id: taken again.
+        ReintentaClaveNueva(ingresos.Base(), [&](int) {
+            QVariant ultimo;
+            {
+                QSqlQuery q = AbreConsulta(ingresos.Base(),
+                                           QStringLiteral("SELECT MAX(Id) AS ULTIMO FROM nUsuariosAccesos"));
+                if (q.next()) ultimo = q.value(0);
+            }
+            const qint64 id = ultimo.isNull() ? 1 : ultimo.toLongLong() + 1;
+            AbreConsulta(
+                ingresos.Base(),
+                QStringLiteral("INSERT INTO nUsuariosAccesos (Id, IdUsuario, NombreUsuario, TipoAcceso, Ip, "
+                               "NombrePc, Observaciones, BaseDeDatos) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {id, static_cast<int>(IdUsuarioActual), nombre, tipo, IpLocal, NombrePc.trimmed(), nota,
+                 BaseDeDatosWeb});
+        });
     } catch (const std::exception& e) {
         MuestraError(e);
     }

@@ -232,9 +232,6 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         QTest::newRow("sin descripción") << "descripcion"
                                          << "Ingrese Descripción. "
                                          << "txtFields_2";
-        QTest::newRow("número tomado por otro puesto") << "clave"
-                                                       << "El Código 1 ya existe."
-                                                       << "txtFields_3";
     }
     void rechazos() {
         QFETCH(QString, caso);
@@ -242,7 +239,6 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         QFETCH(QString, foco);
         QVERIFY(AbreActiva());
         Nuevo(dia, caso == "descripcion" ? QStringLiteral("   ") : QStringLiteral("Asueto"));
-        if (caso == "clave") Inserta(1, dia.addDays(9), QStringLiteral("Otro"));
         f->findChild<QWidget*>("txtFields_3")->setFocus();
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{texto});
@@ -250,7 +246,18 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
         QTRY_COMPARE(Foco(), foco);
         QVERIFY(f->EstaAgregando());
-        QCOMPARE(Cuenta("Feriados"), caso == "clave" ? 1 : 0);
+        QCOMPARE(Cuenta("Feriados"), 0);
+    }
+
+    // Another workstation took the proposed number meanwhile: the save takes the next.
+    void numeroTomadoPorOtroPuesto() {
+        Abre();
+        Nuevo(dia, QStringLiteral("Asueto"));
+        Inserta(1, dia.addDays(9), QStringLiteral("Otro"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Feriados(), (QStringList{"1 10/05/2031 Otro", "2 01/05/2031 Asueto"}));
+        QVERIFY(!f->EstaAgregando());
     }
 
     // A delete asks with the day and tests no booking.

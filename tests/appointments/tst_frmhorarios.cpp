@@ -289,6 +289,37 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         QCOMPARE(Dia(dias.first())->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
+    // Another workstation stores a block under a number this save was to take: the proposed
+    // one (found by the check) or the next day's (refused by the key at its insert). The
+    // days take the next free numbers instead, and the other's block stays.
+    void numeroTomadoPorOtroPuesto_data() {
+        QTest::addColumn<int>("tomado");
+        QTest::addColumn<QStringList>("bloques");
+        QTest::newRow("el propuesto")
+            << 7
+            << QStringList{"6 Martes/3 08:00-09:00 30' 1", "7 Jueves/5 10:00-11:00 30' 1",
+                           "8 Lunes/2 08:00-12:00 20' 2", "9 Miércoles/4 08:00-12:00 20' 2"};
+        QTest::newRow("el del segundo día")
+            << 8
+            << QStringList{"6 Martes/3 08:00-09:00 30' 1", "8 Jueves/5 10:00-11:00 30' 1",
+                           "9 Lunes/2 08:00-12:00 20' 2", "10 Miércoles/4 08:00-12:00 20' 2"};
+    }
+    void numeroTomadoPorOtroPuesto() {
+        QFETCH(int, tomado);
+        QFETCH(QStringList, bloques);
+        Horario(6, 4, 3, "08:00", "09:00", 30);
+        Abre();
+        EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
+        Prueba::Pulsa(f, "cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("7"));
+        Llena({1, 3}, QTime(8, 0), QTime(12, 0), QStringLiteral("20"));
+        Horario(tomado, 4, 5, "10:00", "11:00", 30);
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Bloques(), bloques);
+        QVERIFY(!f->EstaAgregando());
+    }
+
     // Entries the checks let through unchanged.
     void aceptados_data() {
         QTest::addColumn<QTime>("inicio");
@@ -355,9 +386,6 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         QTest::newRow("sin periodicidad") << "periodicidad"
                                           << "Ingrese Periodicidad. "
                                           << "cboperiodicidad";
-        QTest::newRow("número tomado por otro puesto") << "clave"
-                                                       << "El Código 1 ya existe."
-                                                       << "";
     }
     void rechazos() {
         QFETCH(QString, caso);
@@ -375,7 +403,6 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         if (caso == "duracion") Combo("cboduracion")->setEditText(QString());
         if (caso == "cero") Combo("cboduracion")->setEditText(QStringLiteral("00"));
         if (caso == "periodicidad") Combo("cboperiodicidad")->setEditText(QString());
-        if (caso == "clave") Horario(1, 4, 3, "08:00", "09:00", 30);
         Hora("dt2")->setFocus();
         const int antes = Cuenta("nHorarios");
         Prueba::Pulsa(f, "cmdAceptar");

@@ -310,9 +310,6 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         QTest::newRow("sin motivo") << "motivo"
                                     << "Ingrese Motivo. "
                                     << "cbomotivo";
-        QTest::newRow("número tomado por otro puesto") << "clave"
-                                                       << "El Código 1 ya existe."
-                                                       << "dthasta";
     }
     void faltantes() {
         QFETCH(QString, caso);
@@ -327,7 +324,6 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
             QCOMPARE(Profesional()->currentText(), QString());
             QCOMPARE(Claves()->currentText(), QString());
         }
-        if (caso == "clave") Inserta(1, 4, QStringLiteral("Licencia"), dia.addDays(50), dia.addDays(51));
         Hasta()->setFocus();
         Prueba::Pulsa(f, "cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{texto});
@@ -335,7 +331,19 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Error"));
         QTRY_COMPARE(Foco(), foco);
         QVERIFY(f->EstaAgregando());
-        QCOMPARE(Cuenta("Vacaciones"), caso == "clave" ? 1 : 0);
+        QCOMPARE(Cuenta("Vacaciones"), 0);
+    }
+
+    // Another workstation took the proposed number meanwhile: the save takes the next.
+    void numeroTomadoPorOtroPuesto() {
+        Abre();
+        Nuevo(QStringLiteral("Lic. Bruno Sosa"), QStringLiteral("Vacaciones"), dia, dia);
+        Inserta(1, 4, QStringLiteral("Licencia"), dia.addDays(50), dia.addDays(51));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Periodos(),
+                 (QStringList{"1 4 Licencia 02/09/2031-03/09/2031", "2 2 Vacaciones 14/07/2031-14/07/2031"}));
+        QVERIFY(!f->EstaAgregando());
     }
 
     // What may be typed into the two lists: a name of the list, nothing into the motive.

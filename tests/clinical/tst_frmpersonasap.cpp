@@ -120,7 +120,10 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
         IdUsuarioActual = 3;
         IdPadronActual = QString::number(Pac);
     }
-    void cleanup() { CierraCaso(); }
+    void cleanup() {
+        Prueba::QuitaFalla();
+        CierraCaso();
+    }
 
     void carga() {
         Abre();
@@ -333,25 +336,46 @@ class TestFrmPersonasAP : public QObject, AbmPrueba::Escenario<frmPersonasAP> {
         Abre();
         Pulsa("cmdAgregar");
         Escribe("txtMotivo", QStringLiteral("primera consulta"));
-        // Another workstation takes the proposed number meanwhile.
-        Consulta(5, 50, "2024-01-01", QStringLiteral("ajena"), 3);
+        Prueba::Falla(QStringLiteral("nHistoria"), QStringLiteral("INSERT"),
+                      QStringLiteral("NEW.Descripcion = 'primera consulta'"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"), QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
         QVERIFY(f->EstaAgregando() && Activo("cmdAceptar"));
         QCOMPARE(Texto("txtMotivo"), QStringLiteral("primera consulta"));
-        QCOMPARE(
-            ValorUnico(QStringLiteral("SELECT Descripcion FROM nHistoria WHERE IdRegistro = 5")).toString(),
-            QStringLiteral("ajena"));
-        // A fresh number, so saving again keeps what was typed.
-        QCOMPARE(Texto("txtId"), QStringLiteral("6"));
+        QCOMPARE(ValorUnico(QStringLiteral("SELECT COUNT(*) FROM nHistoria WHERE IdRegistro = 5")).toInt(),
+                 0);
+        // A number still free, so saving again keeps what was typed.
+        QCOMPARE(Texto("txtId"), QStringLiteral("5"));
+        Prueba::QuitaFalla();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
         QCOMPARE(
+            ValorUnico(QStringLiteral("SELECT Descripcion FROM nHistoria WHERE IdRegistro = 5")).toString(),
+            QStringLiteral("primera consulta"));
+    }
+
+    // Another workstation takes the proposed number meanwhile: the note is saved under the
+    // next one, which the box shows when the save is reported.
+    void numeroTomadoPorOtroPuesto() {
+        Abre();
+        Pulsa("cmdAgregar");
+        QCOMPARE(Texto("txtId"), QStringLiteral("5"));
+        Escribe("txtMotivo", QStringLiteral("primera consulta"));
+        Consulta(5, 50, "2024-01-01", QStringLiteral("ajena"), 3);
+        QString mostrado;
+        msg->alVer = [&](const QString&) { mostrado = Texto("txtId"); };
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(mostrado, QStringLiteral("6"));
+        QCOMPARE(
+            ValorUnico(QStringLiteral("SELECT Descripcion FROM nHistoria WHERE IdRegistro = 5")).toString(),
+            QStringLiteral("ajena"));
+        QCOMPARE(
             ValorUnico(QStringLiteral("SELECT Descripcion FROM nHistoria WHERE IdRegistro = 6")).toString(),
             QStringLiteral("primera consulta"));
+        QVERIFY(!f->EstaAgregando());
     }
 
     // The buttons of each section by the rights of the screen; no row means all allowed.

@@ -95,6 +95,13 @@ void BorraBaseMaria() {
 
 void PreparaMariaDB() {
     if (!BaseMaria().isEmpty()) return;
+    // Another workstation, started by a test as a process of its own, works on that test's
+    // database, which outlives it.
+    const QString ajena = qEnvironmentVariable("TAVELO_PRUEBA_BASE");
+    if (!ajena.isEmpty()) {
+        BaseMaria() = ajena;
+        return;
+    }
     QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kAdmin));
     ConfiguraMysql(admin, QString());
     if (!admin.open())

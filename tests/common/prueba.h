@@ -25,7 +25,9 @@ bool EnMariaDB();
 
 // A temporary program folder (with the templates in Informes) and a fresh database with
 // the shipped tables and fixed rows, open as the shared connection. The shared state is
-// reset; TipoBase is "Tavelo" on SQLite and "TaveloWeb" on MariaDB.
+// reset; TipoBase is "Tavelo" on SQLite and "TaveloWeb" on MariaDB. On MariaDB, with
+// TAVELO_PRUEBA_BASE naming the database of another test process (its BaseMariaDB()), that
+// database as it stands instead: a second workstation in a process of its own.
 class Entorno {
   public:
     Entorno();

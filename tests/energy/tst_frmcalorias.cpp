@@ -75,7 +75,10 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         Paciente(50, QStringLiteral("LOPEZ EVA"), QStringLiteral("MUJER"), QStringLiteral("160"), 45);
         IdPadronActual = QStringLiteral("40");
     }
-    void cleanup() { CierraCaso(); }
+    void cleanup() {
+        Prueba::QuitaFalla();
+        CierraCaso();
+    }
 
     void abre() {
         Registro(1, 40, "2024-03-01", QStringLiteral("marzo"));
@@ -720,27 +723,44 @@ class TstFrmCalorias : public QObject, public AbmPrueba::Escenario<frmCalorias> 
         NuevoConDatos();
         Pulsa("XpBs1");
         Reparte("2000", "55", "15", "30");
-        // Another workstation took the proposed number meanwhile.
-        Registro(1, 50, "2024-01-01", QStringLiteral("de otra estación"));
+        Prueba::Falla(QStringLiteral("nCalorias"), QStringLiteral("INSERT"),
+                      QStringLiteral("NEW.IdPadron = 40"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
         QCOMPARE(msg->Ultimo().estilo, int(Msg::vbCritical));
         QVERIFY(!msg->Textos().contains(QStringLiteral("Operación realizada")));
         QVERIFY(!f->EnTransaccion());
-        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM nCalorias")), 1);
-        QCOMPARE(Columna(1, "IdPadron").toInt(), 50);
+        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM nCalorias")), 0);
         QVERIFY(Editando());
         QCOMPARE(Caja(f, 4), QStringLiteral("2000"));
         QCOMPARE(Caja(f, 14), QStringLiteral("70"));
         QCOMPARE(Caja(f, 13), QStringLiteral("66,7"));
         QCOMPARE(Lista(f, "cboMP")->currentIndex(), 1);
         QCOMPARE(Resultado(f, 2), (QStringList{"1617,5", "1617,5"}));
-        // The record gets the next free number, so the same save goes through.
-        QCOMPARE(Caja(f, 0), QStringLiteral("2"));
+        // The record keeps a free number, so the same save goes through.
+        QCOMPARE(Caja(f, 0), QStringLiteral("1"));
+        Prueba::QuitaFalla();
         msg->Limpia();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Columna(1, "IdPadron").toInt(), 40);
+    }
+
+    // Another workstation took the proposed number meanwhile: the record is saved under the
+    // next one at once.
+    void numeroTomadoPorOtroPuesto() {
+        Abre();
+        NuevoConDatos();
+        Pulsa("XpBs1");
+        Reparte("2000", "55", "15", "30");
+        QCOMPARE(Caja(f, 0), QStringLiteral("1"));
+        Registro(1, 50, "2024-01-01", QStringLiteral("de otra estación"));
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(Columna(1, "IdPadron").toInt(), 50);
         QCOMPARE(Columna(2, "IdPadron").toInt(), 40);
+        QCOMPARE(Columna(2, "Calorias").toDouble(), 2000.0);
+        QVERIFY(!Editando());
     }
 
     void borra() {

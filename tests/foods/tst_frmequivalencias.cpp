@@ -108,7 +108,7 @@ class TestFrmEquivalencias : public QObject, public Escenario<frmEquivalencias> 
         QVERIFY(f->EstaAgregando());
     }
 
-    // Another workstation took the proposed code meanwhile.
+    // Another workstation took the proposed code meanwhile: the save takes the next one.
     void codigoTomadoMientrasTanto() {
         Abre();
         Prueba::Pulsa(f, "cmdAgregar");
@@ -116,9 +116,16 @@ class TestFrmEquivalencias : public QObject, public Escenario<frmEquivalencias> 
         Escribe(f, 1, QStringLiteral("taza"));
         Escribe(f, 2, QStringLiteral("250"));
         Prueba::Pulsa(f, "cmdAceptar");
-        QCOMPARE(msg->Textos(), QStringList{"El Código  1 ya existe."});
-        QVERIFY(f->EstaAgregando());
-        QCOMPARE(Caja(f, 1), QStringLiteral("taza"));
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QVERIFY(!f->EstaAgregando());
+        QCOMPARE(
+            ValorUnico(QStringLiteral("SELECT Equivalencia FROM nEquivalencias WHERE IdEquivalencia = 1"))
+                .toString(),
+            QStringLiteral("vaso"));
+        QCOMPARE(
+            ValorUnico(QStringLiteral("SELECT Equivalencia FROM nEquivalencias WHERE IdEquivalencia = 2"))
+                .toString(),
+            QStringLiteral("taza"));
     }
 
     void modificarConOpcionalVacioLoConserva() {

@@ -220,6 +220,48 @@ class TestFrmLocalidades : public QObject, public Escenario<frmlocalidades> {
         QCOMPARE(Columna(12, "Descripcion").toString(), QStringLiteral("Villa Norte"));
     }
 
+    // Another workstation saves a locality under the code this one is about to save. The
+    // code the screen proposed gives way to the next free one, shown when the save is
+    // reported; a code the user typed is refused as a duplicate, nothing saved.
+    void codigoTomadoPorOtroPuesto_data() {
+        QTest::addColumn<QString>("escrito"); // empty: the proposed code left as it was
+        QTest::addColumn<int>("tomado");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<int>("guardado"); // the code saved; 0 for none
+        QTest::newRow("propuesto") << "" << 13 << QStringList{"Operación realizada"} << 14;
+        QTest::newRow("escrito") << "20" << 20 << QStringList{"El Código  20 ya existe."} << 0;
+        QTest::newRow("escrito igual al propuesto") << "13" << 13 << QStringList{"Operación realizada"} << 14;
+    }
+    void codigoTomadoPorOtroPuesto() {
+        QFETCH(QString, escrito);
+        QFETCH(int, tomado);
+        QFETCH(QStringList, mensajes);
+        QFETCH(int, guardado);
+        Abre();
+        Prueba::Pulsa(f, "cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("13"));
+        if (!escrito.isEmpty()) Escribe(f, 0, escrito);
+        Escribe(f, 1, QStringLiteral("Unquillo"));
+        Escribe(f, 2, QStringLiteral("5109"));
+        Inserta(tomado, QStringLiteral("De otro puesto"), 1);
+        QString mostrado;
+        msg->alVer = [&](const QString&) { mostrado = Caja(f, 0); };
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Textos(), mensajes);
+        QCOMPARE(Columna(tomado, "Descripcion").toString(), QStringLiteral("De otro puesto"));
+        if (guardado) {
+            QCOMPARE(mostrado, QString::number(guardado));
+            QCOMPARE(Columna(guardado, "Descripcion").toString(), QStringLiteral("Unquillo"));
+            CompruebaNavegacion();
+            QCOMPARE(Cuenta(), 6);
+        } else {
+            CompruebaEdicion(true);
+            QCOMPARE(Caja(f, 0), escrito);
+            QCOMPARE(Caja(f, 1), QStringLiteral("Unquillo"));
+            QCOMPARE(Cuenta(), 5);
+        }
+    }
+
     void cajaRequeridaVacia_data() {
         QTest::addColumn<QString>("clave");
         QTest::addColumn<QString>("descripcion");

@@ -71,7 +71,10 @@ class TestFrmObservaciones : public QObject, public AbmPrueba::Escenario<frmObse
         Observacion(3, 50, "2024-06-01", QStringLiteral("de otra"));
         IdPadronActual = QStringLiteral("40");
     }
-    void cleanup() { CierraCaso(); }
+    void cleanup() {
+        Prueba::QuitaFalla();
+        CierraCaso();
+    }
 
     void carga() {
         Abre();
@@ -203,29 +206,47 @@ class TestFrmObservaciones : public QObject, public AbmPrueba::Escenario<frmObse
         QCOMPARE(Caja(f, 1), texto);
     }
 
-    // Another workstation took the number meanwhile: the save fails and is rolled back;
-    // the screen stays adding with the typed text and a fresh number, so "&Aceptar"
-    // again saves it.
+    // A save that fails is rolled back; the screen stays adding with the typed text and a
+    // number still free, so "&Aceptar" again saves it.
     void altaFalla() {
         Abre();
         Pulsa("cmdAgregar");
         Escribe(f, 1, QStringLiteral("mía"));
-        Observacion(4, 50, "2024-01-01", QStringLiteral("de la otra estación"));
+        Prueba::Falla(QStringLiteral("nObservaciones"), QStringLiteral("INSERT"),
+                      QStringLiteral("NEW.Observaciones = 'mía'"));
         Pulsa("cmdAceptar");
         QCOMPARE(msg->vistos.size(), 1);
-        QCOMPARE(msg->Ultimo().estilo, 16);
-        QCOMPARE(msg->Ultimo().titulo, QStringLiteral("Consultorio"));
+        Prueba::MuestraFalla(*msg, QStringLiteral("fallo forzado"), QStringLiteral("Consultorio"));
         QVERIFY(!f->EnTransaccion());
         QVERIFY(Editando());
         QCOMPARE(Caja(f, 1), QStringLiteral("mía"));
-        QCOMPARE(Caja(f, 0), QStringLiteral("5"));
-        QCOMPARE(Texto(4), QStringLiteral("de la otra estación"));
-        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM nObservaciones")), 4);
+        QCOMPARE(Caja(f, 0), QStringLiteral("4"));
+        QCOMPARE(Cuenta(QStringLiteral("SELECT COUNT(*) FROM nObservaciones")), 3);
         // The connection is usable afterwards: no transaction was left open.
+        Prueba::QuitaFalla();
         Pulsa("cmdAceptar");
         QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
-        QCOMPARE(Texto(5), QStringLiteral("mía"));
+        QCOMPARE(Texto(4), QStringLiteral("mía"));
         QVERIFY(!Editando());
+    }
+
+    // Another workstation took the number meanwhile: the save takes the next one, which the
+    // box shows when the save is reported; the other's record stays as it was.
+    void numeroTomadoPorOtroPuesto() {
+        Abre();
+        Pulsa("cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("4"));
+        Escribe(f, 1, QStringLiteral("mía"));
+        Observacion(4, 50, "2024-01-01", QStringLiteral("de la otra estación"));
+        QString mostrado;
+        msg->alVer = [&](const QString&) { mostrado = Caja(f, 0); };
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(mostrado, QStringLiteral("5"));
+        QVERIFY(!f->EnTransaccion());
+        QVERIFY(!Editando());
+        QCOMPARE(Texto(4), QStringLiteral("de la otra estación"));
+        QCOMPARE(Texto(5), QStringLiteral("mía"));
     }
 
     void modificaAutor() {

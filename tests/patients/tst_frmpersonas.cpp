@@ -400,6 +400,28 @@ class TestFrmPersonas : public QObject, public AbmPrueba::Escenario<frmPersonas>
         QCOMPARE(Caja(f, 2), QString());
     }
 
+    // The number "&Nuevo" proposed, left in the box, taken by another workstation
+    // meanwhile: the patient is saved under the next free one, shown when the save is
+    // reported. (A number typed over it is the user's, refused as "duplicado" above.)
+    void numeroPropuestoTomadoPorOtroPuesto() {
+        Abre();
+        Pulsa("cmdAgregar");
+        QCOMPARE(Caja(f, 0), QStringLiteral("51"));
+        Lista(f, "cboTipo1", QStringLiteral("DNI"));
+        Escribe(f, 2, QStringLiteral("GÓMEZ ANA"));
+        Lista(f, "cboSexo", QStringLiteral("MUJER"));
+        Fecha("DT1")->setDate(QDate(1990, 5, 10));
+        Paciente(51, QStringLiteral("DE OTRO PUESTO"));
+        QString mostrado;
+        msg->alVer = [&](const QString&) { mostrado = Caja(f, 0); };
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
+        QCOMPARE(mostrado, QStringLiteral("52"));
+        QCOMPARE(Columna(51, QStringLiteral("Apellido")), QStringLiteral("DE OTRO PUESTO"));
+        QCOMPARE(Columna(52, QStringLiteral("Apellido")), QStringLiteral("GÓMEZ ANA"));
+        QVERIFY(!Editando());
+    }
+
     void editaConservaYResuelveListas() {
         Abre();
         Lee(QStringLiteral("40"));

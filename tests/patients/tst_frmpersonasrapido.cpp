@@ -112,6 +112,20 @@ class TestFrmPersonasRapido : public QObject, public AbmPrueba::Escenario<frmPer
                  QStringLiteral("1985-07-01"));
     }
 
+    // The proposed number left in the box and taken by another workstation meanwhile: the
+    // patient gets the next free one, and hands that one back.
+    void numeroPropuestoTomadoPorOtroPuesto() {
+        Paciente(40, QStringLiteral("PEREZ JUAN"));
+        frmPersonasRapido d;
+        Completa(d, QStringLiteral("41"));
+        Paciente(41, QStringLiteral("DE OTRO PUESTO"));
+        d.cmdAceptar_Click();
+        QCOMPARE(msg->Textos(), QStringList{QStringLiteral("Operación realizada")});
+        QCOMPARE(CodigoElegido, QStringLiteral("42"));
+        QCOMPARE(Columna(41, QStringLiteral("Apellido")), QStringLiteral("DE OTRO PUESTO"));
+        QCOMPARE(Columna(42, QStringLiteral("Apellido")), QStringLiteral("RUIZ ANA"));
+    }
+
     // A picked locality whose text is then erased is none; a typed exact text is its entry.
     void localidadBorrada() {
         frmPersonasRapido d;

@@ -435,13 +435,29 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
         QVERIFY(Totales(1).contains(QStringLiteral("1|763.85")));
     }
 
+    // Another workstation took the proposed number meanwhile: the recipe and its lines are
+    // saved under the next one, and the other's recipe keeps its own.
+    void numeroTomadoPorOtroPuesto() {
+        Receta(1, QStringLiteral("Primera"), 4);
+        QVERIFY(AbreActiva());
+        Nueva(QStringLiteral("Nueva"), QStringLiteral("Postres"), QStringLiteral("3"), {"7=100"});
+        Receta(2, QStringLiteral("Tomada en otra estación"), 4);
+        msg->Limpia();
+        Pulsa("cmdAceptar");
+        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
+        QCOMPARE(AbmPrueba::Columna("nRecetas", "IdReceta", 2, "Descripcion").toString(),
+                 QStringLiteral("Tomada en otra estación"));
+        QCOMPARE(AbmPrueba::Columna("nRecetas", "IdReceta", 3, "Descripcion").toString(),
+                 QStringLiteral("Nueva"));
+        QVERIFY(Lineas(2).isEmpty());
+        QCOMPARE(Lineas(3).size(), 1);
+        QCOMPARE(Lineas(3).value(0).section('|', 0, 1), QStringLiteral("7|100"));
+    }
+
     void validaciones_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("numero tomado") << "tomado"
-                                       << "El  Código 2 ya existe."
-                                       << "";
         QTest::newRow("sin numero") << "numero"
                                     << "Ingrese  Código. "
                                     << "";
@@ -479,9 +495,6 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
                   : (caso == QLatin1String("vacias") ? QString() : QStringLiteral("3")),
               caso == QLatin1String("lineas") ? QStringList() : QStringList{"7=100"});
         if (caso == QLatin1String("reservado")) EligeGrupo(QString());
-        if (caso == QLatin1String("tomado")) {
-            Receta(2, QStringLiteral("Tomada en otra estación"), 4);
-        }
         if (caso == QLatin1String("numero")) AbmPrueba::Escribe(f, 0, QStringLiteral(" "));
         if (caso == QLatin1String("nombre")) AbmPrueba::Escribe(f, 1, QStringLiteral("  "));
         if (caso == QLatin1String("cantidad")) Flex()->TextMatrix(1, 2, QStringLiteral("1,2,5"));
@@ -492,7 +505,7 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
         QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
         if (!foco.isEmpty()) QCOMPARE(f->focusWidget()->objectName(), foco);
         QVERIFY(f->EstaAgregando());
-        QCOMPARE(AbmPrueba::Cuenta("nRecetas"), caso == QLatin1String("tomado") ? 2 : 1);
+        QCOMPARE(AbmPrueba::Cuenta("nRecetas"), 1);
         QCOMPARE(AbmPrueba::Cuenta("nRecetasDetalles"), 0);
         if (caso != QLatin1String("lineas"))
             QCOMPARE(Flex()->TextMatrix(1, 1), QStringLiteral("Leche entera"));
