@@ -522,14 +522,20 @@ void frmTurnosNuevo::MV1_DateClick(const QDate&) {
 // ---- Reminders ----
 
 void frmTurnosNuevo::CargaRecordatorios() {
-    const RsPtr rs = Turnos::Recordatorios(MV1->selectedDate());
+    const QStringList items = Turnos::RecordatoriosNumerados(MV1->selectedDate());
+    // The book coming back to the front over the same reminders keeps the entries it has:
+    // the list only goes back to its start with nothing picked, as when filled again.
+    bool iguales = Lista->count() == items.size();
+    for (int i = 0; iguales && i < items.size(); ++i)
+        iguales = Lista->item(i)->text() == items[i];
+    if (iguales) {
+        Lista->setCurrentItem(nullptr);
+        Lista->clearSelection();
+        Lista->scrollToTop();
+        return;
+    }
     Lista->clear();
-    // Numbered by their place in the list; added at once, so the list lays out once.
-    QStringList items;
-    items.reserve(rs->RecordCount());
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        items << QString::number(items.size() + 1) + QStringLiteral("- ") +
-                     rs->Texto(QStringLiteral("Descripcion"));
+    // Added at once, so the list lays out once.
     Lista->addItems(items);
 }
 

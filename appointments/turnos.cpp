@@ -7,6 +7,7 @@
 #include "core/database/constructores.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <cmath>
 
 using namespace ModZelt;
@@ -173,9 +174,34 @@ bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inic
         .isValid();
 }
 
+namespace {
+const QString ConsultaRecordatorios =
+    QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id");
+} // namespace
+
 RsPtr Recordatorios(const QDate& dia) {
-    return AbreRecordset(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"),
-                         {FormatoFecha(dia)});
+    return AbreRecordset(ConsultaRecordatorios, {FormatoFecha(dia)});
+}
+
+QStringList RecordatoriosNumerados(const QDate& dia) {
+    QSqlQuery q = AbreConsulta(ConsultaRecordatorios, {FormatoFecha(dia)});
+    QStringList r;
+    while (q.next()) {
+        const QString texto = q.value(0).toString();
+        // Each entry made in one piece: the number's digits, "- " and the text.
+        char16_t cifras[24];
+        int n = 0;
+        for (qsizetype k = r.size() + 1; k > 0; k /= 10)
+            cifras[n++] = char16_t(u'0' + k % 10);
+        QString e;
+        e.reserve(n + 2 + texto.size());
+        while (n > 0)
+            e += QChar(cifras[--n]);
+        e += QStringLiteral("- ");
+        e += texto;
+        r << std::move(e);
+    }
+    return r;
 }
 
 std::optional<QString> HoraOcupada(qlonglong profesional, const QDate& dia, const QString& hora) {

@@ -68,6 +68,9 @@ bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& ha
 bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin);
 // The texts (Descripcion) of the day's reminders in Id order.
 RsPtr Recordatorios(const QDate& dia);
+// The same texts as the book lists them, numbered by their place ("1- ..."), read straight
+// into the list (a day may hold thousands).
+QStringList RecordatoriosNumerados(const QDate& dia);
 
 // A new booking as the book saves it.
 struct NuevoTurno {

@@ -1,14 +1,11 @@
 // A 1,000-row listing through the report engine: the whole runner call (template, data,
 // layout, PDF file) and its layout and PDF steps apart.
-#include "bench/comun.h"
+#include "bench/entorno.h"
 #include "core/database/recordset.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
 #include "core/reports/motorinformes.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,10 +13,10 @@ namespace {
 
 constexpr int Filas = 1000;
 
+// The template as the program finds it: in its folder's Informes (the run's temporary
+// program folder holds every template the build installs).
 QString Plantilla() {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../patients/informes/Localidades.rpt"));
+    return ModCrystal::RutaInforme(QStringLiteral("Localidades.rpt"));
 }
 
 RsPtr Localidades() {
@@ -85,8 +82,5 @@ BENCHMARK(Composicion)->Unit(benchmark::kMillisecond);
 BENCHMARK(EscrituraPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    Banco::PlataformaFueraDePantalla();
-    QApplication app(argc, argv);
-    Banco::Corre(argc, argv);
-    return 0;
+    return Banco::CorreEnEntorno(argc, argv, [] {});
 }

@@ -1,11 +1,13 @@
 // The book's companions: the day's reminders listed from a table of 10,000 (25 a day, or
-// all on the day shown), and the booking detail's save (the booking and its patient in one
-// transaction, the row handed back) among 50,000 bookings and patients.
+// all on the day shown), the same with 1,000, 10,000 and 100,000 all on the day beside the
+// engine's own read of them, and the booking detail's save (the booking and its patient in
+// one transaction, the row handed back) among 50,000 bookings and patients.
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/frmturnosobservaciones.h"
 #include "appointments/turnos.h"
 #include "bench/entorno.h"
+#include "bench/ladoalado.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -24,18 +27,21 @@ constexpr int Recordatorios = 10000;
 constexpr int Pacientes = 50000;
 const QDate Desde(2031, 1, 1);
 
-// 10,000 reminders: 25 on each of 400 days, or every one on the first day.
-void SiembraRecordatorios(bool todosElMismoDia) {
-    static int sembrado = -1;
-    if (sembrado == int(todosElMismoDia)) return;
-    sembrado = int(todosElMismoDia);
+// 'cuantos' reminders: 25 on each of 400 days, or every one on the first day.
+void SiembraRecordatorios(bool todosElMismoDia, int cuantos = Recordatorios) {
+    static std::pair<int, int> sembrado{-1, 0};
+    if (sembrado == std::pair{int(todosElMismoDia), cuantos}) return;
+    sembrado = {int(todosElMismoDia), cuantos};
     ModZelt::Transaccion t;
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nRecordatorio WHERE Id <> 0"));
-    for (int i = 1; i <= Recordatorios; ++i)
-        ModZelt::Ejecuta(
-            QStringLiteral("INSERT INTO nRecordatorio (Id, Descripcion, Fecha) VALUES (?, ?, ?)"),
-            {i, QStringLiteral("Recordatorio número %1 del día").arg(i),
-             ModZelt::FormatoFecha(todosElMismoDia ? Desde : Desde.addDays(i % 400))});
+    QSqlQuery q(ModZelt::Conexion());
+    q.prepare(QStringLiteral("INSERT INTO nRecordatorio (Id, Descripcion, Fecha) VALUES (?, ?, ?)"));
+    for (int i = 1; i <= cuantos; ++i) {
+        q.addBindValue(i);
+        q.addBindValue(QStringLiteral("Recordatorio número %1 del día").arg(i));
+        q.addBindValue(ModZelt::FormatoFecha(todosElMismoDia ? Desde : Desde.addDays(i % 400)));
+        if (!q.exec()) std::abort();
+    }
     t.Confirma();
 }
 
@@ -59,6 +65,38 @@ BENCHMARK(BM_CargaRecordatorios)
     ->Arg(1)
     ->ArgName("todos_el_mismo_dia")
     ->Unit(benchmark::kMillisecond);
+
+// Every reminder of the table on the day shown, read and drawn, beside the engine's read
+// of the day's reminders.
+void BM_RecordatoriosCrece(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SiembraRecordatorios(true, n);
+    auto* f = new frmTurnosNuevo;
+    f->show();
+    QCoreApplication::processEvents();
+    f->MV1->setSelectedDate(Desde);
+    QSqlQuery q(ModZelt::Conexion());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"));
+    Banco::LadoALado t;
+    int leidas = 0;
+    for (auto _ : state)
+        t.Mide(
+            [&] {
+                f->CargaRecordatorios();
+                f->Lista->viewport()->repaint();
+            },
+            [&] {
+                q.addBindValue(ModZelt::FormatoFecha(Desde));
+                q.exec();
+                leidas = Banco::LeeTodo(q);
+            });
+    if (f->Lista->count() != n || leidas != n) state.SkipWithError("recordatorios del día");
+    t.Informa(state);
+    state.counters["del_dia"] = n;
+    delete f;
+}
+BENCHMARK(BM_RecordatoriosCrece)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void Llena() {
     ModZelt::Ejecuta(

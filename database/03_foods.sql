@@ -33,6 +33,9 @@ CREATE TABLE nAlimentos (
 );
 
 INSERT INTO nAlimentos (IdAlimento, Descripcion, DescripcionLarga, IdGrupo, Orden, FactorCorreccion, Unidad, Observaciones, Protector, PorcionDesde, PorcionHasta, Equivalencia, Cantidad) VALUES (0, '', '', 0, 0, 1, '', '', 'NO', 0, 0, '', 0);
+-- The catalogue screen lists the foods by group and order with their descriptions: read
+-- through this index, in its order, without sorting them.
+CREATE INDEX nAlimentos_Orden ON nAlimentos (IdGrupo, Orden, Descripcion);
 
 -- Nutrients. Ids 1 (energy), 4 (protein), 5 (fat) and 11 (carbohydrate) are fixed: every
 -- diet, distribution and recipe line carries them. 5, 6, 7, 8, 9 and 14 are compared with

@@ -256,7 +256,23 @@ void frmReemplazosyAlimentos::PreparaGrilla(FlexGrid* g, const QString& formato)
     g->FormatString(formato);
 }
 
-void frmReemplazosyAlimentos::LlenaAlimentos() {
+void frmReemplazosyAlimentos::LlenaAlimentos(bool releidos) {
+    const int n = rsAlimentos_ ? rsAlimentos_->RecordCount() : 0;
+    QVector<Recordset::Marcador> filas(n);
+    for (int i = 0; i < n; ++i)
+        filas[i] = rsAlimentos_->MarcadorEn(i);
+    // A keystroke that leaves the same foods (one more letter of a word they all share)
+    // finds the grid as it would build it: only the ticks go and the grid goes back to
+    // its top. Built again, it would show nothing else.
+    if (!releidos && filas == mostradas_ && FlexAli->Row() == 1 && FlexAli->Col() == ColTilde) {
+        FlexAli->Redraw(false);
+        for (int f = 1; f < FlexAli->Rows(); ++f)
+            if (!FlexAli->Imagen(f, ColTilde).isNull()) FlexAli->EstableceImagen(f, ColTilde, QPixmap());
+        FlexAli->scrollToTop();
+        FlexAli->Redraw(true);
+        return;
+    }
+    mostradas_ = filas;
     FlexAli->Redraw(false);
     PreparaGrilla(FlexAli, QStringLiteral("||^Código|<Descripción"));
     const int anchos[] = {0, 300, 700, 3500};
@@ -265,24 +281,26 @@ void frmReemplazosyAlimentos::LlenaAlimentos() {
     FlexAli->ColAlignment(ColTilde, Qt::AlignCenter);
     FlexAli->ColAlignment(ColCodigo, Qt::AlignCenter);
     FlexAli->ColAlignment(ColDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
-    const int n = rsAlimentos_ ? rsAlimentos_->RecordCount() : 0;
     const QColor fondo = ColorFondoVentana();
     // One food keeps the empty row after it, as the grid was always filled.
     FlexAli->Rows(1 + (n == 0 ? 1 : n == 1 ? 2 : n));
     const int iId = rsAlimentos_ ? rsAlimentos_->IndiceCampo(QStringLiteral("IdAlimento")) : -1;
     const int iDes = rsAlimentos_ ? rsAlimentos_->IndiceCampo(QStringLiteral("Descripcion")) : -1;
-    for (int i = 0; i < n; ++i) {
-        const int fila = i + 1;
+    auto descripcion = [&](int i) {
         const QVariant d = rsAlimentos_->ValorEn(i, iDes);
-        const QString des = d.isNull() ? QString() : d.toString();
-        FlexAli->TextMatrix(fila, ColCodigo, rsAlimentos_->ValorEn(i, iId).toString());
-        FlexAli->TextMatrix(fila, ColDescripcion, des);
-        FlexAli->RowHeight(fila, Alto(des));
-        // PintaFila's stripes, set cell by cell: making each row current costs the grid's
-        // cell events at every keystroke of the filter.
-        for (int c = 0; c < 4; ++c)
-            FlexAli->EstableceFondo(fila, c, fila % 2 ? fondo : ColorFranja);
-    }
+        return d.isNull() ? QString() : d.toString();
+    };
+    // PintaFila's stripes, set with the texts in one go: making each row current costs the
+    // grid's cell events at every keystroke of the filter.
+    FlexAli->LlenaFilas(
+        1, n,
+        [&](int fila, int c) {
+            if (c == ColCodigo) return rsAlimentos_->ValorEn(fila - 1, iId).toString();
+            return c == ColDescripcion ? descripcion(fila - 1) : QString();
+        },
+        [&](int fila) { return fila % 2 ? fondo : ColorFranja; });
+    for (int i = 0; i < n; ++i)
+        FlexAli->RowHeight(i + 1, Alto(descripcion(i)));
     FlexAli->Row(1);
     FlexAli->Col(ColTilde);
     FlexAli->Redraw(true);
@@ -290,7 +308,7 @@ void frmReemplazosyAlimentos::LlenaAlimentos() {
 
 void frmReemplazosyAlimentos::CargaGrillas() {
     rsAlimentos_ = AbreRecordset(ConsultaAlimentos);
-    LlenaAlimentos();
+    LlenaAlimentos(true);
 
     const RsPtr rs = AbreRecordset(ConsultaMembresias);
     FlexEqui->Redraw(false);
@@ -432,8 +450,9 @@ void frmReemplazosyAlimentos::txtfiltro_Change() {
                                                                               : QStringLiteral("Descripcion");
     FiltraGrilla(rsAlimentos_, txtfiltro, campo, lbltotal, Option1->isChecked() ? 0 : 1);
     // A re-read brings descriptions changed meanwhile.
-    if (txtfiltro->text().isEmpty()) altos_.clear();
-    LlenaAlimentos();
+    const bool releidos = txtfiltro->text().isEmpty();
+    if (releidos) altos_.clear();
+    LlenaAlimentos(releidos);
 }
 
 QVector<std::pair<qint64, qint64>> frmReemplazosyAlimentos::Membresias() const {

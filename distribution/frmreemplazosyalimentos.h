@@ -72,13 +72,15 @@ class frmReemplazosyAlimentos : public QWidget {
   private:
     void Arma();
     void PreparaGrilla(FlexGrid* g, const QString& formato);
-    // FlexAli from the foods data set, as it stands after the filter.
-    void LlenaAlimentos();
+    // FlexAli from the foods data set, as it stands after the filter; 'releidos' when the
+    // set was just read from the database.
+    void LlenaAlimentos(bool releidos);
     // A description's row height: its wrapped lines in Text1, 255 twips each.
     int Alto(const QString& descripcion);
     // The group number at the start of the picked entry; none without one.
     std::optional<qint64> GrupoElegido() const;
 
-    RsPtr rsAlimentos_; // the foods data set, narrowed by the filter
+    RsPtr rsAlimentos_;                      // the foods data set, narrowed by the filter
+    QVector<Recordset::Marcador> mostradas_; // its rows FlexAli shows, in their order
     QHash<QString, int> altos_;
 };

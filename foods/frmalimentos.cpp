@@ -85,11 +85,17 @@ DefinicionABM DefinicionAlimentos() {
                CajaABM::De("hasta:", "PorcionHasta", "N"),
                CajaABM::De("Equivalencia:", "Equivalencia", "C"),
                CajaABM::De("Cantidad:", "Cantidad", "N")};
-    d.consultaLista = QStringLiteral("SELECT nAlimentos.*, nAlimentosGrupos.IdGrupo, "
+    // The key and the filter's columns of every food; the rest of each row shown is read
+    // when it comes into view, and the whole food when it is picked.
+    d.consultaLista = QStringLiteral("SELECT nAlimentos.IdAlimento, nAlimentos.Descripcion, "
                                      "nAlimentosGrupos.Descripcion as Grupo FROM nAlimentos, "
                                      "nAlimentosGrupos WHERE nAlimentos.IdGrupo = nAlimentosGrupos.IdGrupo "
                                      "ORDER BY nAlimentosGrupos.IdGrupo, "
                                      "nAlimentos.Orden ");
+    d.columnasDiferidas = {QStringLiteral("Unidad"),           QStringLiteral("Orden"),
+                           QStringLiteral("FactorCorreccion"), QStringLiteral("Protector"),
+                           QStringLiteral("Equivalencia"),     QStringLiteral("Cantidad"),
+                           QStringLiteral("PorcionDesde"),     QStringLiteral("PorcionHasta")};
     d.consultaRegistro = kConsultaAlimento;
     d.columnas = {{QStringLiteral("Código"), QStringLiteral("IdAlimento"), 690},
                   {QStringLiteral("Grupo"), QStringLiteral("Grupo"), 1500},

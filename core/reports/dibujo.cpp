@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <cmath>
 #include <vector>
 
 namespace Informes {
@@ -119,9 +120,13 @@ class Lotes {
         const QList<quint32> glifos = c.glyphIndexes();
         const QList<QPointF> posiciones = c.positions();
         const qsizetype n = std::min(glifos.size(), posiciones.size());
+        // Whole device units (1/600 inch on a PDF page): the writer spells each glyph's
+        // offset from the one before, and a fraction takes nine digits there, which the
+        // page's compression then has to get through.
         for (qsizetype i = 0; i < n; ++i) {
             l->glifos.append(glifos[i]);
-            l->posiciones.append(origen + posiciones[i]);
+            const QPointF q = origen + posiciones[i];
+            l->posiciones.append(QPointF(std::round(q.x()), std::round(q.y())));
         }
         return true;
     }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -229,6 +230,40 @@ void FlexGrid::TextMatrix(int fila, int columna, const QString& texto) {
     Celda(fila, columna)->setText(texto);
     // A number never shows cut, in or out of view.
     if (!EsCabecera(fila)) ModZelt::EnsanchaParaNumero(this, model()->index(FilaQt(fila), columna));
+    Desordenado();
+}
+
+void FlexGrid::LlenaFilas(int desde, int hasta, const std::function<QString(int, int)>& texto,
+                          const std::function<QColor(int)>& fondo) {
+    if (hasta < desde) return;
+    CompruebaCelda(desde, 0);
+    CompruebaCelda(hasta, 0);
+    if (EsCabecera(desde)) FueraDeRango(desde, 0);
+    {
+        // One change for the whole range instead of one per cell and format: the model's
+        // signals wait until every cell is set.
+        const QSignalBlocker silencio(model());
+        for (int f = desde; f <= hasta; ++f) {
+            const QColor color = fondo(f);
+            for (int c = 0; c < columnCount(); ++c) {
+                const QString t = texto(f, c);
+                QTableWidgetItem* it = item(FilaQt(f), c);
+                const bool nueva = !it;
+                if (nueva) {
+                    it = new QTableWidgetItem();
+                    it->setTextAlignment(ColAlignment(c));
+                    PreparaCelda(it, f, c);
+                }
+                if (!nueva || !t.isEmpty()) it->setText(t);
+                it->setBackground(color);
+                if (nueva) setItem(FilaQt(f), c, it);
+                if (!t.isEmpty() && !isColumnHidden(c) && ModZelt::PodriaNoCaber(this, c, t, font()))
+                    ModZelt::EnsanchaParaNumero(this, model()->index(FilaQt(f), c));
+            }
+        }
+    }
+    emit model()->dataChanged(model()->index(FilaQt(desde), 0),
+                              model()->index(FilaQt(hasta), columnCount() - 1));
     Desordenado();
 }
 

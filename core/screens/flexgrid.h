@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QTableWidget>
+#include <functional>
 #include <initializer_list>
 
 // The editable grid of the screens, with the properties of the grid control the system
@@ -94,6 +95,13 @@ class FlexGrid : public QTableWidget {
     void Redraw(bool redibuja);
     bool WordWrap() const { return wordWrap(); }
     void WordWrap(bool ajusta) { setWordWrap(ajusta); }
+
+    // Fills the rows 'desde' to 'hasta' (not the header) at once, far faster than cell by
+    // cell for a grid of thousands of rows: each cell's text from 'texto' (an empty text
+    // leaves a new cell without one) and every cell's background from 'fondo'. Numbers
+    // widen their columns as with TextMatrix.
+    void LlenaFilas(int desde, int hasta, const std::function<QString(int fila, int columna)>& texto,
+                    const std::function<QColor(int fila)>& fondo);
 
     // Empties every cell, fixed ones included (text, pictures and formats); keeps the
     // rows and columns.

@@ -362,12 +362,15 @@ QTableView* FormularioABM::CreaLista(QWidget* padre, const QString& nombre, Reco
 void FormularioABM::AplicaColumnas(QTableView* lista, RecordsetModel* modelo, const RsPtr& rs,
                                    const QVector<ColumnaListaABM>& columnas) {
     if (!rs) return;
+    // The model's columns: the set's own and any it reads on demand.
+    const bool delModelo = modelo->Rs() == rs;
+    const int cuantas = delModelo ? modelo->columnCount() : rs->CantidadCampos();
     QStringList titulos;
-    for (int c = 0; c < rs->CantidadCampos(); ++c)
+    for (int c = 0; c < cuantas; ++c)
         titulos << QString();
     QVector<int> orden, anchos;
     for (const ColumnaListaABM& col : columnas) {
-        const int c = rs->IndiceCampo(col.campo);
+        const int c = delModelo ? modelo->IndiceColumna(col.campo) : rs->IndiceCampo(col.campo);
         if (c < 0) continue;
         titulos[c] = col.titulo;
         orden.append(c);
@@ -375,7 +378,7 @@ void FormularioABM::AplicaColumnas(QTableView* lista, RecordsetModel* modelo, co
     }
     modelo->EstableceTitulos(titulos);
     QHeaderView* h = lista->horizontalHeader();
-    for (int c = 0; c < rs->CantidadCampos(); ++c)
+    for (int c = 0; c < cuantas; ++c)
         lista->setColumnHidden(c, !orden.contains(c));
     for (int k = 0; k < orden.size(); ++k) {
         h->moveSection(h->visualIndex(orden[k]), k);
@@ -604,6 +607,7 @@ void FormularioABM::L4_AbreLista() {
     if (RsLista) RsLista->Cierra();
     ModeloLista->EstableceRecordset(nullptr);
     RsLista = AbreRecordset(def_.consultaLista);
+    ModeloLista->ColumnasDiferidas(NombreTabla, CampoClave, def_.columnasDiferidas);
     ModeloLista->EstableceRecordset(RsLista);
     AplicaColumnas();
 }

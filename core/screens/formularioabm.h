@@ -141,10 +141,13 @@ struct DefinicionABM {
     QString tituloMarco;           // caption of the data frame Frame1
     QString nombreMarcoFiltro = QStringLiteral("Frame2");
     QString etiquetaFiltro = QStringLiteral("Que el campo Descripción contenga:"); // Label4
-    QString nombreLista;      // object name of the list grid ("DgLocalidades")
-    QVector<CajaABM> cajas;   // txtFields_0 ... ; UltimoCampo is the last index
-    QVector<int> requeridas;  // boxes that must not be blank, in the order checked
-    QString consultaLista;    // the list query
+    QString nombreLista;     // object name of the list grid ("DgLocalidades")
+    QVector<CajaABM> cajas;  // txtFields_0 ... ; UltimoCampo is the last index
+    QVector<int> requeridas; // boxes that must not be blank, in the order checked
+    QString consultaLista;   // the list query
+    // Columns of the list read from the table by key only for the rows in view, so a long
+    // list opens at once; the list query then gives the key and what the filter needs.
+    QStringList columnasDiferidas;
     QString consultaRegistro; // loads one row, key bound to '?'; empty = SELECT * by key
     QVector<ColumnaListaABM> columnas;
     QString campoFiltro = QStringLiteral("Descripcion");

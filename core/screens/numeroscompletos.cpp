@@ -1,6 +1,7 @@
 #include "core/screens/numeroscompletos.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -90,9 +91,44 @@ void AnchoMinimoColumna(QTableView* grilla, int columna, const QString& texto) {
     if (grilla->columnWidth(columna) < ancho) grilla->setColumnWidth(columna, ancho);
 }
 
+namespace {
+
+// The widest a character of a number can be in a font: digits, separators, signs, blank.
+int AnchoMaximoCifra(const QFont& fuente) {
+    static QHash<QFont, int> anchos;
+    auto it = anchos.constFind(fuente);
+    if (it != anchos.cend()) return *it;
+    if (anchos.size() > 64) anchos.clear();
+    const QFontMetrics fm(fuente);
+    int maximo = 0;
+    for (QChar c : QStringLiteral("0123456789.,+- "))
+        maximo = std::max(maximo, fm.horizontalAdvance(c));
+    return *anchos.insert(fuente, maximo);
+}
+
+} // namespace
+
+bool PodriaNoCaber(const QTableView* grilla, int columna, const QString& texto, const QFont& fuente) {
+    bool blancos = false;
+    for (QChar c : texto) {
+        if ((c >= u'0' && c <= u'9') || QStringView(u".,+- ").contains(c)) continue;
+        if (!c.isSpace()) return false; // no number
+        blancos = true;
+    }
+    if (blancos) return true; // a tab or a line break has no width to bound
+    // A pixel more a character for rounding.
+    const int cota = int(texto.size()) * (AnchoMaximoCifra(fuente) + 1) + MargenesCelda(grilla);
+    return cota > grilla->columnWidth(columna);
+}
+
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice) {
     if (!indice.isValid() || grilla->isColumnHidden(indice.column())) return false;
-    if (!EsTextoNumero(indice.data(Qt::DisplayRole).toString())) return false;
+    const QString texto = indice.data(Qt::DisplayRole).toString();
+    const QVariant fuente = indice.data(Qt::FontRole);
+    if (!PodriaNoCaber(grilla, indice.column(), texto,
+                       fuente.isValid() ? fuente.value<QFont>() : grilla->font()) ||
+        !EsTextoNumero(texto))
+        return false;
     const int ancho = AnchoTextoCelda(grilla, indice);
     if (ancho <= grilla->columnWidth(indice.column())) return false;
     grilla->horizontalHeader()->resizeSection(indice.column(), ancho);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QFont;
 class QModelIndex;
 class QTableView;
 
@@ -19,6 +20,10 @@ int AnchoTextoGrilla(const QTableView* grilla, const QString& texto);
 // Widens the column to show 'texto' whole when it is narrower (a day in a list whose
 // designed width cuts it).
 void AnchoMinimoColumna(QTableView* grilla, int columna, const QString& texto);
+// Whether a text in that font might be a number the column cannot show whole, told
+// without laying it out: false for a text that is no number or surely fits (a grid filled
+// with thousands of codes and amounts checks each).
+bool PodriaNoCaber(const QTableView* grilla, int columna, const QString& texto, const QFont& fuente);
 // Widens the cell's column when it holds a number that does not fit; true when it did.
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice);
 // Widens the columns whose numbers in the rows now in view do not fit.

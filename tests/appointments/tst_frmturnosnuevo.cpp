@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QtTest>
@@ -546,6 +547,28 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         EligeDia(lunes.addDays(2));
         QCOMPARE(f->Lista->count(), 0);
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // Listing the same reminders again leaves the list as filling it anew does: the same
+    // entries, nothing picked, at its start; a changed text shows.
+    void recordatoriosSinCambios() {
+        for (int i = 1; i <= 60; ++i)
+            Recordatorio(i, lunes, QStringLiteral("Recordatorio %1").arg(i));
+        Abre();
+        EligeDia(lunes);
+        QCOMPARE(f->Lista->count(), 60);
+        f->Lista->setCurrentRow(50);
+        f->Lista->scrollToBottom();
+        QVERIFY(f->Lista->verticalScrollBar()->value() > 0);
+        f->Form_Activate();
+        QCOMPARE(f->Lista->count(), 60);
+        QCOMPARE(f->Lista->item(59)->text(), QStringLiteral("60- Recordatorio 60"));
+        QCOMPARE(f->Lista->currentItem(), nullptr);
+        QVERIFY(f->Lista->selectedItems().isEmpty());
+        QCOMPARE(f->Lista->verticalScrollBar()->value(), 0);
+        Ejecuta(QStringLiteral("UPDATE nRecordatorio SET Descripcion = 'Cambiado' WHERE Id = 30"));
+        f->Form_Activate();
+        QCOMPARE(f->Lista->item(29)->text(), QStringLiteral("30- Cambiado"));
     }
 
     // A failing reminder query at activation is shown, never left to end the program.

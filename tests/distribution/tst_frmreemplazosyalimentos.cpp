@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -202,6 +203,40 @@ class TestFrmReemplazosyAlimentos : public QObject, public Escenario<frmReemplaz
         // Emptying the box reads the foods again.
         f->txtfiltro->clear();
         QCOMPARE(f->lbltotal->text(), QStringLiteral("5"));
+    }
+
+    // A keystroke that leaves the same foods shows the grid as building it again does: no
+    // ticks, back at its top, the same texts, stripes and heights.
+    void teclaQueDejaLosMismosAlimentos() {
+        for (int i = 20; i < 80; ++i)
+            AlimentoConEnergia(i, QStringLiteral("Queso %1").arg(i), 100, 2);
+        auto grilla = [](FlexGrid* g) {
+            QStringList r;
+            for (int i = 1; i < g->Rows(); ++i) {
+                QString fila = g->TextMatrix(i, 2) + QLatin1Char('|') + g->TextMatrix(i, 3) +
+                               QLatin1Char('|') + QString::number(g->RowHeight(i)) + QLatin1Char('|') +
+                               QString::number(g->Imagen(i, 1).isNull());
+                for (int c = 0; c < 4; ++c)
+                    fila += QLatin1Char('|') + g->Fondo(i, c).name();
+                r << fila;
+            }
+            return r;
+        };
+        Abre();
+        f->show();
+        Prueba::Teclea(f->txtfiltro, QStringLiteral("q"));
+        Clic(Ali(), 1, 3);
+        QVERIFY(Marcada(Ali(), 1, 1));
+        Ali()->verticalScrollBar()->setValue(Ali()->verticalScrollBar()->maximum());
+        QVERIFY(Ali()->verticalScrollBar()->value() > 0);
+        Prueba::Teclea(f->txtfiltro, QStringLiteral("u"));
+        frmReemplazosyAlimentos nuevo;
+        nuevo.txtfiltro->setText(QStringLiteral("qu"));
+        QCOMPARE(grilla(Ali()), grilla(nuevo.FlexAli));
+        QCOMPARE(Ali()->Rows(), 1 + 62);
+        QCOMPARE(Ali()->verticalScrollBar()->value(), 0);
+        QCOMPARE(Ali()->Row(), 1);
+        QCOMPARE(f->lbltotal->text(), QStringLiteral("62"));
     }
 
     // Rights apply once, at load.

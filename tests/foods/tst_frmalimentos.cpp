@@ -7,6 +7,7 @@
 #include "core/base/ventanas.h"
 #include "core/database/equivalencia.h"
 #include "core/database/recordset.h"
+#include "core/database/recordsetmodel.h"
 #include "core/reports/informes.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/permisos.h"
@@ -132,6 +133,50 @@ class TestFrmAlimentos : public QObject, public Escenario<frmAlimentos> {
         QCOMPARE(codigos, (QStringList{"0", "10", "3", "11", "20"}));
         CargaCodigo(f, "30");
         QCOMPARE(msg->Textos(), QStringList{"Código no se encuentra"});
+    }
+
+    // The list reads only some columns with every food and the rest for the rows in view:
+    // each cell shows what the whole row read at once showed, also after a save changes a
+    // food, and past the first block of rows read.
+    void listaMuestraLasColumnasComoLaFilaEntera() {
+        Ejecuta(QStringLiteral(
+            "UPDATE nAlimentos SET FactorCorreccion = 2.5, Protector = 'SI' WHERE IdAlimento = 3"));
+        for (int i = 100; i < 400; ++i)
+            Alimento(i, QStringLiteral("Fruta %1").arg(i), 3, 500 - i, i % 2 ? "grs." : "ml.", i, i + 50,
+                     i % 4, QStringLiteral("unidad %1").arg(i));
+        Abre();
+        auto compara = [this] {
+            auto* m = qobject_cast<RecordsetModel*>(Lista()->model());
+            QVERIFY(m);
+            const RsPtr entera = AbreRecordset(
+                QStringLiteral("SELECT nAlimentos.*, nAlimentosGrupos.Descripcion AS Grupo FROM "
+                               "nAlimentos, nAlimentosGrupos WHERE nAlimentos.IdGrupo = "
+                               "nAlimentosGrupos.IdGrupo ORDER BY nAlimentosGrupos.IdGrupo, "
+                               "nAlimentos.Orden"));
+            RecordsetModel completo;
+            completo.EstableceRecordset(entera);
+            QCOMPARE(m->rowCount(), completo.rowCount());
+            for (const ColumnaListaABM& c : f->Definicion().columnas) {
+                const int i = m->IndiceColumna(c.campo), j = entera->IndiceCampo(c.campo);
+                QVERIFY2(i >= 0 && !Lista()->isColumnHidden(i), qPrintable(c.campo));
+                QCOMPARE(m->headerData(i, Qt::Horizontal).toString(), c.titulo);
+                for (int r = 0; r < m->rowCount(); ++r)
+                    QCOMPARE(m->index(r, i).data(), completo.index(r, j).data());
+            }
+        };
+        compara();
+        if (QTest::currentTestFailed()) return;
+        // A cell drawn before the save is read again after it.
+        Lista()->scrollToBottom();
+        QCoreApplication::processEvents();
+        CargaCodigo(f, "399");
+        Prueba::Pulsa(f, "cmdModificar");
+        Combo("cboUnidad")->setEditText(QStringLiteral("lts."));
+        Linea(f, 4)->setText(QStringLiteral("1,5"));
+        Prueba::Pulsa(f, "cmdAceptar");
+        QCOMPARE(msg->Ultimo().texto, QStringLiteral("Operación realizada"));
+        QCOMPARE(Col(399, "Unidad").toString(), QStringLiteral("lts."));
+        compara();
     }
 
     void grillaMuestraActivosEnOrden_data() {

@@ -445,6 +445,91 @@ class TestFlexGrid : public QObject {
         if (!entero) QCOMPARE(g.ColWidth(2), 300);
     }
 
+    // A number told to fit without laying it out does fit, whatever its characters, font
+    // and column; a text that is no number never needs the column wider.
+    void cotaDeNumeros_data() {
+        QTest::addColumn<int>("puntos");
+        QTest::addColumn<bool>("negrita");
+        QTest::newRow("8 puntos") << 8 << false;
+        QTest::newRow("8 puntos, negrita") << 8 << true;
+        QTest::newRow("14 puntos") << 14 << false;
+    }
+    void cotaDeNumeros() {
+        QFETCH(int, puntos);
+        QFETCH(bool, negrita);
+        FlexGrid g;
+        QFont fuente = g.font();
+        fuente.setPointSize(puntos);
+        fuente.setBold(negrita);
+        g.setFont(fuente);
+        const QStringList numeros{"0",         "1",    "11111",   "88888888", "-1.234,5", "+0,25",
+                                  "1.111.111", " 42 ", "4444,44", "9",        "10",       "777"};
+        const int margenes = ModZelt::MargenesCelda(&g);
+        for (int ancho = 4; ancho <= 120; ancho += 3) {
+            g.setColumnWidth(1, ancho);
+            for (const QString& n : numeros) {
+                const bool cabe = QFontMetrics(fuente).horizontalAdvance(n) + margenes <= ancho;
+                if (!ModZelt::PodriaNoCaber(&g, 1, n, fuente)) QVERIFY2(cabe, qPrintable(n));
+            }
+            QVERIFY(!ModZelt::PodriaNoCaber(&g, 1, QStringLiteral("Leche 1000"), fuente));
+            QVERIFY(ModZelt::PodriaNoCaber(&g, 1, QStringLiteral("\t1"), fuente));
+        }
+    }
+
+    // Rows filled at once hold what cell-by-cell filling leaves: texts, backgrounds, flags
+    // of fixed cells, alignments, columns widened for numbers, earlier texts replaced.
+    void llenaFilas_data() {
+        QTest::addColumn<int>("fijas");
+        QTest::addColumn<bool>("previas");
+        QTest::newRow("sin fijas") << 0 << false;
+        QTest::newRow("una fija, sobre textos previos") << 1 << true;
+    }
+    void llenaFilas() {
+        QFETCH(int, fijas);
+        QFETCH(bool, previas);
+        auto texto = [](int f, int c) {
+            if (c == 0) return QString();
+            if (c == 1) return f % 7 == 0 ? QStringLiteral("123456789012") : QString::number(f);
+            return QStringLiteral("Alimento %1").arg(f);
+        };
+        auto fondo = [](int f) { return f % 2 ? QColor(Qt::white) : QColor(228, 228, 231); };
+        FlexGrid uno, otro;
+        for (FlexGrid* g : {&uno, &otro}) {
+            g->Cols(3);
+            g->Rows(30);
+            g->FixedCols(fijas);
+            g->ColAlignment(1, Qt::AlignCenter);
+            g->ColWidth(1, 300);
+            if (previas)
+                for (int f = 1; f < 30; ++f)
+                    g->TextMatrix(f, 0, QStringLiteral("antes"));
+        }
+        for (int f = 2; f <= 20; ++f)
+            for (int c = 0; c < 3; ++c) {
+                if (!texto(f, c).isEmpty() || previas) uno.TextMatrix(f, c, texto(f, c));
+                uno.EstableceFondo(f, c, fondo(f));
+            }
+        otro.LlenaFilas(2, 20, texto, fondo);
+        for (int f = 0; f < 30; ++f)
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(otro.TextMatrix(f, c), uno.TextMatrix(f, c));
+                QCOMPARE(otro.Fondo(f, c), uno.Fondo(f, c));
+                otro.Row(f);
+                otro.Col(c);
+                uno.Row(f);
+                uno.Col(c);
+                QCOMPARE(otro.CellAlignment(), uno.CellAlignment());
+                if (f > 0 && uno.item(f - 1, c)) {
+                    QVERIFY(otro.item(f - 1, c));
+                    QCOMPARE(otro.item(f - 1, c)->flags(), uno.item(f - 1, c)->flags());
+                }
+            }
+        QCOMPARE(otro.ColWidth(1), uno.ColWidth(1));
+        QVERIFY(otro.ColWidth(1) > 300); // the long code widened it
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, otro.LlenaFilas(0, 3, texto, fondo));
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo, otro.LlenaFilas(25, 30, texto, fondo));
+    }
+
     // A hidden column stays hidden whatever it holds.
     void numeroEnColumnaOculta() {
         FlexGrid g;
