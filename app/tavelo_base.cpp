@@ -1,6 +1,8 @@
 // Creates the practice's local database Tavelo.db with its fixed rows and the first user.
 // The first password is chosen by the person who sets up: from TAVELO_CLAVE_INICIAL, or
-// asked on the terminal without echo.
+// asked on the terminal without echo. The first user's full name (the professional's name
+// the records show) comes from TAVELO_NOMBRE_INICIAL or is asked on the terminal; without
+// either it is the login name.
 #include "core/base/error.h"
 #include "core/database/esquema.h"
 #include "core/platform/programa.h"
@@ -13,6 +15,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+// One reader of the terminal for every answer.
+static QTextStream& Entrada() {
+    static QTextStream in(stdin);
+    return in;
+}
+
+static QString PideLinea(const char* pregunta) {
+    std::fprintf(stderr, "%s", pregunta);
+    std::fflush(stderr);
+    return Entrada().readLine();
+}
+
 static QString PideClave(const char* pregunta) {
     std::fprintf(stderr, "%s", pregunta);
     std::fflush(stderr);
@@ -23,8 +37,7 @@ static QString PideClave(const char* pregunta) {
         sinEco.c_lflag &= ~ECHO;
         tcsetattr(STDIN_FILENO, TCSANOW, &sinEco);
     }
-    QTextStream in(stdin);
-    const QString linea = in.readLine();
+    const QString linea = Entrada().readLine();
     if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &anterior);
     std::fprintf(stderr, "\n");
     return linea;
@@ -51,17 +64,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     QString clave = qEnvironmentVariable("TAVELO_CLAVE_INICIAL");
-    if (clave.isEmpty()) {
-        if (!isatty(STDIN_FILENO)) {
-            if (siFalta) {
-                std::fprintf(stderr, "Tavelo.db no existe: se creará al iniciar con scripts/run.sh, "
-                                     "o con TAVELO_CLAVE_INICIAL al compilar.\n");
-                return 0;
-            }
-            std::fprintf(stderr, "Indique la contraseña del primer usuario en TAVELO_CLAVE_INICIAL.\n");
-            return 1;
+    QString nombre = qEnvironmentVariable("TAVELO_NOMBRE_INICIAL").trimmed();
+    const bool terminal = isatty(STDIN_FILENO);
+    if (clave.isEmpty() && !terminal) {
+        if (siFalta) {
+            std::fprintf(stderr, "Tavelo.db no existe: se creará al iniciar con scripts/run.sh, "
+                                 "o con TAVELO_CLAVE_INICIAL al compilar.\n");
+            return 0;
         }
+        std::fprintf(stderr, "Indique la contraseña del primer usuario en TAVELO_CLAVE_INICIAL.\n");
+        return 1;
+    }
+    if (terminal && (nombre.isEmpty() || clave.isEmpty()))
         std::fprintf(stderr, "Primer usuario: %s\n", qPrintable(usuario));
+    if (nombre.isEmpty() && terminal)
+        nombre =
+            PideLinea(qPrintable(QStringLiteral("Apellido y nombre del primer usuario [%1]: ").arg(usuario)))
+                .trimmed();
+    if (nombre.isEmpty()) nombre = usuario.trimmed();
+    if (clave.isEmpty()) {
         clave = PideClave("Contraseña del primer usuario: ");
         if (clave.isEmpty()) {
             std::fprintf(stderr, "La contraseña del primer usuario no puede estar vacía.\n");
@@ -73,7 +94,7 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        Esquema::CreaBaseLocal(archivo, usuario, clave);
+        Esquema::CreaBaseLocal(archivo, usuario, clave, nombre);
     } catch (const ErrorTavelo& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Descripcion()));
         return 1;
@@ -82,6 +103,7 @@ int main(int argc, char** argv) {
     const QString configuracion = QFileInfo(archivo).absoluteDir().filePath(QStringLiteral("Tavelo.conf"));
     if (!CreaSoloDelDuenio(configuracion))
         std::fprintf(stderr, "No se puede crear %s\n", qPrintable(configuracion));
-    std::fprintf(stderr, "Base creada: %s (usuario %s)\n", qPrintable(archivo), qPrintable(usuario));
+    std::fprintf(stderr, "Base creada: %s (usuario %s, %s)\n", qPrintable(archivo), qPrintable(usuario),
+                 qPrintable(nombre));
     return 0;
 }

@@ -27,14 +27,34 @@ void Uso() {
                  "     tavelo-central [opciones] cliente ID NOMBRE BASE\n"
                  "     tavelo-central [opciones] cuenta IDCLIENTE IDUSUARIO USUARIO [--primero | --categoria "
                  "CATEGORIA]\n"
-                 "          [--mensaje TEXTO]\n"
+                 "          [--nombre \"APELLIDO Y NOMBRE\"] [--mensaje TEXTO]\n"
                  "Cuentas: --primero, el primer usuario de la base del cliente (profesional con todos los\n"
                  "          permisos); --categoria Profesionales|Administrativos, un usuario más de esa\n"
                  "          categoría con sus permisos por defecto; sin ninguna, sólo la cuenta.\n"
+                 "          --nombre, su apellido y nombre (si falta, se pide en la terminal; sin\n"
+                 "          terminal, el nombre de usuario).\n"
                  "Opciones: --admin USUARIO (root), --servidor EQUIPO y --puerto N (los de Tavelo.conf),\n"
                  "          --equipos PATRON (desde dónde conectan las cuentas; %% = cualquiera).\n"
                  "Contraseñas: TAVELO_CLAVE_ADMIN (administrador), TAVELO_CLAVE_CUENTA (cuenta nueva),\n"
                  "             o se piden en la terminal.\n");
+}
+
+// One reader of the terminal for every answer.
+QTextStream& Entrada() {
+    static QTextStream in(stdin);
+    return in;
+}
+
+// The user's full name: the one given, else asked on the terminal; without a terminal, or
+// left empty, the login name.
+QString PideNombre(const QString& dado, const QString& usuario) {
+    QString nombre = dado.trimmed();
+    if (nombre.isEmpty() && isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "Apellido y nombre de %s [%s]: ", qPrintable(usuario), qPrintable(usuario));
+        std::fflush(stderr);
+        nombre = Entrada().readLine().trimmed();
+    }
+    return nombre.isEmpty() ? usuario.trimmed() : nombre;
 }
 
 QString PideClave(const char* variable, const char* pregunta, bool confirma) {
@@ -48,8 +68,7 @@ QString PideClave(const char* variable, const char* pregunta, bool confirma) {
         termios sinEco = anterior;
         sinEco.c_lflag &= ~ECHO;
         tcsetattr(STDIN_FILENO, TCSANOW, &sinEco);
-        QTextStream in(stdin);
-        const QString linea = in.readLine();
+        const QString linea = Entrada().readLine();
         tcsetattr(STDIN_FILENO, TCSANOW, &anterior);
         std::fprintf(stderr, "\n");
         return linea;
@@ -112,6 +131,7 @@ int main(int argc, char** argv) {
             .toInt();
     const QString equipos = Opcion(args, QStringLiteral("--equipos"), QStringLiteral("%"));
     const QString mensaje = Opcion(args, QStringLiteral("--mensaje"));
+    const QString nombreDado = Opcion(args, QStringLiteral("--nombre"));
     const QString categoria = Opcion(args, QStringLiteral("--categoria"));
     const bool primero = args.removeAll(QStringLiteral("--primero")) > 0;
     if (args.isEmpty()) {
@@ -169,13 +189,17 @@ int main(int argc, char** argv) {
                         throw ErrorTavelo(QStringLiteral("Ya existe el usuario %1 en la base %2.")
                                               .arg(args[2].trimmed(), c.base));
                 }
+                // Only a user of the customer's database has a full name.
+                const bool conUsuario = primero || !categoria.isEmpty();
+                const QString nombre = conUsuario ? PideNombre(nombreDado, args[2]) : QString();
                 const QString clave = PideClave("TAVELO_CLAVE_CUENTA", "Contraseña de la cuenta: ", true);
                 if (clave.isEmpty()) throw ErrorTavelo(QStringLiteral("Falta la contraseña de la cuenta."));
                 QuitaAnonimas(db);
-                Central::AgregaCuenta(db, c, args[1].toInt(), args[2], clave, equipos, primero, mensaje);
+                Central::AgregaCuenta(db, c, args[1].toInt(), args[2], clave, equipos, primero, mensaje,
+                                      nombre);
                 if (!categoria.isEmpty()) {
                     Central::UsaBaseCliente(db, c);
-                    Usuarios::AgregaUsuario(args[2], clave, categoria);
+                    Usuarios::AgregaUsuario(args[2], clave, categoria, nombre);
                 }
                 std::fprintf(stderr, "Cuenta %s creada para la base %s.\n", qPrintable(args[2]),
                              qPrintable(c.base));

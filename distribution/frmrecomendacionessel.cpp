@@ -10,6 +10,7 @@
 #include "core/database/numeros.h"
 #include "core/database/recordset.h"
 #include "core/reports/informes.h"
+#include "core/screens/activacion.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/lineastexto.h"
@@ -160,6 +161,7 @@ void frmRecomendacionesSel::Arma() {
     connect(cmdImprimir, &QPushButton::clicked, this, &frmRecomendacionesSel::cmdImprimir_Click);
     connect(XpBs3, &QPushButton::clicked, this, [this] { Protege([this] { XpBs3_Click(); }); });
     connect(cmdSalir, &QPushButton::clicked, this, &frmRecomendacionesSel::cmdSalir_Click);
+    CentraEnPantalla(this);
 }
 
 void frmRecomendacionesSel::Form_Load() {

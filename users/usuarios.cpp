@@ -88,7 +88,8 @@ void GrabaDerechos(qint64 idUsuario, const QString& categoria, bool agregando) {
     }
 }
 
-qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString& categoria) {
+qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString& categoria,
+                     const QString& nombreCompleto) {
     const QString guardado = nombre.trimmed();
     if (guardado.isEmpty() || clave.trimmed().isEmpty())
         throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."),
@@ -102,12 +103,14 @@ qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString&
         throw ErrorTavelo(QStringLiteral("Ya existe el usuario %1.").arg(guardado),
                           ErrorTavelo::ValorInvalido);
     const QString guardada = ClaveGuardada(clave, guardado);
+    const QString completo = nombreCompleto.trimmed();
     qint64 id = 0;
     ReintentaClaveNueva([&](int) {
         id = TraeProximoId(QStringLiteral("nUsuarios"), QStringLiteral("IdUsuario"));
         Ejecuta(QStringLiteral("INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, "
-                               "ClaveAcceso) VALUES (?, ?, ?, ?, ?)"),
-                {id, guardado, categoria, NivelDeCategoria(categoria).toInt(), guardada});
+                               "ClaveAcceso, Nombre) VALUES (?, ?, ?, ?, ?, ?)"),
+                {id, guardado, categoria, NivelDeCategoria(categoria).toInt(), guardada,
+                 completo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(completo)});
         GrabaDerechos(id, categoria, true);
     });
     t.Confirma();

@@ -48,10 +48,11 @@ void GrabaDerechos(qint64 idUsuario, const QString& categoria, bool agregando);
 
 // A user whose login is made outside the users screen (the remote mode's set-up tool), on
 // the shared connection and in one transaction: the next number, the trimmed name, the
-// category and its level, the password's stored form and the category's default rights.
-// Returns the number. Raises ErrorTavelo for an empty name or password, a category that is
-// none of the two, or a name another user has.
-qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString& categoria);
+// category and its level, the password's stored form, the full name (empty leaves it
+// unset) and the category's default rights. Returns the number. Raises ErrorTavelo for an
+// empty name or password, a category that is none of the two, or a name another user has.
+qint64 AgregaUsuario(const QString& nombre, const QString& clave, const QString& categoria,
+                     const QString& nombreCompleto = QString());
 
 // Whether another user than 'excepto' (0: none excepted) has the login name, compared
 // as the database compares text, after trimming and with apostrophes as the builders

@@ -4,6 +4,7 @@
 #include "core/base/modzelt.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -29,6 +30,11 @@ QWidget* Siguiente(QWidget* w) {
     }
     return nullptr;
 }
+
+// The box's own check of its text, which Qt keeps to its subclasses.
+struct Validacion : QDateTimeEdit {
+    using QDateTimeEdit::validate;
+};
 
 } // namespace
 
@@ -59,6 +65,29 @@ void PasaCampo(int& tecla) {
 
 void SeleccionaTexto(QLineEdit* caja) {
     if (caja) caja->setSelection(0, caja->text().size());
+}
+
+bool TeclaEnFecha(QDateTimeEdit* fecha, const QKeyEvent* e) {
+    if (!fecha || !e) return false;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // Showing its special text, the box stays on its first part and would keep the focus.
+    if (e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier) &&
+        !fecha->specialValueText().isEmpty() && fecha->dateTime() == fecha->minimumDateTime()) {
+        if (QWidget* otro = Siguiente(fecha)) otro->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    const QString digito = e->text();
+    if (fecha->isReadOnly() || digito.size() != 1 || !digito.at(0).isDigit()) return false;
+    auto* caja = fecha->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!caja || caja->hasSelectedText()) return false;
+    // The box refuses a digit its part cannot take; one it can take goes on that part.
+    QString texto = caja->text();
+    int pos = caja->cursorPosition();
+    texto.insert(pos, digito);
+    constexpr auto valida = &Validacion::validate;
+    if ((fecha->*valida)(texto, pos) == QValidator::Invalid)
+        fecha->setSelectedSection(fecha->currentSection());
+    return false;
 }
 
 int CodigoTecla(const QKeyEvent* e) {

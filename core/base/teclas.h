@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class QDateTimeEdit;
 class QKeyEvent;
 class QLineEdit;
 
@@ -17,6 +18,14 @@ void PasaCampo(int& tecla);
 
 // Selects the whole text of a box.
 void SeleccionaTexto(QLineEdit* caja);
+
+// A key about to reach a date box. A digit, when nothing is selected and the part under
+// the cursor (day, month, year) is complete, so the digit could not be added to it:
+// that part is selected and the digit replaces it, as after Tab; a part being typed
+// takes further digits as before. Tab in a box that shows no date (its special text)
+// moves on to the next control, as Tab does from any box. True when the key was dealt
+// with here and must go no further.
+bool TeclaEnFecha(QDateTimeEdit* fecha, const QKeyEvent* e);
 
 // The character code of a key as the key filters take it: 13 for Enter, the typed
 // character otherwise; -1 for a key that types nothing (arrows, function keys).

@@ -10,6 +10,33 @@
 // brings it to the front; the exit unloads them newest first.
 namespace Ventanas {
 
+// The rules every window of the program follows, for the whole run (installed once; the
+// program's start and the tests' environment do it). Each window, as it shows:
+// - is transient for the owner (the main window) unless it has a parent window of its
+//   own, so raising the maximised main window never hides it;
+// - the first time, takes the visual tab order (OrdenVisual), unless it is one of Qt's
+//   own dialogs;
+// - is moved inside its screen's available area when an edge would fall outside
+//   (MeteEnPantalla), after its own placement.
+// Besides, every key typed into a date box goes through ModZelt::TeclaEnFecha first.
+void AplicaReglas();
+
+// The window that owns every other one; null while there is none (before the login).
+void EstableceDuenio(QWidget* principal);
+QWidget* Duenio();
+
+// Moves a top-level window, frame included, inside the available area of its screen when
+// any edge falls outside; the top left corner wins when the window is larger than the
+// area. A maximised or full-screen window is left alone. Before the window system has
+// drawn the frame, the owner's frame stands for it.
+void MeteEnPantalla(QWidget* ventana);
+
+// Chains the window's controls for Tab in the order they are seen: rows from top to
+// bottom, each from left to right; a frame's controls go together, where the frame
+// stands. Controls inside composite widgets (lists, date boxes, grids) are not chained,
+// and a grid passes Tab on instead of moving between its cells.
+void OrdenVisual(QWidget* ventana);
+
 // Records a window as loaded (done by Abre; screens built by hand call it in their load).
 void Registra(QWidget* w);
 // Loaded windows, oldest first.

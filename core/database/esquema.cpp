@@ -145,18 +145,21 @@ TipoDato TipoColumna(const QString& tabla, const QString& columna) {
     return tipos.value(tabla + QLatin1Char('.') + columna.toLower(), TipoDato::Desconocido);
 }
 
-void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave) {
+void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave,
+                       const QString& nombreCompleto) {
     if (nombre.trimmed().isEmpty() || clave.trimmed().isEmpty())
         throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."));
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
-        "INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso) "
-        "VALUES (?, ?, ?, ?, ?)"));
+        "INSERT INTO nUsuarios (IdUsuario, NombreUsuario, Categoria, NivelUsuario, ClaveAcceso, Nombre) "
+        "VALUES (?, ?, ?, ?, ?, ?)"));
     q.addBindValue(1);
     q.addBindValue(nombre.trimmed());
     q.addBindValue(QStringLiteral("Profesionales"));
     q.addBindValue(1);
     q.addBindValue(ModZelt::ClaveGuardada(clave, nombre));
+    const QString completo = nombreCompleto.trimmed();
+    q.addBindValue(completo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(completo));
     if (!q.exec()) throw ErrorTavelo(q.lastError().text(), ErrorTavelo::BaseDeDatos);
     QSqlQuery p(db);
     if (!p.exec(QStringLiteral(
@@ -166,7 +169,8 @@ void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QStr
         throw ErrorTavelo(p.lastError().text(), ErrorTavelo::BaseDeDatos);
 }
 
-void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString& clave) {
+void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString& clave,
+                   const QString& nombreCompleto) {
     if (QFile::exists(archivo)) throw ErrorTavelo(QStringLiteral("La base %1 ya existe.").arg(archivo));
     if (usuario.trimmed().isEmpty() || clave.trimmed().isEmpty())
         throw ErrorTavelo(QStringLiteral("El usuario y la contraseña no pueden ser textos vacíos."),
@@ -184,7 +188,7 @@ void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString
             if (!db.open()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
             db.transaction();
             Aplica(db, Archivos());
-            CreaPrimerUsuario(db, usuario, clave);
+            CreaPrimerUsuario(db, usuario, clave, nombreCompleto);
             if (!db.commit()) throw ErrorTavelo(db.lastError().text(), ErrorTavelo::BaseDeDatos);
         } catch (const ErrorTavelo& e) {
             // Kept until the connection is gone, so the file can go too.

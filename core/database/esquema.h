@@ -29,10 +29,13 @@ QStringList Tablas(const QStringList& archivos);
 enum class TipoDato { Desconocido, Entero, Largo, Real, Texto, Fecha, Binario };
 TipoDato TipoColumna(const QString& tabla, const QString& columna);
 
-// The first user of a new practice: a professional with the chosen password and the
+// The first user of a new practice: a professional with the chosen login name, password
+// and full name (the name the "Profesional" columns show; empty leaves it unset) and the
 // default rights of every module.
-void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave);
+void CreaPrimerUsuario(const QSqlDatabase& db, const QString& nombre, const QString& clave,
+                       const QString& nombreCompleto = QString());
 // Creates a new local database file; refuses to overwrite one.
-void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString& clave);
+void CreaBaseLocal(const QString& archivo, const QString& usuario, const QString& clave,
+                   const QString& nombreCompleto = QString());
 
 } // namespace Esquema

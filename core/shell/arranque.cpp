@@ -1,5 +1,6 @@
 #include "core/shell/arranque.h"
 
+#include "core/base/ventanas.h"
 #include "core/platform/fuentes.h"
 #include "core/platform/idioma.h"
 #include "core/platform/programa.h"
@@ -17,6 +18,8 @@ void PreparaAplicacion(int edicion, const QString& version) {
     // No display name: the window system's layer would append it to every caption.
     // The splash goes before the main window shows.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Owned, placed on the screen, chained for Tab; date boxes take typed digits.
+    Ventanas::AplicaReglas();
     AplicaLocaleRegional();
     AplicaFuentes();
     CargaTraduccionQt();

@@ -94,6 +94,8 @@ void frmPrincipal::EstableceVisorDocumentos(std::function<void(const QString&)> 
 
 frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmPrincipal"));
+    // Every other window is transient for this one, so it never covers an open screen.
+    Ventanas::EstableceDuenio(this);
     setWindowTitle(QStringLiteral(" Ordavia."));
     setWindowIcon(Dibujos::IconoPrograma());
     // Maximised; without a window manager to honour that, the screen's whole work area.

@@ -12,7 +12,7 @@ class QStatusBar;
 class QToolBar;
 
 // The main window: menus, toolbar, status bar and the decorated background. Every screen
-// it opens is a window of its own.
+// it opens is a window of its own, owned by it (Ventanas::Duenio).
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
   public:

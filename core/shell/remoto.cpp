@@ -453,7 +453,8 @@ void CreaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente) {
 }
 
 void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuario, const QString& usuario,
-                  const QString& clave, const QString& equipos, bool primerUsuario, const QString& mensaje) {
+                  const QString& clave, const QString& equipos, bool primerUsuario, const QString& mensaje,
+                  const QString& nombreCompleto) {
     const QString base = Identificador(cliente.base);
     const QString central = Identificador(NombreBaseCentral());
     CreaCuentaMySql(admin, usuario, clave, equipos);
@@ -476,7 +477,7 @@ void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuar
         {idUsuario, cliente.idCliente});
     if (primerUsuario) {
         UsaBaseCliente(admin, cliente);
-        Esquema::CreaPrimerUsuario(admin, usuario, clave);
+        Esquema::CreaPrimerUsuario(admin, usuario, clave, nombreCompleto);
     }
 }
 

@@ -111,10 +111,12 @@ struct Cliente {
 void CreaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente);
 // An account of a customer: the MySQL account (same name and password) with the rights
 // on the customer's database, and its nCentral rows. With 'primerUsuario' the customer's
-// nUsuarios also gets its first user (a professional with every right).
+// nUsuarios also gets its first user (a professional with every right, named
+// 'nombreCompleto').
 void AgregaCuenta(const QSqlDatabase& admin, const Cliente& cliente, int idUsuario, const QString& usuario,
                   const QString& clave, const QString& equipos = QStringLiteral("%"),
-                  bool primerUsuario = false, const QString& mensaje = QString());
+                  bool primerUsuario = false, const QString& mensaje = QString(),
+                  const QString& nombreCompleto = QString());
 // Makes the customer's database the current one of the admin connection, for statements
 // that name its tables alone.
 void UsaBaseCliente(const QSqlDatabase& admin, const Cliente& cliente);

@@ -18,6 +18,7 @@
 #include "core/shell/frmprincipal.h"
 #include "core/shell/frmsplash.h"
 #include "tests/common/disposicion.h"
+#include "tests/common/pantalla.h"
 #include "tests/common/prueba.h"
 
 #include <QApplication>
@@ -32,23 +33,12 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
 using namespace ModZelt;
 
 namespace {
-
-// The screen of the test: 1024 x 768 at 96 dpi.
-void Pantalla1024() {
-    static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("pantalla-XXXXXX.json")));
-    if (!config.open()) qFatal("no se escribe la pantalla de prueba");
-    config.write(R"({"screens": [{"name": "prueba", "x": 0, "y": 0, "width": 1024, "height": 768,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-}
 
 // Windows drawn on the black screen in the order given, as the window system stacks them.
 QImage Compone(const QList<QWidget*>& ventanas) {
@@ -390,7 +380,7 @@ class TstCapturas : public QObject {
 };
 
 int main(int argc, char** argv) {
-    Pantalla1024();
+    Prueba::Pantalla1024();
     QApplication app(argc, argv);
     PreparaAplicacion(0, QStringLiteral("2.4.0"));
     RegistraTodasLasPantallas();

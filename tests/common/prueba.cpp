@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,8 +139,9 @@ bool EnMariaDB() {
 }
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
-    // The screens are drawn with the program's fonts.
+    // The screens are drawn with the program's fonts and follow its window rules.
     ModZelt::AplicaFuentes();
+    Ventanas::AplicaReglas();
     Ventanas::DescargaTodas();
     ModZelt::LiberaConexion();
     ModZelt::ReiniciaEstado();
@@ -393,6 +395,16 @@ void Teclea(QWidget* w, const QString& texto) {
 
 void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) {
     QTest::keyClick(w, Qt::Key(tecla), mod);
+}
+
+void ClicEnFecha(QDateTimeEdit* fecha, int posicion) {
+    auto* caja = fecha->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(caja);
+    // The box's text starts after its margin of two pixels.
+    const int x = 2 + caja->fontMetrics().horizontalAdvance(caja->text().left(posicion));
+    QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(x, caja->height() / 2));
+    QCOMPARE(caja->cursorPosition(), posicion);
+    QVERIFY(!caja->hasSelectedText());
 }
 
 void PasosEditor(QWidget* caja, const QStringList& pasos, const std::function<void(const QString&)>& otro) {

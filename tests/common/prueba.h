@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QDateTimeEdit;
 class QListWidget;
 
 namespace Informes {
@@ -109,6 +110,9 @@ void EsperaVentana(QWidget* w, bool activa = false);
 
 void Teclea(QWidget* w, const QString& texto);
 void PulsaTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier);
+// Clicks into a date box's text just before the character at 'posicion' (a click never
+// selects a part); fails the test when the cursor lands elsewhere.
+void ClicEnFecha(QDateTimeEdit* fecha, int posicion);
 // Runs the steps of an in-cell editor session on its box: "=x" empties the box and types x,
 // "U", "D" and "E" press Up, Down and Enter; any other step goes to 'otro'.
 void PasosEditor(QWidget* caja, const QStringList& pasos,

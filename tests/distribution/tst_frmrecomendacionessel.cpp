@@ -7,6 +7,7 @@
 #include "core/screens/permisos.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +85,18 @@ class TestFrmRecomendacionesSel : public QObject, public Escenario<frmRecomendac
         QCOMPARE(Flex()->RowHeight(2), Twips(Px(215)));
         QCOMPARE(Flex()->RowHeight(3), Twips(Px(215)));
         QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // Centred on the screen, its frame wholly on it, and no maximise button.
+    void ventana() {
+        Abre();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(!f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const QRect zona = f->screen()->availableGeometry();
+        const QRect marco = f->frameGeometry();
+        QVERIFY2((marco.center() - zona.center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(marco.x()).arg(marco.y())));
+        QVERIFY(zona.contains(marco));
     }
 
     void pacienteDesconocido_data() {

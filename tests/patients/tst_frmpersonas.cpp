@@ -372,6 +372,42 @@ class TestFrmPersonas : public QObject, public AbmPrueba::Escenario<frmPersonas>
                  QString::number(CalculaEdad(QDate(1985, 3, 15))));
     }
 
+    // A stored birth date is mended by clicking into its day or year and typing, without
+    // selecting the part first.
+    void fechaGuardadaSeTeclea() {
+        QVERIFY(AbreActiva());
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        QDateEdit* d = Fecha("DT1");
+        QCOMPARE(d->date(), QDate(1980, 1, 15));
+        Prueba::ClicEnFecha(d, 1);
+        Prueba::Teclea(d, QStringLiteral("23"));
+        QCOMPARE(d->date(), QDate(1980, 1, 23));
+        Prueba::ClicEnFecha(d, 8);
+        Prueba::Teclea(d, QStringLiteral("1979"));
+        QCOMPARE(d->date(), QDate(1979, 1, 23));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblEdad"))->text(),
+                 QString::number(CalculaEdad(QDate(1979, 1, 23))));
+    }
+
+    // Tab goes through the data frame as it reads, each line from the left: from the
+    // name to the birth date, not to the telephone.
+    void ordenDeTabulacion() {
+        QVERIFY(AbreActiva());
+        Lee(QStringLiteral("40"));
+        Pulsa("cmdModificar");
+        // The photo's buttons stand on the line of the telephones; an empty date is left
+        // by Tab too.
+        const QStringList esperado{
+            "txtFields_0",  "cboTipo1",     "txtFields_2", "DT1",          "DT2",
+            "cboSexo",      "cboGSan",      "cboECivil",   "txtFields_16", "txtFields_9",
+            "txtFields_10", "Command2",     "Command4",    "txtFields_11", "txtFields_13",
+            "txtFields_12", "cboLocalidad", "XpBs1",       "cboObra",      "XpBs2",
+            "txtFields_19", "ListView",     "Flex",        "cmdAceptar",   "cmdCancelar"};
+        QVERIFY(Fecha("DT2")->date() == Fecha("DT2")->minimumDate());
+        QCOMPARE(OrdenTab(f->findChild<QWidget*>(QStringLiteral("txtFields_0")), esperado.size()), esperado);
+    }
+
     void alta() {
         Abre();
         NuevoCompleto(QStringLiteral("1234"));

@@ -147,6 +147,22 @@ class TestArranque : public QObject {
         QCOMPARE(IdUsuarioActual, std::int16_t(0));
     }
 
+    // The login offers no name: both boxes open empty, whoever the users are.
+    void loginAbreVacio() {
+        QString usuario = QStringLiteral("?"), clave = QStringLiteral("?");
+        Prueba::ContestaModal([&](QWidget* w) {
+            auto* login = qobject_cast<frmLogin*>(w);
+            QVERIFY(login);
+            usuario = login->txtusuario->text();
+            clave = login->txtclave->text();
+            Prueba::Pulsa(w, QStringLiteral("cmdCancelar"));
+        });
+        IniciaPrograma(0);
+        QTRY_COMPARE_WITH_TIMEOUT(salidas, 1, 5000);
+        QCOMPARE(usuario, QString());
+        QCOMPARE(clave, QString());
+    }
+
     void cerrarElLoginLoVuelveAMostrarYSigueLaCuenta() {
         Prueba::GrabadorMensajes m;
         int segundas = 0;

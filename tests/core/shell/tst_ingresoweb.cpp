@@ -110,6 +110,8 @@ class TestIngresoWeb : public QObject {
     void usuarioPosteriorConCategoria();
     void cuentaConCategoriaRefusada_data();
     void cuentaConCategoriaRefusada();
+    void nombreDelUsuario_data();
+    void nombreDelUsuario();
 
   private:
     // Types the name and password into the dialog and presses "&Aceptar".
@@ -454,6 +456,64 @@ void TestIngresoWeb::cuentaConCategoriaRefusada() {
     QCOMPARE(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1.nUsuarios WHERE IdUsuario = 23")), 0);
     QCOMPARE(cuenta(centrales, {nombre}), antes);
     QCOMPARE(cuenta(QStringLiteral("SELECT COUNT(*) FROM %2.nUsuarios")), usuarios);
+}
+
+// The user that tavelo-central writes into the customer's nUsuarios has the full name
+// given with --nombre; without one (and without a terminal to ask on), its login name.
+// A first user goes into a customer's new database.
+void TestIngresoWeb::nombreDelUsuario_data() {
+    QTest::addColumn<QStringList>("opciones");
+    QTest::addColumn<QString>("nombre"); // null: no --nombre
+    QTest::newRow("otro usuario, con nombre") << QStringList{"--categoria", "Profesionales"} << "Gómez Eva";
+    QTest::newRow("otro usuario, sin nombre") << QStringList{"--categoria", "Administrativos"} << QString();
+    QTest::newRow("primer usuario, con nombre") << QStringList{"--primero"} << "  Ruiz Ana María ";
+    QTest::newRow("primer usuario, sin nombre") << QStringList{"--primero"} << QString();
+}
+void TestIngresoWeb::nombreDelUsuario() {
+    QFETCH(QStringList, opciones);
+    QFETCH(QString, nombre);
+    const bool primero = opciones.contains(QStringLiteral("--primero"));
+    const QString usuario = QStringLiteral("rosa%1").arg(QCoreApplication::applicationPid());
+    const QString base = primero ? central_->BaseCliente() + QStringLiteral("_b") : central_->BaseCliente();
+    const QString idCliente = primero ? QStringLiteral("6") : QStringLiteral("5");
+    const auto limpia = [&] {
+        central_->Admin(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(usuario));
+        central_->Admin(QStringLiteral("DELETE FROM %1.nClientesUsuarios WHERE IdUsuario = 33")
+                            .arg(central_->BaseCentral()));
+        central_->Admin(
+            QStringLiteral("DELETE FROM %1.nUsuarios WHERE IdUsuario = 33").arg(central_->BaseCentral()));
+        if (primero) {
+            central_->Admin(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(base));
+            central_->Admin(
+                QStringLiteral("DELETE FROM %1.nClientes WHERE IdCliente = 6").arg(central_->BaseCentral()));
+        } else {
+            central_->Admin(QStringLiteral("DELETE FROM %1.nUsuariosPermisos WHERE IdUsuario > 1").arg(base));
+            central_->Admin(QStringLiteral("DELETE FROM %1.nUsuarios WHERE IdUsuario > 1").arg(base));
+        }
+    };
+    limpia();
+    QString errores;
+    if (primero)
+        QCOMPARE(
+            CorreCentral({QStringLiteral("cliente"), idCliente, QStringLiteral("Consultorio Norte"), base},
+                         QString(), &errores),
+            0);
+    QStringList argumentos{QStringLiteral("cuenta"), idCliente, QStringLiteral("33"), usuario};
+    argumentos += opciones;
+    if (!nombre.isNull()) argumentos += QStringList{QStringLiteral("--nombre"), nombre};
+    QCOMPARE(CorreCentral(argumentos, QStringLiteral("Cl4ve-") + usuario, &errores), 0);
+    const QVariant guardado = central_->Valor(
+        QStringLiteral("SELECT Nombre FROM %1.nUsuarios WHERE NombreUsuario = ?").arg(base), {usuario});
+    QCOMPARE(guardado.toString(), nombre.isNull() ? usuario : nombre.trimmed());
+    if (primero)
+        QCOMPARE(
+            central_
+                ->Valor(
+                    QStringLiteral("SELECT IdUsuario FROM %1.nUsuarios WHERE NombreUsuario = ?").arg(base),
+                    {usuario})
+                .toInt(),
+            1);
+    limpia();
 }
 
 QTEST_MAIN(TestIngresoWeb)
