@@ -7,7 +7,7 @@
 #include "reports/listaregistros.h"
 #include "reports/pantallas.h"
 #include "tests/common/abm_prueba.h"
-#include "tests/common/pantalla_prueba.h"
+#include "tests/common/pantalla.h"
 #include "tests/common/pdf_prueba.h"
 #include "tests/common/prueba.h"
 #include "tests/distribution/distribucion_prueba.h"

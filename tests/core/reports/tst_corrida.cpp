@@ -6,7 +6,7 @@
 #include "core/reports/corrida.h"
 #include "core/reports/informes.h"
 #include "core/reports/vistaprevia.h"
-#include "tests/common/pantalla_prueba.h"
+#include "tests/common/pantalla.h"
 #include "tests/common/pdf_prueba.h"
 #include "tests/common/prueba.h"
 #include <QAction>
