@@ -2,7 +2,8 @@
 // 50,000 and 500,000 patients, side by side with SQLite's own work on the same rows in the
 // same run: opening it against SQLite's read of the whole ordered list, each keystroke of a
 // surname typed and erased against SQLite's LIKE for the same text, every matching row
-// read. Each size ends with the program's peak memory so far, and its ratio to the first.
+// read. Each size ends with the program's peak memory from the end of its filling, and its
+// ratio to the first size's.
 #include "bench/entorno.h"
 #include "bench/ladoalado.h"
 #include "core/base/modzelt.h"
@@ -68,6 +69,7 @@ void LlenaPacientes(int pacientes) {
     }
     t.Confirma();
     llenos = pacientes;
+    Banco::EmpiezaPicoMemoria();
 }
 
 QString Tecla(int n) {
@@ -96,6 +98,7 @@ frmPersonas* Registro(benchmark::State& estado) {
 // timed until drawn, then cancelled. Beside it, SQLite's read of every row of the list.
 void BM_AbreBusqueda(benchmark::State& estado) {
     auto* f = Registro(estado);
+    auto* buscar = f->findChild<QPushButton*>(QStringLiteral("cmdBuscar"));
     QSqlQuery q = ConsultaPreparada(ConsultaMotor);
     LadoALado t;
     QString total;
@@ -110,7 +113,7 @@ void BM_AbreBusqueda(benchmark::State& estado) {
             d->cmdCancelar_Click();
         });
         t.pantalla.Empieza();
-        f->cmdBuscar->click();
+        buscar->click();
         t.motor.Empieza();
         q.exec();
         benchmark::DoNotOptimize(LeeTodo(q));
@@ -157,7 +160,8 @@ void BM_Tecla(benchmark::State& estado) {
     delete d;
 }
 
-// The program's peak memory once the lookup of this size was opened and typed in.
+// The program's peak memory once the lookup of this size was opened and typed in (counted
+// from the end of the filling).
 void BM_Memoria(benchmark::State& estado) {
     for (auto _ : estado)
         benchmark::DoNotOptimize(Banco::PicoMemoriaMB());

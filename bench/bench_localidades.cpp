@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -89,7 +90,7 @@ QSqlQuery ConsultaPreparada(const QString& sql) {
     return q;
 }
 
-// Another workstation saves a row (its data unchanged): the list must be read again.
+// Another workstation saves a row (one postal code one more): the list must be read again.
 void OtraEstacionGraba() {
     QSqlDatabase otra = QSqlDatabase::database(QStringLiteral("otra"), false);
     if (!otra.isValid()) {
@@ -97,8 +98,9 @@ void OtraEstacionGraba() {
         otra.setDatabaseName(QDir(carpeta->path()).filePath(QStringLiteral("Tavelo.db")));
     }
     if (!otra.isOpen()) otra.open();
-    QSqlQuery(otra).exec(
-        QStringLiteral("UPDATE Localidades SET CodPostal = CodPostal WHERE IdLocalidad = 1"));
+    QSqlQuery u(otra);
+    if (!u.exec(QStringLiteral("UPDATE Localidades SET CodPostal = CodPostal + 1 WHERE IdLocalidad = 1")))
+        std::fprintf(stderr, "otra estación: %s\n", qPrintable(u.lastError().text()));
 }
 
 // Opening: the list query of every row, the grid bound to it, the count.
@@ -203,9 +205,11 @@ void Registra() {
         benchmark::RegisterBenchmark("BM_PrimeraTecla", BM_PrimeraTecla)
             ->Arg(n)
             ->Unit(benchmark::kMillisecond);
+        // Enough turns at every size for a steady median on a busy machine.
         benchmark::RegisterBenchmark("BM_Releer", BM_Releer)
             ->Args({n, 1})
             ->ArgNames({"filas", "cambio"})
+            ->Iterations(n < 100000 ? 100 : 21)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_Releer", BM_Releer)
             ->Args({n, 0})

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ inline int LeeTodo(QSqlQuery& q) {
         ++filas;
     }
     return filas;
+}
+
+// Counts the peak from now on: what a long fill of the database left in the heap goes back
+// to the system first, so the peak is the program's with that database.
+inline void EmpiezaPicoMemoria() {
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 // The program's peak resident memory so far, in MB (VmHWM).

@@ -88,6 +88,55 @@ bool Vincula(sqlite3_stmt* s, int i, const QVariant& v) {
     return r == SQLITE_OK;
 }
 
+// Whether the text is the one the UTF-8 bytes hold (false for bytes that are no valid UTF-8).
+bool IgualUtf8(const QString& s, const char* t, int n) {
+    const auto* u = reinterpret_cast<const char16_t*>(s.utf16());
+    const qsizetype m = s.size();
+    qsizetype i = 0;
+    int p = 0;
+    while (p < n) {
+        const auto b = static_cast<unsigned char>(t[p]);
+        if (b < 0x80) {
+            if (i >= m || u[i] != b) return false;
+            ++i;
+            ++p;
+            continue;
+        }
+        int largo;
+        char32_t c;
+        if ((b & 0xE0) == 0xC0) {
+            largo = 2;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            largo = 3;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            largo = 4;
+            c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (p + largo > n) return false;
+        for (int k = 1; k < largo; ++k) {
+            const auto x = static_cast<unsigned char>(t[p + k]);
+            if ((x & 0xC0) != 0x80) return false;
+            c = (c << 6) | (x & 0x3F);
+        }
+        static constexpr char32_t minimo[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < minimo[largo] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        p += largo;
+        if (c >= 0x10000) {
+            if (i + 1 >= m || u[i] != QChar::highSurrogate(c) || u[i + 1] != QChar::lowSurrogate(c))
+                return false;
+            i += 2;
+        } else {
+            if (i >= m || u[i] != c) return false;
+            ++i;
+        }
+    }
+    return i == m;
+}
+
 qint64 Entero(sqlite3* db, const char* sql) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
@@ -109,7 +158,7 @@ sqlite3* Manejador(const QSqlDatabase& db) {
 }
 
 bool Lee(sqlite3* db, const QString& sql, const QVariantList& valores, Filas& destino, int reserva,
-         const std::function<void()>& antes) {
+         const Antes& antes) {
     if (!db) return false;
     Sentencia s = Prepara(db, sql);
     if (!s) return false;
@@ -124,7 +173,22 @@ bool Lee(sqlite3* db, const QString& sql, const QVariantList& valores, Filas& de
     f.columnas.resize(n);
     for (auto& c : f.columnas)
         c.reserve(reserva);
-    if (antes) antes();
+    const QVector<QVector<QVariant>>* previas = antes ? antes() : nullptr;
+    if (previas && previas->size() != n) previas = nullptr;
+    // Per column, where its rows stand in the earlier read (rows added or gone move them).
+    QVector<int> desplazamiento(n, 0);
+    auto previo = [&](int columna, const char* t, int bytes) -> const QVariant* {
+        const QVector<QVariant>& c = (*previas)[columna];
+        const int fila = f.filas + desplazamiento[columna];
+        for (const int j : {fila, fila + 1, fila - 1}) {
+            if (j < 0 || j >= c.size() || c[j].typeId() != QMetaType::QString || c[j].isNull()) continue;
+            if (IgualUtf8(*static_cast<const QString*>(c[j].constData()), t, bytes)) {
+                desplazamiento[columna] = j - f.filas;
+                return &c[j];
+            }
+        }
+        return nullptr;
+    };
     int r;
     while ((r = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
@@ -147,7 +211,10 @@ bool Lee(sqlite3* db, const QString& sql, const QVariantList& valores, Filas& de
             default: {
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
                 const int bytes = sqlite3_column_bytes(st, i);
-                c.append(QVariant(bytes == 0 ? QString(QLatin1String("")) : QString::fromUtf8(t, bytes)));
+                if (const QVariant* igual = previas && bytes > 0 ? previo(i, t, bytes) : nullptr)
+                    c.append(*igual);
+                else
+                    c.append(QVariant(bytes == 0 ? QString(QLatin1String("")) : QString::fromUtf8(t, bytes)));
                 break;
             }
             }

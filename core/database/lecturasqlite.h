@@ -29,9 +29,12 @@ struct Filas {
 // Runs the query with the values bound in order to its '?' marks and appends its rows.
 // False, with nothing read, when SQLite refuses or fails it: the caller runs it through Qt,
 // which reports the error in its own words.
-// 'antes' runs once the statement is ready, before its first row is read.
+// 'antes' runs once the statement is ready, before its first row is read; it may give the
+// columns an earlier read of the same query left (kept until the read ends): a text equal
+// to the one they hold at about the same row is shared with it instead of made again.
+using Antes = std::function<const QVector<QVector<QVariant>>*()>;
 bool Lee(sqlite3* db, const QString& sql, const QVariantList& valores, Filas& destino, int reserva = 0,
-         const std::function<void()>& antes = {});
+         const Antes& antes = {});
 
 // What tells whether the database may have changed since: another connection's commit
 // (PRAGMA data_version), this connection's own writes and schema changes. A state taken

@@ -8,12 +8,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringMatcher>
+#include <QThreadPool>
 #include <algorithm>
 
 namespace {
 
 // Texts typed before the filter in force kept for going back; a longer way drops its start.
 constexpr int MaximoPasos = 64;
+// Rows from which the rows read before are freed on another thread (see Lee).
+constexpr int MinimoLiberaAparte = 4096;
 
 QString ComoTexto(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QString();
@@ -106,7 +109,7 @@ void Recordset::Instala(QStringList campos, QVector<QVector<QVariant>> columnas,
 namespace RecordsetInterno {
 
 LecturaSqlite::Filas LeeConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
-                                 int reserva, const std::function<void()>& antes) {
+                                 int reserva, const LecturaSqlite::Antes& antes) {
     LecturaSqlite::Filas f;
     // SQLite's own reading skips Qt's copy of each row and value; what it cannot run, Qt
     // runs again to report the error as ever.
@@ -149,10 +152,16 @@ QSqlDatabase Recordset::Base() const {
 void Recordset::Lee(const QSqlDatabase& db) {
     // Taken before the rows are read: a commit in between reads them again next time.
     const auto estado = LecturaSqlite::EstadoActual(LecturaSqlite::Manejador(db));
-    // Read straight into the columns, about as long as before. Their room is taken before
-    // the rows read before go, and those go before the new ones come: the new values take
-    // the old ones' memory back at once (nothing is drawn in between).
-    LecturaSqlite::Filas f = RecordsetInterno::LeeConsulta(db, sql_, valores_, filas_ + 16, [this] {
+    // Read straight into the columns. The rows read before stay while the new ones are
+    // read, so that a text the same as before is shared with the earlier read (another
+    // workstation changed a row, not the list); then they are freed, on another thread when
+    // they are many (a value is freed from any thread), so their frees do not lengthen the
+    // read either.
+    using Previas = std::pair<decltype(columnas_), decltype(plegadas_)>;
+    auto previas = std::make_shared<Previas>();
+    LecturaSqlite::Filas f = RecordsetInterno::LeeConsulta(db, sql_, valores_, filas_ + 16, [this, &previas] {
+        previas->first = std::move(columnas_);
+        previas->second = std::move(plegadas_);
         columnas_.clear();
         plegadas_.clear();
         visibles_.clear();
@@ -160,7 +169,10 @@ void Recordset::Lee(const QSqlDatabase& db) {
         orden_.clear();
         filas_ = 0;
         actual_ = -1;
+        return &previas->first;
     });
+    if (!previas->first.isEmpty() && previas->first.first().size() > MinimoLiberaAparte)
+        QThreadPool::globalInstance()->start([previas]() mutable { previas.reset(); });
     leido_ = estado;
     Instala(std::move(f.campos), std::move(f.columnas), f.filas);
 }

@@ -9,9 +9,10 @@
 namespace RecordsetInterno {
 
 // The rows of a query on the connection: straight from SQLite, otherwise through Qt, whose
-// error it raises. 'antes' runs once the query is ready, before its first row is read.
+// error it raises. 'antes' runs once the query is ready, before its first row is read (see
+// LecturaSqlite::Lee).
 LecturaSqlite::Filas LeeConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
-                                 int reserva = 0, const std::function<void()>& antes = {});
+                                 int reserva = 0, const LecturaSqlite::Antes& antes = {});
 
 } // namespace RecordsetInterno
 

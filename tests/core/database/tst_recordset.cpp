@@ -293,15 +293,14 @@ class TestRecordset : public QObject {
         Prueba::Entorno e;
         ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));
         ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (1, 'uno'), (2, 'dos')"));
-        auto rs = AbreRecordset(QStringLiteral("SELECT Id, Nombre FROM tprueba ORDER BY Id"));
+        // A random number in every row tells a row kept from one read anew.
+        auto rs = AbreRecordset(
+            QStringLiteral("SELECT Id, Nombre, %1 AS Azar FROM tprueba ORDER BY Id")
+                .arg(Prueba::EnMariaDB() ? QStringLiteral("RAND()") : QStringLiteral("random()")));
         RecordsetModel modelo;
         modelo.EstableceRecordset(rs);
-        // The text's own storage tells a value kept from one read anew (the copy held keeps
-        // a new read from taking the same storage).
-        auto mismo = [&](const QString& guardado) {
-            return rs->ValorEn(0, 1).toString().constData() == guardado.constData();
-        };
-        QString antes = rs->ValorEn(0, 1).toString();
+        auto mismo = [&](const QVariant& azar) { return rs->ValorEn(0, 2) == azar; };
+        QVariant antes = rs->ValorEn(0, 2);
         rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("d"));
         QCOMPARE(modelo.rowCount(), 1);
         rs->ReleeSiCambio();
@@ -341,7 +340,7 @@ class TestRecordset : public QObject {
             ModZelt::Transaccion t;
             ModZelt::Ejecuta(QStringLiteral("UPDATE tprueba SET Nombre = 'otro' WHERE Id = 2"));
         }
-        antes = rs->ValorEn(0, 1).toString();
+        antes = rs->ValorEn(0, 2);
         rs->ReleeSiCambio();
         QCOMPARE(rs->ValorEn(0, 1).toString(), QStringLiteral("dos"));
         QVERIFY(!mismo(antes));
@@ -351,6 +350,53 @@ class TestRecordset : public QObject {
         ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));
         rs->ReleeSiCambio();
         QCOMPARE(rs->RecordCount(), 0);
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
+    }
+
+    // Read again after another workstation changed, added and removed rows, the set holds
+    // what a new read gives; a text that did not change is the one read before (SQLite),
+    // and one that changed in a single letter, accent or sign is not.
+    void releerComparteSoloLoIgual() {
+        Prueba::Entorno e;
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(40))"));
+        const QStringList nombres{"Ñandú", "sopa", "😀 feliz", "Zoé", "", "a", "Río", "ab", "Ω", "x y"};
+        for (int i = 0; i < 400; ++i)
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (?, ?)"),
+                             {i, i % 37 == 5
+                                     ? QVariant()
+                                     : QVariant(nombres[i % nombres.size()] + QString::number(i % 7))});
+        const QString sql = QStringLiteral("SELECT Id, Nombre, Nombre AS Copia FROM tprueba ORDER BY Id");
+        auto rs = AbreRecordset(sql);
+        const QString intacto = rs->ValorEn(399, 1).toString();
+        {
+            QSqlDatabase otra = Prueba::AbreOtraConexion(e, QStringLiteral("otra"));
+            QVERIFY(otra.isOpen());
+            for (const char* cambio :
+                 {"UPDATE tprueba SET Nombre = 'Ñandu0' WHERE Id = 0",
+                  "UPDATE tprueba SET Nombre = '😁 feliz2' WHERE Id = 2",
+                  "UPDATE tprueba SET Nombre = 'zoé3' WHERE Id = 3",
+                  "UPDATE tprueba SET Nombre = 'a' WHERE Id = 5",
+                  "UPDATE tprueba SET Nombre = 'ab7 ' WHERE Id = 7",
+                  "UPDATE tprueba SET Nombre = 'Ω' WHERE Id = 8",
+                  "DELETE FROM tprueba WHERE Id IN (100, 101, 250)",
+                  "INSERT INTO tprueba VALUES (150, 'Río0')", "INSERT INTO tprueba VALUES (151, 'nuevo')",
+                  "INSERT INTO tprueba VALUES (152, 'sopa1')"})
+                QVERIFY(QSqlQuery(otra).exec(QString::fromUtf8(cambio)));
+            otra.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("otra"));
+        rs->ReleeSiCambio();
+        auto nueva = AbreRecordset(sql);
+        QCOMPARE(rs->RecordCount(), nueva->RecordCount());
+        for (int f = 0; f < nueva->RecordCount(); ++f)
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(rs->ValorEn(f, c), nueva->ValorEn(f, c));
+                QCOMPARE(rs->ValorEn(f, c).isNull(), nueva->ValorEn(f, c).isNull());
+            }
+        const int ultima = rs->RecordCount() - 1;
+        QCOMPARE(rs->ValorEn(ultima, 1).toString(), intacto);
+        if (!Prueba::EnMariaDB())
+            QVERIFY(rs->ValorEn(ultima, 1).toString().constData() == intacto.constData());
         ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
     }
 
