@@ -2,8 +2,8 @@
 // 50,000 and 500,000 patients, side by side with SQLite's own work on the same rows in the
 // same run: opening it against SQLite's read of the whole ordered list, each keystroke of a
 // surname typed and erased against SQLite's LIKE for the same text, every matching row
-// read. Each size ends with the program's peak memory from the end of its filling, and its
-// ratio to the first size's.
+// read. Each size ends with the program's peak memory over the lookup, and its ratio to the
+// first size's.
 #include "bench/entorno.h"
 #include "bench/ladoalado.h"
 #include "core/base/modzelt.h"
@@ -69,7 +69,6 @@ void LlenaPacientes(int pacientes) {
     }
     t.Confirma();
     llenos = pacientes;
-    Banco::EmpiezaPicoMemoria();
 }
 
 QString Tecla(int n) {
@@ -160,16 +159,31 @@ void BM_Tecla(benchmark::State& estado) {
     delete d;
 }
 
-// The program's peak memory once the lookup of this size was opened and typed in (counted
-// from the end of the filling).
+// The program's peak memory over the lookup of this size: counted from before the search
+// button is pressed until the dialog, opened and typed in (the surname letter by letter and
+// back), is closed, without SQLite's side of the other benchmarks.
 void BM_Memoria(benchmark::State& estado) {
-    for (auto _ : estado)
-        benchmark::DoNotOptimize(Banco::PicoMemoriaMB());
-    const double pico = Banco::PicoMemoriaMB();
+    auto* f = Registro(estado);
+    auto* buscar = f->findChild<QPushButton*>(QStringLiteral("cmdBuscar"));
+    double pico = 0;
+    for (auto _ : estado) {
+        Banco::EmpiezaPicoMemoria();
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmBuscarVariable*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (int n = 0; n < 2 * Texto.size(); ++n) {
+                d->txtFields_1->setText(Tecla(n));
+                QCoreApplication::processEvents();
+            }
+            d->cmdCancelar_Click();
+        });
+        buscar->click();
+        pico = Banco::PicoMemoriaMB();
+    }
     if (picoPrimero == 0) picoPrimero = pico;
-    estado.counters["pacientes"] = double(estado.range(0));
     estado.counters["pico_mb"] = pico;
     estado.counters["pico_razon"] = pico / picoPrimero;
+    delete f;
 }
 
 void Registra() {

@@ -168,7 +168,7 @@ void BM_PrimeraTecla(benchmark::State& estado) {
 
 // Emptying the box: the list read again from the database and shown (another workstation
 // saved meanwhile; 'cambio' 0: nothing changed), beside SQLite's own read of the same
-// ordered rows, every value.
+// ordered rows, every value (after another save too, when the screen's came after one).
 void BM_Releer(benchmark::State& estado) {
     auto* f = Pantalla(estado);
     const bool cambio = estado.range(1) != 0;
@@ -185,6 +185,13 @@ void BM_Releer(benchmark::State& estado) {
         filtro->clear();
         QCoreApplication::processEvents();
         t.pantalla.Termina();
+        // SQLite reads in the same state: after another workstation's save it reads the
+        // file again, not the pages the screen's read left in its cache.
+        if (cambio) {
+            estado.PauseTiming();
+            OtraEstacionGraba();
+            estado.ResumeTiming();
+        }
         t.motor.Empieza();
         q.exec();
         benchmark::DoNotOptimize(LeeTodo(q));

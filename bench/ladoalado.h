@@ -57,8 +57,9 @@ inline int LeeTodo(QSqlQuery& q) {
     return filas;
 }
 
-// Counts the peak from now on: what a long fill of the database left in the heap goes back
-// to the system first, so the peak is the program's with that database.
+// Counts the peak from now on: what the benchmark's own work (filling the database, the
+// engine's reads) left free in the heap goes back to the system first, so the peak is the
+// program's with that database.
 inline void EmpiezaPicoMemoria() {
     malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
