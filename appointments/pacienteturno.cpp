@@ -8,6 +8,7 @@
 #include "core/screens/permisos.h"
 #include "core/shell/frmbuscarvariable.h"
 #include "patients/frmpersonasrapido.h"
+#include "patients/padron.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -48,8 +49,7 @@ std::optional<PacienteHallado> BuscaPacienteNumero(qint64 numero, int tipo) {
 }
 
 void EligePaciente(QWidget* padre) {
-    ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido as Nombre FROM Padron "
-                                      "WHERE IdPadron <> 0 ");
+    ConsultaBusqueda = Padron::ConsultaBusquedaPorNumero();
     TituloBusqueda = QStringLiteral("Personas");
     AnchoColumnasFijo = true;
     CampoBusqueda = QStringLiteral("Nombre");

@@ -1,8 +1,10 @@
-// The localities screen over 100,000 rows, side by side with SQLite's own work on the same
-// rows in the same run: a filter keystroke in the real screen and grid against SQLite's LIKE
-// over the list, and emptying the box (the list read again) against SQLite's read of the
-// same ordered rows.
+// The localities screen at 1,000, 10,000 and 100,000 rows, side by side with SQLite's own
+// work on the same rows in the same run: a filter keystroke in the real screen and grid
+// against SQLite's LIKE over the list, and emptying the box against SQLite's read of the
+// same ordered rows (the list read again after another workstation saved; nothing read
+// when nothing changed).
 #include "bench/comun.h"
+#include "bench/ladoalado.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
@@ -10,37 +12,41 @@
 #include "patients/frmlocalidades.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <vector>
 
 namespace {
 
-constexpr int Filas = 100000;
+using Banco::LadoALado;
+using Banco::LeeTodo;
+
 const QString Consulta =
     QStringLiteral("SELECT * FROM Localidades WHERE IdLocalidad <> 0 ORDER BY Descripcion");
 const QString ConsultaLike = QStringLiteral(
     "SELECT * FROM Localidades WHERE IdLocalidad <> 0 AND Descripcion LIKE ? ORDER BY Descripcion");
 // Typed letter by letter and erased back to its first letter: every state is a keystroke.
 const QString Texto = QStringLiteral("santa rosa 1");
+QTemporaryDir* carpeta = nullptr;
+int llenas = 0;
 
-void LlenaLocalidades() {
+// The table holds 'filas' localities (it only grows: the sizes run smallest first).
+void LlenaLocalidades(int filas) {
     static const char* nombres[] = {"San",   "Santa",  "Villa", "General", "Puerto", "Colonia", "Río",
                                     "Monte", "Laguna", "Cerro", "Paso",    "Nueva",  "Los",     "Las"};
     static const char* segundos[] = {"Martín", "Rosa",  "María",     "Carlos",    "Alegre", "Norte", "Sur",
                                      "Grande", "Chico", "del Valle", "Esperanza", "Viejo",  "Tala"};
+    if (filas <= llenas) return;
     ModZelt::Transaccion t;
     QSqlQuery q(ModZelt::Conexion());
     q.prepare(QStringLiteral(
         "INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal, Observaciones) VALUES (?, ?, ?, ?)"));
-    for (int i = 1; i <= Filas; ++i) {
+    for (int i = llenas + 1; i <= filas; ++i) {
         q.addBindValue(i);
         q.addBindValue(
             QStringLiteral("%1 %2 %3")
@@ -51,6 +57,7 @@ void LlenaLocalidades() {
         q.exec();
     }
     t.Confirma();
+    llenas = filas;
 }
 
 // The text of the n-th keystroke of the cycle (1 to 12 letters and back).
@@ -60,57 +67,13 @@ QString Tecla(int n) {
     return Texto.left(k < Texto.size() ? k + 1 : ciclo - k + 1);
 }
 
-// Per-iteration times as counters: the median and the slowest.
-struct Tiempos {
-    std::vector<double> ms;
-    QElapsedTimer reloj;
-    void Empieza() { reloj.start(); }
-    double Termina() {
-        ms.push_back(reloj.nsecsElapsed() / 1e6);
-        return ms.back();
-    }
-    static double Mediana(std::vector<double> v) {
-        if (v.empty()) return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    void Informa(benchmark::State& estado, const std::string& nombre) const {
-        if (ms.empty()) return;
-        estado.counters[nombre + "_mediana_ms"] = Mediana(ms);
-        estado.counters[nombre + "_max_ms"] = *std::max_element(ms.begin(), ms.end());
-    }
-};
-
-// The screen and SQLite timed by turns in each iteration, so both meet the same load; the
-// ratio is the median of the iterations' own ratios.
-struct LadoALado {
-    Tiempos pantalla, sqlite;
-    std::vector<double> razones;
-    void Cierra() { razones.push_back(pantalla.ms.back() / sqlite.ms.back()); }
-    void Informa(benchmark::State& estado) const {
-        pantalla.Informa(estado, "pantalla");
-        sqlite.Informa(estado, "sqlite");
-        estado.counters["razon"] = Tiempos::Mediana(razones);
-    }
-};
-
-frmlocalidades* Pantalla() {
+frmlocalidades* Pantalla(benchmark::State& estado) {
+    LlenaLocalidades(int(estado.range(0)));
+    estado.counters["filas"] = double(estado.range(0));
     auto* f = new frmlocalidades;
     f->show();
     QCoreApplication::processEvents();
     return f;
-}
-
-// Every value of every row the query gives, as a screen reads them.
-int LeeTodo(QSqlQuery& q) {
-    int filas = 0;
-    const int columnas = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columnas; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-        ++filas;
-    }
-    return filas;
 }
 
 // SQLite's LIKE over the list for a typed text, every matching row read.
@@ -127,22 +90,37 @@ QSqlQuery ConsultaPreparada(const QString& sql) {
     return q;
 }
 
+// Another workstation saves a row (one postal code one more): the list must be read again.
+void OtraEstacionGraba() {
+    QSqlDatabase otra = QSqlDatabase::database(QStringLiteral("otra"), false);
+    if (!otra.isValid()) {
+        otra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otra"));
+        otra.setDatabaseName(QDir(carpeta->path()).filePath(QStringLiteral("Tavelo.db")));
+    }
+    if (!otra.isOpen()) otra.open();
+    QSqlQuery u(otra);
+    if (!u.exec(QStringLiteral("UPDATE Localidades SET CodPostal = CodPostal + 1 WHERE IdLocalidad = 1")))
+        std::fprintf(stderr, "otra estación: %s\n", qPrintable(u.lastError().text()));
+}
+
 // Opening: the list query of every row, the grid bound to it, the count.
 void BM_AbrePantalla(benchmark::State& estado) {
+    LlenaLocalidades(int(estado.range(0)));
     for (auto _ : estado) {
-        auto* f = Pantalla();
+        auto* f = new frmlocalidades;
+        f->show();
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(f->Lista()->RecordCount());
         estado.PauseTiming();
         delete f;
         estado.ResumeTiming();
     }
 }
-BENCHMARK(BM_AbrePantalla)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the filter box of the real screen, the grid repainted, beside SQLite's
 // LIKE over the same list for the same text.
 void BM_Tecla(benchmark::State& estado) {
-    auto* f = Pantalla();
+    auto* f = Pantalla(estado);
     auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
     QSqlQuery q = ConsultaPreparada(ConsultaLike);
     LadoALado t;
@@ -153,25 +131,25 @@ void BM_Tecla(benchmark::State& estado) {
         filtro->setText(texto);
         QCoreApplication::processEvents();
         t.pantalla.Termina();
-        t.sqlite.Empieza();
+        t.motor.Empieza();
         LikeSqlite(q, texto);
-        t.sqlite.Termina();
+        t.motor.Termina();
         t.Cierra();
     }
     t.Informa(estado);
     delete f;
 }
-BENCHMARK(BM_Tecla)->Unit(benchmark::kMillisecond);
 
 // The first keystroke after the list was read again (every row looked at), beside SQLite's
 // LIKE for the same letter.
 void BM_PrimeraTecla(benchmark::State& estado) {
-    auto* f = Pantalla();
+    auto* f = Pantalla(estado);
     auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
     QSqlQuery q = ConsultaPreparada(ConsultaLike);
     LadoALado t;
     for (auto _ : estado) {
         estado.PauseTiming();
+        OtraEstacionGraba();
         filtro->clear();
         QCoreApplication::processEvents();
         estado.ResumeTiming();
@@ -179,20 +157,21 @@ void BM_PrimeraTecla(benchmark::State& estado) {
         filtro->setText(QStringLiteral("s"));
         QCoreApplication::processEvents();
         t.pantalla.Termina();
-        t.sqlite.Empieza();
+        t.motor.Empieza();
         LikeSqlite(q, QStringLiteral("s"));
-        t.sqlite.Termina();
+        t.motor.Termina();
         t.Cierra();
     }
     t.Informa(estado);
     delete f;
 }
-BENCHMARK(BM_PrimeraTecla)->Unit(benchmark::kMillisecond);
 
-// Emptying the box: the list read again from the database and shown, beside SQLite's own
-// read of the same ordered rows.
+// Emptying the box: the list read again from the database and shown (another workstation
+// saved meanwhile; 'cambio' 0: nothing changed), beside SQLite's own read of the same
+// ordered rows, every value (after another save too, when the screen's came after one).
 void BM_Releer(benchmark::State& estado) {
-    auto* f = Pantalla();
+    auto* f = Pantalla(estado);
+    const bool cambio = estado.range(1) != 0;
     auto* filtro = f->findChild<QLineEdit*>(QStringLiteral("txtfiltro"));
     QSqlQuery q = ConsultaPreparada(Consulta);
     LadoALado t;
@@ -200,21 +179,51 @@ void BM_Releer(benchmark::State& estado) {
         estado.PauseTiming();
         filtro->setText(QStringLiteral("s"));
         QCoreApplication::processEvents();
+        if (cambio) OtraEstacionGraba();
         estado.ResumeTiming();
         t.pantalla.Empieza();
         filtro->clear();
         QCoreApplication::processEvents();
         t.pantalla.Termina();
-        t.sqlite.Empieza();
+        // SQLite reads in the same state: after another workstation's save it reads the
+        // file again, not the pages the screen's read left in its cache.
+        if (cambio) {
+            estado.PauseTiming();
+            OtraEstacionGraba();
+            estado.ResumeTiming();
+        }
+        t.motor.Empieza();
         q.exec();
         benchmark::DoNotOptimize(LeeTodo(q));
-        t.sqlite.Termina();
+        t.motor.Termina();
         t.Cierra();
     }
     t.Informa(estado);
     delete f;
 }
-BENCHMARK(BM_Releer)->Unit(benchmark::kMillisecond);
+
+// Every size runs whole before the next one, so the table only grows.
+void Registra() {
+    for (const int n : {1000, 10000, 100000}) {
+        benchmark::RegisterBenchmark("BM_AbrePantalla", BM_AbrePantalla)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Tecla", BM_Tecla)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_PrimeraTecla", BM_PrimeraTecla)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond);
+        // Enough turns at every size for a steady median on a busy machine.
+        benchmark::RegisterBenchmark("BM_Releer", BM_Releer)
+            ->Args({n, 1})
+            ->ArgNames({"filas", "cambio"})
+            ->Iterations(n < 100000 ? 100 : 21)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Releer", BM_Releer)
+            ->Args({n, 0})
+            ->ArgNames({"filas", "cambio"})
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 
 } // namespace
 
@@ -224,9 +233,11 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
     ModZelt::AplicaFuentes();
     // A fresh practice database in a temporary program folder.
-    QTemporaryDir carpeta;
-    Banco::BasePractica(carpeta);
-    LlenaLocalidades();
+    QTemporaryDir dir;
+    carpeta = &dir;
+    Banco::BasePractica(dir);
+    Registra();
     Banco::Corre(argc, argv);
+    QSqlDatabase::removeDatabase(QStringLiteral("otra"));
     return 0;
 }

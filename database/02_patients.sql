@@ -106,6 +106,10 @@ CREATE TABLE Padron (
 
 INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, IdLocalidad, IdObra, IdCategoria, ImagenRuta) VALUES (0, '', '', '', 0, 0, 1, ' ');
 
+-- The surname lookup reads its list in this order a stretch at a time, and finds the
+-- patients whose surname begins with a text in it.
+CREATE INDEX Padron_Apellido ON Padron (Apellido, IdPadron);
+
 -- Dated per-patient record; Tabla is the code the patient's event list shows.
 CREATE TABLE nObservaciones (
   IdRegistro {ENTERO} NOT NULL,

@@ -59,6 +59,8 @@ CREATE TABLE nRecetas (
 );
 
 CREATE INDEX nRecetas_IdGrupo ON nRecetas (IdGrupo);
+-- The recipe lookup's order, read a stretch at a time, and its "begins with" filter.
+CREATE INDEX nRecetas_Descripcion ON nRecetas (Descripcion, IdReceta);
 
 -- A recipe's ingredient lines in Linea order, written as a whole set. Cantidad 0 is "c/n".
 -- The line editors find a line by (IdReceta, IdAlimento), so one food shares one comment.

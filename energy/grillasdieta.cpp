@@ -350,8 +350,7 @@ void EntradaAlimento::txtCantidad_KeyPress(int& KeyAscii) {
 void EntradaAlimento::cmdBuscar_Click() {
     Protege([this] {
         VuelveDeDialogo = true;
-        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
-                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden");
+        ConsultaBusqueda = Tablas::ConsultaAlimentos();
         TituloBusqueda = QStringLiteral("Alimentos");
         CampoBusqueda = QStringLiteral("Descripcion");
         AnchoColumnasFijo = true;

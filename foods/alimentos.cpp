@@ -89,6 +89,17 @@ RsPtr ValoresAlimento(const QString& codigo) {
         LiteralCodigo(codigo));
 }
 
+QString ConsultaBusqueda() {
+    static const QString texto =
+        RegistraPorPartes({QStringLiteral("IdAlimento AS Codigo, Descripcion"),
+                           QStringLiteral("nAlimentos"),
+                           QStringLiteral("IdAlimento <> 0"),
+                           QStringLiteral("IdGrupo, Orden, IdAlimento"),
+                           {{QStringLiteral("Descripcion"), QStringLiteral("Descripcion")}},
+                           QStringLiteral("IdAlimento = 0")});
+    return texto;
+}
+
 QString FormatoValor(const QVariant& valor) {
     QString t = QString::number(valor.toDouble(), 'f', 3);
     if (t == QLatin1String("-0.000")) t = QStringLiteral("0.000");

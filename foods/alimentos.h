@@ -28,6 +28,10 @@ RsPtr Composicion(qint64 idAlimento);
 // missing). Empty when no food has the number.
 RsPtr AlimentoYGrupo(qint64 idAlimento);
 
+// The food lookup: every food but row 0, IdAlimento as Codigo and its Descripcion, by group
+// and place in it; read as far as it is shown.
+QString ConsultaBusqueda();
+
 // A stored value as the grid shows it: three decimals with the workstation's decimal
 // separator and no thousands separator (12.5 -> «12,500» on a comma workstation).
 QString FormatoValor(const QVariant& valor);

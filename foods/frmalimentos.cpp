@@ -582,8 +582,7 @@ void frmAlimentos::TraeDatosAlimento(const QString& codigo) {
 
 void frmAlimentos::lblComp_Click() {
     Protege([this] {
-        ConsultaBusqueda = QStringLiteral("SELECT IdAlimento AS Codigo, Descripcion FROM nAlimentos WHERE "
-                                          "IdAlimento <> 0 ORDER BY IdGrupo, Orden ASC ");
+        ConsultaBusqueda = Alimentos::ConsultaBusqueda();
         TituloBusqueda = QStringLiteral("Alimentos");
         CampoBusqueda = QStringLiteral("Descripcion");
         AnchoColumnasFijo = true;

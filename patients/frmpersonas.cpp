@@ -652,8 +652,7 @@ void frmPersonas::txtCodigo_KeyPress(int& KeyAscii) {
 
 void frmPersonas::cmdBuscar_Click() {
     Protege([this] {
-        ConsultaBusqueda = QStringLiteral("SELECT IdPadron AS Codigo, Apellido AS Nombre FROM Padron "
-                                          "WHERE IdPadron <> 0 ORDER BY Apellido");
+        ConsultaBusqueda = Padron::ConsultaBusqueda();
         TituloBusqueda = QStringLiteral("Personas");
         CampoBusqueda = QStringLiteral("Nombre");
         AnchoColumnasFijo = true;

@@ -45,10 +45,12 @@ frmPersonasImp::frmPersonasImp(const QString& codigo, QWidget* parent) : QDialog
 void frmPersonasImp::cmdImprimir_Click() {
     try {
         if (Opt1->isChecked()) {
+            // Every patient: SQLite sorts them faster than it walks the surname index
+            // ("+" keeps it from using the index for the order; the order is the same).
             RsInforme = AbreRecordset(QStringLiteral(
                 "SELECT Padron.IdPadron, Padron.Apellido, Padron.Telefono, Padron.Celular, Padron.Domicilio, "
                 "Localidades.Descripcion FROM Padron INNER JOIN Localidades ON Padron.IdLocalidad = "
-                "Localidades.IdLocalidad ORDER BY Padron.Apellido"));
+                "Localidades.IdLocalidad ORDER BY +Padron.Apellido"));
             ModCrystal::ImprimeInforme(RsInforme, ModCrystal::RutaInforme(QStringLiteral("Pacientes.rpt")),
                                        QStringLiteral("Listado de Pacientes."),
                                        QStringLiteral("Listado de Pacientes."), TituloInformes);

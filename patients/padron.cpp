@@ -32,6 +32,27 @@ QString NoNulo(const QString& t) {
 }
 } // namespace
 
+namespace {
+ConsultaPorPartes ListaPacientes(const QString& orden) {
+    return {QStringLiteral("IdPadron AS Codigo, Apellido AS Nombre"),
+            QStringLiteral("Padron"),
+            QStringLiteral("IdPadron <> 0"),
+            orden,
+            {{QStringLiteral("Nombre"), QStringLiteral("Apellido")}},
+            QStringLiteral("IdPadron = 0")};
+}
+} // namespace
+
+QString ConsultaBusqueda() {
+    static const QString texto = RegistraPorPartes(ListaPacientes(QStringLiteral("Apellido, IdPadron")));
+    return texto;
+}
+
+QString ConsultaBusquedaPorNumero() {
+    static const QString texto = RegistraPorPartes(ListaPacientes(QStringLiteral("IdPadron")));
+    return texto;
+}
+
 std::optional<qint64> NumeroPaciente(const QString& texto) {
     return LeeEntero(texto, 0, std::numeric_limits<qint64>::max());
 }

@@ -20,6 +20,12 @@ extern const QString ConsultaTiposDoc;
 extern const QString ConsultaLocalidades;
 extern const QString ConsultaObras;
 
+// The surname lookup's list: every patient but row 0, IdPadron as Codigo and the surname
+// as Nombre, by surname; read as far as it is shown. The booking's lookup lists them in the
+// order of their numbers.
+QString ConsultaBusqueda();
+QString ConsultaBusquedaPorNumero();
+
 // The patient's number in a code box: one whole number of IdPadron's range (blanks around
 // it allowed); none for anything else, a number far out of range included.
 std::optional<qint64> NumeroPaciente(const QString& texto);

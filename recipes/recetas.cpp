@@ -22,10 +22,16 @@ QString ConsultaLista() {
 }
 
 QString ConsultaBusqueda() {
-    return QStringLiteral("SELECT nRecetas.Descripcion AS Nombre, nRecetasGrupos.Descripcion AS Grupo, "
-                          "nRecetas.IdReceta AS Codigo FROM nRecetas INNER JOIN nRecetasGrupos ON "
-                          "nRecetas.IdGrupo = nRecetasGrupos.IdGrupo ORDER BY nRecetas.Descripcion, "
-                          "nRecetas.IdReceta");
+    // Read as far as it is shown, by the index on the name.
+    static const QString texto = RegistraPorPartes(
+        {QStringLiteral("nRecetas.Descripcion AS Nombre, nRecetasGrupos.Descripcion AS Grupo, "
+                        "nRecetas.IdReceta AS Codigo"),
+         QStringLiteral("nRecetas INNER JOIN nRecetasGrupos ON nRecetas.IdGrupo = nRecetasGrupos.IdGrupo"),
+         QString(),
+         QStringLiteral("nRecetas.Descripcion, nRecetas.IdReceta"),
+         {{QStringLiteral("Nombre"), QStringLiteral("nRecetas.Descripcion")},
+          {QStringLiteral("Grupo"), QStringLiteral("nRecetasGrupos.Descripcion")}}});
+    return texto;
 }
 
 QString ConsultaGrupos() {

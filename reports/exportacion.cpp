@@ -223,9 +223,10 @@ QVector<Conjunto> Lista() {
           {"Email", "Padron.Email"},
           {"Ocupacion", "Padron.Ocupacion"},
           {"Observaciones", "Padron.Observaciones"}},
+         // Sorted ("+") rather than read through the surname index: faster for every patient.
          QStringLiteral(
              "FROM Padron INNER JOIN Localidades ON Padron.IdLocalidad = Localidades.IdLocalidad "
-             "INNER JOIN ObraSocial ON Padron.IdObra = ObraSocial.IdObra ORDER BY Padron.Apellido")},
+             "INNER JOIN ObraSocial ON Padron.IdObra = ObraSocial.IdObra ORDER BY +Padron.Apellido")},
         {QStringLiteral("PacientesDetalles"),
          P::Historial,
          {Documento,

@@ -5,7 +5,7 @@ PAQUETES=(
   cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
   libqt6sql6-sqlite libqt6sql6-mysql qt6-translations-l10n
-  libsodium-dev libbenchmark-dev
+  libsodium-dev libsqlite3-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
 )
 if [ "${1:-}" = "--pruebas" ]; then

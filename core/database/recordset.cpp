@@ -1,18 +1,22 @@
 #include "core/database/recordset.h"
 #include "core/base/error.h"
 #include "core/database/conexion.h"
+#include "core/database/recordset_p.h"
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringMatcher>
+#include <QThreadPool>
 #include <algorithm>
 
 namespace {
 
 // Texts typed before the filter in force kept for going back; a longer way drops its start.
 constexpr int MaximoPasos = 64;
+// Rows from which the rows read before are freed on another thread (see Lee).
+constexpr int MinimoLiberaAparte = 4096;
 
 QString ComoTexto(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QString();
@@ -61,6 +65,7 @@ void Recordset::Abre(const QString& sql, const QVariantList& valores) {
 }
 
 void Recordset::Abre(const QString& sql, const QVariantList& valores, const QSqlDatabase& db) {
+    partes_.reset();
     sql_ = sql;
     valores_ = valores;
     conexion_ = db.connectionName();
@@ -68,6 +73,8 @@ void Recordset::Abre(const QString& sql, const QVariantList& valores, const QSql
 }
 
 void Recordset::AbreDesdeDatos(const QStringList& campos, const QVector<QVector<QVariant>>& filas) {
+    partes_.reset();
+    leido_.reset();
     sql_.clear();
     valores_.clear();
     conexion_.clear();
@@ -99,56 +106,104 @@ void Recordset::Instala(QStringList campos, QVector<QVector<QVariant>> columnas,
     emit cambiado();
 }
 
-void Recordset::Lee(const QSqlDatabase& db) {
+namespace RecordsetInterno {
+
+LecturaSqlite::Filas LeeConsulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
+                                 int reserva, const LecturaSqlite::Antes& antes) {
+    LecturaSqlite::Filas f;
+    // SQLite's own reading skips Qt's copy of each row and value; what it cannot run, Qt
+    // runs again to report the error as ever.
+    if (LecturaSqlite::Lee(LecturaSqlite::Manejador(db), sql, valores, f, reserva, antes)) return f;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool ok;
-    if (valores_.isEmpty()) {
-        ok = q.exec(sql_);
+    if (valores.isEmpty()) {
+        ok = q.exec(sql);
     } else {
-        ok = q.prepare(sql_);
+        ok = q.prepare(sql);
         if (ok) {
-            for (const QVariant& v : valores_)
+            for (const QVariant& v : valores)
                 q.addBindValue(v);
             ok = q.exec();
         }
     }
     if (!ok) throw ModZelt::ErrorDeBase(q.lastError(), db);
     const QSqlRecord r = q.record();
-    QStringList campos;
     for (int i = 0; i < r.count(); ++i)
-        campos << r.fieldName(i);
-    // Read straight into the columns, about as long as before. Their room is taken before
-    // the rows read before go, and those go before the new ones come: the new values take
-    // the old ones' memory back at once (nothing is drawn in between).
-    QVector<QVector<QVariant>> columnas(campos.size());
-    for (auto& c : columnas)
-        c.reserve(filas_ + 16);
-    columnas_.clear();
-    plegadas_.clear();
-    visibles_.clear();
-    pasos_.clear();
-    orden_.clear();
-    filas_ = 0;
-    actual_ = -1;
-    int filas = 0;
+        f.campos << r.fieldName(i);
+    f.columnas.resize(f.campos.size());
+    for (auto& c : f.columnas)
+        c.reserve(reserva);
+    if (antes) antes();
     while (q.next()) {
-        for (int i = 0; i < campos.size(); ++i)
-            columnas[i].append(q.value(i));
-        ++filas;
+        for (int i = 0; i < f.campos.size(); ++i)
+            f.columnas[i].append(q.value(i));
+        ++f.filas;
     }
-    Instala(std::move(campos), std::move(columnas), filas);
+    return f;
+}
+
+} // namespace RecordsetInterno
+
+QSqlDatabase Recordset::Base() const {
+    return conexion_.isEmpty() ? ModZelt::Conexion() : QSqlDatabase::database(conexion_, false);
+}
+
+void Recordset::Lee(const QSqlDatabase& db) {
+    // Taken before the rows are read: a commit in between reads them again next time.
+    const auto estado = LecturaSqlite::EstadoActual(LecturaSqlite::Manejador(db));
+    // Read straight into the columns. The rows read before stay while the new ones are
+    // read, so that a text the same as before is shared with the earlier read (another
+    // workstation changed a row, not the list); then they are freed, on another thread when
+    // they are many (a value is freed from any thread), so their frees do not lengthen the
+    // read either.
+    using Previas = std::pair<decltype(columnas_), decltype(plegadas_)>;
+    auto previas = std::make_shared<Previas>();
+    LecturaSqlite::Filas f = RecordsetInterno::LeeConsulta(db, sql_, valores_, filas_ + 16, [this, &previas] {
+        previas->first = std::move(columnas_);
+        previas->second = std::move(plegadas_);
+        columnas_.clear();
+        plegadas_.clear();
+        visibles_.clear();
+        pasos_.clear();
+        orden_.clear();
+        filas_ = 0;
+        actual_ = -1;
+        return &previas->first;
+    });
+    if (!previas->first.isEmpty() && previas->first.first().size() > MinimoLiberaAparte)
+        QThreadPool::globalInstance()->start([previas]() mutable { previas.reset(); });
+    leido_ = estado;
+    Instala(std::move(f.campos), std::move(f.columnas), f.filas);
 }
 
 void Recordset::Requery() {
+    if (partes_) {
+        // Nothing is kept but the count: counting again shows what was saved meanwhile.
+        QuitaFiltro();
+        return;
+    }
     if (sql_.isEmpty()) {
         QuitaFiltro();
         return;
     }
-    Lee(conexion_.isEmpty() ? ModZelt::Conexion() : QSqlDatabase::database(conexion_, false));
+    Lee(Base());
+}
+
+void Recordset::ReleeSiCambio() {
+    if (!partes_ && !sql_.isEmpty() && leido_ && !leido_->enTransaccion) {
+        const auto ahora = LecturaSqlite::EstadoActual(LecturaSqlite::Manejador(Base()));
+        if (ahora && *ahora == *leido_) {
+            QuitaFiltro();
+            return;
+        }
+    }
+    Requery();
 }
 
 void Recordset::Cierra() {
+    partes_.reset();
+    leido_.reset();
     abierto_ = false;
     filtrado_ = false;
     OlvidaFiltro();
@@ -168,26 +223,29 @@ int Recordset::IndiceCampo(const QString& nombre) const {
     return -1;
 }
 
+int Recordset::RecordCount() const {
+    return partes_ ? partes_->total : int(visibles_.size());
+}
 bool Recordset::Eof() const {
-    return visibles_.isEmpty() || actual_ >= visibles_.size();
+    return RecordCount() == 0 || actual_ >= RecordCount();
 }
 bool Recordset::Bof() const {
-    return visibles_.isEmpty() || actual_ < 0;
+    return RecordCount() == 0 || actual_ < 0;
 }
 void Recordset::MoveFirst() {
-    actual_ = visibles_.isEmpty() ? -1 : 0;
+    actual_ = RecordCount() == 0 ? -1 : 0;
 }
 void Recordset::MoveLast() {
-    actual_ = visibles_.size() - 1;
+    actual_ = RecordCount() - 1;
 }
 void Recordset::MoveNext() {
-    if (actual_ < visibles_.size()) ++actual_;
+    if (actual_ < RecordCount()) ++actual_;
 }
 void Recordset::MovePrevious() {
     if (actual_ >= 0) --actual_;
 }
 void Recordset::MueveA(int posicion) {
-    actual_ = std::clamp(posicion, -1, int(visibles_.size()));
+    actual_ = std::clamp(posicion, -1, RecordCount());
 }
 
 void Recordset::CompruebaFila() const {
@@ -199,6 +257,7 @@ QVariant Recordset::Valor(int columna) const {
     CompruebaFila();
     if (columna < 0 || columna >= campos_.size())
         throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(columna), 3265);
+    if (partes_) return ValorPartes(actual_, columna);
     return columnas_[columna][visibles_[actual_]];
 }
 
@@ -216,7 +275,8 @@ bool Recordset::EsNulo(const QString& campo) const {
 }
 
 QVariant Recordset::ValorEn(int fila, int columna) const {
-    if (fila < 0 || fila >= visibles_.size() || columna < 0 || columna >= campos_.size()) return {};
+    if (fila < 0 || fila >= RecordCount() || columna < 0 || columna >= campos_.size()) return {};
+    if (partes_) return ValorPartes(fila, columna);
     return columnas_[columna][visibles_[fila]];
 }
 
@@ -252,6 +312,10 @@ void Recordset::OlvidaFiltro() {
 void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia modo) {
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
+    if (partes_) {
+        if (FiltraPartes(c, texto, modo)) return;
+        Materializa();
+    }
     const QString plegado = texto.toCaseFolded();
     const bool empieza = modo == Coincidencia::Empieza;
     // Where to look: a text that narrows the filter in force looks only at its rows; one
@@ -312,6 +376,13 @@ void Recordset::Filtra(const QString& campo, const QString& texto, Coincidencia 
 }
 
 void Recordset::QuitaFiltro() {
+    if (partes_) {
+        filtrado_ = false;
+        partes_->tramos = {Partes::Tramo{}};
+        partes_->columnaFiltro = -1;
+        CuentaPartes();
+        return;
+    }
     OlvidaFiltro();
     visibles_ = Todas();
     filtrado_ = false;
@@ -322,6 +393,7 @@ void Recordset::QuitaFiltro() {
 void Recordset::Ordena(const QString& campo, bool ascendente) {
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
+    Materializa();
     columnaOrden_ = c;
     ascendente_ = ascendente;
     const QVector<QString>& col = ColumnaPlegada(c);
@@ -353,11 +425,19 @@ void Recordset::Ordena(const QString& campo, bool ascendente) {
 }
 
 Recordset::Marcador Recordset::Bookmark() const {
+    // A bookmark names a row of the whole set.
+    const_cast<Recordset*>(this)->Materializa();
     if (actual_ < 0 || actual_ >= visibles_.size()) return -1;
     return visibles_[actual_];
 }
 
+Recordset::Marcador Recordset::MarcadorEn(int fila) const {
+    const_cast<Recordset*>(this)->Materializa();
+    return visibles_.value(fila, -1);
+}
+
 bool Recordset::IrAMarcador(Marcador m) {
+    Materializa();
     const int p = visibles_.indexOf(m);
     if (p < 0) return false;
     actual_ = p;
@@ -367,6 +447,7 @@ bool Recordset::IrAMarcador(Marcador m) {
 bool Recordset::Busca(const QString& campo, const QVariant& valor) {
     const int c = IndiceCampo(campo);
     if (c < 0) throw ErrorTavelo(QStringLiteral("No se encuentra el campo %1.").arg(campo), 3265);
+    Materializa();
     const QString buscado = ComoTexto(valor).toCaseFolded();
     const QVector<QString>& col = ColumnaPlegada(c);
     for (int p = 0; p < visibles_.size(); ++p) {

@@ -35,7 +35,7 @@ void FiltraGrilla(const RsPtr& rs, QLineEdit* caja, const QString& campo, QLabel
         rs->Filtra(campo, texto,
                    modo == 0 ? Recordset::Coincidencia::Empieza : Recordset::Coincidencia::Contiene);
     else
-        rs->Requery(); // clears the filter and shows rows saved meanwhile
+        rs->ReleeSiCambio(); // clears the filter and shows rows saved meanwhile
     QPalette p = caja->palette();
     p.setColor(QPalette::Base, rs->RecordCount() > 0 ? QColor(255, 255, 255) : QColor(255, 0, 0));
     caja->setPalette(p);

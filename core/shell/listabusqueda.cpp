@@ -49,7 +49,13 @@ void ListaBusqueda::Abre(const QString& consulta, const QVector<int>& anchosTwip
     usarAnchos_ = AnchoColumnasFijo;
     anchos_ = anchosTwips;
     if (columnaCentrada >= 0) grilla_->setItemDelegateForColumn(columnaCentrada, new Centrado(grilla_));
-    rs_ = AbreRecordset(consulta);
+    auto rs = std::make_shared<Recordset>();
+    // A list that grows with the practice is read as far as it is shown.
+    if (const auto porPartes = ConsultaRegistrada(consulta))
+        rs->AbrePorPartes(*porPartes);
+    else
+        rs->Abre(consulta);
+    rs_ = std::move(rs);
     modelo_->EstableceRecordset(rs_);
     AplicaAnchos();
     PrimeraFila();
@@ -86,10 +92,9 @@ void ListaBusqueda::Filtra(const QString& campo, const QString& texto, const QVe
                     alPrincipio_->isChecked() ? Recordset::Coincidencia::Empieza
                                               : Recordset::Coincidencia::Contiene);
     } else {
-        // An empty box reads the list again from the database.
-        rs_->QuitaFiltro();
+        // An empty box reads the list again from the database (when it may have changed).
         anchos_ = anchosReleida;
-        rs_->Requery();
+        rs_->ReleeSiCambio();
         AplicaAnchos();
     }
     PrimeraFila();

@@ -6,6 +6,7 @@
 #include "core/database/recordset.h"
 #include "tests/common/prueba.h"
 #include <QSet>
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ class TestEsquema : public QObject {
     void sinUsuarioQuePuedaEntrar();
     void claveAccesoAnchaParaElHash();
     void textoSinDistinguirMayusculas();
+    void busquedasPorIndice_data();
+    void busquedasPorIndice();
 
   private:
     std::unique_ptr<Prueba::Entorno> entorno_;
@@ -531,6 +534,63 @@ void TestEsquema::textoSinDistinguirMayusculas() {
                         {QStringLiteral("VILLA NORTE")})
                  .toInt(),
              1);
+}
+
+void TestEsquema::busquedasPorIndice_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("indice");
+    const QString pacientes =
+        QStringLiteral("SELECT IdPadron AS Codigo, Apellido AS Nombre FROM Padron WHERE IdPadron <> 0");
+    QTest::newRow("pacientes por apellido")
+        << pacientes + QStringLiteral(" ORDER BY Apellido, IdPadron LIMIT 128") << "Padron"
+        << "Padron_Apellido";
+    QTest::newRow("pacientes cuyo apellido empieza con")
+        << pacientes +
+               QStringLiteral(" AND (Apellido >= 'ga' AND Apellido < 'gb') ORDER BY Apellido, IdPadron "
+                              "LIMIT 128 OFFSET 256")
+        << "Padron"
+        << "Padron_Apellido";
+    QTest::newRow("recetas por nombre")
+        << QStringLiteral(
+               "SELECT nRecetas.Descripcion AS Nombre, nRecetasGrupos.Descripcion AS Grupo, "
+               "nRecetas.IdReceta AS Codigo FROM nRecetas INNER JOIN nRecetasGrupos ON nRecetas.IdGrupo "
+               "= nRecetasGrupos.IdGrupo ORDER BY nRecetas.Descripcion, nRecetas.IdReceta LIMIT 128")
+        << "nRecetas"
+        << "nRecetas_Descripcion";
+}
+
+// The lookups read their lists a stretch at a time in an index's order: the engine neither
+// reads nor sorts the whole table for them.
+void TestEsquema::busquedasPorIndice() {
+    QFETCH(QString, sql);
+    QFETCH(QString, tabla);
+    QFETCH(QString, indice);
+    QSqlQuery q(ModZelt::Conexion());
+    if (Prueba::EnMariaDB()) {
+        QVERIFY(q.exec(QStringLiteral("SHOW INDEX FROM %1 WHERE Key_name = '%2'").arg(tabla, indice)));
+        QVERIFY2(q.next(), qPrintable(indice));
+        // On the empty tables of a new database MariaDB plans a join as it likes.
+        if (sql.contains(QLatin1String(" JOIN "))) return;
+        QVERIFY(q.exec(QStringLiteral("EXPLAIN ") + sql));
+        bool visto = false;
+        while (q.next()) {
+            const QString extra = q.value(QStringLiteral("Extra")).toString();
+            QVERIFY2(!extra.contains(QLatin1String("filesort")), qPrintable(extra));
+            if (q.value(QStringLiteral("table")).toString() == tabla) {
+                QCOMPARE(q.value(QStringLiteral("key")).toString(), indice);
+                visto = true;
+            }
+        }
+        QVERIFY(visto);
+    } else {
+        QVERIFY(q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql));
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        const QString texto = plan.join(QLatin1Char('\n'));
+        QVERIFY2(texto.contains(indice) && !texto.contains(QLatin1String("TEMP B-TREE")), qPrintable(texto));
+    }
 }
 
 QTEST_MAIN(TestEsquema)

@@ -3,6 +3,7 @@
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
 #include "tests/common/prueba.h"
+#include <QSqlQuery>
 #include <QtTest>
 
 class TestRecordset : public QObject {
@@ -221,6 +222,181 @@ class TestRecordset : public QObject {
         QCOMPARE(modelo.rowCount(), 2);
         QCOMPARE(modelo.data(modelo.index(1, 1)).toString(), QStringLiteral("dos"));
         QVERIFY_THROWS_EXCEPTION(ErrorTavelo, AbreRecordset(QStringLiteral("SELECT * FROM noexiste")));
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
+    }
+
+    // The rows and values a set holds are the ones Qt's own query gives, kind by kind,
+    // with every kind of value bound.
+    void leeComoLaConsultaDeQt() {
+        Prueba::Entorno e;
+        const bool mysql = ModZelt::EsMySQL();
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id %4, Nombre VARCHAR(40), Monto %1, "
+                                        "Foto %2, Fecha %3)")
+                             .arg(mysql ? QStringLiteral("DOUBLE") : QStringLiteral("REAL"),
+                                  mysql ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB"),
+                                  mysql ? QStringLiteral("DATE") : QStringLiteral("TEXT"),
+                                  mysql ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")));
+        const QByteArray foto("\x00\x01\xff imagen", 10);
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (?, ?, ?, ?, ?)"),
+                         {1, QStringLiteral("Ñandú «ü»"), 2.5, foto, QStringLiteral("2024-03-01")});
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (?, ?, ?, ?, ?)"),
+                         {2, QStringLiteral(""), -1e-3, QByteArray(""), QVariant()});
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba (Id) VALUES (3)"));
+        ModZelt::Ejecuta(
+            QStringLiteral("INSERT INTO tprueba VALUES (?, ?, ?, ?, ?)"),
+            {qlonglong(1) << 40, QStringLiteral("grande"), 1e300, QVariant(), QStringLiteral("1999-12-31")});
+        const QString sql =
+            QStringLiteral("SELECT Id, Nombre, Monto, Foto, Fecha, Id * 2 AS \"Doble\" FROM tprueba WHERE Id "
+                           "= ? OR Id = ? OR "
+                           "Nombre = ? OR Monto > ? OR Nombre = ? OR Fecha = ? OR Foto = ? ORDER BY Id");
+        // Each kind of value Qt binds: a flag, a long number, a null text, a real, a text,
+        // a date, bytes.
+        const QVariantList valores{QVariant(true),
+                                   QVariant(qlonglong(1) << 40),
+                                   QVariant(QMetaType::fromType<QString>()),
+                                   1e299,
+                                   QStringLiteral(""),
+                                   QDate(2024, 3, 1),
+                                   foto};
+        auto rs = std::make_shared<Recordset>();
+        rs->Abre(sql, valores);
+        QSqlQuery q(ModZelt::Conexion());
+        QVERIFY(q.prepare(sql));
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        QVERIFY(q.exec());
+        QCOMPARE(rs->Campos(), (QStringList{"Id", "Nombre", "Monto", "Foto", "Fecha", "Doble"}));
+        int fila = 0;
+        while (q.next()) {
+            for (int c = 0; c < rs->CantidadCampos(); ++c) {
+                const QVariant esperado = q.value(c), visto = rs->ValorEn(fila, c);
+                QCOMPARE(visto.typeId(), esperado.typeId());
+                QCOMPARE(visto.isNull(), esperado.isNull());
+                QCOMPARE(visto, esperado);
+            }
+            ++fila;
+        }
+        QCOMPARE(rs->RecordCount(), fila);
+        QCOMPARE(fila, 3);
+        QCOMPARE(rs->ValorEn(1, 0).toInt(), 2);
+        QCOMPARE(rs->ValorEn(2, 0).toLongLong(), qlonglong(1) << 40);
+        // What the engine refuses is reported in its words, on either path.
+        QVERIFY_THROWS_EXCEPTION(ErrorTavelo,
+                                 rs->Abre(QStringLiteral("SELECT Id FROM tprueba WHERE Id = ?")));
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
+    }
+
+    // Emptying a filter box reads the rows again only when the database may have changed: on
+    // SQLite the same values stay when nothing did; a commit of another workstation, a write
+    // of this one and a rolled-back write read them again, on both engines.
+    void releeSoloSiCambio() {
+        Prueba::Entorno e;
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));
+        ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (1, 'uno'), (2, 'dos')"));
+        // A random number in every row tells a row kept from one read anew.
+        auto rs = AbreRecordset(
+            QStringLiteral("SELECT Id, Nombre, %1 AS Azar FROM tprueba ORDER BY Id")
+                .arg(Prueba::EnMariaDB() ? QStringLiteral("RAND()") : QStringLiteral("random()")));
+        RecordsetModel modelo;
+        modelo.EstableceRecordset(rs);
+        auto mismo = [&](const QVariant& azar) { return rs->ValorEn(0, 2) == azar; };
+        QVariant antes = rs->ValorEn(0, 2);
+        rs->Filtra(QStringLiteral("Nombre"), QStringLiteral("d"));
+        QCOMPARE(modelo.rowCount(), 1);
+        rs->ReleeSiCambio();
+        QCOMPARE(Ids(*rs), (QList<int>{1, 2}));
+        QCOMPARE(modelo.rowCount(), 2);
+        QVERIFY(!rs->Filtrado());
+        if (!Prueba::EnMariaDB()) QVERIFY(mismo(antes));
+
+        {
+            QSqlDatabase otra = Prueba::AbreOtraConexion(e, QStringLiteral("otra"));
+            QVERIFY(otra.isOpen());
+            QSqlQuery q(otra);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO tprueba VALUES (3, 'tres')")));
+            otra.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("otra"));
+        rs->ReleeSiCambio();
+        QCOMPARE(Ids(*rs), (QList<int>{1, 2, 3}));
+        QCOMPARE(modelo.rowCount(), 3);
+
+        ModZelt::Ejecuta(QStringLiteral("DELETE FROM tprueba WHERE Id = 1"));
+        rs->ReleeSiCambio();
+        QCOMPARE(Ids(*rs), (QList<int>{2, 3}));
+
+        // Read inside a transaction that is then rolled back: read again.
+        {
+            ModZelt::Transaccion t;
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (4, 'cuatro')"));
+            rs->Requery();
+            QCOMPARE(Ids(*rs), (QList<int>{2, 3, 4}));
+        }
+        rs->ReleeSiCambio();
+        QCOMPARE(Ids(*rs), (QList<int>{2, 3}));
+
+        // A write undone before the list is emptied still reads it again.
+        {
+            ModZelt::Transaccion t;
+            ModZelt::Ejecuta(QStringLiteral("UPDATE tprueba SET Nombre = 'otro' WHERE Id = 2"));
+        }
+        antes = rs->ValorEn(0, 2);
+        rs->ReleeSiCambio();
+        QCOMPARE(rs->ValorEn(0, 1).toString(), QStringLiteral("dos"));
+        QVERIFY(!mismo(antes));
+
+        // A changed table is read again, whatever changed it.
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(20))"));
+        rs->ReleeSiCambio();
+        QCOMPARE(rs->RecordCount(), 0);
+        ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
+    }
+
+    // Read again after another workstation changed, added and removed rows, the set holds
+    // what a new read gives; a text that did not change is the one read before (SQLite),
+    // and one that changed in a single letter, accent or sign is not.
+    void releerComparteSoloLoIgual() {
+        Prueba::Entorno e;
+        ModZelt::Ejecuta(QStringLiteral("CREATE TABLE tprueba (Id INTEGER, Nombre VARCHAR(40))"));
+        const QStringList nombres{"Ñandú", "sopa", "😀 feliz", "Zoé", "", "a", "Río", "ab", "Ω", "x y"};
+        for (int i = 0; i < 400; ++i)
+            ModZelt::Ejecuta(QStringLiteral("INSERT INTO tprueba VALUES (?, ?)"),
+                             {i, i % 37 == 5
+                                     ? QVariant()
+                                     : QVariant(nombres[i % nombres.size()] + QString::number(i % 7))});
+        const QString sql = QStringLiteral("SELECT Id, Nombre, Nombre AS Copia FROM tprueba ORDER BY Id");
+        auto rs = AbreRecordset(sql);
+        const QString intacto = rs->ValorEn(399, 1).toString();
+        {
+            QSqlDatabase otra = Prueba::AbreOtraConexion(e, QStringLiteral("otra"));
+            QVERIFY(otra.isOpen());
+            for (const char* cambio :
+                 {"UPDATE tprueba SET Nombre = 'Ñandu0' WHERE Id = 0",
+                  "UPDATE tprueba SET Nombre = '😁 feliz2' WHERE Id = 2",
+                  "UPDATE tprueba SET Nombre = 'zoé3' WHERE Id = 3",
+                  "UPDATE tprueba SET Nombre = 'a' WHERE Id = 5",
+                  "UPDATE tprueba SET Nombre = 'ab7 ' WHERE Id = 7",
+                  "UPDATE tprueba SET Nombre = 'Ω' WHERE Id = 8",
+                  "DELETE FROM tprueba WHERE Id IN (100, 101, 250)",
+                  "INSERT INTO tprueba VALUES (150, 'Río0')", "INSERT INTO tprueba VALUES (151, 'nuevo')",
+                  "INSERT INTO tprueba VALUES (152, 'sopa1')"})
+                QVERIFY(QSqlQuery(otra).exec(QString::fromUtf8(cambio)));
+            otra.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("otra"));
+        rs->ReleeSiCambio();
+        auto nueva = AbreRecordset(sql);
+        QCOMPARE(rs->RecordCount(), nueva->RecordCount());
+        for (int f = 0; f < nueva->RecordCount(); ++f)
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(rs->ValorEn(f, c), nueva->ValorEn(f, c));
+                QCOMPARE(rs->ValorEn(f, c).isNull(), nueva->ValorEn(f, c).isNull());
+            }
+        const int ultima = rs->RecordCount() - 1;
+        QCOMPARE(rs->ValorEn(ultima, 1).toString(), intacto);
+        if (!Prueba::EnMariaDB())
+            QVERIFY(rs->ValorEn(ultima, 1).toString().constData() == intacto.constData());
         ModZelt::Ejecuta(QStringLiteral("DROP TABLE tprueba"));
     }
 

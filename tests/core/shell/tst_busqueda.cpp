@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
 
@@ -266,6 +267,96 @@ class TestBusqueda : public QObject {
         frmBuscarVariable e;
         QCOMPARE(Anchos(e.DG2), (QList<int>{Px(850), Px(3850)}));
         QCOMPARE(e.lbltotal->text(), QStringLiteral("5"));
+    }
+
+    // A list registered to be read in parts shows what the same query read whole shows, step
+    // by step: letters typed and erased in both options, a sort, a row far down accepted,
+    // the box emptied after another workstation saved.
+    void listaEnPartesComoLaEntera() {
+        const QStringList nombres{"San Martín",  "santa rosa", "Ñorquincó",  "ñandú", "Río Cuarto",
+                                  "rio Tercero", "SAN JUSTO",  "Sáenz Peña", "Salta", "Zárate"};
+        for (int i = 0; i < 600; ++i)
+            Localidad(10 + i * 7 % 600, nombres[i % nombres.size()] + QStringLiteral(" %1").arg(i % 13));
+        const ConsultaPorPartes partes{QStringLiteral("IdLocalidad AS Codigo, Descripcion AS Nombre"),
+                                       QStringLiteral("Localidades"),
+                                       QStringLiteral("IdLocalidad <> 0"),
+                                       QStringLiteral("Descripcion, IdLocalidad"),
+                                       {{QStringLiteral("Nombre"), QStringLiteral("Descripcion")}},
+                                       QStringLiteral("IdLocalidad = 0")};
+        EntradasVariable();
+        ConsultaBusqueda = RegistraPorPartes(partes);
+        frmBuscarVariable enPartes;
+        ConsultaBusqueda = partes.Texto() + QLatin1Char(' '); // the same query, read whole
+        frmBuscarVariable entera;
+        QVERIFY(enPartes.DG2->model()->rowCount() > 0);
+        auto igual = [&](const char* paso) {
+            QVERIFY2(enPartes.lbltotal->text() == entera.lbltotal->text(), paso);
+            QVERIFY2(Columna(enPartes.DG2, 0) == Columna(entera.DG2, 0), paso);
+            QVERIFY2(Columna(enPartes.DG2, 1) == Columna(entera.DG2, 1), paso);
+            QVERIFY2(enPartes.txtFields_1->palette().color(QPalette::Base) ==
+                         entera.txtFields_1->palette().color(QPalette::Base),
+                     paso);
+        };
+        igual("abierta");
+        for (const bool cualquierParte : {true, false}) {
+            for (frmBuscarVariable* d : {&enPartes, &entera})
+                (cualquierParte ? d->Option2 : d->Option1)->setChecked(true);
+            for (const QString& t :
+                 {QStringLiteral("s"), QStringLiteral("SA"), QStringLiteral("san "), QStringLiteral("san j"),
+                  QStringLiteral("ñ"), QStringLiteral("Ñ"), QStringLiteral("rí"), QStringLiteral("ri"),
+                  QStringLiteral("1"), QStringLiteral("zz"), QString()}) {
+                for (frmBuscarVariable* d : {&enPartes, &entera})
+                    d->txtFields_1->setText(t);
+                igual(qPrintable(t));
+            }
+        }
+        for (frmBuscarVariable* d : {&enPartes, &entera})
+            Prueba::Teclea(d->txtFields_1, QStringLiteral("sá"));
+        igual("tecleado");
+        for (frmBuscarVariable* d : {&enPartes, &entera}) {
+            d->txtFields_1->clear();
+            d->DG2->setCurrentIndex(d->DG2->model()->index(444, 1));
+        }
+        enPartes.cmdAceptar_Click();
+        const QString elegido = CodigoElegido;
+        entera.cmdAceptar_Click();
+        QCOMPARE(elegido, CodigoElegido);
+        QVERIFY(elegido != QLatin1String("0"));
+    }
+
+    void listaEnPartesOrdenadaYReleida() {
+        for (int i = 0; i < 300; ++i)
+            Localidad(10 + i, QStringLiteral("Villa %1").arg(i % 37));
+        const ConsultaPorPartes partes{QStringLiteral("IdLocalidad AS Codigo, Descripcion AS Nombre"),
+                                       QStringLiteral("Localidades"),
+                                       QStringLiteral("IdLocalidad <> 0"),
+                                       QStringLiteral("Descripcion, IdLocalidad"),
+                                       {{QStringLiteral("Nombre"), QStringLiteral("Descripcion")}}};
+        EntradasVariable();
+        ConsultaBusqueda = RegistraPorPartes(partes);
+        frmBuscarVariable enPartes;
+        ConsultaBusqueda = partes.Texto() + QLatin1Char(' ');
+        frmBuscarVariable entera;
+        for (frmBuscarVariable* d : {&enPartes, &entera}) {
+            d->txtFields_1->setText(QStringLiteral("villa 1"));
+            frmBuscarVariable::ReiniciaOrden();                 // each dialog's first click: ascending
+            emit d->DG2->horizontalHeader()->sectionClicked(0); // by code
+        }
+        QCOMPARE(Columna(enPartes.DG2, 0), Columna(entera.DG2, 0));
+        QCOMPARE(enPartes.lbltotal->text(), entera.lbltotal->text());
+        {
+            QSqlDatabase otra = Prueba::AbreOtraConexion(*entorno_, QStringLiteral("otra"));
+            QVERIFY(otra.isOpen());
+            QVERIFY(QSqlQuery(otra).exec(QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, "
+                                                        "CodPostal) VALUES (9000, 'Villa 1 Nueva', 1)")));
+            otra.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("otra"));
+        for (frmBuscarVariable* d : {&enPartes, &entera})
+            d->txtFields_1->setText(QStringLiteral(" "));
+        QCOMPARE(enPartes.lbltotal->text(), QStringLiteral("306"));
+        QCOMPARE(Columna(enPartes.DG2, 0), Columna(entera.DG2, 0));
+        QCOMPARE(Columna(enPartes.DG2, 0).first(), QStringLiteral("1")); // the sort by code stays
     }
 
     void consultaErradaSeMuestraYNoTermina() {
