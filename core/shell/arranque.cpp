@@ -3,6 +3,7 @@
 #include "core/platform/fuentes.h"
 #include "core/platform/idioma.h"
 #include "core/platform/programa.h"
+#include "core/screens/desplegables.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmsplash.h"
 
@@ -19,6 +20,7 @@ void PreparaAplicacion(int edicion, const QString& version) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     AplicaLocaleRegional();
     AplicaFuentes();
+    PreparaDesplegables();
     CargaTraduccionQt();
 }
 

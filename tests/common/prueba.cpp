@@ -12,6 +12,7 @@
 #include "core/reports/composicion.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
+#include "core/screens/desplegables.h"
 #include "core/shell/chequea.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,8 +132,9 @@ bool EnMariaDB() {
 }
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
-    // The screens are drawn with the program's fonts.
+    // The screens are drawn with the program's fonts and pick lists.
     ModZelt::AplicaFuentes();
+    ModZelt::PreparaDesplegables();
     Ventanas::DescargaTodas();
     ModZelt::LiberaConexion();
     ModZelt::ReiniciaEstado();
