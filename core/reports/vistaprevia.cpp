@@ -1,5 +1,6 @@
 #include "core/reports/vistaprevia.h"
 #include "core/base/mensajes.h"
+#include "core/platform/dialogoarchivos.h"
 #include "core/reports/dibujo.h"
 #include <QAction>
 #include <QApplication>
@@ -289,6 +290,7 @@ void VistaPrevia::cmdGuardarPdf_Click() {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDefaultSuffix(QStringLiteral("pdf"));
         dialogo.selectFile(NombrePdf(titulo_));
+        ModZelt::PreparaDialogoArchivos(&dialogo);
         // The name as accepted: the dialog's own view may still change after that.
         QString ruta;
         connect(&dialogo, &QFileDialog::fileSelected, this, [&ruta](const QString& f) { ruta = f; });
