@@ -427,9 +427,16 @@ void frmTurnosNuevo::cboPro_Click(int) {
                 Flex->TextMatrix(r, 1, inicio + QStringLiteral(" a ") + fin);
                 Flex->TextMatrix(r, 2, consultorio);
             }
-            // Weekday names and times show whole in the workstation's font.
+            // Weekday names and times show whole in the workstation's font; the office takes
+            // the room left and wraps in its row when longer.
             for (int c = 0; c < 2; ++c)
                 EnsanchaATextos(Flex, c);
+            const int libre = Flex->width() - 2 * Flex->frameWidth() - Flex->columnWidth(0) -
+                              Flex->columnWidth(1) -
+                              Flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Flex);
+            Flex->setColumnWidth(2, std::max(Flex->columnWidth(2), libre));
+            for (int f = 1; f <= r; ++f)
+                Flex->RowHeightTexto(f, 2, -1);
             Flex->Redraw(true);
             RsHorariosDia->Cierra();
         }
