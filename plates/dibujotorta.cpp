@@ -5,7 +5,6 @@
 #include "core/shell/dibujos.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QSaveFile>
 #include <QTextOption>
@@ -20,7 +19,7 @@ QImage ImagenEnBlanco(const QSize& tamano) {
 }
 
 QVector<EntradaLeyenda> DisposicionLeyenda(const QStringList& descripciones, const QFont& fuente, int ancho) {
-    const QFontMetrics medida(fuente);
+    const int linea = ModZelt::AltoLineaTexto(fuente);
     QVector<EntradaLeyenda> r;
     r.reserve(descripciones.size());
     int bajada = 0;
@@ -28,9 +27,8 @@ QVector<EntradaLeyenda> DisposicionLeyenda(const QStringList& descripciones, con
         const QPoint origen = TextoLeyenda(i) + QPoint(0, bajada);
         const int sitio = std::max(1, ancho - origen.x());
         const int lineas = ModZelt::LineasTexto(descripciones[i], fuente, sitio);
-        r.append({CajaLeyenda(i).translated(0, bajada),
-                  QRect(origen, QSize(sitio, lineas * medida.lineSpacing()))});
-        bajada += (lineas - 1) * medida.lineSpacing();
+        r.append({CajaLeyenda(i).translated(0, bajada), QRect(origen, QSize(sitio, lineas * linea))});
+        bajada += (lineas - 1) * linea;
     }
     return r;
 }

@@ -79,7 +79,7 @@ int AltoFilaEnvuelta(const QTableView* lista, int fila) {
         const QString texto = m->index(fila, c, lista->rootIndex()).data(Qt::DisplayRole).toString();
         if (!texto.isEmpty()) lineas = std::max(lineas, LineasCelda(lista, c, texto));
     }
-    const int pide = base + (lineas - 1) * lista->fontMetrics().lineSpacing();
+    const int pide = base + (lineas - 1) * AltoLineaTexto(lista->font());
     return std::max(base, std::min(pide, lista->viewport()->height()));
 }
 

@@ -53,13 +53,22 @@ int AnchoTexto(const QPlainTextEdit* caja) {
     return std::max(1, ancho - 2 * margen);
 }
 
+int AltoLineaTexto(const QFont& fuente) {
+    QTextLayout disposicion(QStringLiteral("Xg"), fuente);
+    disposicion.beginLayout();
+    QTextLine linea = disposicion.createLine();
+    linea.setLineWidth(1000); // a line is laid out, and has its height, once it has a width
+    disposicion.endLayout();
+    return static_cast<int>(std::ceil(linea.height()));
+}
+
 int LineasCelda(const QTableView* grilla, int columna, const QString& texto) {
     return LineasTexto(texto, grilla->font(), grilla->columnWidth(columna) - MargenesCelda(grilla));
 }
 
 int AltoFilaCelda(const QTableView* grilla, int columna, const QString& texto, int twipsFila) {
     const int lineas = LineasCelda(grilla, columna, texto);
-    return twipsFila + static_cast<int>(Twips((lineas - 1) * grilla->fontMetrics().lineSpacing()));
+    return twipsFila + static_cast<int>(Twips((lineas - 1) * AltoLineaTexto(grilla->font())));
 }
 
 int AltoTexto(const QString& texto, const QFont& fuente, int ancho, int twipsPorLinea) {

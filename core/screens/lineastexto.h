@@ -19,11 +19,14 @@ int LineasTexto(const QString& texto, const QFont& fuente, int ancho);
 // (32,767 twips, a signed 16-bit number), so a longer text stays readable by scrolling.
 int AltoTexto(const QString& texto, const QFont& fuente, int ancho, int twipsPorLinea);
 
+// The height in pixels of one laid-out line of text in the font, as a wrapped text draws
+// it (whole pixels, which may exceed the font's line spacing).
+int AltoLineaTexto(const QFont& fuente);
 // The lines 'texto' takes wrapped in a grid's cell of 'columna': the grid's font, the
 // column's width less the cell's margins.
 int LineasCelda(const QTableView* grilla, int columna, const QString& texto);
 // The height in twips of a grid row whose cell in 'columna' shows 'texto' wrapped in the
-// cell: 'twipsFila' for the first line and the font's line spacing for each further one.
+// cell: 'twipsFila' for the first line and AltoLineaTexto for each further one.
 // Grids that show long names in a narrow column size their rows with it, so no name is
 // shortened.
 int AltoFilaCelda(const QTableView* grilla, int columna, const QString& texto, int twipsFila);

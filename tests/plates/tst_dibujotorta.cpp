@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
@@ -154,7 +155,7 @@ class TstDibujoTorta : public QObject {
         QImage leyenda = ImagenEnBlanco(kAreaLeyenda);
         QFont fuente(QStringLiteral("Liberation Sans"));
         fuente.setPointSizeF(8.25);
-        const int linea = QFontMetrics(fuente).lineSpacing();
+        const int linea = ModZelt::AltoLineaTexto(fuente);
         const QVector<EntradaLeyenda> e =
             DisposicionLeyenda({lista[0].Descripcion, lista[1].Descripcion}, fuente, kAreaLeyenda.width());
         const int lineas = e[0].texto.height() / linea;
@@ -200,8 +201,22 @@ class TstDibujoTorta : public QObject {
         const QRect area(QPoint(0, 0), kAreaLeyenda);
         for (int i = 0; i < e.size(); ++i) {
             QVERIFY2(area.contains(e[i].caja) && area.contains(e[i].texto), qPrintable(nombres[i]));
+            // The painter's own wrapping, with room below: no writing falls below the entry's
+            // rectangle, so nothing of it is cut.
+            QImage libre(QSize(e[i].texto.width(), 200), QImage::Format_RGB32);
+            libre.fill(Qt::white);
+            {
+                QPainter p(&libre);
+                p.setFont(fuente);
+                QTextOption opcion(Qt::AlignLeft | Qt::AlignTop);
+                opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                p.drawText(QRectF(libre.rect()), nombres[i], opcion);
+            }
+            for (int y = e[i].texto.height(); y < libre.height(); ++y)
+                for (int x = 0; x < libre.width(); ++x)
+                    QVERIFY2(qGray(libre.pixel(x, y)) > 200, qPrintable(nombres[i]));
             const int lineas = ModZelt::LineasTexto(nombres[i], fuente, e[i].texto.width());
-            QCOMPARE(e[i].texto.height(), lineas * QFontMetrics(fuente).lineSpacing());
+            QCOMPARE(e[i].texto.height(), lineas * ModZelt::AltoLineaTexto(fuente));
             QVERIFY(e[i].texto.left() > e[i].caja.right());
             if (i > 0) QVERIFY2(e[i].caja.top() > e[i - 1].texto.bottom(), qPrintable(nombres[i]));
         }
