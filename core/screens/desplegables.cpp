@@ -23,11 +23,16 @@ void VigilaCaja(QComboBox* c, QLineEdit* caja) {
     alPrincipio();
 }
 
-// A pick selects the whole text, as Qt does, but from its end back to its start, so the
-// start shows and typing still replaces it.
+// After a pick the box shows the entry's start: a whole text Qt selected stays selected,
+// from its end back to its start, so typing still replaces it.
 void VigilaEleccion(QComboBox* c) {
     QObject::connect(c, &QComboBox::activated, c, [c] {
-        if (QLineEdit* caja = c->lineEdit()) caja->setSelection(caja->text().size(), -caja->text().size());
+        QLineEdit* caja = c->lineEdit();
+        if (!caja) return;
+        if (caja->hasSelectedText() && caja->selectedText() == caja->text())
+            caja->setSelection(caja->text().size(), -caja->text().size());
+        else
+            caja->setCursorPosition(0);
     });
 }
 

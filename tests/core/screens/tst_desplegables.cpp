@@ -4,6 +4,7 @@
 #include "core/platform/fuentes.h"
 #include "core/screens/desplegables.h"
 #include "tests/common/disposicion.h"
+#include "tests/common/prueba.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -111,8 +112,8 @@ class TestDesplegables : public QObject {
         QCOMPARE(lista_->currentText(), Largo);
     }
 
-    // A pick from the dropped-down list shows the entry's start, the whole text selected so
-    // that typing replaces it.
+    // A pick from the dropped-down list shows the entry's start, the list keeping the focus;
+    // a whole text selected stays selected, from its end back to its start.
     void eleccionMuestraElPrincipio() {
         Arma(true, {QStringLiteral("Córdoba"), Largo});
         lista_->setFocus(Qt::MouseFocusReason);
@@ -124,6 +125,9 @@ class TestDesplegables : public QObject {
         QTRY_VERIFY(!Desplegada()->isVisible());
         QCOMPARE(lista_->currentText(), Largo);
         QVERIFY(lista_->hasFocus());
+        QVERIFY(Prueba::PrincipioVisible(lista_->lineEdit()));
+        lista_->lineEdit()->selectAll();
+        Prueba::Elige(lista_, 1);
         QCOMPARE(lista_->lineEdit()->selectedText(), Largo);
         QVERIFY(Prueba::PrincipioVisible(lista_->lineEdit()));
     }
