@@ -302,9 +302,20 @@ inline QStringList NumerosCortados(QTableView* g) {
     return r;
 }
 
+// A text as shown with its shortcut letter underlined: the single '&' gone, "&&" one '&'.
+inline QString SinAtajo(const QString& texto) {
+    QString r;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (texto[i] == QLatin1Char('&') && i + 1 < texto.size()) ++i;
+        r += texto[i];
+    }
+    return r;
+}
+
 // What a window as drawn shows cut: a caption, a button's or a choice's text, the text a
-// list box shows, a number in a box, a grid's number or column title. Empty when every
-// text fits its place.
+// closed pick list shows (a list that takes typing must at least show its start), a number
+// in a box, a grid's number or column title, a text of a list or grid (an open drop-down
+// list among them) drawn shortened with "…". Empty when every text fits its place.
 inline QStringList TextosCortados(QWidget* ventana) {
     QStringList r;
     const auto cortado = [&](QWidget* w, const QString& texto, int mide, int sitio) {
@@ -329,7 +340,9 @@ inline QStringList TextosCortados(QWidget* ventana) {
             }
             int sitio = l->contentsRect().width() - 2 * l->margin();
             if (l->indent() > 0) sitio -= l->indent();
-            for (const QString& linea : l->text().split(QLatin1Char('\n')))
+            // A caption with a buddy shows its '&' as the underlined shortcut letter.
+            const QString texto = l->buddy() ? SinAtajo(l->text()) : l->text();
+            for (const QString& linea : texto.split(QLatin1Char('\n')))
                 cortado(l, linea, l->fontMetrics().horizontalAdvance(linea), sitio);
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             const QString texto = QString(b->text()).remove(QLatin1Char('&'));
@@ -355,11 +368,15 @@ inline QStringList TextosCortados(QWidget* ventana) {
             const QRect campo =
                 c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
             cortado(c, c->currentText(), c->fontMetrics().horizontalAdvance(c->currentText()), campo.width());
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable() && c->lineEdit()) {
+            if (!PrincipioVisible(c->lineEdit()))
+                r << QStringLiteral("%1: \"%2\" no muestra su principio")
+                         .arg(c->objectName(), c->currentText());
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && ModZelt::EsTextoNumero(e->text())) {
             const QString falla = CajaCompleta(e);
             if (!falla.isEmpty()) r << falla;
         } else if (auto* g = qobject_cast<QTableView*>(w); g && g->model()) {
-            r << NumerosCortados(g);
+            r << NumerosCortados(g) << TextosElididos(g);
             const QHeaderView* h = g->horizontalHeader();
             if (!h->isVisible()) continue;
             for (int c = 0; c < g->model()->columnCount(); ++c) {
@@ -373,6 +390,8 @@ inline QStringList TextosCortados(QWidget* ventana) {
                     cortado(g, titulo, h->fontMetrics().horizontalAdvance(titulo) + 2 * margen,
                             h->sectionSize(c));
             }
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            r << TextosElididos(v);
         }
     }
     return r;
