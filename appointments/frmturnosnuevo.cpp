@@ -99,15 +99,19 @@ void Colorea(QWidget* w, const QColor& texto, const QColor& fondo = QColor()) {
     w->setPalette(p);
 }
 
-// Widens a column, never narrows it, so that its longest text shows whole.
-void EnsanchaATextos(FlexGrid* g, int columna) {
+// Widens a column, never narrows it, so that its longest text (or, for a text that wraps,
+// its longest word) shows whole.
+void EnsanchaATextos(FlexGrid* g, int columna, bool porPalabra = false) {
     int ancho = g->columnWidth(columna);
     // The style's text margins, the grid line, and the fraction of a pixel the text's own
     // layout may take beyond its rounded width.
     const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 3;
     const QFontMetricsF medida(g->font());
-    for (int f = 1; f < g->Rows(); ++f)
-        ancho = std::max(ancho, int(std::ceil(medida.horizontalAdvance(g->TextMatrix(f, columna)))) + margen);
+    for (int f = 1; f < g->Rows(); ++f) {
+        const QString texto = g->TextMatrix(f, columna);
+        for (const QString& parte : porPalabra ? texto.split(QLatin1Char(' ')) : QStringList{texto})
+            ancho = std::max(ancho, int(std::ceil(medida.horizontalAdvance(parte))) + margen);
+    }
     g->setColumnWidth(columna, ancho);
 }
 
@@ -427,9 +431,17 @@ void frmTurnosNuevo::cboPro_Click(int) {
                 Flex->TextMatrix(r, 1, inicio + QStringLiteral(" a ") + fin);
                 Flex->TextMatrix(r, 2, consultorio);
             }
-            // Weekday names and times show whole in the workstation's font.
+            // Weekday names and times show whole in the workstation's font; the office takes
+            // the room left and wraps in its row when longer, each of its words whole.
             for (int c = 0; c < 2; ++c)
                 EnsanchaATextos(Flex, c);
+            const int libre = Flex->width() - 2 * Flex->frameWidth() - Flex->columnWidth(0) -
+                              Flex->columnWidth(1) -
+                              Flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Flex);
+            Flex->setColumnWidth(2, std::max(Flex->columnWidth(2), libre));
+            EnsanchaATextos(Flex, 2, true);
+            for (int f = 1; f <= r; ++f)
+                Flex->RowHeightTexto(f, 2, -1);
             Flex->Redraw(true);
             RsHorariosDia->Cierra();
         }

@@ -17,11 +17,13 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 
 using namespace ModZelt;
@@ -378,6 +380,17 @@ void frmPersonasAP::CargaListaLaboratorio() {
     RsLaboratorio = AbreRecordset(Laboratorio::ConsultaHojas(), {Paciente()});
     ModeloLaboratorio->EstableceRecordset(RsLaboratorio);
     AplicaColumnas(DG2, ModeloLaboratorio, RsLaboratorio, ColumnasLaboratorio);
+    // The room the columns leave goes to the two long texts, so that they wrap in fewer
+    // lines and each row's whole texts fit the list.
+    const int valores = RsLaboratorio->IndiceCampo(QStringLiteral("ValoresAnormales"));
+    const int notas = RsLaboratorio->IndiceCampo(QStringLiteral("Descripcion"));
+    if (valores < 0 || notas < 0) return;
+    const int filas = DG2->verticalHeader()->isHidden() ? 0 : DG2->verticalHeader()->sizeHint().width();
+    const int libre = DG2->width() - 2 * DG2->frameWidth() - filas - DG2->horizontalHeader()->length() -
+                      DG2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DG2);
+    if (libre <= 1) return;
+    DG2->setColumnWidth(valores, DG2->columnWidth(valores) + libre / 2);
+    DG2->setColumnWidth(notas, DG2->columnWidth(notas) + libre - libre / 2 - 1);
 }
 
 void frmPersonasAP::RefrescaListaLaboratorio() {

@@ -67,7 +67,7 @@ void LlenaNutrientes(FlexGrid* g, const QVector<QStringList>& filas) {
         const int fila = i + 1;
         for (int c = 0; c < filas[i].size(); ++c)
             g->TextMatrix(fila, c, filas[i][c]);
-        g->RowHeight(fila, AltoFila);
+        g->RowHeightTexto(fila, cnDescripcion, AltoFila);
         if (filas[i][cnId].isEmpty()) continue;
         g->Row(fila);
         PintaFila(fila, cnDescripcion, g);
@@ -261,9 +261,13 @@ std::array<QCheckBox*, 3> ArmaCajasGrupos(QWidget* padre, int x, int y,
 
 void MuestraGrupo(FlexGrid* FlexCom, QCheckBox* caja) {
     const QString tag = caja->property("Tag").toString();
-    const int alto = caja->isChecked() ? AltoFila : 0;
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        if (FlexCom->TextMatrix(f, cnGrupo) == tag) FlexCom->RowHeight(f, alto);
+    for (int f = 1; f < FlexCom->Rows(); ++f) {
+        if (FlexCom->TextMatrix(f, cnGrupo) != tag) continue;
+        if (caja->isChecked())
+            FlexCom->RowHeightTexto(f, cnDescripcion, AltoFila);
+        else
+            FlexCom->RowHeight(f, 0);
+    }
 }
 
 EntradaAlimento::EntradaAlimento(QWidget* padre, int x, int y, int fin, bool limpiaSinAlimento,

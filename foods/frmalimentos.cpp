@@ -9,10 +9,8 @@
 #include "core/screens/editorcelda.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
-#include "core/screens/lineastexto.h"
 #include "core/screens/listacodigos.h"
 #include "core/screens/listas.h"
-#include "core/screens/numeroscompletos.h"
 #include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
 #include "core/shell/frmbuscarvariable.h"
@@ -517,7 +515,7 @@ void frmAlimentos::FormaGrillaComponentes() {
         const QColor color = (fila % 2 != 0) ? ColorFondoVentana() : ColorFranja;
         for (int c = 0; c < 4; ++c)
             FlexCom->EstableceFondo(fila, c, color);
-        FlexCom->RowHeight(fila, AltoFila(fila));
+        FlexCom->RowHeightTexto(fila, 1, kAltoFila);
         filaDeComponente_.insert(id, fila);
     }
     FlexCom->Redraw(true);
@@ -548,15 +546,13 @@ void frmAlimentos::MuestraValores(const RsPtr& valores) {
 
 void frmAlimentos::MuestraGrupoIngesta(QCheckBox* caja) {
     const QString tag = caja->property("Tag").toString();
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        if (FlexCom->TextMatrix(f, 3) == tag) FlexCom->RowHeight(f, caja->isChecked() ? AltoFila(f) : 0);
-}
-
-// Twips of a shown row: one line, and a line more for each further line its name wraps onto.
-int frmAlimentos::AltoFila(int fila) const {
-    const int lineas = LineasTexto(FlexCom->TextMatrix(fila, 1), FlexCom->font(),
-                                   FlexCom->columnWidth(1) - MargenesCelda(FlexCom));
-    return kAltoFila + static_cast<int>(Twips((lineas - 1) * FlexCom->fontMetrics().lineSpacing()));
+    for (int f = 1; f < FlexCom->Rows(); ++f) {
+        if (FlexCom->TextMatrix(f, 3) != tag) continue;
+        if (caja->isChecked())
+            FlexCom->RowHeightTexto(f, 1, kAltoFila);
+        else
+            FlexCom->RowHeight(f, 0);
+    }
 }
 
 // Every grid row, hidden ones included; an open editor is committed first, so the save

@@ -72,7 +72,6 @@ class frmAlimentos : public FormularioABM {
     void FormaGrillaComponentes();
     void CargaValoresComponentes(const QString& codigo);
     void MuestraGrupoIngesta(QCheckBox* caja);
-    int AltoFila(int fila) const;
     void TraeDatosAlimento(const QString& codigo);
     QVector<Alimentos::ValorComponente> ValoresGrilla();
     void lblComp_Click();

@@ -133,7 +133,7 @@ void frmAlimentosComponentes::Form_Load() {
         FlexCom->TextMatrix(fila, 3, rs->Texto(QStringLiteral("IdGrupoIngesta")));
         FlexCom->Row(fila);
         PintaFila(fila, 0, FlexCom);
-        FlexCom->RowHeight(fila, AltoFila);
+        FlexCom->RowHeightTexto(fila, 1, AltoFila);
     }
     FlexCom->Row(1);
     FlexCom->Redraw(true);
@@ -141,9 +141,13 @@ void frmAlimentosComponentes::Form_Load() {
 
 void frmAlimentosComponentes::MuestraGrupoIngesta(QCheckBox* caja) {
     const QString tag = caja->property("Tag").toString();
-    const int alto = caja->isChecked() ? AltoFila : 0;
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        if (FlexCom->TextMatrix(f, 3) == tag) FlexCom->RowHeight(f, alto);
+    for (int f = 1; f < FlexCom->Rows(); ++f) {
+        if (FlexCom->TextMatrix(f, 3) != tag) continue;
+        if (caja->isChecked())
+            FlexCom->RowHeightTexto(f, 1, AltoFila);
+        else
+            FlexCom->RowHeight(f, 0);
+    }
 }
 
 void frmAlimentosComponentes::cmdAceptar_Click() {

@@ -8,6 +8,7 @@
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
 #include "core/database/historial.h"
+#include "core/platform/dialogoarchivos.h"
 #include "core/platform/programa.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
@@ -769,9 +770,12 @@ void frmPersonas::cmdImprimir_Click() {
 
 void frmPersonas::Command2_Click() {
     Protege([this] {
-        const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Fotografía"),
-                                                          RutaPrograma(QStringLiteral("Imagenes")),
-                                                          QStringLiteral("Todos los archivos (*)"));
+        QFileDialog dialogo(this, QStringLiteral("Fotografía"), RutaPrograma(QStringLiteral("Imagenes")),
+                            QStringLiteral("Todos los archivos (*)"));
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        PreparaDialogoArchivos(&dialogo);
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+        const QString ruta = dialogo.selectedFiles().constFirst();
         if (ruta.isEmpty()) return;
         PoneCaja(kFoto, ruta);
         const QString error = MuestraFoto(ruta);

@@ -1,11 +1,14 @@
 #include "plates/dibujotorta.h"
 
 #include "core/base/error.h"
+#include "core/screens/lineastexto.h"
 #include "core/shell/dibujos.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QSaveFile>
+#include <QTextOption>
+#include <algorithm>
 
 namespace Torta {
 
@@ -15,17 +18,36 @@ QImage ImagenEnBlanco(const QSize& tamano) {
     return img;
 }
 
+QVector<EntradaLeyenda> DisposicionLeyenda(const QStringList& descripciones, const QFont& fuente, int ancho) {
+    const int linea = ModZelt::AltoLineaTexto(fuente);
+    QVector<EntradaLeyenda> r;
+    r.reserve(descripciones.size());
+    int bajada = 0;
+    for (int i = 0; i < descripciones.size(); ++i) {
+        const QPoint origen = TextoLeyenda(i) + QPoint(0, bajada);
+        const int sitio = std::max(1, ancho - origen.x());
+        const int lineas = ModZelt::LineasTexto(descripciones[i], fuente, sitio);
+        r.append({CajaLeyenda(i).translated(0, bajada), QRect(origen, QSize(sitio, lineas * linea))});
+        bajada += (lineas - 1) * linea;
+    }
+    return r;
+}
+
 void DibujaLeyenda(QImage& leyenda, const QVector<SectorTorta>& sectores, const QFont& fuente) {
     leyenda.fill(Qt::white);
+    QStringList descripciones;
+    for (const SectorTorta& s : sectores)
+        descripciones << s.Descripcion;
+    const QVector<EntradaLeyenda> entradas = DisposicionLeyenda(descripciones, fuente, leyenda.width());
     QPainter p(&leyenda);
     p.setFont(fuente);
-    const int alto = p.fontMetrics().height();
+    p.setPen(Qt::black);
+    // Wrapped as LineasTexto counts the lines.
+    QTextOption opcion(Qt::AlignLeft | Qt::AlignTop);
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (int i = 0; i < sectores.size(); ++i) {
-        p.fillRect(CajaLeyenda(i), Dibujos::ColorVB(sectores[i].Color));
-        const QPoint origen = TextoLeyenda(i);
-        p.setPen(Qt::black);
-        p.drawText(QRect(origen, QSize(leyenda.width() - origen.x(), alto)),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, sectores[i].Descripcion);
+        p.fillRect(entradas[i].caja, Dibujos::ColorVB(sectores[i].Color));
+        p.drawText(QRectF(entradas[i].texto), descripciones[i], opcion);
     }
 }
 

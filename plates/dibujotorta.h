@@ -3,8 +3,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The plate diagram drawn into memory bitmaps and saved as a bitmap file, without a window.
@@ -17,8 +19,18 @@ inline constexpr QSize kAreaLeyenda(89, 289);
 // A white bitmap of that size (RGB32).
 QImage ImagenEnBlanco(const QSize& tamano);
 
+// Where legend entry i shows: its filled square and the rectangle its description takes.
+struct EntradaLeyenda {
+    QRect caja;
+    QRect texto;
+};
+// The legend's entries for these descriptions in a legend of that width: a description
+// wraps in the width right of its square (at word boundaries, a longer word anywhere) and
+// the entries below move down by its further lines, so each shows whole; entries of one
+// line stand where CajaLeyenda and TextoLeyenda put them.
+QVector<EntradaLeyenda> DisposicionLeyenda(const QStringList& descripciones, const QFont& fuente, int ancho);
 // The legend: the area cleared to white, then for each slice its filled square and its
-// description beside it (cut at the right edge), in the given font.
+// description beside it, as DisposicionLeyenda lays them out, in the given font.
 void DibujaLeyenda(QImage& leyenda, const QVector<SectorTorta>& sectores, const QFont& fuente);
 // The pie with its rim, without antialiasing: the slices' percentages become their shares
 // of 100; the area is cleared to white and the twelve darker layers of the rim are drawn

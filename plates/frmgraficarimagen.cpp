@@ -78,8 +78,8 @@ frmGraficarImagen::frmGraficarImagen(QWidget* parent)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PintaFondo(Picture1, Qt::white);
     Picture1->setPixmap(QPixmap::fromImage(imagen_));
-    // The legend lies in front of the pie area's right margin.
-    picLabel = new QLabel(Picture1);
+    // The legend, in front of the pie area's right margin.
+    picLabel = new QLabel(Frame1);
     picLabel->setObjectName(QStringLiteral("picLabel"));
     picLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PintaFondo(picLabel, Qt::white);
@@ -148,8 +148,11 @@ void frmGraficarImagen::Dispone() {
     lblCodigo->setGeometry(Px(120), Px(240), Px(1695), Px(285));
     txtNombre->setGeometry(Px(1920), Px(240), Px(3495), Px(285));
     XpBs1->setGeometry(Px(9000 + kMas), Px(240), Px(735), Px(375));
-    Picture1->setGeometry(QRect(QPoint(Px(120), Px(720)), Torta::kAreaTorta));
-    picLabel->setGeometry(QRect(QPoint(Px(4080 - 120), 0), Torta::kAreaLeyenda));
+    // The legend covers the drawing's right margin and reaches past it: the drawing shows
+    // up to the legend, which shows whole beside it.
+    picLabel->setGeometry(QRect(QPoint(Px(4080), Px(720)), Torta::kAreaLeyenda));
+    Picture1->setGeometry(
+        QRect(QPoint(Px(120), Px(720)), QSize(picLabel->x() - Px(120), Torta::kAreaTorta.height())));
     FlexCom->setGeometry(Px(5520), Px(720), Px(4215 + kMas), Px(2535));
     Label3->setGeometry(Px(5520), Px(3360), Px(2535 + kMas), Px(285));
     txtTotal->setGeometry(Px(8160 + kMas), Px(3360), Px(735), Px(285));

@@ -8,6 +8,7 @@
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
 #include "core/database/recordsetmodel.h"
+#include "core/platform/dialogoarchivos.h"
 #include "core/platform/programa.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
@@ -350,6 +351,7 @@ QString frmGraficarPlato::EligeArchivo() {
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name typed is returned, so a missing one gets the screen's own message.
     dialogo.setFileMode(QFileDialog::AnyFile);
+    PreparaDialogoArchivos(&dialogo);
     QString ruta;
     connect(&dialogo, &QFileDialog::fileSelected, this, [&ruta](const QString& f) { ruta = f; });
     if (dialogo.exec() != QDialog::Accepted) return {};

@@ -1,5 +1,6 @@
 #include "core/reports/vistaprevia.h"
 #include "core/base/mensajes.h"
+#include "core/platform/dialogoarchivos.h"
 #include "core/reports/dibujo.h"
 #include <QAction>
 #include <QApplication>
@@ -306,6 +307,7 @@ QString EligeArchivoPdf(const QString& titulo, QWidget* padre) {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(QStringLiteral("pdf"));
     dialogo.selectFile(VistaPrevia::NombrePdf(titulo));
+    ModZelt::PreparaDialogoArchivos(&dialogo);
     // The name as accepted: the dialog's own view may still change after that.
     QString ruta;
     QObject::connect(&dialogo, &QFileDialog::fileSelected, &dialogo, [&ruta](const QString& f) { ruta = f; });

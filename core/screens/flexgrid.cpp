@@ -1,5 +1,7 @@
 #include "core/screens/flexgrid.h"
 
+#include "core/screens/lineastexto.h"
+
 #include "core/base/error.h"
 #include "core/screens/numeroscompletos.h"
 
@@ -349,6 +351,11 @@ void FlexGrid::RowHeight(int fila, int twips) {
     }
     setRowHidden(fq, false);
     setRowHeight(fq, twips < 0 ? altoFila_ : Pixeles(twips));
+}
+
+void FlexGrid::RowHeightTexto(int fila, int columna, int twips) {
+    const int una = twips < 0 ? static_cast<int>(altoFila_ * TwipsPorPixel) : twips;
+    RowHeight(fila, ModZelt::AltoFilaCelda(this, columna, TextMatrix(fila, columna), una));
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int columna) const {

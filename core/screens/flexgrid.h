@@ -47,6 +47,10 @@ class FlexGrid : public QTableWidget {
     void ColWidth(int columna, int twips);
     int RowHeight(int fila) const;
     void RowHeight(int fila, int twips);
+    // The row as high as the text of its cell in 'columna' wraps in the cell: 'twips' for
+    // one line (-1: the grid's own row height) and the font's line spacing for each further
+    // one.
+    void RowHeightTexto(int fila, int columna, int twips);
     Qt::Alignment ColAlignment(int columna) const;
     void ColAlignment(int columna, Qt::Alignment a);
 

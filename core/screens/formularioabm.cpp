@@ -13,6 +13,7 @@
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
 #include "core/screens/escala.h"
+#include "core/screens/filasenvueltas.h"
 #include "core/screens/listas.h"
 #include "core/screens/numeroscompletos.h"
 #include "core/screens/ubica.h"
@@ -354,8 +355,9 @@ QTableView* FormularioABM::CreaLista(QWidget* padre, const QString& nombre, Reco
     lista->horizontalHeader()->setSectionsMovable(false);
     modelo = new RecordsetModel(lista);
     lista->setModel(modelo);
-    // A number is never elided: its column widens instead.
+    // A number is never elided: its column widens instead; a text wraps in its row.
     NumerosCompletos(lista);
+    FilasEnvueltas(lista);
     return lista;
 }
 

@@ -1,10 +1,14 @@
 #include "core/screens/lineastexto.h"
 
+#include "core/screens/escala.h"
+#include "core/screens/numeroscompletos.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -47,6 +51,24 @@ int AnchoTexto(const QPlainTextEdit* caja) {
         ancho -= caja->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, caja);
     const int margen = static_cast<int>(std::ceil(caja->document()->documentMargin()));
     return std::max(1, ancho - 2 * margen);
+}
+
+int AltoLineaTexto(const QFont& fuente) {
+    QTextLayout disposicion(QStringLiteral("Xg"), fuente);
+    disposicion.beginLayout();
+    QTextLine linea = disposicion.createLine();
+    linea.setLineWidth(1000); // a line is laid out, and has its height, once it has a width
+    disposicion.endLayout();
+    return static_cast<int>(std::ceil(linea.height()));
+}
+
+int LineasCelda(const QTableView* grilla, int columna, const QString& texto) {
+    return LineasTexto(texto, grilla->font(), grilla->columnWidth(columna) - MargenesCelda(grilla));
+}
+
+int AltoFilaCelda(const QTableView* grilla, int columna, const QString& texto, int twipsFila) {
+    const int lineas = LineasCelda(grilla, columna, texto);
+    return twipsFila + static_cast<int>(Twips((lineas - 1) * AltoLineaTexto(grilla->font())));
 }
 
 int AltoTexto(const QString& texto, const QFont& fuente, int ancho, int twipsPorLinea) {

@@ -3,6 +3,7 @@
 
 class QFont;
 class QPlainTextEdit;
+class QTableView;
 
 namespace ModZelt {
 
@@ -17,6 +18,18 @@ int LineasTexto(const QString& texto, const QFont& fuente, int ancho);
 // that font and width, 'twipsPorLinea' for each; at most the tallest row a grid takes
 // (32,767 twips, a signed 16-bit number), so a longer text stays readable by scrolling.
 int AltoTexto(const QString& texto, const QFont& fuente, int ancho, int twipsPorLinea);
+
+// The height in pixels of one laid-out line of text in the font, as a wrapped text draws
+// it (whole pixels, which may exceed the font's line spacing).
+int AltoLineaTexto(const QFont& fuente);
+// The lines 'texto' takes wrapped in a grid's cell of 'columna': the grid's font, the
+// column's width less the cell's margins.
+int LineasCelda(const QTableView* grilla, int columna, const QString& texto);
+// The height in twips of a grid row whose cell in 'columna' shows 'texto' wrapped in the
+// cell: 'twipsFila' for the first line and AltoLineaTexto for each further one.
+// Grids that show long names in a narrow column size their rows with it, so no name is
+// shortened.
+int AltoFilaCelda(const QTableView* grilla, int columna, const QString& texto, int twipsFila);
 
 // The width in pixels of a multi-line box's text area: the box less its frame, its
 // vertical scroll bar when that is always shown, and the document's margins.

@@ -4,6 +4,7 @@
 #include "core/platform/fuentes.h"
 #include "core/platform/idioma.h"
 #include "core/platform/programa.h"
+#include "core/screens/desplegables.h"
 #include "core/shell/frmlogin.h"
 #include "core/shell/frmsplash.h"
 
@@ -22,6 +23,7 @@ void PreparaAplicacion(int edicion, const QString& version) {
     Ventanas::AplicaReglas();
     AplicaLocaleRegional();
     AplicaFuentes();
+    PreparaDesplegables();
     CargaTraduccionQt();
 }
 

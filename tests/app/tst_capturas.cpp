@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -34,6 +36,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace ModZelt;
@@ -322,6 +325,70 @@ class TstCapturas : public QObject {
                    QDir(carpeta).filePath(QStringLiteral("captura-grafica-pagina"))});
         QVERIFY(png.waitForFinished(30000));
         QCOMPARE(png.exitCode(), 0);
+    }
+
+    // A patient living in a locality with a long name: the closed list shows the name's
+    // start, the list dropped down shows it whole.
+    void localidadLarga() {
+        const QString largo = QStringLiteral("Ciudad Autónoma de Buenos Aires");
+        Localidad(5, largo, 1000);
+        Paciente(30111222, QStringLiteral("GARCIA MARIA"));
+        Ejecuta(QStringLiteral("UPDATE Padron SET IdLocalidad = 5 WHERE IdPadron = 30111222"));
+        auto* principal = Principal();
+        QWidget* personas = Abre(QStringLiteral("frmPersonas"));
+        Carga(personas, QStringLiteral("30111222"));
+        auto* lista = personas->findChild<QComboBox*>(QStringLiteral("cboLocalidad"));
+        QVERIFY(lista);
+        QCOMPARE(lista->currentText(), largo);
+        QStringList cortados = Prueba::TextosCortados(personas);
+        Prueba::Pulsa(personas, QStringLiteral("cmdModificar"));
+        lista->showPopup();
+        QTRY_VERIFY(lista->view()->isVisible());
+        cortados << Prueba::TextosCortados(personas)
+                 << Guarda(QStringLiteral("personas-localidad"),
+                           {principal, personas, lista->view()->window()});
+        QVERIFY(lista->view()->window()->geometry().right() < 1024);
+        lista->hidePopup();
+        // Leaving the list after picking the name shows its start again.
+        lista->setFocus(Qt::MouseFocusReason);
+        lista->setCurrentIndex(lista->findText(largo));
+        personas->findChild<QWidget*>(QStringLiteral("txtFields_2"))->setFocus(Qt::TabFocusReason);
+        cortados << Prueba::TextosCortados(personas);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Pulsa(personas, QStringLiteral("cmdCancelar"));
+    }
+
+    // Qt's file dialog, as the patient's photograph opens it, speaks the program's language:
+    // a file's size and date in the workstation's form, every column wide enough for them.
+    void dialogoDeArchivos() {
+        QFile foto(RutaPrograma(QStringLiteral("Imagenes/foto.jpg")));
+        QVERIFY(foto.open(QIODevice::WriteOnly));
+        foto.write(QByteArray(271770, 'x'));
+        foto.close();
+        Paciente(30111222, QStringLiteral("GARCIA MARIA"));
+        auto* principal = Principal();
+        QWidget* personas = Abre(QStringLiteral("frmPersonas"));
+        Carga(personas, QStringLiteral("30111222"));
+        Prueba::Pulsa(personas, QStringLiteral("cmdModificar"));
+        QStringList cortados{QStringLiteral("sin diálogo")};
+        QString tamano, fecha;
+        Prueba::ContestaModal([&](QWidget* d) {
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto* lista = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QTRY_VERIFY(lista && lista->model()->rowCount(lista->rootIndex()) > 0);
+            QTest::qWait(200);
+            const QModelIndex nombre = lista->model()->index(0, 0, lista->rootIndex());
+            tamano = nombre.siblingAtColumn(1).data().toString();
+            fecha = nombre.siblingAtColumn(3).data().toString();
+            cortados = Guarda(QStringLiteral("archivos"), {principal, personas, d});
+            d->close();
+        });
+        Prueba::Pulsa(personas, QStringLiteral("Command2"));
+        QCOMPARE(tamano, QLocale().formattedDataSize(271770));
+        QVERIFY2(tamano.contains(QLocale().decimalPoint()), qPrintable(tamano));
+        QCOMPARE(fecha, QLocale().toString(QFileInfo(foto).lastModified(), QLocale::ShortFormat));
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+        Prueba::Pulsa(personas, QStringLiteral("cmdCancelar"));
     }
 
     // The windows of the README's screenshots show every text whole (saved only with

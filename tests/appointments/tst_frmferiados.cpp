@@ -402,8 +402,6 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
     }
 
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Inserta(1, QDate(2031, 1, 1), QStringLiteral("Año Nuevo"));
         Inserta(2, QDate(2031, 3, 24),
                 QStringLiteral("Día Nacional de la Memoria por la Verdad y la Justicia"));
@@ -413,7 +411,7 @@ class TestFrmFeriados : public QObject, public Escenario<frmFeriados> {
         Inserta(5, QDate(2031, 7, 9), QStringLiteral("Día de la Independencia"));
         Abre();
         ClicFila(f, Lista, 2);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-feriados.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("feriados"));
     }
 };
 

@@ -808,10 +808,9 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         delete libro;
     }
 
-    // With TAVELO_CAPTURAS naming a folder, saves the screen with a block loaded.
+    // The screen with a block loaded shows every text whole (saved when TAVELO_CAPTURAS
+    // names a folder).
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Horario(1, 2, 2, "08:00", "12:00", 20, "1");
         Horario(2, 2, 4, "08:00", "12:00", 20, "1");
         Horario(3, 2, 4, "15:00", "19:30", 30, "2");
@@ -821,7 +820,7 @@ class TestFrmHorarios : public QObject, public Escenario<frmhorarios> {
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         ClicFila(f, Lista, 2);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-horarios.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("horarios"));
     }
 };
 

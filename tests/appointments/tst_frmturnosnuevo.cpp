@@ -1507,6 +1507,8 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         }
         Recordatorio(1, lunes, QStringLiteral("Llamar al laboratorio"));
         Recordatorio(2, lunes, QStringLiteral("Reunión de equipo 13 hs"));
+        // An office named in words shows whole in the schedule.
+        Ejecuta(QStringLiteral("UPDATE nHorarios SET Consultorio = 'Consultorio 2' WHERE IdHorario = 2"));
         Abre();
         EligeProfesional(QStringLiteral("Lic. Bruno Sosa"));
         EligeDia(lunes);

@@ -529,8 +529,6 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
     }
 
     void captura() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Inserta(1, 2, QStringLiteral("Vacaciones"), QDate(2031, 1, 6), QDate(2031, 1, 31),
                 QStringLiteral("Vacaciones de verano"));
         Inserta(2, 2, QStringLiteral("Licencia"), QDate(2031, 6, 2), QDate(2031, 6, 6));
@@ -539,7 +537,7 @@ class TestFrmVacaciones : public QObject, public Escenario<frmVacaciones> {
         Inserta(4, 5, QStringLiteral("Vacaciones"), QDate(2031, 7, 14), QDate(2031, 7, 25));
         Abre();
         ClicFila(f, Lista, 3);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-vacaciones.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("vacaciones"));
     }
 };
 

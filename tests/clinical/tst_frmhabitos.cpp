@@ -611,12 +611,11 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         QVERIFY(Activo("XpBs1") && Activo("cmdAlimentos"));
     }
 
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder: both tabs
-    // of a record being edited, and the question catalogue.
+    // Both tabs of a record being edited, and the question catalogue, with every text
+    // whole (saved for the documentation when TAVELO_CAPTURAS names a folder).
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
-        // The shipped catalogues.
+        // The shipped catalogues, every menu item enabled.
+        Permisos::LimpiaFlags();
         entorno->Reinicia();
         entorno->Ingresa();
         TituloMensajes = QStringLiteral("Consultorio");
@@ -629,16 +628,16 @@ class TestFrmHabitos : public QObject, AbmPrueba::Escenario<frmHabitos> {
         AbreActiva();
         Pulsa("cmdModificar");
         Escribe(Preguntas(), 9, 2, QStringLiteral("Hígado y mondongo"));
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-habitos-anamnesis.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("habitos-anamnesis"));
         Pestana(1);
         Escribe(Alimentos(), 4, 3, QStringLiteral("2"));
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-habitos-consumo.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("habitos-consumo"));
         Pulsa("cmdCancelar");
         Pulsa("XpBs1");
         QWidget* pre = Ventanas::Busca(QStringLiteral("frmHabitosPre"));
         QVERIFY(pre);
         AbmPrueba::CargaCodigo(pre, QStringLiteral("6"));
-        QVERIFY(pre->grab().save(carpeta + QStringLiteral("/captura-habitos-preguntas.png")));
+        CAPTURA_ENTERA(pre, QStringLiteral("habitos-preguntas"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/screens/numeroscompletos.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,14 +13,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
+#include <limits>
 
 namespace Prueba {
 
@@ -87,6 +95,194 @@ inline QString CajaCompleta(QLineEdit* caja) {
         .arg(sitio);
 }
 
+namespace Detalle {
+
+// A paint engine that keeps the texts painted through it, where each starts, and paints
+// nothing: what a widget or an item delegate draws, read back as text.
+class MotorTextos final : public QPaintEngine {
+  public:
+    struct Texto {
+        QString texto;
+        QPointF origen;
+    };
+    MotorTextos() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    QList<Texto> textos;
+
+    bool begin(QPaintDevice*) override {
+        textos.clear();
+        matriz_ = QTransform();
+        return true;
+    }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& e) override {
+        if (e.state() & DirtyTransform) matriz_ = e.transform();
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& t) override {
+        textos.append({t.text(), matriz_.map(p)});
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    Type type() const override { return User; }
+
+  private:
+    QTransform matriz_;
+};
+
+// A page of the widget's size and resolution painted through MotorTextos.
+class LienzoTextos final : public QPaintDevice {
+  public:
+    explicit LienzoTextos(const QWidget* w)
+        : tamano_(w->size().expandedTo(QSize(1, 1))), dpi_(w->logicalDpiY()) {}
+    QPaintEngine* paintEngine() const override { return &motor_; }
+    const QList<MotorTextos::Texto>& Textos() const { return motor_.textos; }
+    // Every text painted, one after the other.
+    QString Todo() const {
+        QString r;
+        for (const MotorTextos::Texto& t : motor_.textos)
+            r += t.texto;
+        return r;
+    }
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return tamano_.width();
+        case PdmHeight:
+            return tamano_.height();
+        case PdmWidthMM:
+            return tamano_.width() * 254 / (10 * dpi_);
+        case PdmHeightMM:
+            return tamano_.height() * 254 / (10 * dpi_);
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+  private:
+    mutable MotorTextos motor_;
+    QSize tamano_;
+    int dpi_;
+};
+
+// The view's own option for its items, and a list's laid-out size (protected in them).
+struct VistaAbierta : QAbstractItemView {
+    using QAbstractItemView::initViewItemOption;
+};
+struct ListaAbierta : QListView {
+    using QListView::contentsSize;
+};
+
+// The rectangle a view paints an item in: a list paints its items no wider (or, flowing
+// left to right, no taller) than what it lays out, which for a combo box's drop-down list
+// is the list's own width.
+inline QRect LugarItem(const QAbstractItemView* v, const QModelIndex& i) {
+    QRect r = v->visualRect(i);
+    const auto* l = qobject_cast<const QListView*>(v);
+    if (!l) return r;
+    const QSize contenido = (l->*(&ListaAbierta::contentsSize))();
+    if (l->flow() == QListView::TopToBottom)
+        r.setWidth(
+            std::min(std::max(v->viewport()->width(), contenido.width()) - 2 * l->spacing(), r.width()));
+    else
+        r.setHeight(
+            std::min(std::max(v->viewport()->height(), contenido.height()) - 2 * l->spacing(), r.height()));
+    return r;
+}
+
+} // namespace Detalle
+
+// Whether a line box shows the start of its text: a text longer than the box, scrolled to
+// its end (as a text set by the program is), hides its start.
+inline bool PrincipioVisible(QLineEdit* caja) {
+    if (caja->text().isEmpty()) return true;
+    QStyleOptionFrame o;
+    o.initFrom(caja);
+    o.rect = caja->rect();
+    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
+    const QRect r = caja->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
+                        .marginsRemoved(caja->textMargins());
+    Detalle::LienzoTextos lienzo(caja);
+    caja->render(&lienzo);
+    for (const Detalle::MotorTextos::Texto& t : lienzo.Textos())
+        if (t.origen.x() < r.left()) return false;
+    return true;
+}
+
+// The texts of a list's or grid's items in view that the view draws shortened with "…"
+// (cut in the middle or at the end, or a wrapped text whose last line shows is cut).
+inline QStringList TextosElididos(QAbstractItemView* v) {
+    QStringList r;
+    const QAbstractItemModel* m = v->model();
+    if (!m || qobject_cast<QHeaderView*>(v)) return r;
+    const QRect vista = v->viewport()->rect();
+    const QModelIndex raiz = v->rootIndex();
+    Detalle::LienzoTextos lienzo(v->viewport());
+    const auto revisa = [&](const QModelIndex& i) {
+        const QRect celda = Detalle::LugarItem(v, i);
+        if (!celda.isValid() || celda.isEmpty() || !celda.intersects(vista)) return;
+        const QString texto = i.data(Qt::DisplayRole).toString();
+        if (texto.isEmpty()) return;
+        QStyleOptionViewItem o;
+        (v->*(&Detalle::VistaAbierta::initViewItemOption))(&o);
+        o.rect = celda;
+        {
+            QPainter p(&lienzo);
+            v->itemDelegateForIndex(i)->paint(&p, o, i);
+        }
+        const QString dibujado = lienzo.Todo();
+        const QChar puntos(0x2026);
+        if (dibujado.count(puntos) > texto.count(puntos))
+            r << QStringLiteral("%1: \"%2\" se ve \"%3\"").arg(v->objectName(), texto, dibujado);
+    };
+    if (auto* g = qobject_cast<QTableView*>(v)) {
+        const int ultima = g->rowAt(vista.height() - 1), derecha = g->columnAt(vista.width() - 1);
+        for (int f = std::max(g->rowAt(0), 0); f < m->rowCount(raiz) && (ultima < 0 || f <= ultima); ++f) {
+            if (g->isRowHidden(f) || g->rowHeight(f) == 0) continue;
+            for (int c = std::max(g->columnAt(0), 0);
+                 c < m->columnCount(raiz) && (derecha < 0 || c <= derecha); ++c)
+                if (!g->isColumnHidden(c) && g->columnWidth(c) > 0) revisa(m->index(f, c, raiz));
+        }
+    } else if (auto* a = qobject_cast<QTreeView*>(v)) {
+        for (QModelIndex i = a->indexAt(QPoint(0, 0)); i.isValid() && a->visualRect(i).top() < vista.height();
+             i = a->indexBelow(i))
+            for (int c = 0; c < m->columnCount(i.parent()); ++c)
+                if (!a->isColumnHidden(c)) revisa(i.siblingAtColumn(c));
+    } else {
+        const int columna = qobject_cast<QListView*>(v) ? static_cast<QListView*>(v)->modelColumn() : 0;
+        for (int f = 0; f < m->rowCount(raiz); ++f)
+            if (!(qobject_cast<QListView*>(v) && static_cast<QListView*>(v)->isRowHidden(f)))
+                revisa(m->index(f, columna, raiz));
+    }
+    return r;
+}
+
 // The numbers a grid shows in its rows in view that do not fit their cells.
 inline QStringList NumerosCortados(QTableView* g) {
     QStringList r;
@@ -106,9 +302,20 @@ inline QStringList NumerosCortados(QTableView* g) {
     return r;
 }
 
+// A text as shown with its shortcut letter underlined: the single '&' gone, "&&" one '&'.
+inline QString SinAtajo(const QString& texto) {
+    QString r;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (texto[i] == QLatin1Char('&') && i + 1 < texto.size()) ++i;
+        r += texto[i];
+    }
+    return r;
+}
+
 // What a window as drawn shows cut: a caption, a button's or a choice's text, the text a
-// list box shows, a number in a box, a grid's number or column title. Empty when every
-// text fits its place.
+// closed pick list shows (a list that takes typing must at least show its start), a number
+// in a box, a grid's number or column title, a text of a list or grid (an open drop-down
+// list among them) drawn shortened with "…". Empty when every text fits its place.
 inline QStringList TextosCortados(QWidget* ventana) {
     QStringList r;
     const auto cortado = [&](QWidget* w, const QString& texto, int mide, int sitio) {
@@ -133,7 +340,9 @@ inline QStringList TextosCortados(QWidget* ventana) {
             }
             int sitio = l->contentsRect().width() - 2 * l->margin();
             if (l->indent() > 0) sitio -= l->indent();
-            for (const QString& linea : l->text().split(QLatin1Char('\n')))
+            // A caption with a buddy shows its '&' as the underlined shortcut letter.
+            const QString texto = l->buddy() ? SinAtajo(l->text()) : l->text();
+            for (const QString& linea : texto.split(QLatin1Char('\n')))
                 cortado(l, linea, l->fontMetrics().horizontalAdvance(linea), sitio);
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             const QString texto = QString(b->text()).remove(QLatin1Char('&'));
@@ -159,11 +368,15 @@ inline QStringList TextosCortados(QWidget* ventana) {
             const QRect campo =
                 c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
             cortado(c, c->currentText(), c->fontMetrics().horizontalAdvance(c->currentText()), campo.width());
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable() && c->lineEdit()) {
+            if (!PrincipioVisible(c->lineEdit()))
+                r << QStringLiteral("%1: \"%2\" no muestra su principio")
+                         .arg(c->objectName(), c->currentText());
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && ModZelt::EsTextoNumero(e->text())) {
             const QString falla = CajaCompleta(e);
             if (!falla.isEmpty()) r << falla;
         } else if (auto* g = qobject_cast<QTableView*>(w); g && g->model()) {
-            r << NumerosCortados(g);
+            r << NumerosCortados(g) << TextosElididos(g);
             const QHeaderView* h = g->horizontalHeader();
             if (!h->isVisible()) continue;
             for (int c = 0; c < g->model()->columnCount(); ++c) {
@@ -177,6 +390,8 @@ inline QStringList TextosCortados(QWidget* ventana) {
                     cortado(g, titulo, h->fontMetrics().horizontalAdvance(titulo) + 2 * margen,
                             h->sectionSize(c));
             }
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            r << TextosElididos(v);
         }
     }
     return r;
@@ -191,6 +406,21 @@ inline void Captura(QWidget* ventana, const QString& nombre) {
     const QString ruta = QDir(carpeta).filePath(QStringLiteral("captura-%1.png").arg(nombre));
     if (!ventana->grab().save(ruta)) qWarning("no se guarda %s", qPrintable(ruta));
 }
+
+// Saves the screenshot as Captura does and gives back what the window shows cut
+// (TextosCortados): every screenshot is checked, saved or not.
+inline QStringList CapturaRevisada(QWidget* ventana, const QString& nombre) {
+    Captura(ventana, nombre);
+    QCoreApplication::processEvents();
+    return TextosCortados(ventana);
+}
+
+// In a test function: takes the screenshot and fails with what it shows cut.
+#define CAPTURA_ENTERA(ventana, nombre)                                                                      \
+    do {                                                                                                     \
+        const QStringList cortados_ = Prueba::CapturaRevisada((ventana), (nombre));                          \
+        QVERIFY2(cortados_.isEmpty(), qPrintable(cortados_.join(QStringLiteral(", "))));                     \
+    } while (false)
 
 // The names of the elements that Tab visits from 'desde', in order (a list or a date picker
 // once, by its own name), up to 'cuantos'.

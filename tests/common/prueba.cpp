@@ -12,6 +12,7 @@
 #include "core/reports/composicion.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
+#include "core/screens/desplegables.h"
 #include "core/shell/chequea.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,8 +140,9 @@ bool EnMariaDB() {
 }
 
 Entorno::Entorno() : dir_(std::make_unique<QTemporaryDir>()) {
-    // The screens are drawn with the program's fonts and follow its window rules.
+    // The screens are drawn with the program's fonts and pick lists and follow its window rules.
     ModZelt::AplicaFuentes();
+    ModZelt::PreparaDesplegables();
     Ventanas::AplicaReglas();
     Ventanas::DescargaTodas();
     ModZelt::LiberaConexion();

@@ -570,10 +570,10 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         AbmPrueba::CompruebaAbrePorNombre<frmReemEdita>(QStringLiteral("frmReemEdita"));
     }
 
-    // The screen and its editor for the documentation, when TAVELO_CAPTURAS names a folder.
+    // The screen and its editor with every text whole; for the documentation, when
+    // TAVELO_CAPTURAS names a folder, both and the report.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Ejecuta(QStringLiteral("UPDATE Padron SET Apellido = 'PEREZ JUAN' WHERE IdPadron = ?"), {Paciente});
         Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Lic. Ana Gómez' WHERE IdUsuario = 1"));
         ListaGuardada(QStringLiteral("4 paquetes"));
@@ -583,7 +583,7 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         Clic(Ali(), 2, 3);
         Clic(Reem(), 3, 3);
         AbmPrueba::Escribe(f, 1, QStringLiteral("Otoño: pan por galletitas o papa"));
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-reemedita.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("reemedita"));
         Pulsa("cmdAceptar");
         Tabla(1);
         Pulsa("cmdEqui");
@@ -591,12 +591,13 @@ class TstFrmReemEdita : public QObject, public AbmPrueba::Escenario<frmReemEdita
         QVERIFY(editor);
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
-        QVERIFY(editor->grab().save(carpeta + QStringLiteral("/captura-reemeditaequi.png")));
+        CAPTURA_ENTERA(editor, QStringLiteral("reemeditaequi"));
         QTemporaryDir dir;
         ModCrystal::EstableceCarpetaPdfPruebas(dir.path());
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         Pulsa("cmdImprimir");
+        if (carpeta.isEmpty()) return;
         QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas().first().documento)
                     .save(carpeta + QStringLiteral("/informe-Reemplazos.png")));
     }

@@ -1119,10 +1119,10 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
 
     // ---- Screenshots ----
 
-    // Both views for the documentation, when TAVELO_CAPTURAS names a folder.
+    // Both views with every text whole (saved for the documentation when TAVELO_CAPTURAS
+    // names a folder).
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
+        QTemporaryDir carpeta;
         Ejecuta(QStringLiteral("UPDATE Padron SET Apellido = 'PEREZ JUAN' WHERE IdPadron = ?"), {Paciente});
         Ejecuta(QStringLiteral("UPDATE nUsuarios SET Nombre = 'Lic. Ana Gómez' WHERE IdUsuario = 1"));
         DistribucionGuardada(2, Paciente, QStringLiteral("2024-03-20"), 10, QStringLiteral("Primera semana"));
@@ -1135,8 +1135,8 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         TablasPrueba::LineaGuardada(10, 12, 200, 4, QString(), 0, QString(), {0, 0, 0, 90});
         LineaDiaria(1, 12, 4, 200, 8, QStringLiteral("1 vaso"));
         Abre();
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-distribucion-todas.png")));
-        ModCrystal::EstableceCarpetaPdfPruebas(carpeta);
+        CAPTURA_ENTERA(f, QStringLiteral("distribucion-todas"));
+        ModCrystal::EstableceCarpetaPdfPruebas(carpeta.path());
         Pulsa("cmdImprimir");
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
         Pulsa("cmdModificar");
@@ -1144,7 +1144,7 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         Clic(Flex1(), 2, 1);
         Clic(Flex1(), 1, 2);
         Clic(Flex(), 1, 2);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-distribucion-ingesta.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("distribucion-ingesta"));
         QVERIFY(msg->vistos.isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 // number and by lookup with its messages, the quantity editor's keys and checks, marks and
 // deletes, the target, the category choice, the group check boxes, its modes and its child
 // windows behind their gates, on either engine.
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
 
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QtTest>
 
@@ -685,11 +687,44 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(msg->Textos(), QStringList{"Función deshabilitada para este Usuario"});
     }
 
-    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder: a filled table
-    // against an energy target and the shipped recommended intakes.
+    // The nutrient names show whole, wrapped in their rows where they must, as the foods and
+    // recipe screens show them: the "Ácidos grasos …" rows are told apart, and a group hidden
+    // and shown again keeps its rows so.
+    void nombresDeNutrientesEnteros() {
+        Abre();
+        const auto cortados = [this] {
+            QStringList r;
+            FlexGrid* g = FlexCom();
+            for (int q = 0; q < g->model()->rowCount(); ++q) {
+                if (g->isRowHidden(q) || g->rowHeight(q) == 0) continue;
+                // The height the view itself asks for the row's texts at their column widths.
+                if (static_cast<QAbstractItemView*>(g)->sizeHintForRow(q) > g->rowHeight(q))
+                    r << g->model()->index(q, 1).data().toString();
+            }
+            return r;
+        };
+        QCOMPARE(cortados(), QStringList());
+        QStringList acidos;
+        int envueltas = 0;
+        for (int fila = 1; fila < FlexCom()->Rows(); ++fila) {
+            if (FlexCom()->TextMatrix(fila, 1).startsWith(QStringLiteral("Ácidos grasos")))
+                acidos << FlexCom()->TextMatrix(fila, 1);
+            if (FlexCom()->RowHeight(fila) > 255) ++envueltas;
+        }
+        QCOMPARE(acidos.size(), 4);
+        QCOMPARE(QSet<QString>(acidos.begin(), acidos.end()).size(), 4);
+        QVERIFY(envueltas >= 4);
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(W<QCheckBox>("Ch1"), Qt::LeftButton);
+        QVERIFY(W<QCheckBox>("Ch1")->isChecked());
+        QCOMPARE(cortados(), QStringList());
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // A filled table against an energy target and the shipped recommended intakes, and the
+    // lookup of stored tables, every text whole (saved for the documentation when
+    // TAVELO_CAPTURAS names a folder).
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         entorno->Reinicia();
         entorno->Ingresa();
         EnergiaPrueba::Paciente(Paciente, QStringLiteral("PEREZ JUAN"), QStringLiteral("VARON"),
@@ -745,7 +780,7 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         AlimentosPrueba::Elige(cbo, QStringLiteral("15/03/2024 - 2000"));
         QTest::mouseClick(W<QCheckBox>("Ch3"), Qt::LeftButton);
         Clic(4, 7);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-tabla.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("tabla"));
 
         // The lookup of other patients' tables.
         const struct {
@@ -766,11 +801,13 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
             TablaGuardada(o.tabla, o.padron, QString::fromLatin1(o.fecha), 3,
                           QString::fromUtf8(o.observaciones));
         }
+        QStringList cortados{QStringLiteral("sin búsqueda")};
         Prueba::ContestaModal([&](QWidget* w) {
-            QVERIFY(w->grab().save(carpeta + QStringLiteral("/captura-tablas-realizadas.png")));
+            cortados = Prueba::CapturaRevisada(w, QStringLiteral("tablas-realizadas"));
             static_cast<frmBuscarRegistro*>(w)->cmdCancelar_Click();
         });
         Pulsa("cmdRegistros");
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
         QVERIFY(msg->vistos.isEmpty());
     }
 

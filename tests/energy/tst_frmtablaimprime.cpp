@@ -1,6 +1,7 @@
 // Printing a composition table on either engine: the dialog, the food list and the
 // calculation detail with its totals subreport as stored, the rows the joins leave out, and
 // the dialog opened from the composition screen.
+#include "tests/common/disposicion.h"
 #include "tests/energy/tablas_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -302,22 +303,22 @@ class TstFrmTablaImprime : public QObject {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    // Pictures for the documentation, when TAVELO_CAPTURAS names a folder: the dialog and
-    // the first page of each report.
+    // The dialog with every text whole; for the documentation, when TAVELO_CAPTURAS names
+    // a folder, it and the first page of each report.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         {
             frmTablaImprime d{QStringLiteral("6")};
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            QVERIFY(d.grab().save(carpeta + QStringLiteral("/captura-tabla-imprime.png")));
+            CAPTURA_ENTERA(&d, QStringLiteral("tabla-imprime"));
         }
         Ejecuta(QStringLiteral("UPDATE nTablaCaloriasDetalles SET IdComentario = 0 WHERE IdAlimento = 9"));
         Imprime(QStringLiteral("6"), false);
         Imprime(QStringLiteral("6"), true);
         const auto salidas = ModCrystal::SalidasPruebas();
         QCOMPARE(salidas.size(), 2);
+        if (carpeta.isEmpty()) return;
         QVERIFY(Prueba::ImagenInforme(salidas[0].documento)
                     .save(carpeta + QStringLiteral("/informe-AlimentosTabla.png")));
         QVERIFY(Prueba::ImagenInforme(salidas[1].documento)

@@ -1,6 +1,7 @@
 // The food composition dialog: one food's values of the active nutrients, the group check
 // boxes, and its opening from the food lookup's link.
 #include "foods/frmalimentoscomponentes.h"
+#include "tests/common/disposicion.h"
 #include "tests/foods/alimentos_prueba.h"
 
 #include "core/base/ventanas.h"
@@ -176,10 +177,9 @@ class TestFrmAlimentosComponentes : public QObject {
         QVERIFY(msg->vistos.isEmpty());
     }
 
-    // Screenshot for the documentation, when TAVELO_CAPTURAS names a folder.
+    // A food's values with every text whole (saved for the documentation when
+    // TAVELO_CAPTURAS names a folder).
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         Ejecuta(QStringLiteral("UPDATE nComponentes SET Activo = 'S'"));
         Ejecuta(QStringLiteral("DELETE FROM nAlimentosComponentes WHERE IdAlimento = 7"));
         const std::pair<int, double> valores[] = {
@@ -190,7 +190,7 @@ class TestFrmAlimentosComponentes : public QObject {
             Valor(7, componente, valor);
         auto d = Abre(QStringLiteral("7"));
         d->show();
-        QVERIFY(d->grab().save(carpeta + QStringLiteral("/captura-composicion.png")));
+        CAPTURA_ENTERA(d.get(), QStringLiteral("composicion"));
     }
 
     // The lookup's link opens it for the lookup's current food, afresh each time, and

@@ -4,10 +4,12 @@
 #include "tests/common/prueba.h"
 
 #include "core/base/error.h"
+#include "core/screens/lineastexto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
@@ -144,17 +146,27 @@ class TstDibujoTorta : public QObject {
         PIXEL(leyenda, QPoint(10, 288), Rgb(lista[11].Color));
     }
 
-    // The legend: squares in the slices' colours with the descriptions beside them, the
-    // text cut at the right edge; an empty list clears it.
+    // The legend: squares in the slices' colours with the descriptions beside them, a
+    // description too long for one line wrapped in its lines and the next entry below
+    // them; an empty list clears it.
     void leyenda() {
         QVector<SectorTorta> lista = Lista({{60, kRojo}, {40, kVerde}});
         lista[0].Descripcion = QStringLiteral("Legumbres, cereales, papa, pan y pastas");
         QImage leyenda = ImagenEnBlanco(kAreaLeyenda);
         QFont fuente(QStringLiteral("Liberation Sans"));
         fuente.setPointSizeF(8.25);
+        const int linea = ModZelt::AltoLineaTexto(fuente);
+        const QVector<EntradaLeyenda> e =
+            DisposicionLeyenda({lista[0].Descripcion, lista[1].Descripcion}, fuente, kAreaLeyenda.width());
+        const int lineas = e[0].texto.height() / linea;
+        QVERIFY(lineas >= 3);
+        QCOMPARE(e[0].caja, CajaLeyenda(0));
+        QCOMPARE(e[0].texto.topLeft(), TextoLeyenda(0));
+        QCOMPARE(e[1].caja, CajaLeyenda(1).translated(0, (lineas - 1) * linea));
+        QCOMPARE(e[1].texto, QRect(TextoLeyenda(1) + QPoint(0, (lineas - 1) * linea), QSize(65, linea)));
         DibujaLeyenda(leyenda, lista, fuente);
-        PIXEL(leyenda, QPoint(10, 32), Rgb(kRojo));
-        PIXEL(leyenda, QPoint(10, 56), Rgb(kVerde));
+        PIXEL(leyenda, e[0].caja.center(), Rgb(kRojo));
+        PIXEL(leyenda, e[1].caja.center(), Rgb(kVerde));
         PIXEL(leyenda, QPoint(1, 32), qRgb(255, 255, 255));
         auto tinta = [&](const QRect& zona) {
             for (int y = zona.top(); y <= zona.bottom(); ++y)
@@ -162,13 +174,52 @@ class TstDibujoTorta : public QObject {
                     if (qGray(leyenda.pixel(x, y)) < 128) return true;
             return false;
         };
-        QVERIFY(tinta(QRect(24, 26, 65, 14)));           // the first text, up to the right edge
-        QVERIFY(tinta(QRect(80, 26, 9, 14)));            // cut there, not shortened
-        QVERIFY(tinta(QRect(24, 50, 60, 14)));           // the second
-        QVERIFY(!tinta(QRect(0, 0, 89, 24)));            // nothing above the first entry
-        QVERIFY(!tinta(QRect(0, 24 * 3, 89, 289 - 72))); // nor below the last
+        for (int l = 0; l < lineas; ++l) // every line of the first text holds writing
+            QVERIFY2(tinta(QRect(24, e[0].texto.top() + l * linea, 65, linea)),
+                     qPrintable(QString::number(l)));
+        QVERIFY(tinta(e[1].texto));            // the second text, below it
+        QVERIFY(!tinta(QRect(88, 0, 1, 289))); // no text runs into the right edge
+        QVERIFY(!tinta(QRect(0, 0, 89, 24)));  // nothing above the first entry
+        QVERIFY(!tinta(QRect(0, e[1].caja.bottom() + 1, 89, 289 - e[1].caja.bottom() - 1))); // nor below
+        QVERIFY(!tinta(QRect(24, e[1].texto.bottom() + 1, 65, 289 - e[1].texto.bottom() - 1)));
         DibujaLeyenda(leyenda, {}, fuente);
         QCOMPARE(leyenda, ImagenEnBlanco(kAreaLeyenda));
+    }
+
+    // The shipped slices' names, each whole in its lines beside its square, one entry under
+    // the other, all within the legend.
+    void leyendaDeLosComponentesDelSistema() {
+        const QStringList nombres = {QStringLiteral("Verduras y frutas"),
+                                     QStringLiteral("Legumbres, cereales, papa, pan y pastas"),
+                                     QStringLiteral("Leche, yogur y quesos"),
+                                     QStringLiteral("Carnes y huevos"),
+                                     QStringLiteral("Aceites, frutas secas y semillas"),
+                                     QStringLiteral("Alimentos de consumo opcional")};
+        QFont fuente(QStringLiteral("Liberation Sans"));
+        fuente.setPointSizeF(8.25);
+        const QVector<EntradaLeyenda> e = DisposicionLeyenda(nombres, fuente, kAreaLeyenda.width());
+        const QRect area(QPoint(0, 0), kAreaLeyenda);
+        for (int i = 0; i < e.size(); ++i) {
+            QVERIFY2(area.contains(e[i].caja) && area.contains(e[i].texto), qPrintable(nombres[i]));
+            // The painter's own wrapping, with room below: no writing falls below the entry's
+            // rectangle, so nothing of it is cut.
+            QImage libre(QSize(e[i].texto.width(), 200), QImage::Format_RGB32);
+            libre.fill(Qt::white);
+            {
+                QPainter p(&libre);
+                p.setFont(fuente);
+                QTextOption opcion(Qt::AlignLeft | Qt::AlignTop);
+                opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                p.drawText(QRectF(libre.rect()), nombres[i], opcion);
+            }
+            for (int y = e[i].texto.height(); y < libre.height(); ++y)
+                for (int x = 0; x < libre.width(); ++x)
+                    QVERIFY2(qGray(libre.pixel(x, y)) > 200, qPrintable(nombres[i]));
+            const int lineas = ModZelt::LineasTexto(nombres[i], fuente, e[i].texto.width());
+            QCOMPARE(e[i].texto.height(), lineas * ModZelt::AltoLineaTexto(fuente));
+            QVERIFY(e[i].texto.left() > e[i].caja.right());
+            if (i > 0) QVERIFY2(e[i].caja.top() > e[i - 1].texto.bottom(), qPrintable(nombres[i]));
+        }
     }
 
     // A very dark slice draws its rim in black.

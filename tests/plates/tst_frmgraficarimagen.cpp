@@ -1,5 +1,6 @@
 // The pie-diagram designer: the slice grid from the catalogue, the percentage editor and
 // the running total, the drawing from the grid, and the saved bitmap file.
+#include "plates/dibujotorta.h"
 #include "plates/frmgraficarimagen.h"
 #include "plates/pantallas.h"
 #include "tests/common/abm_prueba.h"
@@ -291,9 +292,15 @@ class TstFrmGraficarImagen : public QObject, public Escenario<frmGraficarImagen>
         QVERIFY(msg->vistos.isEmpty());
         const QImage& leyenda = f->ImagenLeyenda();
         const int enLeyenda[] = {0, 1, 3, 4};
+        auto* g = f->findChild<FlexGrid*>(QStringLiteral("FlexCom"));
+        QStringList nombres;
+        for (int i : enLeyenda)
+            nombres << g->TextMatrix(i + 1, 1);
+        const QVector<Torta::EntradaLeyenda> e = Torta::DisposicionLeyenda(
+            nombres, f->findChild<QLabel*>(QStringLiteral("picLabel"))->font(), leyenda.width());
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(QColor(leyenda.pixel(10, 24 * (i + 1) + 8)), kColores[enLeyenda[i]]);
-        QCOMPARE(leyenda.pixel(10, 24 * 5 + 8), qRgb(255, 255, 255));
+            QCOMPARE(QColor(leyenda.pixel(e[i].caja.center())), kColores[enLeyenda[i]]);
+        QCOMPARE(leyenda.pixel(10, e[3].caja.bottom() + 24), qRgb(255, 255, 255));
         const QImage& img = f->Imagen();
         QCOMPARE(QColor(img.pixel(EnCara(0.25))), kColores[0]);
         QCOMPARE(QColor(img.pixel(EnCara(0.62))), kColores[1]);
@@ -477,9 +484,19 @@ class TstFrmGraficarImagen : public QObject, public Escenario<frmGraficarImagen>
         ClicCelda(6, 2);
         Pulsa("cmdGraficar");
         QTest::qWait(100);
-        const QStringList cortados = Prueba::TextosCortados(f);
-        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
-        Prueba::Captura(f, QStringLiteral("graficar-imagen"));
+        CAPTURA_ENTERA(f, QStringLiteral("graficar-imagen"));
+        // The legend is a picture the check cannot read: it shows whole, nothing over it,
+        // and each slice's name fits it in its lines.
+        auto* leyenda = f->findChild<QLabel*>(QStringLiteral("picLabel"));
+        QCOMPARE(leyenda->visibleRegion(), QRegion(leyenda->rect()));
+        auto* g = f->findChild<FlexGrid*>(QStringLiteral("FlexCom"));
+        QStringList nombres;
+        for (int fila = 1; fila < g->Rows(); ++fila)
+            nombres << g->TextMatrix(fila, 1);
+        QCOMPARE(nombres.size(), 6);
+        for (const Torta::EntradaLeyenda& e :
+             Torta::DisposicionLeyenda(nombres, leyenda->font(), leyenda->width()))
+            QVERIFY(leyenda->rect().contains(e.texto));
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
         if (carpeta.isEmpty()) return;
         Pulsa("cmdGuardar");

@@ -821,10 +821,10 @@ class TstFrmMosaico : public QObject, public AbmPrueba::Escenario<frmMosaico> {
         QVERIFY(Prueba::TextoOscuro(Dia(1)));
     }
 
-    // Pictures for the documentation: a menu being edited, and its printed page.
+    // A menu being edited, with every text whole; for the documentation, when
+    // TAVELO_CAPTURAS names a folder, it and its printed page.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Menus();
         Abre();
         Pulsa("cmdModificar");
@@ -832,11 +832,12 @@ class TstFrmMosaico : public QObject, public AbmPrueba::Escenario<frmMosaico> {
         Escribe(3, QStringLiteral("Pollo al horno con ensalada de hojas verdes"));
         Entra(4);
         Prueba::Teclea(Dia(4), QStringLiteral("Tarta de zapallitos"));
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-mosaico.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("mosaico"));
         Pulsa("cmdCancelar");
         AbmPrueba::ClicFila(f, QStringLiteral("DG1"), 0);
         Pulsa("cmdImprimir");
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
+        if (carpeta.isEmpty()) return;
         QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
                     .save(carpeta + QStringLiteral("/informe-Mosaico.png")));
     }

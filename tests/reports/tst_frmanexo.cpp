@@ -254,18 +254,20 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
 
     void seAbrePorNombre() { CompruebaAbrePorNombre<frmAnexo>(QStringLiteral("frmAnexo")); }
 
+    // The annex with two parts ticked, every text whole; for the documentation, when
+    // TAVELO_CAPTURAS names a folder, it and the printed parts.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Abre();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         Elige(f->cbo, 1);
         f->Chk1[0]->setChecked(true);
         f->Chk1[2]->setChecked(true);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-anexo.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("anexo"));
         Imprime({1});
         const auto salidas = ModCrystal::SalidasPruebas();
         QCOMPARE(salidas.size(), 3);
+        if (carpeta.isEmpty()) return;
         for (const auto& s : salidas)
             QVERIFY(Prueba::ImagenPdf(s.pdf).save(carpeta + QStringLiteral("/informe-") +
                                                   QFileInfo(s.plantilla).completeBaseName() +

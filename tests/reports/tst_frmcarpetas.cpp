@@ -506,10 +506,10 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
 
     void seAbrePorNombre() { CompruebaAbrePorNombre<frmCarpetas>(QStringLiteral("frmCarpetas")); }
 
-    // Pictures for the documentation: the screen and the cover's page.
+    // The screen with every text whole; for the documentation, when TAVELO_CAPTURAS names
+    // a folder, it and the cover's page.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         Abre();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->txt->setText(QStringLiteral("Plan alimentario de otoño"));
@@ -519,9 +519,10 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
         Elige(f->cboDiaria, 0);
         for (int i : {0, 1, 2, 4, 6})
             f->Chk1[i]->setChecked(true);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-carpeta.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("carpeta"));
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 5);
+        if (carpeta.isEmpty()) return;
         QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
                     .save(carpeta + QStringLiteral("/informe-Caratula.png")));
     }

@@ -493,11 +493,9 @@ class TestFrmExportarDatos : public QObject, AbmPrueba::Escenario<frmExportarDat
         AbreEntorno();
     }
 
-    // Screenshots for the documentation, when TAVELO_CAPTURAS names a folder: the list
-    // with two sets ticked, and after the run.
+    // The list with two sets ticked, and after the run, every text whole (saved for the
+    // documentation when TAVELO_CAPTURAS names a folder).
     void capturas() {
-        const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("sin carpeta de capturas");
         central->RestableceConjuntos();
         Copia(1, 2, BaseA, "2024-03-05 10:20:00");
         Copia(2, 14, BaseA, "2024-02-28 09:00:00");
@@ -505,9 +503,9 @@ class TestFrmExportarDatos : public QObject, AbmPrueba::Escenario<frmExportarDat
         Clic(1);
         Clic(3);
         Clic(14);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-exportar-antes.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("exportar-antes"));
         Acepta();
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-exportar-despues.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("exportar-despues"));
     }
 };
 

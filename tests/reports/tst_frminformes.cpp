@@ -679,11 +679,10 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
 
     void seAbrePorNombre() { CompruebaAbrePorNombre<frminformes>(QStringLiteral("frminformes")); }
 
-    // Pictures for the documentation, when TAVELO_CAPTURAS names a folder: the three tabs
-    // (the first with a chart), the chart page and a listing's first page.
+    // The three tabs (the first with a chart), every text whole; for the documentation,
+    // when TAVELO_CAPTURAS names a folder, they, the chart page and a listing's first page.
     void capturas() {
         const QString carpeta = qEnvironmentVariable("TAVELO_CAPTURAS");
-        if (carpeta.isEmpty()) QSKIP("TAVELO_CAPTURAS no está definida");
         for (int i = 0; i < 40; ++i)
             Turno(100 + i, 2 + i % 2, QDate(2018, 1, 1).addDays(i * 9), "08:00", 20111222,
                   QStringLiteral("OSDE"), i % 3 ? QStringLiteral("SI") : QStringLiteral("NO"));
@@ -694,20 +693,22 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
         f->DT2->setDate(QDate(2018, 12, 31));
         f->optMes->setChecked(true);
         Prueba::Pulsa(f, QStringLiteral("cmdGraficar"));
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-listados-turnos.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("listados-turnos"));
         f->TS1->setCurrentIndex(1);
         f->Ch1[3]->setChecked(true);
         f->cbosexo->setCurrentIndex(1);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-listados-pacientes.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("listados-pacientes"));
         f->TS1->setCurrentIndex(2);
-        QVERIFY(f->grab().save(carpeta + QStringLiteral("/captura-listados-varios.png")));
+        CAPTURA_ENTERA(f, QStringLiteral("listados-varios"));
         f->TS1->setCurrentIndex(0);
         const QString pdf = ImprimePagina(true);
         QVERIFY(!pdf.isEmpty());
-        QVERIFY(Prueba::ImagenPdf(pdf).save(carpeta + QStringLiteral("/captura-listados-pagina.png")));
+        if (!carpeta.isEmpty())
+            QVERIFY(Prueba::ImagenPdf(pdf).save(carpeta + QStringLiteral("/captura-listados-pagina.png")));
         f->DT2->setDate(QDate(2018, 3, 31));
         Prueba::Pulsa(f, QStringLiteral("cmdImprimir"));
         QCOMPARE(ModCrystal::SalidasPruebas().size(), 1);
+        if (carpeta.isEmpty()) return;
         QVERIFY(Prueba::ImagenInforme(ModCrystal::SalidasPruebas()[0].documento)
                     .save(carpeta + QStringLiteral("/informe-InfoTurnos.png")));
     }

@@ -1,8 +1,10 @@
 // The wrapped-line count of a text, against the lines a real multi-line box lays out.
+#include "core/platform/fuentes.h"
 #include "core/screens/escala.h"
 #include "core/screens/lineastexto.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QtTest>
@@ -25,6 +27,7 @@ class TestLineasTexto : public QObject {
     }
 
   private slots:
+    void initTestCase() { ModZelt::AplicaFuentes(); }
     void comoLaCaja_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("lineas"); // -1: as many as the box shows
@@ -76,6 +79,36 @@ class TestLineasTexto : public QObject {
         QCOMPARE(AltoTexto(QString(), caja.font(), ancho, 255), 255);
         QCOMPARE(AltoTexto(QStringLiteral("a\n").repeated(400), caja.font(), ancho, 255),
                  255 * (32767 / 255));
+    }
+
+    // One line's height is what the painter gives each line of a wrapped text, which may be
+    // more than the font's line spacing: a cell or legend sized by it cuts no line.
+    void altoDeLinea_data() {
+        QTest::addColumn<QFont>("fuente");
+        QFont tahoma(QStringLiteral("Tahoma"));
+        tahoma.setPointSizeF(8.25);
+        tahoma.setBold(true);
+        QFont sans(QStringLiteral("MS Sans Serif"));
+        sans.setPointSizeF(8.25);
+        QTest::newRow("MS Sans Serif 8,25") << sans;
+        QTest::newRow("Tahoma 8,25 negrita") << tahoma;
+        QTest::newRow("Arial 10") << QFont(QStringLiteral("Arial"), 10);
+        QTest::newRow("Times New Roman 12") << QFont(QStringLiteral("Times New Roman"), 12);
+    }
+    void altoDeLinea() {
+        QFETCH(QFont, fuente);
+        const QString texto = QStringLiteral("Legumbres, cereales, papa, pan y pastas");
+        const int ancho = 60;
+        const int lineas = LineasTexto(texto, fuente, ancho);
+        QVERIFY(lineas > 2);
+        const QRect medida = QFontMetrics(fuente).boundingRect(
+            QRect(0, 0, ancho, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+        QVERIFY2(medida.height() <= lineas * AltoLineaTexto(fuente),
+                 qPrintable(QStringLiteral("%1 px en %2 líneas de %3")
+                                .arg(medida.height())
+                                .arg(lineas)
+                                .arg(AltoLineaTexto(fuente))));
+        QVERIFY(AltoLineaTexto(fuente) >= QFontMetrics(fuente).lineSpacing());
     }
 };
 
