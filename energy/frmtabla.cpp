@@ -37,6 +37,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <optional>
 #include <tuple>
 
 using namespace ModZelt;
@@ -401,20 +402,15 @@ bool frmTabla::V2_Requeridas() {
 
 bool frmTabla::VN_Numeros() {
     if (!FormularioABMPaciente::VN_Numeros()) return false;
-    const int f =
-        GrillasDieta::CantidadRechazada(Flex, [](const QString& t) { return Decimal4::Lee(t).has_value(); });
-    if (f >= 0) {
-        Mensaje(QStringLiteral("El valor debe ser un número"), Msg::vbCritical, QStringLiteral("Atención"));
-        // The editor opens on the refused quantity.
-        Flex->Row(f);
-        Flex->Col(clCantidad);
-        editor->Abre();
-        return false;
-    }
-    // A line whose figures cannot be computed is refused on its line too.
-    const ValoresAlimentos valores = LeeValores();
-    return GrillasDieta::LineasCalculables(Flex, editor,
-                                           [&](const QVector<Linea>& lineas) { Computa(lineas, valores); });
+    // The values are read once, and only when every quantity is a number.
+    std::optional<ValoresAlimentos> valores;
+    return GrillasDieta::CantidadesGuardables(
+        Flex, editor, [](const QString& t) { return Decimal4::Lee(t).has_value(); },
+        QStringLiteral("El valor debe ser un número"), QStringLiteral("Atención"),
+        [&](const QVector<Linea>& lineas) {
+            if (!valores) valores = LeeValores();
+            Computa(lineas, *valores);
+        });
 }
 
 void frmTabla::G3_Ejecuta(const QString& sentencia) {

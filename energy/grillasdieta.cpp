@@ -14,6 +14,7 @@
 #include "core/shell/frmbuscarvariable.h"
 #include "energy/iconos.h"
 #include "energy/tablas.h"
+#include "foods/alimentos.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -151,6 +152,21 @@ int CantidadRechazada(const FlexGrid* Flex, const std::function<bool(const QStri
     for (int f = 1; f < Flex->Rows(); ++f)
         if (!Flex->TextMatrix(f, clId).isEmpty() && !valida(Flex->TextMatrix(f, clCantidad))) return f;
     return -1;
+}
+
+bool CantidadesGuardables(FlexGrid* Flex, EditorCelda* editor,
+                          const std::function<bool(const QString&)>& valida, const QString& mensaje,
+                          const QString& titulo, const std::function<void(const QVector<Linea>&)>& calcula) {
+    const int f = CantidadRechazada(Flex, valida);
+    if (f >= 0) {
+        Mensaje(mensaje, Msg::vbCritical, titulo);
+        // The editor opens on the refused quantity.
+        Flex->Row(f);
+        Flex->Col(clCantidad);
+        editor->Abre();
+        return false;
+    }
+    return LineasCalculables(Flex, editor, calcula);
 }
 
 bool LineasCalculables(FlexGrid* Flex, EditorCelda* editor,
@@ -354,7 +370,7 @@ void EntradaAlimento::txtCantidad_KeyPress(int& KeyAscii) {
 void EntradaAlimento::cmdBuscar_Click() {
     Protege([this] {
         VuelveDeDialogo = true;
-        ConsultaBusqueda = Tablas::ConsultaAlimentos();
+        ConsultaBusqueda = Alimentos::ConsultaBusqueda();
         TituloBusqueda = QStringLiteral("Alimentos");
         CampoBusqueda = QStringLiteral("Descripcion");
         AnchoColumnasFijo = true;

@@ -67,6 +67,13 @@ int CantidadRechazada(const FlexGrid* Flex, const std::function<bool(const QStri
 // answer is false.
 bool LineasCalculables(FlexGrid* Flex, EditorCelda* editor,
                        const std::function<void(const QVector<Composicion::Linea>&)>& calcula);
+// The save's check of every line: a quantity 'valida' refuses gets 'mensaje' (critical
+// icon, under 'titulo') and the editor opens on it; then the lines' figures, as
+// LineasCalculables. False when a line is refused.
+bool CantidadesGuardables(FlexGrid* Flex, EditorCelda* editor,
+                          const std::function<bool(const QString&)>& valida, const QString& mensaje,
+                          const QString& titulo,
+                          const std::function<void(const QVector<Composicion::Linea>&)>& calcula);
 // Commits the quantity being typed, as a save does first. Figures that cannot be computed
 // raise nothing here: the save's check then refuses their line.
 void ConfirmaCantidad(EditorCelda* editor);

@@ -127,17 +127,6 @@ QVector<ValorAgregado> AlimentoConValores(qint64 idAlimento) {
     return r;
 }
 
-QString ConsultaAlimentos() {
-    static const QString texto =
-        RegistraPorPartes({QStringLiteral("IdAlimento AS Codigo, Descripcion"),
-                           QStringLiteral("nAlimentos"),
-                           QStringLiteral("IdAlimento <> 0"),
-                           QStringLiteral("IdGrupo, Orden, IdAlimento"),
-                           {{QStringLiteral("Descripcion"), QStringLiteral("Descripcion")}},
-                           QStringLiteral("IdAlimento = 0")});
-    return texto;
-}
-
 QString ConsultaObjetivos() {
     return QStringLiteral("SELECT IdRegistro, Fecha, Calorias FROM nCalorias WHERE IdPadron = ? "
                           "ORDER BY Fecha DESC, IdRegistro DESC");

@@ -47,10 +47,6 @@ struct ValorAgregado {
 // The food joined with its value rows; empty when there is no such food or it has no value.
 QVector<ValorAgregado> AlimentoConValores(qint64 idAlimento);
 
-// The food lookup of the line entry: every food but row 0, IdAlimento as Codigo and its
-// Descripcion, by group and place in it; read as far as it is shown.
-QString ConsultaAlimentos();
-
 // The energy records offered as the table's target: the patient's (bound to '?'), newest
 // first, each shown as its date, " - " and its kcal (TextoObjetivo) with its IdRegistro as key.
 QString ConsultaObjetivos();

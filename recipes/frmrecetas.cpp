@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <optional>
 #include <tuple>
 
 using namespace ModZelt;
@@ -368,19 +369,14 @@ bool frmRecetas::V2_Requeridas() {
 
 bool frmRecetas::VN_Numeros() {
     if (!FormularioABM::VN_Numeros()) return false;
-    const int f = GrillasDieta::CantidadRechazada(Flex, CalculoReceta::CantidadGuardable);
-    if (f >= 0) {
-        Mensaje(QStringLiteral("Número no válido"), Msg::vbCritical, QStringLiteral("Error"));
-        // The editor opens on the refused quantity.
-        Flex->Row(f);
-        Flex->Col(clCantidad);
-        editor->Abre();
-        return false;
-    }
-    // A line whose figures cannot be computed is refused on its line too.
-    const ValoresAlimentos valores = LeeValores();
-    return GrillasDieta::LineasCalculables(Flex, editor,
-                                           [&](const QVector<Linea>& lineas) { Computa(lineas, valores); });
+    // The values are read once, and only when every quantity is a number.
+    std::optional<ValoresAlimentos> valores;
+    return GrillasDieta::CantidadesGuardables(Flex, editor, CalculoReceta::CantidadGuardable,
+                                              QStringLiteral("Número no válido"), QStringLiteral("Error"),
+                                              [&](const QVector<Linea>& lineas) {
+                                                  if (!valores) valores = LeeValores();
+                                                  Computa(lineas, *valores);
+                                              });
 }
 
 void frmRecetas::G3_Ejecuta(const QString& sentencia) {

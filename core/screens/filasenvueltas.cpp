@@ -1,72 +1,29 @@
 #include "core/screens/filasenvueltas.h"
 
 #include "core/screens/lineastexto.h"
+#include "core/screens/numeroscompletos.h"
 
-#include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTableView>
 
 namespace ModZelt {
 
 namespace {
 
-// Watches one list, as a child of it found again by its name. Changes come in bursts (a
-// list read row by row): one pass after them.
-class Vigia : public QObject {
-  public:
-    explicit Vigia(QTableView* lista) : QObject(lista), lista_(lista) {
-        setObjectName(QStringLiteral("FilasEnvueltas"));
-        lista->setWordWrap(true);
-        if (QAbstractItemModel* m = lista->model()) {
-            connect(m, &QAbstractItemModel::modelReset, this, &Vigia::Programa);
-            connect(m, &QAbstractItemModel::layoutChanged, this, &Vigia::Programa);
-            connect(m, &QAbstractItemModel::rowsInserted, this, &Vigia::Programa);
-            connect(m, &QAbstractItemModel::dataChanged, this, &Vigia::Programa);
-        }
-        connect(lista->horizontalHeader(), &QHeaderView::sectionResized, this, &Vigia::Programa);
-        connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, this, &Vigia::Programa);
-        lista->viewport()->installEventFilter(this);
-        Programa();
+// From the first row in view down, each row as high as its texts need: a row made taller
+// moves the next ones down, so the rows in view are found as it goes.
+void Ajusta(QTableView* lista) {
+    const QAbstractItemModel* m = lista->model();
+    if (!m) return;
+    const int filas = m->rowCount(lista->rootIndex());
+    const int alto = lista->viewport()->height();
+    for (int f = std::max(lista->rowAt(0), 0); f < filas; ++f) {
+        if (lista->isRowHidden(f)) continue;
+        if (lista->rowViewportPosition(f) >= alto) break;
+        const int pide = AltoFilaEnvuelta(lista, f);
+        if (pide != lista->rowHeight(f)) lista->verticalHeader()->resizeSection(f, pide);
     }
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize || e->type() == QEvent::Show) Programa();
-        return QObject::eventFilter(o, e);
-    }
-
-  private:
-    void Programa() {
-        if (pendiente_) return;
-        pendiente_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                pendiente_ = false;
-                Ajusta();
-            },
-            Qt::QueuedConnection);
-    }
-
-    // From the first row in view down, each row as high as its texts need: a row made
-    // taller moves the next ones down, so the rows in view are found as it goes.
-    void Ajusta() {
-        const QAbstractItemModel* m = lista_->model();
-        if (!m) return;
-        const int filas = m->rowCount(lista_->rootIndex());
-        const int alto = lista_->viewport()->height();
-        for (int f = std::max(lista_->rowAt(0), 0); f < filas; ++f) {
-            if (lista_->isRowHidden(f)) continue;
-            if (lista_->rowViewportPosition(f) >= alto) break;
-            const int pide = AltoFilaEnvuelta(lista_, f);
-            if (pide != lista_->rowHeight(f)) lista_->verticalHeader()->resizeSection(f, pide);
-        }
-    }
-
-    QTableView* lista_;
-    bool pendiente_ = false;
-};
+}
 
 } // namespace
 
@@ -84,9 +41,11 @@ int AltoFilaEnvuelta(const QTableView* lista, int fila) {
 }
 
 void FilasEnvueltas(QTableView* lista) {
-    if (!lista || lista->findChild<QObject*>(QStringLiteral("FilasEnvueltas"), Qt::FindDirectChildrenOnly))
-        return;
-    new Vigia(lista);
+    if (!lista) return;
+    lista->setWordWrap(true);
+    // Not on the rows' heights: the pass sets them itself.
+    VigilaGrilla(
+        lista, QStringLiteral("FilasEnvueltas"), [lista] { Ajusta(lista); }, false);
 }
 
 } // namespace ModZelt

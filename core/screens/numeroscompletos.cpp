@@ -13,11 +13,12 @@ namespace ModZelt {
 namespace {
 
 // Watches one grid; a child of the grid, found again by its name. Changes come in bursts
-// (a grid filled cell by cell): one check after them.
+// (a grid filled cell by cell): one pass after them.
 class Vigia : public QObject {
   public:
-    explicit Vigia(QTableView* grilla) : QObject(grilla), grilla_(grilla) {
-        setObjectName(QStringLiteral("NumerosCompletos"));
+    Vigia(QTableView* grilla, const QString& nombre, std::function<void()> paso, bool altos)
+        : QObject(grilla), paso_(std::move(paso)) {
+        setObjectName(nombre);
         if (QAbstractItemModel* m = grilla->model()) {
             connect(m, &QAbstractItemModel::modelReset, this, &Vigia::Programa);
             connect(m, &QAbstractItemModel::layoutChanged, this, &Vigia::Programa);
@@ -25,7 +26,7 @@ class Vigia : public QObject {
             connect(m, &QAbstractItemModel::dataChanged, this, &Vigia::Programa);
         }
         connect(grilla->horizontalHeader(), &QHeaderView::sectionResized, this, &Vigia::Programa);
-        connect(grilla->verticalHeader(), &QHeaderView::sectionResized, this, &Vigia::Programa);
+        if (altos) connect(grilla->verticalHeader(), &QHeaderView::sectionResized, this, &Vigia::Programa);
         connect(grilla->verticalScrollBar(), &QScrollBar::valueChanged, this, &Vigia::Programa);
         grilla->viewport()->installEventFilter(this);
         Programa();
@@ -45,12 +46,12 @@ class Vigia : public QObject {
             this,
             [this] {
                 pendiente_ = false;
-                RevisaNumerosVisibles(grilla_);
+                paso_();
             },
             Qt::QueuedConnection);
     }
 
-    QTableView* grilla_;
+    std::function<void()> paso_;
     bool pendiente_ = false;
 };
 
@@ -152,11 +153,14 @@ void RevisaNumerosVisibles(QTableView* grilla) {
     }
 }
 
+void VigilaGrilla(QTableView* grilla, const QString& nombre, std::function<void()> paso, bool altos) {
+    if (!grilla || grilla->findChild<QObject*>(nombre, Qt::FindDirectChildrenOnly)) return;
+    new Vigia(grilla, nombre, std::move(paso), altos);
+}
+
 void NumerosCompletos(QTableView* grilla) {
-    if (!grilla ||
-        grilla->findChild<QObject*>(QStringLiteral("NumerosCompletos"), Qt::FindDirectChildrenOnly))
-        return;
-    new Vigia(grilla);
+    VigilaGrilla(
+        grilla, QStringLiteral("NumerosCompletos"), [grilla] { RevisaNumerosVisibles(grilla); }, true);
 }
 
 } // namespace ModZelt

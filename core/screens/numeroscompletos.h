@@ -1,12 +1,18 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QModelIndex;
 class QTableView;
 
 // A number in a grid cell is never elided: where it cannot fit, its column widens.
 namespace ModZelt {
+
+// Runs 'paso' once after each burst of changes to the grid: its rows, widths, scroll
+// position or size (and its rows' heights when 'altos'). One watcher per name and grid.
+void VigilaGrilla(QTableView* grilla, const QString& nombre, std::function<void()> paso, bool altos);
 
 // Whether a cell's text is a number: digits with an optional sign and separators.
 bool EsTextoNumero(const QString& texto);
