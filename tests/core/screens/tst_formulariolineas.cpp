@@ -8,6 +8,7 @@
 #include "tests/common/locales.h"
 #include "tests/common/prueba.h"
 
+#include <QLocale>
 #include <QtTest>
 
 namespace {
@@ -25,13 +26,13 @@ class Ventana : public FormularioLineas {
 };
 
 // Three lines: a whole number, a text, a fraction, a text that may be Null or span lines,
-// and a code kept as text.
+// and a code kept as text (numbers as text are shown as stored).
 RsPtr Lineas(bool vacias) {
     auto rs = std::make_shared<Recordset>();
     QVector<QVector<QVariant>> filas;
     if (!vacias)
         filas = {{7, QStringLiteral("Leche"), 200.0, QStringLiteral("1 taza"), QStringLiteral("007")},
-                 {8, QStringLiteral("Pan de salvado\ncon semillas"), 2.5, QVariant(), QStringLiteral("12")},
+                 {8, QStringLiteral("Pan de salvado\ncon semillas"), 2.5, QVariant(), QStringLiteral("1.5")},
                  {40000, QStringLiteral("Yogur"), 1234567.25,
                   QStringLiteral("1 pote\nal desayuno\ny a la cena"), QVariant()}};
     rs->AbreDesdeDatos({QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
@@ -53,11 +54,12 @@ class TestFormularioLineas : public QObject {
         QTest::addColumn<int>("twips");
         QTest::addColumn<int>("fijas");
         QTest::addColumn<bool>("vacias");
-        QTest::addColumn<QStringList>("filas"); // the body rows, cells joined by '|', comma form
+        // The body rows, cells joined by '|', '#' standing for the workstation's decimal sign.
+        QTest::addColumn<QStringList>("filas");
         QTest::addColumn<QList<int>>("altos");
         const QStringList todas{"Codigo", "Nombre", "Cantidad", "Nota", "Clave"};
-        const QStringList enOrden{"7|Leche|200|1 taza|007", "8|Pan de salvado\ncon semillas|2,5||12",
-                                  "40000|Yogur|1234567,25|1 pote\nal desayuno\ny a la cena|"};
+        const QStringList enOrden{"7|Leche|200|1 taza|007", "8|Pan de salvado\ncon semillas|2#5||1.5",
+                                  "40000|Yogur|1234567#25|1 pote\nal desayuno\ny a la cena|"};
         Prueba::PorLocale("en orden, alto por el nombre", [&](QTestData& d) {
             d << todas << 1 << 240 << 1 << false << enOrden << QList<int>{240, 480, 240};
         });
@@ -67,8 +69,8 @@ class TestFormularioLineas : public QObject {
         // Columns named out of order, gaps shown as nothing, more names than grid columns.
         Prueba::PorLocale("huecos y sobrantes", [&](QTestData& d) {
             d << QStringList{"Clave", "", "Cantidad", "", "Nombre", "Nota"} << 4 << 240 << 1 << false
-              << QStringList{"007||200||Leche", "12||2,5||Pan de salvado\ncon semillas",
-                             "||1234567,25||Yogur"}
+              << QStringList{"007||200||Leche", "1.5||2#5||Pan de salvado\ncon semillas",
+                             "||1234567#25||Yogur"}
               << QList<int>{240, 480, 240};
         });
         Prueba::PorLocale("dos filas fijas", [&](QTestData& d) {
@@ -104,7 +106,7 @@ class TestFormularioLineas : public QObject {
             vistas << c.join(QLatin1Char('|'));
             alturas << v.Flex->RowHeight(r);
         }
-        QCOMPARE(vistas, Prueba::Forma(filas));
+        QCOMPARE(vistas, filas.replaceInStrings(QStringLiteral("#"), QLocale().decimalPoint()));
         QCOMPARE(alturas, altos);
     }
 };
