@@ -1,5 +1,6 @@
 // tavelo-central run as a practice's administrator runs it, on a MariaDB server as freshly
 // installed (anonymous accounts included), then the first login of the remote build.
+#include "tests/common/central.h"
 #include "tests/common/prueba.h"
 #include "tests/core/shell/contestador.h"
 
@@ -12,8 +13,6 @@
 #include "core/shell/remoto.h"
 #include "core/shell/salida.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -76,22 +75,9 @@ class TstTaveloCentral : public QObject {
             QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
         return ok && q.next() ? q.value(0) : QVariant();
     }
-    // Runs tavelo-central from the program folder, whose Tavelo.conf names the server; the
-    // administrator is the server's root, a new account's password comes from the
-    // environment. Whatever it says on the terminal goes into 'salida'.
-    int Central(const QStringList& argumentos, const QString& clave, QString& salida) {
-        const QString programa = QDir(CarpetaPrograma()).filePath(QStringLiteral("tavelo-central"));
-        if (!QFile::exists(programa) && !QFile::copy(QStringLiteral(TAVELO_CENTRAL), programa)) return -1;
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("TAVELO_CLAVE_ADMIN"));
-        env.insert(QStringLiteral("TAVELO_CLAVE_CUENTA"), clave);
-        p.setProcessEnvironment(env);
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.start(programa, argumentos);
-        p.waitForFinished(60000);
-        salida += QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    // Runs tavelo-central; whatever it says on the terminal is added to 'salida'.
+    static int Central(const QStringList& argumentos, const QString& clave, QString& salida) {
+        return Prueba::CorreCentral(QStringLiteral(TAVELO_CENTRAL), argumentos, clave, &salida);
     }
 
   private slots:
@@ -144,29 +130,17 @@ class TstTaveloCentral : public QObject {
                           QStringLiteral("ADMINISTRADOR"), QStringLiteral("--primero")},
                          clave, salida),
                  0);
-        // The remote build, as it starts: no connection yet, no attempt counted.
-        LiberaConexion();
-        ReiniciaRemoto();
-        ReiniciaSalida();
-        frmLogin::ReiniciaIntentos();
-        frmLogin::EstableceEdicion(3);
-        QPointer<frmLogin> login = new frmLogin();
-        login->show();
+        // The remote build, as it starts.
+        QPointer<frmLogin> login = Prueba::AbreIngresoRemoto();
         Prueba::GrabadorMensajes g;
         Contestador c;
-        Prueba::Teclea(login->txtusuario, QStringLiteral("ADMINISTRADOR"));
-        Prueba::Teclea(login->txtclave, clave);
-        Prueba::Pulsa(login, QStringLiteral("cmdAceptar"));
+        Prueba::IngresaRemoto(login, QStringLiteral("ADMINISTRADOR"), clave);
         QVERIFY2(g.vistos.isEmpty(), qPrintable(g.Textos().join(QLatin1Char('|'))));
         QTRY_VERIFY(Principal());
         QCOMPARE(Conexion().userName(), QStringLiteral("ADMINISTRADOR"));
         QCOMPARE(IdUsuarioActual, 1);
 
-        delete login.data();
-        Ventanas::DescargaTodas();
-        QTest::qWait(30);
-        LiberaConexion();
-        frmLogin::EstableceEdicion(0);
+        Prueba::CierraIngresoRemoto(login);
 
         // It says what it did to the server, once; no password shows.
         QCOMPARE(salida.count(QStringLiteral("Cuentas anónimas quitadas del servidor:")), 1);

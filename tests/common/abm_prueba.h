@@ -8,6 +8,7 @@
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
 #include "core/database/recordsetmodel.h"
+#include "core/reports/corrida.h"
 #include "core/reports/informes.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -230,6 +232,28 @@ template <class T> class Escenario {
         msg.reset();
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();
+    }
+};
+
+// The steps of the tests of a screen that prints in every case (the diet folder, the annex,
+// the listings): the run's PDF folder 'carpetaPdf', into which each case's reports go with
+// the outputs cleared before it, and a printer installed again after it.
+template <class T> class EscenarioImpresion : public Escenario<T> {
+  protected:
+    QTemporaryDir carpetaPdf;
+
+    void AbreEntorno() {
+        QVERIFY(carpetaPdf.isValid());
+        Escenario<T>::AbreEntorno();
+    }
+    void PreparaCaso() {
+        Escenario<T>::PreparaCaso();
+        ModCrystal::EstableceCarpetaPdfPruebas(carpetaPdf.path());
+        ModCrystal::LimpiaSalidasPruebas();
+    }
+    void CierraCaso() {
+        ModCrystal::EstableceSinImpresoraPruebas(false);
+        Escenario<T>::CierraCaso();
     }
 };
 

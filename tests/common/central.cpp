@@ -1,11 +1,20 @@
 #include "tests/common/central.h"
 
 #include "core/base/error.h"
+#include "core/base/ventanas.h"
+#include "core/database/conexion.h"
 #include "core/database/esquema.h"
 #include "core/platform/programa.h"
+#include "core/shell/frmlogin.h"
 #include "core/shell/remoto.h"
+#include "core/shell/salida.h"
+#include "tests/common/prueba.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -212,3 +221,50 @@ void ServicioCentral::AdminDirecto(const QString& sql) const {
     if (!q.exec(sql))
         QTest::qFail(qPrintable(sql + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
 }
+
+namespace Prueba {
+
+int CorreCentral(const QString& programa, const QStringList& argumentos, const QString& clave,
+                 QString* salida) {
+    const QString copia = QDir(CarpetaPrograma()).filePath(QStringLiteral("tavelo-central"));
+    if (!QFile::exists(copia) && !QFile::copy(programa, copia)) return -1;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TAVELO_CLAVE_ADMIN"));
+    env.insert(QStringLiteral("TAVELO_CLAVE_CUENTA"), clave);
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(copia, argumentos);
+    p.waitForFinished(60000);
+    if (salida) *salida += QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+frmLogin* AbreIngresoRemoto() {
+    ModZelt::LiberaConexion();
+    ReiniciaRemoto();
+    ModZelt::ReiniciaSalida();
+    frmLogin::ReiniciaIntentos();
+    frmLogin::EstableceEdicion(3);
+    auto* login = new frmLogin();
+    login->show();
+    return login;
+}
+
+void IngresaRemoto(frmLogin* login, const QString& usuario, const QString& clave) {
+    login->txtusuario->clear();
+    login->txtclave->clear();
+    Teclea(login->txtusuario, usuario);
+    Teclea(login->txtclave, clave);
+    Pulsa(login, QStringLiteral("cmdAceptar"));
+}
+
+void CierraIngresoRemoto(frmLogin* login) {
+    delete login;
+    Ventanas::DescargaTodas();
+    QTest::qWait(30);
+    ModZelt::LiberaConexion();
+    frmLogin::EstableceEdicion(0);
+}
+
+} // namespace Prueba

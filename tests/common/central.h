@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVector>
 
+class frmLogin;
+
 struct FilaAcceso {
     int id = 0;
     int idUsuario = 0;
@@ -72,3 +74,23 @@ class ServicioCentral {
     QSqlDatabase Conexion() const;
     QString central_, ingresos_, cliente_;
 };
+
+namespace Prueba {
+
+// Runs tavelo-central ('programa', copied into the program folder in use when it is not
+// there yet) from that folder, whose Tavelo.conf names the server: the administrator is the
+// server's root, a new account's password comes from the environment. What it says on the
+// terminal is added to 'salida'. Its exit code; -1 when it did not end normally.
+int CorreCentral(const QString& programa, const QStringList& argumentos, const QString& clave,
+                 QString* salida);
+
+// The remote build's login dialog as the program starts it: no connection yet, no attempt
+// counted, shown.
+frmLogin* AbreIngresoRemoto();
+// Types the name and the password into the dialog and presses "&Aceptar".
+void IngresaRemoto(frmLogin* login, const QString& usuario, const QString& clave);
+// After the case: the dialog and every window unloaded, the exits they queue run, the
+// connection freed and the local build back.
+void CierraIngresoRemoto(frmLogin* login);
+
+} // namespace Prueba

@@ -10,6 +10,7 @@
 #include "core/platform/fuentes.h"
 #include "core/platform/programa.h"
 #include "core/reports/composicion.h"
+#include "core/reports/corrida.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/informes.h"
 #include "core/screens/desplegables.h"
@@ -331,6 +332,37 @@ void ContestaModal(std::function<void(QWidget*)> accion, int espera) {
         }
     });
     t->start();
+}
+
+QString EscribePlantilla(const QString& nombre, const QString& texto) {
+    const QString ruta = RutaPrograma(QStringLiteral("Informes/") + nombre);
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("no se escribe %s", qPrintable(ruta));
+    f.write(texto.toUtf8());
+    return ruta;
+}
+
+const char* const PlantillaNombres = "[encabezado-pagina alto=12]\n"
+                                     "parametro ancho=180 alto=6 nombre=EncabezadoInforme\n"
+                                     "parametro y=6 ancho=180 alto=6 nombre=TituloInforme\n"
+                                     "[detalle alto=6]\n"
+                                     "campo ancho=100 alto=5 columna=Nombre\n"
+                                     "[pie-pagina alto=6]\n"
+                                     "pagina ancho=180 alto=5\n";
+
+std::shared_ptr<Recordset> Nombres(int filas) {
+    auto rs = std::make_shared<Recordset>();
+    QVector<QVector<QVariant>> datos;
+    for (int i = 0; i < filas; ++i)
+        datos.append({QStringLiteral("Fila %1").arg(i)});
+    rs->AbreDesdeDatos({QStringLiteral("Nombre")}, datos);
+    return rs;
+}
+
+void CierraVistasPrevias() {
+    for (QWidget* w : ModCrystal::VistasPrevias())
+        delete w;
+    ModCrystal::EstableceSinImpresoraPruebas(false);
 }
 
 QImage ImagenInforme(const Informes::Documento& d, int pagina) {

@@ -14,6 +14,8 @@ class QComboBox;
 class QDateTimeEdit;
 class QListWidget;
 
+class Recordset;
+
 namespace Informes {
 struct Documento;
 }
@@ -130,6 +132,16 @@ void Elige(QComboBox* c, const QString& texto);
 // The entries of a combo and the items of a list, in order.
 QStringList TextosLista(const QComboBox* c);
 QStringList Elementos(const QListWidget* l);
+
+// Writes a template file into the program folder's Informes, over one of that name; its path.
+QString EscribePlantilla(const QString& nombre, const QString& texto);
+// A template of the practice heading and the title atop each page, one Nombre a row and
+// the page number at the foot.
+extern const char* const PlantillaNombres;
+// A set of the one column Nombre: "Fila 0", "Fila 1" and so on.
+std::shared_ptr<Recordset> Nombres(int filas);
+// Closes every preview window still open and installs a printer again.
+void CierraVistasPrevias();
 
 // A page of a laid-out report as a picture at 96 dots per inch.
 QImage ImagenInforme(const Informes::Documento& d, int pagina = 0);

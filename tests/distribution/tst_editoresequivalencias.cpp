@@ -3,6 +3,7 @@
 // and by which key, the key walk at the grid's edges, the save with its failure, the picker
 // (a stand-in screen of the same name) and the reloads at activation.
 #include "tests/common/abm_prueba.h"
+#include "tests/common/equivalencias_prueba.h"
 #include "tests/distribution/distribucion_prueba.h"
 #include "tests/distribution/reemplazos_prueba.h"
 
@@ -15,7 +16,6 @@
 #include "distribution/frmtabladiariaequi.h"
 #include "distribution/pantallas.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,24 +24,6 @@
 using namespace ModZelt;
 
 namespace {
-
-// What the stand-in picker saw and hands back.
-QStringList pedidos;
-QStringList elegidasAlAbrir;
-QString respuesta;
-
-class Selector : public QDialog {
-  public:
-    Selector() {
-        setObjectName(QStringLiteral("frmAliyEqui"));
-        pedidos << CodigoAlimento;
-        elegidasAlAbrir << EquivalenciaElegida;
-        QTimer::singleShot(0, this, [this] {
-            if (!respuesta.isEmpty()) EquivalenciaElegida = respuesta;
-            close();
-        });
-    }
-};
 
 // A member by name: its class's screen, the record with three lines and the one with one.
 FormularioEquivalencias* Nuevo(const QString& miembro) {
@@ -76,29 +58,14 @@ class TstEditoresEquivalencias : public QObject {
     std::unique_ptr<Prueba::Entorno> entorno;
     std::unique_ptr<Prueba::GrabadorMensajes> msg;
     QPointer<FormularioEquivalencias> f;
-    QPointer<QWidget> otra;
+    // Another window of the program, to take the activation and give it back.
+    std::unique_ptr<Prueba::OtraVentana> otra;
+    Prueba::SelectorEquivalencias selectorEqui;
 
     FormularioEquivalencias* Abre(const QString& miembro, const QString& registro) {
         CodigoElegido = registro;
         f = Nuevo(miembro);
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f)) return nullptr;
-        return f;
-    }
-    // Another window of the program takes the activation and gives it back.
-    bool VaYVuelve() {
-        if (!otra) {
-            otra = new QWidget;
-            otra->setObjectName(QStringLiteral("otraVentana"));
-            otra->resize(100, 100);
-        }
-        otra->show();
-        otra->activateWindow();
-        if (!QTest::qWaitForWindowActive(otra)) return false;
-        f->activateWindow();
-        return QTest::qWaitForWindowActive(f);
+        return Prueba::MuestraActiva(f) ? f.data() : nullptr;
     }
     void Clic(int fila, int columna) { ReemplazosPrueba::Clic(f->Flex, fila, columna); }
     void DobleClic(int fila) {
@@ -117,7 +84,7 @@ class TstEditoresEquivalencias : public QObject {
     void initTestCase() {
         entorno = std::make_unique<Prueba::Entorno>();
         RegistraPantallasDistribucion();
-        Ventanas::DefinePantalla(QStringLiteral("frmAliyEqui"), [] { return new Selector; });
+        selectorEqui.Sustituye();
     }
     void init() {
         entorno->Reinicia();
@@ -144,14 +111,13 @@ class TstEditoresEquivalencias : public QObject {
             Ejecuta(QStringLiteral("INSERT INTO nReemplazosDetalles (IdRegistro, IdAlimento, Cantidad1, "
                                    "IdAlimentoReem, Cantidad2, Equivalencia) VALUES (?, ?, ?, ?, ?, ?)"),
                     {registro, alimento, cantidad1, reemplazo, cantidad2, texto});
-        pedidos.clear();
-        elegidasAlAbrir.clear();
-        respuesta.clear();
+        selectorEqui.Limpia();
+        otra = std::make_unique<Prueba::OtraVentana>();
         VuelveDeEquivalencia = false;
     }
     void cleanup() {
         if (f) delete f.data();
-        if (otra) delete otra.data();
+        otra.reset();
         msg.reset();
         Ventanas::DescargaTodas();
         Prueba::QuitaFalla();
@@ -337,7 +303,7 @@ class TstEditoresEquivalencias : public QObject {
         Clic(1, 3);
         QVERIFY(!f->txt->isVisible());
         DobleClic(1);
-        QVERIFY(pedidos.isEmpty());
+        QVERIFY(selectorEqui.pedidos.isEmpty());
         Prueba::Pulsa(f, QStringLiteral("cmdAceptar"));
         QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
         delete f.data();
@@ -347,7 +313,7 @@ class TstEditoresEquivalencias : public QObject {
         f->txt->setText(QStringLiteral("sin guardar"));
         Clic(2, 3);
         CodigoElegido = QStringLiteral("0");
-        QVERIFY(VaYVuelve());
+        QVERIFY(otra->VaYVuelve(f));
         QCOMPARE(Textos().first(), QStringLiteral("sin guardar"));
     }
 
@@ -369,25 +335,25 @@ class TstEditoresEquivalencias : public QObject {
         Clic(2, 3);
         f->txt->setText(QStringLiteral("escrito a mano"));
         EquivalenciaElegida = QStringLiteral("de antes");
-        respuesta = QStringLiteral("2 tazas");
+        selectorEqui.respuesta = QStringLiteral("2 tazas");
         DobleClic(1);
         QCOMPARE(Textos().mid(0, 2), (QStringList{"2 tazas", "escrito a mano"}));
-        respuesta = QStringLiteral("1 pieza");
+        selectorEqui.respuesta = QStringLiteral("1 pieza");
         DobleClic(fila);
         QCOMPARE(f->Flex->TextMatrix(fila, 3), QStringLiteral("1 pieza"));
-        respuesta.clear();
+        selectorEqui.respuesta.clear();
         DobleClic(fila);
         QCOMPARE(f->Flex->TextMatrix(fila, 3), QStringLiteral("1 pieza"));
-        QCOMPARE(pedidos, alimentos);
-        QCOMPARE(elegidasAlAbrir, (QStringList{"", "", ""}));
+        QCOMPARE(selectorEqui.pedidos, alimentos);
+        QCOMPARE(selectorEqui.elegidasAlAbrir, (QStringList{"", "", ""}));
         QVERIFY(msg->vistos.isEmpty());
         // The activation that follows the picker keeps the texts (the off-screen platform
         // gives none back by itself, so it comes here); the next one reads the stored texts.
         QVERIFY(VuelveDeEquivalencia);
-        QVERIFY(VaYVuelve());
+        QVERIFY(otra->VaYVuelve(f));
         QVERIFY(!VuelveDeEquivalencia);
         QCOMPARE(Textos().mid(0, 3), (QStringList{"2 tazas", "escrito a mano", "1 pieza"}));
-        QVERIFY(VaYVuelve());
+        QVERIFY(otra->VaYVuelve(f));
         QCOMPARE(Textos(),
                  Guardadas(miembro, registro.toInt()).replaceInStrings(QStringLiteral("<nulo>"), QString()));
     }

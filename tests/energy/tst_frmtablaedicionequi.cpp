@@ -3,6 +3,7 @@
 // reload and those that do not, the save by table and food with the texts exact, its right
 // and its failures, on either engine.
 #include "tests/common/disposicion.h"
+#include "tests/common/equivalencias_prueba.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
 
@@ -13,7 +14,6 @@
 #include "energy/frmtabla.h"
 #include "energy/frmtablaedicionequi.h"
 #include "energy/pantallas.h"
-#include "foods/frmaliyequi.h"
 #include "foods/pantallas.h"
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 
 using namespace TablasPrueba;
 using namespace ModZelt;
+using Prueba::Activa;
 
 namespace {
 
@@ -56,10 +57,6 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         if (f) Activa(f);
         return f;
     }
-    static bool Activa(QWidget* w) {
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
-    }
     // The window system gives the activation back to the editor once the picker is gone.
     void VuelveAlEditor() { QVERIFY(Activa(f)); }
     FlexGrid* Flex() { return f->Flex; }
@@ -72,11 +69,7 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
     }
     // Types into the open in-cell editor, replacing its text.
     void Escribe(const QString& texto) { TablasPrueba::EscribeEnCelda(f->txt, texto); }
-    // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
-    QString codigoVisto;
-    void ContestaSelector(const QString& cantidad, bool acepta = true) {
-        AlimentosPrueba::ContestaSelector(&codigoVisto, cantidad, acepta);
-    }
+    Prueba::SelectorEquivalencias selectorEqui;
 
   private slots:
     void initTestCase() {
@@ -203,9 +196,9 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QCOMPARE(Fila(Flex(), 1), QStringList(4, QString()));
         Clic(1, 3);
         QVERIFY(!f->txt->isVisible());
-        ContestaSelector(QStringLiteral("150"));
+        selectorEqui.Contesta(QStringLiteral("150"));
         DobleClic(1, 3);
-        QCOMPARE(codigoVisto, QString()); // the reserved food 0 is no food to show
+        QCOMPARE(selectorEqui.visto, QString()); // the reserved food 0 is no food to show
         QCOMPARE(Fila(Flex(), 1), QStringList(4, QString()));
         VuelveAlEditor();
         const QStringList antes = Textos(6) + Textos(7);
@@ -222,24 +215,24 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QVERIFY(Abre(6));
         Clic(2, 3);
         Escribe(QStringLiteral("sin guardar"));
-        ContestaSelector(QStringLiteral("150"));
+        selectorEqui.Contesta(QStringLiteral("150"));
         DobleClic(1);
-        QCOMPARE(codigoVisto, QStringLiteral("7"));
+        QCOMPARE(selectorEqui.visto, QStringLiteral("7"));
         QVERIFY(VuelveDeEquivalencia);
         VuelveAlEditor();
         QVERIFY(!VuelveDeEquivalencia);
         QCOMPARE(Columna(3), (QStringList{"1 taza", "sin guardar", "3 cucharadas", "1 pote"}));
 
         // A code above 16 bits is a food like any other.
-        ContestaSelector(QStringLiteral("300"));
+        selectorEqui.Contesta(QStringLiteral("300"));
         DobleClic(4);
-        QCOMPARE(codigoVisto, QStringLiteral("40000"));
+        QCOMPARE(selectorEqui.visto, QStringLiteral("40000"));
         VuelveAlEditor();
         QCOMPARE(Columna(3).at(3), QStringLiteral("2  pote"));
 
-        ContestaSelector(QStringLiteral("300"), false);
+        selectorEqui.Contesta(QStringLiteral("300"), false);
         DobleClic(3, 2);
-        QCOMPARE(codigoVisto, QStringLiteral("9"));
+        QCOMPARE(selectorEqui.visto, QStringLiteral("9"));
         VuelveAlEditor();
         QCOMPARE(Columna(3), (QStringList{"1 taza", "sin guardar", "3 cucharadas", "2  pote"}));
         // Nothing is stored before "&Aceptar".
@@ -260,39 +253,24 @@ class TstFrmTablaEdicionEqui : public QObject, public AbmPrueba::Escenario<frmTa
         QCOMPARE(Columna(3).at(0), QStringLiteral("escrito"));
 
         // Another application takes the focus and gives it back.
-        QApplication::setActiveWindow(nullptr);
-        QTRY_VERIFY(!f->isActiveWindow());
-        QApplication::setActiveWindow(f);
-        QTRY_VERIFY(f->isActiveWindow());
+        QVERIFY(Prueba::OtraAplicacionYVuelve(f));
         QCOMPARE(Columna(3).at(0), QStringLiteral("escrito"));
 
         VuelveDeEquivalencia = true; // as the picker leaves it
-        QWidget otra;
-        otra.show();
-        QVERIFY(Activa(&otra));
-        QVERIFY(Activa(f));
+        Prueba::OtraVentana otra;
+        QVERIFY(otra.VaYVuelve(f));
         QVERIFY(!VuelveDeEquivalencia);
         QCOMPARE(Columna(3).at(0), QStringLiteral("escrito"));
 
         Ejecuta(QStringLiteral(
             "UPDATE nTablaCaloriasDetalles SET Equivalencia = 'guardado' WHERE IdAlimento = 9"));
-        QVERIFY(Activa(&otra));
-        QVERIFY(Activa(f));
+        QVERIFY(otra.VaYVuelve(f));
         QCOMPARE(Columna(3), (QStringList{"", "2 rebanadas", "guardado", "1 pote"}));
         QVERIFY(!f->txt->isVisible());
 
-        // Opened again from another window for another table, it switches to it.
-        QVERIFY(Activa(&otra));
-        CodigoElegido = QStringLiteral("7");
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmTablaEdicionEqui")), f.data());
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        QCOMPARE(f->txtCodigo->text(), QStringLiteral("7"));
-        QCOMPARE(Columna(3), QStringList{"otra tabla"});
-        // A "0" handed over (a lookup cancelled meanwhile) keeps the table.
-        CodigoElegido = QStringLiteral("0");
-        QVERIFY(Activa(&otra));
-        QVERIFY(Activa(f));
-        QCOMPARE(f->txtCodigo->text(), QStringLiteral("7"));
+        // Opened again from another window for another table, it switches to it; a "0"
+        // handed over then keeps the table.
+        otra.CompruebaReapertura(f, QStringLiteral("7"), {QStringLiteral("otra tabla")});
         QVERIFY(msg->vistos.isEmpty());
     }
 

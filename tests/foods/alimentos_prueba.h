@@ -58,20 +58,4 @@ inline QLineEdit* Linea(QWidget* f, int i) {
 
 using Prueba::Elige;
 
-// Answers the household-measure picker when it appears: a quantity (none when null) and
-// Enter, then "&Aceptar" or "&Salir". 'visto' gets the food line the picker showed.
-inline void ContestaSelector(QString* visto, const QString& cantidad, bool acepta = true) {
-    *visto = QStringLiteral("<sin selector>");
-    Prueba::ContestaModal([visto, cantidad, acepta](QWidget* w) {
-        auto* p = qobject_cast<frmAliyEqui*>(w);
-        if (!p) return;
-        *visto = p->lbl1->text();
-        if (!cantidad.isNull()) {
-            Prueba::Teclea(p->Text1, cantidad);
-            Prueba::PulsaTecla(p->Text1, Qt::Key_Return);
-        }
-        (acepta ? p->cmdAceptar : p->cmdSalir)->click();
-    });
-}
-
 } // namespace AlimentosPrueba

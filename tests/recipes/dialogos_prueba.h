@@ -9,6 +9,7 @@
 #include "core/screens/flexgrid.h"
 #include "tests/common/abm_prueba.h"
 #include "tests/common/disposicion.h"
+#include "tests/common/equivalencias_prueba.h"
 #include "tests/energy/tablas_prueba.h"
 
 #include <QDialog>
@@ -104,11 +105,7 @@ template <class T, int Editable> class EscenarioLineas : public AbmPrueba::Escen
     T* Abre(int receta) {
         ModZelt::CodigoElegido = QString::number(receta);
         f = qobject_cast<T*>(Ventanas::AbrePantalla(QString::fromLatin1(T::staticMetaObject.className())));
-        return f && Activa(f) ? f.data() : nullptr;
-    }
-    static bool Activa(QWidget* w) {
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
+        return f && Prueba::Activa(f) ? f.data() : nullptr;
     }
     FlexGrid* Flex() { return f->Flex; }
     QStringList Columna(int c) { return TablasPrueba::Columna(Flex(), c); }

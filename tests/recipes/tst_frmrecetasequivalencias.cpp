@@ -2,13 +2,12 @@
 // quantities ("c/n" as 0), the texts typed or taken from the picker, the activations that
 // read the lines again and those that do not (the picker, its own message boxes, another
 // application), the save by recipe and food and its failure.
-#include "foods/frmaliyequi.h"
 #include "foods/pantallas.h"
 #include "recipes/frmrecetasequivalencias.h"
 #include "recipes/pantallas.h"
 #include "tests/common/disposicion.h"
+#include "tests/common/equivalencias_prueba.h"
 #include "tests/energy/tablas_prueba.h"
-#include "tests/foods/alimentos_prueba.h"
 #include "tests/recipes/dialogos_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -23,6 +22,7 @@
 
 using namespace ModZelt;
 using DialogosPrueba::Linea;
+using Prueba::Activa;
 
 class TstFrmRecetasEquivalencias
     : public QObject,
@@ -36,11 +36,7 @@ class TstFrmRecetasEquivalencias
         QTest::mouseDClick(Flex()->viewport(), Qt::LeftButton, {}, r.center());
     }
     QStringList Medidas(int receta) { return DialogosPrueba::Textos(receta, QStringLiteral("Equivalencia")); }
-    // The picker, when it appears: a quantity and Enter, then "&Aceptar" (or "&Salir").
-    QString codigoVisto;
-    void ContestaSelector(const QString& cantidad, bool acepta = true) {
-        AlimentosPrueba::ContestaSelector(&codigoVisto, cantidad, acepta);
-    }
+    Prueba::SelectorEquivalencias selectorEqui;
 
   private slots:
     void initTestCase() {
@@ -155,19 +151,19 @@ class TstFrmRecetasEquivalencias
         QVERIFY(Abre(1));
         Clic(1);
         Escribe(QStringLiteral("sin guardar"));
-        ContestaSelector(QStringLiteral("150"));
+        selectorEqui.Contesta(QStringLiteral("150"));
         DobleClic(2);
-        QCOMPARE(codigoVisto, QStringLiteral("7"));
+        QCOMPARE(selectorEqui.visto, QStringLiteral("7"));
         QCOMPARE(CodigoAlimento, QStringLiteral("7"));
         QVERIFY(Activa(f));
         QVERIFY(!VuelveDeEquivalencia);
         QCOMPARE(Columna(3), (QStringList{"sin guardar", "1 taza", "a gusto", "media taza"}));
 
-        ContestaSelector(QStringLiteral("200"), false);
+        selectorEqui.Contesta(QStringLiteral("200"), false);
         DobleClic(4);
         QVERIFY(Activa(f));
         QCOMPARE(Columna(3).value(3), QStringLiteral("media taza"));
-        ContestaSelector(QString());
+        selectorEqui.Contesta(QString());
         DobleClic(4);
         QVERIFY(Activa(f));
         QCOMPARE(Columna(3).value(3), QStringLiteral("media taza"));
@@ -183,7 +179,7 @@ class TstFrmRecetasEquivalencias
     // a "0" handed over keeps the recipe.
     void activaciones() {
         QVERIFY(Abre(1));
-        ContestaSelector(QStringLiteral("150"));
+        selectorEqui.Contesta(QStringLiteral("150"));
         DobleClic(2);
         QVERIFY(Activa(f));
         QCOMPARE(Columna(3).value(1), QStringLiteral("1 taza"));
@@ -199,31 +195,16 @@ class TstFrmRecetasEquivalencias
         QCOMPARE(Columna(3).value(1), QStringLiteral("1 taza"));
 
         // Another application takes the focus and gives it back.
-        QApplication::setActiveWindow(nullptr);
-        QTRY_VERIFY(!f->isActiveWindow());
-        QApplication::setActiveWindow(f);
-        QTRY_VERIFY(f->isActiveWindow());
+        QVERIFY(Prueba::OtraAplicacionYVuelve(f));
         QCOMPARE(Columna(3).value(1), QStringLiteral("1 taza"));
 
         // The recipe editor, and back: the picked text is gone.
-        QWidget editor;
-        editor.setObjectName(QStringLiteral("frmRecetas"));
-        editor.show();
-        QVERIFY(Activa(&editor));
-        QVERIFY(Activa(f));
+        Prueba::OtraVentana editor(QStringLiteral("frmRecetas"));
+        QVERIFY(editor.VaYVuelve(f));
         QCOMPARE(Columna(3), (QStringList{"4 tazas", "", "a gusto", "media taza"}));
 
         // Another recipe chosen there; then a lookup that chose nothing.
-        QVERIFY(Activa(&editor));
-        CodigoElegido = QStringLiteral("2");
-        QCOMPARE(Ventanas::AbrePantalla(QStringLiteral("frmRecetasEquivalencias")), f.data());
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        QCOMPARE(f->txtCodigo->text(), QStringLiteral("2"));
-        QCOMPARE(Columna(3), QStringList{"otra receta"});
-        CodigoElegido = QStringLiteral("0");
-        QVERIFY(Activa(&editor));
-        QVERIFY(Activa(f));
-        QCOMPARE(f->txtCodigo->text(), QStringLiteral("2"));
+        editor.CompruebaReapertura(f, QStringLiteral("2"), {QStringLiteral("otra receta")});
         QVERIFY(msg->vistos.isEmpty());
     }
 

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace AbmPrueba;
@@ -40,29 +39,21 @@ const QStringList kTitulos{"Registro diario de Alimentos.", "Curva de Peso.",
 
 } // namespace
 
-class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
+class TstFrmAnexo : public QObject, public EscenarioImpresion<frmAnexo> {
     Q_OBJECT
-    QTemporaryDir dir_;
 
     void Imprime(const QList<int>& formularios) { ImprimeMarcadas(f.data(), formularios); }
   private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
         AbreEntorno();
         RegistraPantallasInformes();
     }
     void init() {
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
         PreparaCaso();
-        ModCrystal::EstableceCarpetaPdfPruebas(dir_.path());
-        ModCrystal::LimpiaSalidasPruebas();
         PacienteYProfesionales();
         IdPadronActual = QString::number(kPaciente);
     }
-    void cleanup() {
-        ModCrystal::EstableceSinImpresoraPruebas(false);
-        CierraCaso();
-    }
+    void cleanup() { CierraCaso(); }
 
     // The header, the professionals of level 1, the output choice, the forms in the screen's
     // order (0, 2, 1, 3 from the top).
@@ -171,7 +162,7 @@ class TstFrmAnexo : public QObject, public Escenario<frmAnexo> {
     void unArchivoSinImpresora() {
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::EstableceSinImpresoraPruebas(true);
-        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("anexo.pdf"));
+        const QString pdf = QDir(carpetaPdf.path()).filePath(QStringLiteral("anexo.pdf"));
         Prueba::ElectorPdf elector(pdf);
         Abre();
         Elige(f->cbo, 1);

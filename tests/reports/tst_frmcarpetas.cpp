@@ -34,31 +34,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace AbmPrueba;
 using namespace InformesPrueba;
 using namespace ModZelt;
 
-class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
+class TstFrmCarpetas : public QObject, public EscenarioImpresion<frmCarpetas> {
     Q_OBJECT
-    QTemporaryDir dir_;
 
     // Ticks the parts and prints.
     void Imprime(const QList<int>& partes) { ImprimeMarcadas(f.data(), partes); }
 
   private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
         AbreEntorno();
         RegistraPantallasInformes();
     }
     void init() {
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
         PreparaCaso();
-        ModCrystal::EstableceCarpetaPdfPruebas(dir_.path());
-        ModCrystal::LimpiaSalidasPruebas();
         TituloInformes = QStringLiteral("Consultorio Dra. Paz");
         PacienteYProfesionales();
         Paciente(30111222, QStringLiteral("OTRO PACIENTE"), {QStringLiteral("MUJER")});
@@ -112,10 +106,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
                     {id, padron});
         IdPadronActual = QString::number(kPaciente);
     }
-    void cleanup() {
-        ModCrystal::EstableceSinImpresoraPruebas(false);
-        CierraCaso();
-    }
+    void cleanup() { CierraCaso(); }
 
     // The header, the cover's settings and the lists of the patient's records.
     void carga() {
@@ -300,7 +291,7 @@ class TstFrmCarpetas : public QObject, public Escenario<frmCarpetas> {
 
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::EstableceSinImpresoraPruebas(true);
-        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("carpeta.pdf"));
+        const QString pdf = QDir(carpetaPdf.path()).filePath(QStringLiteral("carpeta.pdf"));
         Prueba::ElectorPdf elector(pdf);
         Imprime(todas);
         ModCrystal::EstableceSinImpresoraPruebas(false);

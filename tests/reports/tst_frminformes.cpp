@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace AbmPrueba;
@@ -39,9 +38,8 @@ using namespace ModZelt;
 
 namespace {} // namespace
 
-class TstFrmInformes : public QObject, public Escenario<frminformes> {
+class TstFrmInformes : public QObject, public EscenarioImpresion<frminformes> {
     Q_OBJECT
-    QTemporaryDir dir_;
     int n_ = 0;
 
     frminformes* AbreListados() {
@@ -76,7 +74,7 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
     // Prints the chart page with the orientation chosen in the dialog; the PDF's path, or
     // empty when the dialog stayed open (it is then cancelled).
     QString ImprimePagina(bool horizontal, QStringList* mensajes = nullptr) {
-        const QString pdf = dir_.filePath(QStringLiteral("pagina%1.pdf").arg(++n_));
+        const QString pdf = carpetaPdf.filePath(QStringLiteral("pagina%1.pdf").arg(++n_));
         Informes::EstableceImpresoraPruebas([pdf](QPrinter& p) {
             p.setOutputFileName(pdf);
             p.setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
@@ -97,16 +95,12 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
 
   private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
         AbreEntorno();
         RegistraPantallasInformes();
     }
     void init() {
-        Prueba::EstableceLocale(QStringLiteral("es_AR"));
         PreparaCaso();
         CodigoEdicion = 0;
-        ModCrystal::EstableceCarpetaPdfPruebas(dir_.path());
-        ModCrystal::LimpiaSalidasPruebas();
         Profesional(2, "paz", QStringLiteral("Dra. Laura Paz"));
         Profesional(3, "ruiz", QStringLiteral("Lic. Ana Ruiz"));
         Profesional(4, "sec", QStringLiteral("Marta Secretaria"), 2, QStringLiteral("Administrativos"));
@@ -656,7 +650,7 @@ class TstFrmInformes : public QObject, public Escenario<frminformes> {
             QVERIFY(ImprimePagina(horizontal, &mensajes).isEmpty());
             QCOMPARE(mensajes, QStringList{QStringLiteral("El subíndice está fuera del intervalo")});
             QCOMPARE(msg->Ultimo().estilo, 16);
-            QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("pagina%1.pdf").arg(n_))));
+            QVERIFY(!QFile::exists(carpetaPdf.filePath(QStringLiteral("pagina%1.pdf").arg(n_))));
         }
     }
 

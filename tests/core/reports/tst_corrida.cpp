@@ -16,31 +16,16 @@
 
 namespace {
 
+using Prueba::Nombres;
+
 // A report of its heading and title, one name a row, and page numbers; portrait or
 // landscape.
 QString Plantilla(bool horizontal) {
-    const QString nombre = horizontal ? QStringLiteral("Apaisado.rpt") : QStringLiteral("Vertical.rpt");
-    const QString ruta = RutaPrograma(QStringLiteral("Informes/") + nombre);
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("no se escribe %s", qPrintable(ruta));
-    f.write(
-        QStringLiteral("[informe orientacion=%1]\n"
-                       "[encabezado-pagina alto=12]\nparametro ancho=180 alto=6 nombre=EncabezadoInforme\n"
-                       "parametro y=6 ancho=180 alto=6 nombre=TituloInforme\n"
-                       "[detalle alto=6]\ncampo ancho=100 alto=5 columna=Nombre\n"
-                       "[pie-pagina alto=6]\npagina ancho=180 alto=5\n")
-            .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
-            .toUtf8());
-    return ruta;
-}
-
-RsPtr Nombres(int n) {
-    auto rs = std::make_shared<Recordset>();
-    QVector<QVector<QVariant>> filas;
-    for (int i = 0; i < n; ++i)
-        filas.append({QStringLiteral("Fila %1").arg(i)});
-    rs->AbreDesdeDatos({QStringLiteral("Nombre")}, filas);
-    return rs;
+    return Prueba::EscribePlantilla(
+        horizontal ? QStringLiteral("Apaisado.rpt") : QStringLiteral("Vertical.rpt"),
+        QStringLiteral("[informe orientacion=%1]\n")
+                .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")) +
+            QString::fromUtf8(Prueba::PlantillaNombres));
 }
 
 // A report whose caption is also its title, printed (or previewed with mode -1).
@@ -72,9 +57,7 @@ class TstCorrida : public QObject {
         ModCrystal::EstableceSinImpresoraPruebas(true);
     }
     void cleanup() {
-        for (QWidget* w : ModCrystal::VistasPrevias())
-            delete w;
-        ModCrystal::EstableceSinImpresoraPruebas(false);
+        Prueba::CierraVistasPrevias();
         msg_.reset();
         dir_.reset();
     }

@@ -25,15 +25,9 @@
 
 namespace {
 
-const char* Simple = R"(
-[encabezado-pagina alto=12]
-parametro ancho=180 alto=6 nombre=EncabezadoInforme
-parametro y=6 ancho=180 alto=6 nombre=TituloInforme
-[detalle alto=6]
-campo ancho=100 alto=5 columna=Nombre
-[pie-pagina alto=6]
-pagina ancho=180 alto=5
-)";
+using Prueba::EscribePlantilla;
+using Prueba::Nombres;
+using Prueba::PlantillaNombres;
 
 // Subreports in section and object order: Primero (report header), then Segundo and
 // Tercero (two objects of the report footer).
@@ -55,23 +49,6 @@ QString ConSubinformes(int cuantos) {
     return t;
 }
 
-QString Escribe(const QString& nombre, const QString& texto) {
-    const QString ruta = RutaPrograma(QStringLiteral("Informes/") + nombre);
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("no se escribe %s", qPrintable(ruta));
-    f.write(texto.toUtf8());
-    return ruta;
-}
-
-RsPtr Nombres(int n) {
-    auto rs = std::make_shared<Recordset>();
-    QVector<QVector<QVariant>> filas;
-    for (int i = 0; i < n; ++i)
-        filas.append({QStringLiteral("Fila %1").arg(i)});
-    rs->AbreDesdeDatos({QStringLiteral("Nombre")}, filas);
-    return rs;
-}
-
 QString Simplifica(const QString& s) {
     return s.simplified();
 }
@@ -88,9 +65,7 @@ class TstEjecutoresInformes : public QObject {
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
     }
     void cleanup() {
-        for (QWidget* w : ModCrystal::VistasPrevias())
-            delete w;
-        ModCrystal::EstableceSinImpresoraPruebas(false);
+        Prueba::CierraVistasPrevias();
         ModCrystal::EstableceCarpetaPdfPruebas(QString());
         ModCrystal::LimpiaSalidasPruebas();
         entorno_.reset();
@@ -99,7 +74,7 @@ class TstEjecutoresInformes : public QObject {
     // Query 1 feeds the report, query 2 its one subreport; the empty third leaves its
     // slot a new set that is not open. The sets stay after the call.
     void subinformeConLaSegundaConsulta() {
-        const QString ruta = Escribe(QStringLiteral("Sub1.rpt"), ConSubinformes(1));
+        const QString ruta = EscribePlantilla(QStringLiteral("Sub1.rpt"), ConSubinformes(1));
         ModCrystal::EstableceCarpetaPdfPruebas(pdf_.path());
         const auto viejo = ModCrystal::RsSubinformes[2];
         ModCrystal::ImprimeInformeSubinformes(
@@ -121,7 +96,7 @@ class TstEjecutoresInformes : public QObject {
 
     // Two subreports take queries 2 and 3 in section and object order.
     void dosSubinformesEnOrden() {
-        const QString ruta = Escribe(QStringLiteral("Sub2.rpt"), ConSubinformes(2));
+        const QString ruta = EscribePlantilla(QStringLiteral("Sub2.rpt"), ConSubinformes(2));
         ModCrystal::EstableceCarpetaPdfPruebas(pdf_.path());
         ModCrystal::ImprimeInformeSubinformes(QStringLiteral("SELECT 'P' AS Titulo"),
                                               QStringLiteral("SELECT 'Dos' AS A"),
@@ -147,7 +122,7 @@ class TstEjecutoresInformes : public QObject {
         QFETCH(QString, tercera);
         QFETCH(int, numero);
         QFETCH(QString, mensaje);
-        const QString ruta = Escribe(QStringLiteral("SubN.rpt"), ConSubinformes(subinformes));
+        const QString ruta = EscribePlantilla(QStringLiteral("SubN.rpt"), ConSubinformes(subinformes));
         try {
             ModCrystal::ImprimeInformeSubinformes(
                 QStringLiteral("SELECT 'P' AS Titulo"), QStringLiteral("SELECT 2 AS C"), tercera, ruta,
@@ -168,13 +143,13 @@ class TstEjecutoresInformes : public QObject {
         const QString faltaEnc = "El informe \"P.rpt\" no tiene el campo de fórmula \"EncabezadoInforme\".";
         QTest::newRow("plantilla inexistente") << 0 << "" << 0 << "No se encuentra el archivo del informe: ";
         QTest::newRow("conjunto cerrado")
-            << 0 << Simple << 1 << "La operación no está permitida si el objeto está cerrado.";
+            << 0 << PlantillaNombres << 1 << "La operación no está permitida si el objeto está cerrado.";
         QTest::newRow("sin conjunto")
-            << 0 << Simple << 2 << "La operación no está permitida si el objeto está cerrado.";
+            << 0 << PlantillaNombres << 2 << "La operación no está permitida si el objeto está cerrado.";
         QTest::newRow("parámetro de más") << 0 << "[detalle]\nparametro ancho=50 nombre=TituloInforme\n"
                                           << 0 << faltaEnc;
         QTest::newRow("parámetro que falta")
-            << 0 << QString::fromUtf8(Simple) + "[pie-informe]\nparametro ancho=50 nombre=vFecha\n"
+            << 0 << QString::fromUtf8(PlantillaNombres) + "[pie-informe]\nparametro ancho=50 nombre=vFecha\n"
             << 0 << "Falta el valor del campo de fórmula \"vFecha\" del informe \"P.rpt\".";
         QTest::newRow("paciente sin vFecha")
             << 1
@@ -193,8 +168,8 @@ class TstEjecutoresInformes : public QObject {
                "parametro ancho=50 nombre=Paciente\n"
             << 0 << faltaEnc;
         QTest::newRow("columna ausente")
-            << 0 << QString::fromUtf8(Simple).replace("columna=Nombre", "columna=Otra") << 0
-            << "El informe \"P.rpt\" (línea 6) usa la columna \"Otra\", que los datos no traen.";
+            << 0 << QString::fromUtf8(PlantillaNombres).replace("columna=Nombre", "columna=Otra") << 0
+            << "El informe \"P.rpt\" (línea 5) usa la columna \"Otra\", que los datos no traen.";
     }
     void fallasDelEjecutor() {
         QFETCH(int, ejecutor);
@@ -202,7 +177,7 @@ class TstEjecutoresInformes : public QObject {
         QFETCH(int, datos);
         QFETCH(QString, mensaje);
         const QString ruta = plantilla.isEmpty() ? RutaPrograma(QStringLiteral("Informes/NoExiste.rpt"))
-                                                 : Escribe("P.rpt", plantilla);
+                                                 : EscribePlantilla("P.rpt", plantilla);
         RsPtr rs = datos == 2 ? nullptr : Nombres(3);
         if (datos == 1) rs->Cierra();
         const int ventanas = QApplication::topLevelWidgets().size();
@@ -235,7 +210,7 @@ class TstEjecutoresInformes : public QObject {
     // Each call opens its own modeless window at 0, 0 titled with the caption, and
     // returns; the window keeps the pages after the caller closes its set.
     void dosVistasPrevias() {
-        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        const QString ruta = EscribePlantilla(QStringLiteral("P.rpt"), QString::fromUtf8(PlantillaNombres));
         RsPtr rs = Nombres(100);
         ModCrystal::ImprimeInforme(rs, ruta, QStringLiteral("Listado de Localidades."), QStringLiteral("Uno"),
                                    QStringLiteral("E"));
@@ -264,7 +239,7 @@ class TstEjecutoresInformes : public QObject {
 
     // Navigation, zoom and save as PDF in the preview window.
     void manejoDeLaVistaPrevia() {
-        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        const QString ruta = EscribePlantilla(QStringLiteral("P.rpt"), QString::fromUtf8(PlantillaNombres));
         ModCrystal::ImprimeInforme(Nombres(120), ruta, QStringLiteral("Vista"), QStringLiteral("Título"),
                                    QStringLiteral("E"));
         auto* v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
@@ -314,7 +289,7 @@ class TstEjecutoresInformes : public QObject {
 
     // Print from the preview: the print dialog's printer gets every page.
     void imprimirDesdeLaVistaPrevia() {
-        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        const QString ruta = EscribePlantilla(QStringLiteral("P.rpt"), QString::fromUtf8(PlantillaNombres));
         ModCrystal::ImprimeInforme(Nombres(120), ruta, QStringLiteral("Vista"), QStringLiteral("Título"),
                                    QStringLiteral("E"));
         auto* v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
@@ -349,7 +324,7 @@ class TstEjecutoresInformes : public QObject {
     void modos() {
         QFETCH(int, ejecutor);
         QFETCH(int, modo);
-        const QString ruta = Escribe(
+        const QString ruta = EscribePlantilla(
             QStringLiteral("Ficha.rpt"),
             ejecutor == 1
                 ? QStringLiteral(
@@ -470,7 +445,7 @@ class TstEjecutoresInformes : public QObject {
     }
     void vistaPreviaAlFrente() {
         QFETCH(bool, desdeDialogo);
-        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        const QString ruta = EscribePlantilla(QStringLiteral("P.rpt"), QString::fromUtf8(PlantillaNombres));
         QWidget pantalla;
         pantalla.setWindowTitle(QStringLiteral(" Pacientes"));
         pantalla.resize(600, 400);
@@ -535,7 +510,7 @@ class TstEjecutoresInformes : public QObject {
 
     // The toolbar keeps every command in view, "Cerrar" included, whatever the window's width.
     void barraCompleta() {
-        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        const QString ruta = EscribePlantilla(QStringLiteral("P.rpt"), QString::fromUtf8(PlantillaNombres));
         ModCrystal::ImprimeInforme(Nombres(3), ruta, QStringLiteral("Vista"), QStringLiteral("T"),
                                    QStringLiteral("E"));
         auto* v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));
@@ -604,7 +579,7 @@ class TstEjecutoresInformes : public QObject {
 
     // The dialog proposes that name for the window's caption.
     void dialogoProponeElNombre() {
-        const QString ruta = Escribe(QStringLiteral("P.rpt"), QString::fromUtf8(Simple));
+        const QString ruta = EscribePlantilla(QStringLiteral("P.rpt"), QString::fromUtf8(PlantillaNombres));
         ModCrystal::ImprimeInforme(Nombres(3), ruta, QStringLiteral("Listado de Localidades."),
                                    QStringLiteral("T"), QStringLiteral("E"));
         auto* v = qobject_cast<VistaPrevia*>(ModCrystal::VistasPrevias().value(0));

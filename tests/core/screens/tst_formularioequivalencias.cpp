@@ -1,7 +1,7 @@
 // The line household-measure editors' base with a member unlike the composition table's:
 // five columns with a second key that may be Null, 240-twip lines, no picker for a row
-// without a food and the in-cell editor kept after a save. The picker is a stand-in screen
-// of the same name.
+// without a food, the in-cell editor kept after a save, and what scrolling does to the
+// in-cell editor as the member states it. The picker is a stand-in screen of the same name.
 #include "core/screens/formularioequivalencias.h"
 
 #include "core/base/mensajes.h"
@@ -11,33 +11,17 @@
 #include "core/database/recordset.h"
 #include "core/screens/editorcelda.h"
 #include "core/screens/flexgrid.h"
+#include "tests/common/equivalencias_prueba.h"
 #include "tests/common/prueba.h"
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace ModZelt;
 
 namespace {
-
-// What the stand-in picker saw and hands back.
-QStringList pedidos;
-QString respuesta;
-
-class Selector : public QDialog {
-  public:
-    Selector() {
-        setObjectName(QStringLiteral("frmAliyEqui"));
-        EquivalenciaElegida.clear();
-        pedidos << CodigoAlimento;
-        QTimer::singleShot(0, this, [this] {
-            EquivalenciaElegida = respuesta;
-            close();
-        });
-    }
-};
 
 DefinicionEquivalencias DefinicionPrueba() {
     DefinicionEquivalencias d;
@@ -61,9 +45,19 @@ DefinicionEquivalencias DefinicionPrueba() {
     return d;
 }
 
+// The member; scrolling as 'desplazamiento' says, or as the definition has it unless told.
 class Miembro : public FormularioEquivalencias {
   public:
     Miembro() : FormularioEquivalencias(DefinicionPrueba()) {}
+    explicit Miembro(EditorCelda::Desplazamiento desplazamiento)
+        : FormularioEquivalencias(ConDesplazamiento(desplazamiento)) {}
+
+  private:
+    static DefinicionEquivalencias ConDesplazamiento(EditorCelda::Desplazamiento d) {
+        DefinicionEquivalencias r = DefinicionPrueba();
+        r.desplazamiento = d;
+        return r;
+    }
 };
 
 QStringList Guardadas() {
@@ -86,15 +80,12 @@ class TestFormularioEquivalencias : public QObject {
     std::unique_ptr<Prueba::Entorno> entorno;
     std::unique_ptr<Prueba::GrabadorMensajes> msg;
     QPointer<Miembro> f;
+    Prueba::SelectorEquivalencias selectorEqui;
 
-    Miembro* Abre(int registro) {
+    Miembro* Abre(int registro, Miembro* miembro = nullptr) {
         CodigoElegido = QString::number(registro);
-        f = new Miembro;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f)) return nullptr;
-        return f;
+        f = miembro ? miembro : new Miembro;
+        return Prueba::MuestraActiva(f) ? f.data() : nullptr;
     }
     void Clic(int fila, int columna) {
         const QRect r = f->Flex->visualRect(f->Flex->model()->index(fila - 1, columna));
@@ -135,8 +126,7 @@ class TestFormularioEquivalencias : public QObject {
                 QStringLiteral("INSERT INTO nPruebaLineas (IdRegistro, IdAlimento, Cantidad, Equivalencia, "
                                "IdDiaria) VALUES (?, ?, ?, ?, ?)"),
                 {registro, alimento, cantidad, texto, diaria});
-        pedidos.clear();
-        respuesta.clear();
+        selectorEqui.Limpia();
         VuelveDeEquivalencia = false;
     }
     void cleanup() {
@@ -194,24 +184,68 @@ class TestFormularioEquivalencias : public QObject {
         QCOMPARE(f->Flex->TextMatrix(2, 3), QStringLiteral("1 taza"));
         delete f.data();
 
-        Ventanas::DefinePantalla(QStringLiteral("frmAliyEqui"), [] { return new Selector; });
+        selectorEqui.Sustituye();
         QVERIFY(Abre(99));
         QCOMPARE(f->Flex->Rows(), 2);
         DobleClic(1);
-        QVERIFY(pedidos.isEmpty());
+        QVERIFY(selectorEqui.pedidos.isEmpty());
         delete f.data();
         VuelveDeEquivalencia = false;
 
         QVERIFY(Abre(5));
-        respuesta = QStringLiteral("2 tazas");
+        EquivalenciaElegida = QStringLiteral("de antes");
+        selectorEqui.respuesta = QStringLiteral("2 tazas");
         DobleClic(2);
-        QCOMPARE(pedidos, QStringList{"7"});
+        QCOMPARE(selectorEqui.pedidos, QStringList{"7"});
         QVERIFY(VuelveDeEquivalencia);
         QCOMPARE(f->Flex->TextMatrix(2, 3), QStringLiteral("2 tazas"));
-        respuesta.clear();
+        selectorEqui.respuesta.clear();
         DobleClic(4);
-        QCOMPARE(pedidos, (QStringList{"7", "8"}));
+        QCOMPARE(selectorEqui.pedidos, (QStringList{"7", "8"}));
+        // The picker finds no result of an earlier opening.
+        QCOMPARE(selectorEqui.elegidasAlAbrir, (QStringList{"", ""}));
         QCOMPARE(f->Flex->TextMatrix(4, 3), QStringLiteral("1 rebanada"));
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // What scrolling the grid does to the open in-cell editor is the member's: the box
+    // always hides; its text goes into its cell at once (Confirma), once the cell is left
+    // (OcultaYConserva), or never (Oculta, a definition's default).
+    void desplazamiento_data() {
+        QTest::addColumn<int>("desplazamiento"); // -1: the definition's default
+        QTest::addColumn<QString>("alDesplazar");
+        QTest::addColumn<QString>("alSalir");
+        using D = EditorCelda::Desplazamiento;
+        QTest::newRow("por omisión") << -1 << "1 taza"
+                                     << "1 taza";
+        QTest::newRow("oculta") << int(D::Oculta) << "1 taza"
+                                << "1 taza";
+        QTest::newRow("oculta y conserva") << int(D::OcultaYConserva) << "1 taza"
+                                           << "escrito";
+        QTest::newRow("confirma") << int(D::Confirma) << "escrito"
+                                  << "escrito";
+    }
+    void desplazamiento() {
+        QFETCH(int, desplazamiento);
+        QFETCH(QString, alDesplazar);
+        QFETCH(QString, alSalir);
+        for (int i = 0; i < 40; ++i)
+            Ejecuta(QStringLiteral("INSERT INTO nPruebaLineas (IdRegistro, IdAlimento, Cantidad, IdDiaria) "
+                                   "VALUES (5, 8, ?, ?)"),
+                    {i + 1, 10 + i});
+        QVERIFY(Abre(5, desplazamiento < 0 ? new Miembro
+                                           : new Miembro(EditorCelda::Desplazamiento(desplazamiento))));
+        QCOMPARE(f->Flex->Rows(), 45);
+        Clic(2, 3);
+        QVERIFY(f->txt->isVisible());
+        f->txt->setText(QStringLiteral("escrito"));
+        auto* barra = f->Flex->verticalScrollBar();
+        barra->setValue(barra->maximum());
+        QTRY_VERIFY(!f->txt->isVisible());
+        QCOMPARE(f->Flex->TextMatrix(2, 3), alDesplazar);
+        Clic(44, 3);
+        QCOMPARE(f->editor->Fila(), 44);
+        QCOMPARE(f->Flex->TextMatrix(2, 3), alSalir);
         QVERIFY(msg->vistos.isEmpty());
     }
 };

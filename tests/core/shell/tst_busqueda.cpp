@@ -1,4 +1,4 @@
-// The lookup dialogs: sort sequence, filter, widths and the "0" results.
+// The lookup dialogs: sort sequence, filter, widths, the centred column and the "0" results.
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
 #include "core/base/ventanas.h"
@@ -7,12 +7,14 @@
 #include "core/screens/escala.h"
 #include "core/shell/frmbuscarregistro.h"
 #include "core/shell/frmbuscarvariable.h"
+#include "core/shell/listabusqueda.h"
 #include "tests/common/prueba.h"
 
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -48,6 +50,18 @@ void EntradasRegistro() {
     CampoBusqueda = QStringLiteral("Nombre");
     AnchoColumnasFijo = true;
 }
+
+// Notes the horizontal alignment each column's cells are drawn with.
+class AlineacionVista : public QProxyStyle {
+  public:
+    mutable QMap<int, Qt::Alignment> columnas;
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        if (e == CE_ItemViewItem)
+            if (const auto* v = qstyleoption_cast<const QStyleOptionViewItem*>(o))
+                columnas[v->index.column()] = v->displayAlignment & Qt::AlignHorizontal_Mask;
+        QProxyStyle::drawControl(e, o, p, w);
+    }
+};
 
 QList<int> Anchos(QTableView* g) {
     QList<int> r;
@@ -256,6 +270,38 @@ class TestBusqueda : public QObject {
         QVERIFY(CodigoAlimento.isEmpty());
         d.cmdAceptar_Click();
         QVERIFY(!MuestraComposicion);
+    }
+
+    // The values of the column named at the opening are centred and no other's; a negative
+    // column centres none.
+    void columnaCentrada_data() {
+        QTest::addColumn<int>("columna");
+        QTest::newRow("ninguna") << -1;
+        QTest::newRow("otra negativa") << -3;
+        QTest::newRow("la primera") << 0;
+        QTest::newRow("la última") << 2;
+    }
+    void columnaCentrada() {
+        QFETCH(int, columna);
+        QWidget ventana;
+        auto* grilla = new QTableView(&ventana);
+        auto* estilo = new AlineacionVista;
+        estilo->setParent(&ventana);
+        grilla->setStyle(estilo);
+        grilla->resize(600, 200);
+        ListaBusqueda lista(grilla, new QLineEdit(&ventana), new QRadioButton(&ventana), new QLabel(&ventana),
+                            &ventana);
+        lista.Abre(QStringLiteral("SELECT IdLocalidad AS Codigo, Descripcion AS Nombre, CodPostal FROM "
+                                  "Localidades WHERE IdLocalidad <> 0 ORDER BY Descripcion"),
+                   {1500, 3000, 1500}, columna);
+        ventana.resize(700, 300);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        grilla->viewport()->repaint();
+        QCOMPARE(estilo->columnas.keys(), (QList<int>{0, 1, 2}));
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2((estilo->columnas.value(c) == Qt::AlignHCenter) == (c == columna),
+                     qPrintable(QStringLiteral("columna %1").arg(c)));
     }
 
     void anchosLibresSinAnchoFijo() {

@@ -19,11 +19,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -70,22 +67,12 @@ frmPrincipal* Principal() {
     return qobject_cast<frmPrincipal*>(Ventanas::Busca(QStringLiteral("frmPrincipal")));
 }
 
-// Runs tavelo-central from the program folder in use, whose Tavelo.conf names the test's
-// central service; the administrator is the server's root, the new account's password
-// comes from the environment.
+// Runs tavelo-central for accounts of this host's workstations; what it says on the
+// terminal is added to 'errores'.
 int CorreCentral(const QStringList& argumentos, const QString& clave, QString* errores) {
-    const QString programa = QDir(CarpetaPrograma()).filePath(QStringLiteral("tavelo-central"));
-    if (!QFile::exists(programa) && !QFile::copy(QStringLiteral(TAVELO_CENTRAL), programa)) return -1;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("TAVELO_CLAVE_ADMIN"));
-    env.insert(QStringLiteral("TAVELO_CLAVE_CUENTA"), clave);
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(programa, QStringList{QStringLiteral("--equipos"), QStringLiteral("localhost")} + argumentos);
-    p.waitForFinished(60000);
-    if (errores) *errores = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return Prueba::CorreCentral(
+        QStringLiteral(TAVELO_CENTRAL),
+        QStringList{QStringLiteral("--equipos"), QStringLiteral("localhost")} + argumentos, clave, errores);
 }
 } // namespace
 
@@ -138,19 +125,13 @@ void TestIngresoWeb::cleanupTestCase() {
 
 void TestIngresoWeb::init() {
     entorno_ = std::make_unique<Prueba::Entorno>();
-    LiberaConexion();
-    ReiniciaRemoto();
-    ReiniciaSalida();
-    frmLogin::ReiniciaIntentos();
     salidas = 0;
     central_->EscribeConfiguracion();
     central_->Reinicia();
     central_->AgregaHistorial(3, QStringLiteral("Versión 2.3.0"), 1, QStringLiteral("Turnos"), 1);
     central_->AgregaHistorial(7, QStringLiteral("Versión 2.4.0"), 1, QStringLiteral("Correo"), 2);
     // The remote build.
-    frmLogin::EstableceEdicion(3);
-    login_ = new frmLogin();
-    login_->show();
+    login_ = Prueba::AbreIngresoRemoto();
     QCOMPARE(CodigoEdicion, std::uint8_t(3));
 }
 
@@ -158,20 +139,12 @@ void TestIngresoWeb::cleanup() {
     // A main window left open is unloaded here; whatever it still shows is answered, and
     // the exit it queues runs before the next case.
     Contestador c;
-    delete login_.data();
-    Ventanas::DescargaTodas();
-    QTest::qWait(30);
-    LiberaConexion();
-    frmLogin::EstableceEdicion(0);
+    Prueba::CierraIngresoRemoto(login_);
     entorno_.reset();
 }
 
 void TestIngresoWeb::Ingresa(const QString& usuario, const QString& clave) {
-    login_->txtusuario->clear();
-    login_->txtclave->clear();
-    Prueba::Teclea(login_->txtusuario, usuario);
-    Prueba::Teclea(login_->txtclave, clave);
-    Prueba::Pulsa(login_, QStringLiteral("cmdAceptar"));
+    Prueba::IngresaRemoto(login_, usuario, clave);
 }
 
 // An unknown name: an entry row with IdUsuario 0 and the observation, the failure
