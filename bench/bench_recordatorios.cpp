@@ -1,7 +1,8 @@
 // The book's companions: the day's reminders listed from a table of 10,000 (25 a day, or
 // all on the day shown), the same with 1,000, 10,000 and 100,000 all on the day beside the
-// engine's own read of them, listed again or anew, and the booking detail's save (the booking and its patient
-// in one transaction, the row handed back) among 50,000 bookings and patients.
+// engine's own read of them, listed again or anew, and the booking detail's save (the
+// booking and its patient in one transaction, the row handed back) among 50,000 bookings
+// and patients.
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/frmturnosobservaciones.h"
