@@ -117,6 +117,31 @@ void EnsanchaATextos(FlexGrid* g, int columna, bool porPalabra = false) {
 
 } // namespace
 
+// The reminders the list shows, read in parts: an entry reads its text when drawn or asked
+// for, so a day of thousands lists their count and the ones in view.
+struct FuenteRecordatorios {
+    RsPtr rs;
+};
+
+namespace {
+
+class EntradaRecordatorio : public QListWidgetItem {
+  public:
+    EntradaRecordatorio(std::shared_ptr<const FuenteRecordatorios> fuente, int fila)
+        : QListWidgetItem(nullptr, QListWidgetItem::UserType), fuente_(std::move(fuente)), fila_(fila) {}
+    QVariant data(int rol) const override {
+        const QVariant propio = QListWidgetItem::data(rol);
+        if (propio.isValid() || (rol != Qt::DisplayRole && rol != Qt::EditRole)) return propio;
+        return Turnos::RecordatorioNumerado(fila_ + 1, fuente_->rs->ValorEn(fila_, 0).toString());
+    }
+
+  private:
+    std::shared_ptr<const FuenteRecordatorios> fuente_;
+    int fila_;
+};
+
+} // namespace
+
 frmTurnosNuevo::frmTurnosNuevo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTurnosNuevo"));
     Arma();
@@ -246,6 +271,8 @@ void frmTurnosNuevo::Arma() {
     Lista = Crea<QListWidget>(this, "Lista");
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers); // items are never edited in place
     Lista->setWordWrap(true);
+    // Laid out a batch of entries at a time: a day of thousands shows at once.
+    Lista->setLayoutMode(QListView::Batched);
     Ubica(nullptr, Lista, 120, 4560, 0, 1695, 2655);
 
     grdTurnos = Crea<FlexGrid>(this, "grdTurnos");
@@ -534,21 +561,23 @@ void frmTurnosNuevo::MV1_DateClick(const QDate&) {
 // ---- Reminders ----
 
 void frmTurnosNuevo::CargaRecordatorios() {
-    const QStringList items = Turnos::RecordatoriosNumerados(MV1->selectedDate());
-    // The book coming back to the front over the same reminders keeps the entries it has:
-    // the list only goes back to its start with nothing picked, as when filled again.
-    bool iguales = Lista->count() == items.size();
-    for (int i = 0; iguales && i < items.size(); ++i)
-        iguales = Lista->item(i)->text() == items[i];
-    if (iguales) {
+    const RsPtr rs = Turnos::Recordatorios(MV1->selectedDate());
+    const int n = rs->RecordCount();
+    if (!recordatorios_) recordatorios_ = std::make_shared<FuenteRecordatorios>();
+    recordatorios_->rs = rs;
+    // As many reminders as the list holds: its entries stay and read the new ones; laid
+    // out again, since a text may have changed. The list goes back to its start with
+    // nothing picked, as when filled again.
+    if (Lista->count() == n) {
         Lista->setCurrentItem(nullptr);
         Lista->clearSelection();
+        Lista->doItemsLayout();
         Lista->scrollToTop();
         return;
     }
     Lista->clear();
-    // Added at once, so the list lays out once.
-    Lista->addItems(items);
+    for (int i = 0; i < n; ++i)
+        Lista->addItem(new EntradaRecordatorio(recordatorios_, i));
 }
 
 void frmTurnosNuevo::Lista_DblClick() {

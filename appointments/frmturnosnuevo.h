@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <memory>
 
 class FlexGrid;
 class ListaCodigos;
@@ -15,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimeEdit;
+struct FuenteRecordatorios;
 
 // The appointment book: one professional's weekly schedule and one day at a time, laid
 // out in slots with its bookings, and the day's reminders; booking a patient into a slot or
@@ -146,4 +148,5 @@ class frmTurnosNuevo : public QWidget {
     bool descargado_ = false;
     QWidget* diasCalendario_ = nullptr; // the calendar's grid of days
     QDate fechaAlPulsar_;               // the calendar's day when the mouse was pressed on it
+    std::shared_ptr<FuenteRecordatorios> recordatorios_; // what Lista's entries read
 };

@@ -174,34 +174,31 @@ bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inic
         .isValid();
 }
 
-namespace {
-const QString ConsultaRecordatorios =
-    QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id");
-} // namespace
-
 RsPtr Recordatorios(const QDate& dia) {
-    return AbreRecordset(ConsultaRecordatorios, {FormatoFecha(dia)});
+    ConsultaPorPartes c;
+    c.columnas = QStringLiteral("Descripcion");
+    c.origen = QStringLiteral("nRecordatorio");
+    const QString literal = FechaSQL(dia);
+    c.condicion = literal.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("Fecha = ") + literal;
+    c.orden = QStringLiteral("Id"); // the day's index holds the key after the day
+    auto rs = std::make_shared<Recordset>();
+    rs->AbrePorPartes(c);
+    return rs;
 }
 
-QStringList RecordatoriosNumerados(const QDate& dia) {
-    QSqlQuery q = AbreConsulta(ConsultaRecordatorios, {FormatoFecha(dia)});
-    QStringList r;
-    while (q.next()) {
-        const QString texto = q.value(0).toString();
-        // Each entry made in one piece: the number's digits, "- " and the text.
-        char16_t cifras[24];
-        int n = 0;
-        for (qsizetype k = r.size() + 1; k > 0; k /= 10)
-            cifras[n++] = char16_t(u'0' + k % 10);
-        QString e;
-        e.reserve(n + 2 + texto.size());
-        while (n > 0)
-            e += QChar(cifras[--n]);
-        e += QStringLiteral("- ");
-        e += texto;
-        r << std::move(e);
-    }
-    return r;
+QString RecordatorioNumerado(int numero, const QString& texto) {
+    // Made in one piece: the number's digits, "- " and the text.
+    char16_t cifras[12];
+    int n = 0;
+    for (int k = numero; k > 0; k /= 10)
+        cifras[n++] = char16_t(u'0' + k % 10);
+    QString e;
+    e.reserve(n + 2 + texto.size());
+    while (n > 0)
+        e += QChar(cifras[--n]);
+    e += QStringLiteral("- ");
+    e += texto;
+    return e;
 }
 
 std::optional<QString> HoraOcupada(qlonglong profesional, const QDate& dia, const QString& hora) {

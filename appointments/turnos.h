@@ -66,11 +66,11 @@ bool HayTurnosPeriodo(qlonglong profesional, const QDate& desde, const QDate& ha
 // Whether the professional has a block on the weekday (its name) with exactly that start
 // and end ("hh:nn" texts).
 bool ExisteBloque(qlonglong profesional, const QString& dia, const QString& inicio, const QString& fin);
-// The texts (Descripcion) of the day's reminders in Id order.
+// The texts (Descripcion) of the day's reminders in Id order, read in parts: their count
+// and the rows asked for (a day may hold thousands).
 RsPtr Recordatorios(const QDate& dia);
-// The same texts as the book lists them, numbered by their place ("1- ..."), read straight
-// into the list (a day may hold thousands).
-QStringList RecordatoriosNumerados(const QDate& dia);
+// A reminder as the book lists it, numbered by its place ("1- ...").
+QString RecordatorioNumerado(int numero, const QString& texto);
 
 // A new booking as the book saves it.
 struct NuevoTurno {

@@ -1,7 +1,8 @@
 // The book's companions: the day's reminders listed from a table of 10,000 (25 a day, or
 // all on the day shown), the same with 1,000, 10,000 and 100,000 all on the day beside the
-// engine's own read of them, and the booking detail's save (the booking and its patient in
-// one transaction, the row handed back) among 50,000 bookings and patients.
+// engine's own read of them, listed again or anew, and the booking detail's save (the
+// booking and its patient in one transaction, the row handed back) among 50,000 bookings
+// and patients.
 #include "appointments/diaturnos.h"
 #include "appointments/frmturnosnuevo.h"
 #include "appointments/frmturnosobservaciones.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -97,6 +99,43 @@ void BM_RecordatoriosCrece(benchmark::State& state) {
     delete f;
 }
 BENCHMARK(BM_RecordatoriosCrece)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same day's list filled anew, the book coming to it from a day without reminders: read
+// and drawn (what lies below the view is laid out afterwards, a batch at a time), beside the
+// engine's read of the day's reminders.
+void BM_RecordatoriosNuevos(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SiembraRecordatorios(true, n);
+    auto* f = new frmTurnosNuevo;
+    f->show();
+    QCoreApplication::processEvents();
+    QSqlQuery q(ModZelt::Conexion());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"));
+    Banco::LadoALado t;
+    // The day changes without the book's day click, which would list it.
+    const QSignalBlocker sinDia(f->MV1);
+    for (auto _ : state) {
+        f->MV1->setSelectedDate(Desde.addDays(1));
+        f->CargaRecordatorios();
+        f->MV1->setSelectedDate(Desde);
+        t.Mide(
+            [&] {
+                f->CargaRecordatorios();
+                f->Lista->viewport()->repaint();
+            },
+            [&] {
+                q.addBindValue(ModZelt::FormatoFecha(Desde));
+                q.exec();
+                benchmark::DoNotOptimize(Banco::LeeTodo(q));
+            });
+    }
+    if (f->Lista->count() != n) state.SkipWithError("recordatorios del día");
+    t.Informa(state);
+    state.counters["del_dia"] = n;
+    delete f;
+}
+BENCHMARK(BM_RecordatoriosNuevos)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void Llena() {
     ModZelt::Ejecuta(

@@ -1,7 +1,7 @@
 // Replacement amounts for a food of a 400-food group, and the membership screen over 5,000
-// foods: opening it and one filter keystroke with the food grid rebuilt; then the "begins
-// with" keystroke over 500, 5,000 and 50,000 foods beside the engine's own LIKE over the same
-// rows in the same run.
+// foods: opening it and one filter keystroke with the food grid brought to the foods left;
+// then the "begins with" keystroke over 500, 5,000 and 50,000 foods beside the engine's own
+// LIKE over the same rows in the same run.
 #include "bench/entorno.h"
 #include "bench/ladoalado.h"
 #include "core/database/conexion.h"
@@ -63,8 +63,8 @@ void BM_PantallaAbre(benchmark::State& estado) {
 }
 BENCHMARK(BM_PantallaAbre)->Unit(benchmark::kMillisecond);
 
-// Typing "alimento 1" and back, one keystroke per step, each rebuilding the food grid
-// (begins with / anywhere).
+// Typing "alimento 1" and back, one keystroke per step, each bringing the food grid to the
+// foods left (begins with / anywhere).
 void BM_PantallaFiltra(benchmark::State& estado) {
     frmReemplazosyAlimentos f;
     (estado.range(0) ? f.Option2 : f.Option1)->setChecked(true);
@@ -102,8 +102,9 @@ void Catalogo(int n) {
     enTabla = n;
 }
 
-// One "begins with" keystroke of "alimento 1" typed and erased, the grid rebuilt and drawn,
-// beside the engine's LIKE for the same text over the screen's list, every row read.
+// One "begins with" keystroke of "alimento 1" typed and erased, the grid brought to the foods
+// left and drawn, beside the engine's LIKE for the same text over the screen's list, every
+// row read.
 void BM_TeclaCrece(benchmark::State& estado) {
     const int n = int(estado.range(0));
     Catalogo(n);

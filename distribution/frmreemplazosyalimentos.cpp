@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QTableWidgetItem>
 
 using namespace ModZelt;
 
@@ -81,10 +83,66 @@ qint64 Numero(const QString& texto, bool* ok) {
 
 } // namespace
 
+// What FlexAli's cells show: the foods data set as the filter leaves it, read when a cell is
+// drawn or asked for. A keystroke changes which food a row maps to, not the cells.
+struct FuenteFilasAlimentos {
+    RsPtr rs;
+    int iId = -1, iDes = -1;
+    QColor fondo;
+};
+
+namespace {
+
+// A cell of FlexAli: the text of its row's food and the row's stripe; whatever is set on it
+// (a tick, another alignment) it keeps as any cell does.
+class CeldaAlimento : public QTableWidgetItem {
+  public:
+    CeldaAlimento(std::shared_ptr<const FuenteFilasAlimentos> fuente, int columna, Qt::Alignment alineacion)
+        : QTableWidgetItem(QTableWidgetItem::UserType), fuente_(std::move(fuente)), columna_(columna),
+          alineacion_(alineacion) {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    void Fila(int fila) { fila_ = fila; }
+
+    QVariant data(int rol) const override {
+        const QVariant propio = QTableWidgetItem::data(rol);
+        if (propio.isValid()) return propio;
+        switch (rol) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: {
+            const int i = fila_ - 1;
+            if (columna_ == ColCodigo) return fuente_->rs->ValorEn(i, fuente_->iId).toString();
+            if (columna_ != ColDescripcion) return {};
+            const QVariant d = fuente_->rs->ValorEn(i, fuente_->iDes);
+            return d.isNull() ? QString() : d.toString();
+        }
+        case Qt::BackgroundRole:
+            return QBrush(fila_ % 2 ? fuente_->fondo : ColorFranja);
+        case Qt::TextAlignmentRole:
+            return int(alineacion_);
+        default:
+            return {};
+        }
+    }
+
+  private:
+    std::shared_ptr<const FuenteFilasAlimentos> fuente_;
+    int columna_;
+    int fila_ = 0;
+    Qt::Alignment alineacion_;
+};
+
+} // namespace
+
 frmReemplazosyAlimentos::frmReemplazosyAlimentos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmReemplazosyAlimentos"));
     Arma();
     Protege([this] { Form_Load(); });
+}
+
+frmReemplazosyAlimentos::~frmReemplazosyAlimentos() {
+    for (const auto& r : reserva_)
+        qDeleteAll(r);
 }
 
 void frmReemplazosyAlimentos::Arma() {
@@ -256,58 +314,93 @@ void frmReemplazosyAlimentos::PreparaGrilla(FlexGrid* g, const QString& formato)
     g->FormatString(formato);
 }
 
+void frmReemplazosyAlimentos::AjustaFilas(int n, const QVector<int>& filas, bool todas) {
+    const int cols = FlexAli->Cols();
+    reserva_.resize(cols);
+    const int filaQt = FlexAli->FixedRows() >= 1 ? 1 : 0; // a row's number in Qt's own count
+    {
+        // The cells go quietly: one change for the whole grid is told at the end.
+        const QSignalBlocker silencio(FlexAli->model());
+        for (int f = conCeldas_; f > n; --f)
+            for (int c = cols - 1; c >= 0; --c)
+                if (QTableWidgetItem* it = FlexAli->takeItem(f - filaQt, c)) reserva_[c].append(it);
+    }
+    // One food keeps the empty row after it, as the grid was always filled.
+    FlexAli->Rows(1 + (n == 0 ? 1 : n == 1 ? 2 : n));
+    {
+        const QSignalBlocker silencio(FlexAli->model());
+        for (int f = conCeldas_ + 1; f <= n; ++f)
+            for (int c = 0; c < cols; ++c) {
+                auto* it = reserva_[c].isEmpty() ? new CeldaAlimento(fuente_, c, FlexAli->ColAlignment(c))
+                                                 : static_cast<CeldaAlimento*>(reserva_[c].takeLast());
+                it->Fila(f);
+                FlexAli->setItem(f - filaQt, c, it);
+            }
+    }
+    const int antes = conCeldas_;
+    conCeldas_ = n;
+    for (int f = 1; f <= n; ++f)
+        if (todas || f > antes || mostradas_.value(f - 1, -1) != filas[f - 1]) {
+            const QVariant d = rsAlimentos_->ValorEn(f - 1, fuente_->iDes);
+            FlexAli->RowHeight(f, Alto(d.isNull() ? QString() : d.toString()));
+        }
+    for (int f = n + 1; f < FlexAli->Rows(); ++f)
+        FlexAli->RowHeight(f, -1);
+    if (n > 0)
+        emit FlexAli->model()->dataChanged(FlexAli->model()->index(0, 0),
+                                           FlexAli->model()->index(n - 1, cols - 1));
+}
+
 void frmReemplazosyAlimentos::LlenaAlimentos(bool releidos) {
     const int n = rsAlimentos_ ? rsAlimentos_->RecordCount() : 0;
     QVector<Recordset::Marcador> filas(n);
     for (int i = 0; i < n; ++i)
         filas[i] = rsAlimentos_->MarcadorEn(i);
-    // A keystroke that leaves the same foods (one more letter of a word they all share)
-    // finds the grid as it would build it: only the ticks go and the grid goes back to
-    // its top. Built again, it would show nothing else.
-    if (!releidos && filas == mostradas_ && FlexAli->Row() == 1 && FlexAli->Col() == ColTilde) {
-        FlexAli->Redraw(false);
-        for (int f = 1; f < FlexAli->Rows(); ++f)
-            if (!FlexAli->Imagen(f, ColTilde).isNull()) FlexAli->EstableceImagen(f, ColTilde, QPixmap());
-        FlexAli->scrollToTop();
-        FlexAli->Redraw(true);
-        return;
-    }
-    mostradas_ = filas;
+    // The grid as building it again would show it: the same foods, no ticks, back at its
+    // top with nothing picked (a keystroke that leaves the same foods, one more letter of
+    // a word they all share, keeps what is picked on the first row).
+    const bool mismas = !releidos && filas == mostradas_ && FlexAli->Row() == 1 && FlexAli->Col() == ColTilde;
+    const bool otraColumna = FlexAli->Col() != ColTilde;
     FlexAli->Redraw(false);
-    PreparaGrilla(FlexAli, QStringLiteral("||^Código|<Descripción"));
-    const int anchos[] = {0, 300, 700, 3500};
-    for (int c = 0; c < 4; ++c)
-        FlexAli->ColWidth(c, anchos[c]);
-    FlexAli->ColAlignment(ColTilde, Qt::AlignCenter);
-    FlexAli->ColAlignment(ColCodigo, Qt::AlignCenter);
-    FlexAli->ColAlignment(ColDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
-    const QColor fondo = ColorFondoVentana();
-    // One food keeps the empty row after it, as the grid was always filled.
-    FlexAli->Rows(1 + (n == 0 ? 1 : n == 1 ? 2 : n));
-    const int iId = rsAlimentos_ ? rsAlimentos_->IndiceCampo(QStringLiteral("IdAlimento")) : -1;
-    const int iDes = rsAlimentos_ ? rsAlimentos_->IndiceCampo(QStringLiteral("Descripcion")) : -1;
-    auto descripcion = [&](int i) {
-        const QVariant d = rsAlimentos_->ValorEn(i, iDes);
-        return d.isNull() ? QString() : d.toString();
-    };
-    // PintaFila's stripes, set with the texts in one go: making each row current costs the
-    // grid's cell events at every keystroke of the filter.
-    FlexAli->LlenaFilas(
-        1, n,
-        [&](int fila, int c) {
-            if (c == ColCodigo) return rsAlimentos_->ValorEn(fila - 1, iId).toString();
-            return c == ColDescripcion ? descripcion(fila - 1) : QString();
-        },
-        [&](int fila) { return fila % 2 ? fondo : ColorFranja; });
-    for (int i = 0; i < n; ++i)
-        FlexAli->RowHeight(i + 1, Alto(descripcion(i)));
+    for (int f = 1; f <= conCeldas_; ++f)
+        if (!FlexAli->Imagen(f, ColTilde).isNull()) FlexAli->EstableceImagen(f, ColTilde, QPixmap());
+    if (!mismas) AjustaFilas(n, filas, releidos);
+    mostradas_ = filas;
+    FlexAli->scrollToTop();
     FlexAli->Row(1);
     FlexAli->Col(ColTilde);
+    // Built anew, the grid had nothing picked unless the current cell came back to the
+    // tick column from another.
+    if (!mismas && !otraColumna) FlexAli->selectionModel()->reset();
     FlexAli->Redraw(true);
 }
 
 void frmReemplazosyAlimentos::CargaGrillas() {
     rsAlimentos_ = AbreRecordset(ConsultaAlimentos);
+    FlexAli->Redraw(false);
+    {
+        const QSignalBlocker silencio(FlexAli->model());
+        for (int f = conCeldas_; f >= 1; --f)
+            for (int c = FlexAli->Cols() - 1; c >= 0; --c)
+                delete FlexAli->takeItem(f - 1, c);
+    }
+    for (const auto& r : reserva_)
+        qDeleteAll(r);
+    reserva_.clear();
+    conCeldas_ = 0;
+    mostradas_.clear();
+    PreparaGrilla(FlexAli, QStringLiteral("||^Código|<Descripción"));
+    const int anchosAli[] = {0, 300, 700, 3500};
+    for (int c = 0; c < 4; ++c)
+        FlexAli->ColWidth(c, anchosAli[c]);
+    FlexAli->ColAlignment(ColTilde, Qt::AlignCenter);
+    FlexAli->ColAlignment(ColCodigo, Qt::AlignCenter);
+    FlexAli->ColAlignment(ColDescripcion, Qt::AlignLeft | Qt::AlignVCenter);
+    fuente_ = std::make_shared<FuenteFilasAlimentos>();
+    fuente_->rs = rsAlimentos_;
+    fuente_->iId = rsAlimentos_->IndiceCampo(QStringLiteral("IdAlimento"));
+    fuente_->iDes = rsAlimentos_->IndiceCampo(QStringLiteral("Descripcion"));
+    fuente_->fondo = ColorFondoVentana();
     LlenaAlimentos(true);
 
     const RsPtr rs = AbreRecordset(ConsultaMembresias);
@@ -449,10 +542,8 @@ void frmReemplazosyAlimentos::txtfiltro_Change() {
     const QString campo = cboFiltro->currentText() == QStringLiteral("Grupo") ? QStringLiteral("Grupo")
                                                                               : QStringLiteral("Descripcion");
     FiltraGrilla(rsAlimentos_, txtfiltro, campo, lbltotal, Option1->isChecked() ? 0 : 1);
-    // A re-read brings descriptions changed meanwhile.
-    const bool releidos = txtfiltro->text().isEmpty();
-    if (releidos) altos_.clear();
-    LlenaAlimentos(releidos);
+    // A re-read brings descriptions changed meanwhile (their heights are kept by text).
+    LlenaAlimentos(txtfiltro->text().isEmpty());
 }
 
 QVector<std::pair<qint64, qint64>> frmReemplazosyAlimentos::Membresias() const {

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
 
 class FlexGrid;
 class ListaCodigos;
@@ -13,6 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTableWidgetItem;
+struct FuenteFilasAlimentos;
 
 // The foods of the replacement groups: every food on the left with a tick column, the
 // picked group's foods on the right with a removal mark. Ticked foods are added to the
@@ -21,6 +24,7 @@ class frmReemplazosyAlimentos : public QWidget {
     Q_OBJECT
   public:
     explicit frmReemplazosyAlimentos(QWidget* parent = nullptr);
+    ~frmReemplazosyAlimentos() override;
 
     void Form_Load();
     void CargaGruposReemplazo();
@@ -73,14 +77,20 @@ class frmReemplazosyAlimentos : public QWidget {
     void Arma();
     void PreparaGrilla(FlexGrid* g, const QString& formato);
     // FlexAli from the foods data set, as it stands after the filter; 'releidos' when the
-    // set was just read from the database.
+    // set was just read from the database (its rows may be other foods).
     void LlenaAlimentos(bool releidos);
+    // FlexAli's rows to the foods of the set's first n rows: cells added or taken at its
+    // end, and the heights of the rows whose food changed ('todas': every row's).
+    void AjustaFilas(int n, const QVector<int>& filas, bool todas);
     // A description's row height: its wrapped lines in Text1, 255 twips each.
     int Alto(const QString& descripcion);
     // The group number at the start of the picked entry; none without one.
     std::optional<qint64> GrupoElegido() const;
 
-    RsPtr rsAlimentos_;                      // the foods data set, narrowed by the filter
-    QVector<Recordset::Marcador> mostradas_; // its rows FlexAli shows, in their order
+    RsPtr rsAlimentos_;                            // the foods data set, narrowed by the filter
+    std::shared_ptr<FuenteFilasAlimentos> fuente_; // what FlexAli's cells read their texts from
+    QVector<Recordset::Marcador> mostradas_;       // its rows FlexAli shows, in their order
+    int conCeldas_ = 0;                            // FlexAli's rows holding a food's cells
+    QVector<QVector<QTableWidgetItem*>> reserva_;  // by column, cells taken off rows no food holds now
     QHash<QString, int> altos_;
 };

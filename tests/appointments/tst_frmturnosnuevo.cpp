@@ -571,6 +571,40 @@ class TestFrmTurnosNuevo : public QObject, public Escenario<frmTurnosNuevo> {
         QCOMPARE(f->Lista->item(29)->text(), QStringLiteral("30- Cambiado"));
     }
 
+    // A day of more reminders than are read at once lists each in the order of its number,
+    // none of another day; listed again after a text grew longer, its entry takes the lines
+    // the new text wraps into.
+    void recordatoriosMuchos() {
+        for (int i = 1; i <= 300; ++i)
+            Recordatorio(1000 - i, lunes, QStringLiteral("R%1").arg(i));
+        Recordatorio(10, lunes.addDays(1), QStringLiteral("Otro día"));
+        Abre();
+        f->show();
+        EligeDia(lunes);
+        QStringList esperados;
+        for (int k = 1; k <= 300; ++k)
+            esperados << QStringLiteral("%1- R%2").arg(k).arg(301 - k);
+        QCOMPARE(Items(f->Lista), esperados);
+        QListWidgetItem* entrada = f->Lista->item(249);
+        QTRY_VERIFY(f->Lista->visualItemRect(entrada).height() > 0);
+        const int alto = f->Lista->visualItemRect(entrada).height();
+        const QString largo =
+            QStringLiteral("Llamar al laboratorio por los análisis que faltan de la semana");
+        Ejecuta(QStringLiteral("UPDATE nRecordatorio SET Descripcion = ? WHERE Id = 949"), {largo});
+        f->Form_Activate();
+        QCOMPARE(f->Lista->count(), 300);
+        QCOMPARE(f->Lista->item(249), entrada);
+        QCOMPARE(entrada->text(), QStringLiteral("250- ") + largo);
+        // Laid out again: the next entry starts below its taller rows.
+        auto siguienteDebajo = [&] {
+            const QRect r = f->Lista->visualItemRect(entrada);
+            return r.height() > alto && f->Lista->visualItemRect(f->Lista->item(250)).top() > r.bottom();
+        };
+        QTRY_VERIFY(siguienteDebajo());
+        f->Lista->scrollToItem(f->Lista->item(299));
+        QTRY_VERIFY(f->Lista->viewport()->rect().intersects(f->Lista->visualItemRect(f->Lista->item(299))));
+    }
+
     // A failing reminder query at activation is shown, never left to end the program.
     void errorAlActivar() {
         Abre();

@@ -239,6 +239,53 @@ class TestFrmReemplazosyAlimentos : public QObject, public Escenario<frmReemplaz
         QCOMPARE(f->lbltotal->text(), QStringLiteral("62"));
     }
 
+    // However the box came to its text (letters typed and erased, none left and back, the
+    // box emptied after a description changed), every cell shows what the grid built for
+    // that text shows; a tick set on the way is gone and no cell stays picked.
+    void grillaComoNueva_data() {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("cambia"); // a description made longer before the last step
+        QTest::newRow("menos y más") << QStringList{"q", "que", "queso 2", "queso 25", "que", "q"} << false;
+        QTest::newRow("ninguno y de vuelta") << QStringList{"g", "gx", "g", "p", "pa", "q"} << false;
+        QTest::newRow("vaciada tras un cambio") << QStringList{"queso 3", "p", ""} << true;
+    }
+    void grillaComoNueva() {
+        QFETCH(QStringList, pasos);
+        QFETCH(bool, cambia);
+        for (int i = 20; i < 80; ++i)
+            AlimentoConEnergia(i, QStringLiteral("Queso %1").arg(i), 100, 2);
+        auto celdas = [](FlexGrid* g) {
+            QStringList r;
+            for (int i = 0; i < g->Rows(); ++i) {
+                QString fila = QString::number(g->RowHeight(i));
+                for (int c = 0; c < g->Cols(); ++c)
+                    fila +=
+                        QLatin1Char('|') + g->TextMatrix(i, c) + QLatin1Char('/') + g->Fondo(i, c).name() +
+                        QLatin1Char('/') + QString::number(g->Imagen(i, c).isNull()) + QLatin1Char('/') +
+                        QString::number(int(g->model()->index(i - 1, c).data(Qt::TextAlignmentRole).toInt()));
+                r << fila;
+            }
+            return r;
+        };
+        Abre();
+        f->show();
+        for (int i = 0; i < pasos.size(); ++i) {
+            if (cambia && i == pasos.size() - 1)
+                Ejecuta(QStringLiteral("UPDATE nAlimentos SET Descripcion = ? WHERE IdAlimento = 21"),
+                        {QStringLiteral("Queso 21 con una descripción larga que ocupa varias líneas de la "
+                                        "grilla de reemplazos")});
+            if (Ali()->Rows() > 2 && !Ali()->TextMatrix(2, 2).isEmpty()) Clic(Ali(), 2, 3);
+            f->txtfiltro->setText(pasos[i]);
+            frmReemplazosyAlimentos nuevo;
+            nuevo.txtfiltro->setText(pasos[i]);
+            QCOMPARE(celdas(Ali()), celdas(nuevo.FlexAli));
+            QVERIFY(Ali()->selectionModel()->selectedIndexes().isEmpty());
+            QCOMPARE(Ali()->Row(), 1);
+            QCOMPARE(Ali()->Col(), 1);
+        }
+        if (cambia) QVERIFY(Ali()->RowHeight(FilaAli(QStringLiteral("21"))) >= 2 * 255);
+    }
+
     // Rights apply once, at load.
     void derechos() {
         AbmPrueba::Derechos(QStringLiteral("frmReemplazosyAlimentos"), 0, 1, 1, QVariant());
