@@ -549,10 +549,17 @@ class TstMotorInformes : public QObject {
                         c = Hojas(QStringLiteral("Tres"), 1, false);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("largo.pdf"));
-        GuardaPdf(QList<const Documento*>{&a, &b, &c}, pdf, QStringLiteral("Prueba"));
+        GuardaPdf(QList<const Documento*>{&a, &b, &c}, pdf, QStringLiteral("Listado de Turnos"));
         CompruebaHojas(pdf, {{QStringLiteral("Uno"), 70, false},
                              {QStringLiteral("Dos"), 45, true},
                              {QStringLiteral("Tres"), 1, false}});
+        // The file's own title, as the first part carries it.
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(30000);
+        const QString datos = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(datos.contains(QRegularExpression(QStringLiteral("Title: +Listado de Turnos\n"))),
+                 qPrintable(datos));
     }
 
     // Files of Qt's writer joined directly, each with its own fonts and paper.
