@@ -1,9 +1,11 @@
 // The listings window over 50,000 bookings of ten professionals spread over 24 months: the
 // detailed bookings listing of the whole range rendered to a PDF file (the button's whole
-// work: statement, template, layout, file) and its steps apart, and the chart of the 24
-// months drawn by "&Graficar" (statement, month rows, chart rebuilt and painted).
+// work: statement, template, layout, file), beside the engine's read of the same rows, and
+// its steps apart, and the chart of the 24 months drawn by "&Graficar" (statement, month
+// rows, chart rebuilt and painted).
 // TAVELO_MOTOR=mariadb runs it on the test server (TAVELO_PRUEBA_PUERTO).
 #include "bench/entorno.h"
+#include "bench/ladoalado.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/constructores.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -98,6 +101,41 @@ void BM_ListadoTurnosPdf(benchmark::State& state) {
     ModCrystal::EstableceCarpetaPdfPruebas(QString());
 }
 BENCHMARK(BM_ListadoTurnosPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same button timed by turns with the engine's own read of the listing's rows (every
+// value), so both meet the same load: medians, slowest and the ratio of the two.
+void BM_ListadoTurnosPdfYMotor(benchmark::State& state) {
+    QTemporaryDir dir;
+    ModCrystal::EstableceCarpetaPdfPruebas(dir.path());
+    auto* f = new frminformes;
+    f->ChkProf[0]->setChecked(true);
+    f->DT1->setDate(Desde);
+    f->DT2->setDate(Hasta);
+    const Listados::Listado l = TodosLosTurnos();
+    QSqlQuery q(ModZelt::Conexion());
+    q.setForwardOnly(true);
+    q.prepare(l.sql);
+    Banco::LadoALado t;
+    int paginas = 0, filas = 0;
+    for (auto _ : state)
+        t.Mide(
+            [&] {
+                f->cmdImprimir_Click();
+                paginas = ModCrystal::SalidasPruebas().value(0).documento.paginas.size();
+                ModCrystal::LimpiaSalidasPruebas();
+            },
+            [&] {
+                for (const QVariant& v : l.valores)
+                    q.addBindValue(v);
+                q.exec();
+                filas = Banco::LeeTodo(q);
+            });
+    if (paginas != 1043 || filas != Turnos) state.SkipWithError("páginas o filas");
+    t.Informa(state);
+    delete f;
+    ModCrystal::EstableceCarpetaPdfPruebas(QString());
+}
+BENCHMARK(BM_ListadoTurnosPdfYMotor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Its steps: the statement read, the pages laid out, the file written.
 void BM_ListadoLectura(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "core/reports/dibujo.h"
 #include "core/base/error.h"
 #include "core/platform/programa.h"
+#include "core/reports/unepdf.h"
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QHash>
@@ -11,7 +13,11 @@
 #include <QRawFont>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 #include <vector>
 
 namespace Informes {
@@ -251,46 +257,100 @@ void GuardaPdf(const Documento& d, const QString& ruta, const QString& titulo) {
     GuardaPdf(QList<const Documento*>{&d}, ruta, titulo);
 }
 
-void GuardaPdf(const QList<const Documento*>& documentos, const QString& ruta, const QString& titulo) {
-    const auto diseno = [](const Documento& d) {
-        return QPageLayout(QPageSize(QPageSize::A4),
-                           d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0));
+namespace {
+
+QPageLayout Diseno(const Documento& d) {
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       d.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// A page to write: its document and its number there.
+struct Hoja {
+    const Documento* documento;
+    int indice;
+};
+
+// Writes the pages in turn as one PDF; false when the writer cannot start.
+bool EscribePdf(QIODevice* destino, const QList<Hoja>& hojas, const QString& titulo) {
+    QPdfWriter w(destino);
+    w.setResolution(600);
+    w.setTitle(titulo);
+    w.setCreator(QStringLiteral("Tavelo"));
+    if (!hojas.isEmpty()) w.setPageLayout(Diseno(*hojas.first().documento));
+    QPainter p;
+    if (!p.begin(&w)) return false;
+    const double k = w.resolution() / 25.4;
+    Formas formas;
+    for (qsizetype i = 0; i < hojas.size(); ++i) {
+        const Hoja& h = hojas[i];
+        if (i > 0) {
+            // The next page takes the layout set before it begins.
+            if (h.documento != hojas[i - 1].documento) w.setPageLayout(Diseno(*h.documento));
+            w.newPage();
+        }
+        Dibuja(p, *h.documento, h.indice, k, formas, true);
+    }
+    p.end();
+    return true;
+}
+
+// Qt's writer spells out every glyph and compresses every page on the painting thread: a
+// long document is written in parts on threads of their own and the files joined. Each
+// part lays its texts out again and carries its own subset of the fonts, which outweighs
+// what a thread saves below this many pages.
+constexpr qsizetype PaginasPorParte = 32;
+
+int Partes(qsizetype paginas) {
+    const int hilos = std::min(QThread::idealThreadCount(), 8);
+    return int(std::clamp<qsizetype>(paginas / PaginasPorParte, 1, std::max(hilos, 1)));
+}
+
+std::optional<QByteArray> EscribePorPartes(const QList<Hoja>& hojas, const QString& titulo, int partes) {
+    const auto parte = [&hojas, &titulo, partes](int i) -> std::optional<QByteArray> {
+        const qsizetype desde = hojas.size() * i / partes, hasta = hojas.size() * (i + 1) / partes;
+        QByteArray pdf;
+        QBuffer b(&pdf);
+        b.open(QIODevice::WriteOnly);
+        if (!EscribePdf(&b, hojas.mid(desde, hasta - desde), titulo)) return std::nullopt;
+        b.close();
+        return pdf;
     };
+    std::vector<std::future<std::optional<QByteArray>>> otras;
+    for (int i = 1; i < partes; ++i)
+        otras.push_back(std::async(std::launch::async, parte, i));
+    QList<std::optional<QByteArray>> pdfs{parte(0)};
+    for (auto& f : otras)
+        pdfs.append(f.get());
+    QList<QByteArray> archivos;
+    for (auto& pdf : pdfs) {
+        if (!pdf) return std::nullopt;
+        archivos.append(std::move(*pdf));
+    }
+    return UnePdf(archivos);
+}
+
+} // namespace
+
+void GuardaPdf(const QList<const Documento*>& documentos, const QString& ruta, const QString& titulo) {
     const auto falla = [&ruta] {
         throw ErrorTavelo(
             QStringLiteral("No se puede escribir el archivo %1").arg(QFileInfo(ruta).absoluteFilePath()));
     };
+    QList<Hoja> hojas;
+    for (const Documento* d : documentos)
+        for (int i = 0; i < d->paginas.size(); ++i)
+            hojas.append({d, i});
     // A report holds patient data: its file is its owner's only, as the database is, and a
     // failed run leaves no half-written file in its place.
     QSaveFile archivo(ruta);
     if (!AbreSoloDelDuenio(archivo)) falla();
-    {
-        QPdfWriter w(&archivo);
-        w.setResolution(600);
-        w.setTitle(titulo);
-        w.setCreator(QStringLiteral("Tavelo"));
-        for (const Documento* d : documentos)
-            if (!d->paginas.isEmpty()) {
-                w.setPageLayout(diseno(*d));
-                break;
-            }
-        QPainter p;
-        if (!p.begin(&w)) falla();
-        const double k = w.resolution() / 25.4;
-        Formas formas;
-        bool primera = true;
-        for (const Documento* d : documentos)
-            for (int i = 0; i < d->paginas.size(); ++i) {
-                if (!primera) {
-                    // The next page takes the layout set before it begins.
-                    if (i == 0) w.setPageLayout(diseno(*d));
-                    w.newPage();
-                }
-                primera = false;
-                Dibuja(p, *d, i, k, formas, true);
-            }
-        p.end();
+    const int partes = Partes(hojas.size());
+    std::optional<QByteArray> unido;
+    if (partes > 1) unido = EscribePorPartes(hojas, titulo, partes);
+    if (unido) {
+        if (archivo.write(*unido) != unido->size()) falla();
+    } else if (!EscribePdf(&archivo, hojas, titulo)) {
+        falla();
     }
     if (!archivo.commit()) falla();
 }

@@ -3,6 +3,7 @@
 #include "core/reports/composicion.h"
 #include "core/reports/dibujo.h"
 #include "core/reports/plantilla.h"
+#include "core/reports/unepdf.h"
 #include "tests/common/pdf_prueba.h"
 #include <QBuffer>
 #include <QDir>
@@ -52,6 +53,99 @@ cuenta x=50 y=0 ancho=20 alto=5
 pagina x=0 y=0 ancho=180 alto=5
 cuenta x=100 y=0 ancho=20 alto=5
 )";
+
+Trazo TextoEn(const QString& s, double x, double y, bool negrita = false) {
+    Trazo t;
+    t.rect = QRectF(x, y, 80, 6);
+    t.lineas = QStringList{s};
+    t.unaLinea = true;
+    t.altoLinea = 4;
+    t.fuente.familia = QStringLiteral("Liberation Sans");
+    t.fuente.tamano = 10;
+    t.fuente.negrita = negrita;
+    return t;
+}
+
+// 'paginas' pages, each with its own bold mark ("<marca>-<n>"), its number, a few rows and a
+// red box at the same place.
+Documento Hojas(const QString& marca, int paginas, bool horizontal) {
+    Documento d;
+    d.horizontal = horizontal;
+    for (int i = 1; i <= paginas; ++i) {
+        Pagina p;
+        p.trazos.append(TextoEn(QStringLiteral("%1-%2").arg(marca).arg(i), 20, 20, true));
+        Trazo numero = TextoEn(QStringLiteral("Página {N} de {M}"), 120, 20);
+        numero.numeroPagina = true;
+        p.trazos.append(numero);
+        for (int f = 0; f < 5; ++f)
+            p.trazos.append(TextoEn(QStringLiteral("Fila %1 ñandú").arg(f), 20, 40 + f * 6));
+        Trazo caja;
+        caja.tipo = Trazo::Tipo::Caja;
+        caja.rect = QRectF(20, 100, 30, 10);
+        caja.relleno = Qt::red;
+        p.trazos.append(caja);
+        d.paginas.append(p);
+    }
+    return d;
+}
+
+// pdftotext's complaints about a file: a damaged cross-reference table is rebuilt by
+// poppler, so the text alone would not show it.
+QString QuejasPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardError());
+}
+
+// A picture of page 'n' (1-based) at Prueba::kDpiImagen.
+QImage ImagenPaginaPdf(const QString& pdf, int n) {
+    const QString base = pdf + QStringLiteral("-%1").arg(n);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+             QStringLiteral("-r"), QString::number(Prueba::kDpiImagen), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, base});
+    p.waitForFinished(30000);
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// Each document's pages: their marks and numbers in order, their paper, the red box.
+void CompruebaHojas(const QString& pdf, const QList<std::tuple<QString, int, bool>>& documentos) {
+    QCOMPARE(QuejasPdf(pdf), QString());
+    const QStringList textos = Prueba::TextosPaginasPdf(pdf);
+    const QStringList papeles = Prueba::PapelesPdf(pdf);
+    int total = 0;
+    for (const auto& [marca, paginas, horizontal] : documentos)
+        total += paginas;
+    QCOMPARE(textos.size(), total);
+    QCOMPARE(papeles.size(), total);
+    int k = 0;
+    for (const auto& [marca, paginas, horizontal] : documentos)
+        for (int i = 1; i <= paginas; ++i, ++k) {
+            const QString& t = textos[k];
+            QVERIFY2(t.contains(QStringLiteral("%1-%2 ").arg(marca).arg(i)) &&
+                         t.contains(QStringLiteral("Página %1 de %2").arg(i).arg(paginas)) &&
+                         t.contains(QStringLiteral("Fila 4 ñandú")),
+                     qPrintable(QStringLiteral("página %1: %2").arg(k + 1).arg(t)));
+            QCOMPARE(papeles[k], horizontal ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842"));
+        }
+    const QString fuentes = Prueba::FuentesPdf(pdf);
+    QVERIFY2(fuentes.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(fuentes));
+    // Every font embedded ("emb", the fifth column from the end).
+    for (const QString& linea : fuentes.split(u'\n'))
+        if (linea.contains(QStringLiteral("TrueType")))
+            QVERIFY2(linea.simplified().split(u' ').value(linea.simplified().count(u' ') - 4) ==
+                         QStringLiteral("yes"),
+                     qPrintable(fuentes));
+    // The box of the last page where it was drawn.
+    const QRectF roja = Prueba::CajaColor(ImagenPaginaPdf(pdf, total), [](QColor c) {
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    });
+    QVERIFY2(qAbs(roja.left() - 2.0) < 0.05 && qAbs(roja.top() - 10.0) < 0.05 &&
+                 qAbs(roja.width() - 3.0) < 0.1,
+             qPrintable(QStringLiteral("%1,%2 %3").arg(roja.left()).arg(roja.top()).arg(roja.width())));
+}
 
 } // namespace
 
@@ -445,6 +539,85 @@ class TstMotorInformes : public QObject {
         const QLineF regla = Prueba::ReglaPdf(hoja);
         QVERIFY2(regla.y1() > 8.4 && regla.y1() < 9.44, qPrintable(QString::number(regla.y1())));
         QVERIFY2(regla.length() > 3 && regla.length() < 8, qPrintable(QString::number(regla.length())));
+    }
+
+    // A long run of documents is written in parts and joined: every page in its order, on
+    // its own paper, numbered within its document, its texts, fonts and boxes in place.
+    void pdfLargo() {
+        const Documento a = Hojas(QStringLiteral("Uno"), 70, false),
+                        b = Hojas(QStringLiteral("Dos"), 45, true),
+                        c = Hojas(QStringLiteral("Tres"), 1, false);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("largo.pdf"));
+        GuardaPdf(QList<const Documento*>{&a, &b, &c}, pdf, QStringLiteral("Listado de Turnos"));
+        CompruebaHojas(pdf, {{QStringLiteral("Uno"), 70, false},
+                             {QStringLiteral("Dos"), 45, true},
+                             {QStringLiteral("Tres"), 1, false}});
+        // The file's own title, as the first part carries it.
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(30000);
+        const QString datos = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(datos.contains(QRegularExpression(QStringLiteral("Title: +Listado de Turnos\n"))),
+                 qPrintable(datos));
+    }
+
+    // Files of Qt's writer joined directly, each with its own fonts and paper.
+    void unePdf() {
+        QTemporaryDir dir;
+        QList<QByteArray> archivos;
+        const QList<std::tuple<QString, int, bool>> documentos = {{QStringLiteral("Uno"), 1, false},
+                                                                  {QStringLiteral("Dos"), 3, true},
+                                                                  {QStringLiteral("Tres"), 2, false}};
+        for (const auto& [marca, paginas, horizontal] : documentos) {
+            const QString ruta = dir.filePath(marca + QStringLiteral(".pdf"));
+            GuardaPdf(Hojas(marca, paginas, horizontal), ruta, QStringLiteral("Prueba"));
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            archivos.append(f.readAll());
+        }
+        const std::optional<QByteArray> unido = UnePdf(archivos);
+        QVERIFY(unido);
+        const QString pdf = dir.filePath(QStringLiteral("unido.pdf"));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(*unido);
+        f.close();
+        CompruebaHojas(pdf, documentos);
+    }
+
+    // A file not laid out as Qt's writer lays its files, or missing what its pages use, is
+    // not joined.
+    void unePdfRechaza_data() {
+        QTest::addColumn<QByteArray>("buscado");
+        QTest::addColumn<QByteArray>("puesto");
+        QTest::newRow("no es un PDF") << QByteArray("%PDF") << QByteArray();
+        QTest::newRow("sin tabla de referencias") << QByteArray("startxref") << QByteArray("startxreg");
+        QTest::newRow("tabla en otro lugar") << QByteArray("\nxref\n") << QByteArray("\nxreg\n");
+        QTest::newRow("árbol de páginas anidado")
+            << QByteArray("/Type /Page\n") << QByteArray("/Type /Pages");
+        QTest::newRow("falta un objeto") << QByteArray(" 00000 n \n") << QByteArray(" 00000 f \n");
+    }
+    void unePdfRechaza() {
+        QFETCH(QByteArray, buscado);
+        QFETCH(QByteArray, puesto);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("a.pdf"));
+        GuardaPdf(Hojas(QStringLiteral("Uno"), 2, false), ruta, QStringLiteral("Prueba"));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bueno = f.readAll();
+        QVERIFY(UnePdf({bueno, bueno}));
+        QByteArray malo = bueno;
+        if (puesto.isEmpty()) {
+            malo = "<html></html>";
+        } else {
+            // The last entry of the table, or the first of anything else.
+            const qsizetype i = buscado.startsWith(' ') ? malo.lastIndexOf(buscado) : malo.indexOf(buscado);
+            QVERIFY(i >= 0);
+            malo.replace(i, buscado.size(), puesto);
+        }
+        QVERIFY(!UnePdf({bueno, malo}));
     }
 
     // A report saved as PDF holds patient data: under the usual umask (022) its file is its
