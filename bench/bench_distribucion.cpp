@@ -2,7 +2,9 @@
 // of the day, taken from an 80-line composition table in a catalogue of 5,000 foods with 40
 // values each: the switch to the all-intakes view with its totals (what must fit in one
 // frame), the choice of one intake, the totals alone, the load from the list, and the
-// windowless view and totals without the grid.
+// windowless view and totals without the grid. Then a new distribution of "Tabla Directa"
+// with its lines in one intake: an amount added to and a line removed from 160 lines, and
+// 40 or 160 lines entered one by one.
 #include "bench/comun.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -11,6 +13,9 @@
 #include "distribution/frmtabladiaria.h"
 #include "distribution/tabladiaria.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -27,6 +32,8 @@ class Pantalla : public frmTablaDiaria {
   public:
     using frmTablaDiaria::SeleccionaCodigo;
     int FilasVista() const { return findChild<FlexGrid*>(QStringLiteral("Flex1"))->Rows() - 1; }
+    FlexGrid* GrillaAlimentos() const { return findChild<FlexGrid*>(QStringLiteral("Flex")); }
+    FlexGrid* GrillaLineas() const { return findChild<FlexGrid*>(QStringLiteral("Flex1")); }
 };
 
 void Llena() {
@@ -161,6 +168,116 @@ void BM_VistaYTotalesSinGrilla(benchmark::State& state) {
     delete f;
 }
 BENCHMARK(BM_VistaYTotalesSinGrilla)->Unit(benchmark::kMillisecond);
+
+// ---- A new distribution, line by line ----
+
+// Breakfast picked from the intake list.
+void EligeDesayuno(Pantalla& f) {
+    f.findChild<QComboBox*>(QStringLiteral("cboDis"))->setCurrentIndex(0);
+    f.cboDis_Click(0);
+}
+
+// A new distribution of "Tabla Directa" (the whole catalogue offered) with breakfast chosen.
+Pantalla* AbreNueva() {
+    Pantalla* f = Abre();
+    f->findChild<QPushButton*>(QStringLiteral("cmdAgregar"))->click();
+    f->cboCal_DropDown();
+    f->cboCal_Click(0);
+    EligeDesayuno(*f);
+    return f;
+}
+
+// The food-grid row of the k-th food placed: 160 different foods spread over the catalogue.
+int FilaAlimento(int k) {
+    return 2 + (k * 31) % (Alimentos - 1);
+}
+
+// Places the amount of the k-th food in the chosen intake.
+void Coloca(Pantalla& f, int k, const QString& cantidad = QStringLiteral("125,5")) {
+    f.GrillaAlimentos()->Row(FilaAlimento(k));
+    f.findChild<QLineEdit*>(QStringLiteral("txtCantidad"))->setText(cantidad);
+    f.XpBs1_Click();
+}
+
+// Empty lines and view, the intake chosen again; the activation that follows another screen.
+void Vacia(Pantalla& f) {
+    f.FormaGrillaDistribucion();
+    f.FormaGrillaLineas();
+    f.Form_Activate();
+    EligeDesayuno(f);
+}
+
+// Marks the last line of the view and removes it.
+void QuitaUltima(Pantalla& f) {
+    FlexGrid* g = f.GrillaLineas();
+    g->Row(g->Rows() - 1);
+    g->Col(Distribucion::clMarca);
+    f.Flex1_Click();
+    f.XpBs3_Click();
+}
+
+void CompruebaNueva(benchmark::State& state, const Pantalla& f, int lineas) {
+    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
+    if (f.Almacen().Cantidad() != lineas || f.FilasVista() != lineas)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("%1 líneas, %2 filas").arg(f.Almacen().Cantidad()).arg(f.FilasVista())));
+    state.counters["lineas"] = f.Almacen().Cantidad();
+}
+
+// One amount added to the intake's 160 lines (a food already placed once); the line is
+// removed again outside the timing.
+void BM_AgregaALineas(benchmark::State& state) {
+    ultimoMensaje.clear();
+    const int n = static_cast<int>(state.range(0));
+    Pantalla* f = AbreNueva();
+    for (int k = 0; k < n; ++k)
+        Coloca(*f, k);
+    for (auto _ : state) {
+        Coloca(*f, 7, QStringLiteral("80"));
+        state.PauseTiming();
+        QuitaUltima(*f);
+        state.ResumeTiming();
+    }
+    CompruebaNueva(state, *f, n);
+    delete f;
+}
+BENCHMARK(BM_AgregaALineas)->Arg(160)->Unit(benchmark::kMillisecond);
+
+// One marked line removed from the intake's 161 lines; it is placed again outside the timing.
+void BM_QuitaDeLineas(benchmark::State& state) {
+    ultimoMensaje.clear();
+    const int n = static_cast<int>(state.range(0));
+    Pantalla* f = AbreNueva();
+    for (int k = 0; k < n; ++k)
+        Coloca(*f, k);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Coloca(*f, 7, QStringLiteral("80"));
+        state.ResumeTiming();
+        QuitaUltima(*f);
+    }
+    CompruebaNueva(state, *f, n);
+    delete f;
+}
+BENCHMARK(BM_QuitaDeLineas)->Arg(160)->Unit(benchmark::kMillisecond);
+
+// 40 or 160 different foods placed one by one in an empty distribution, each food's values
+// unread at the start.
+void BM_ColocaUnaPorUna(benchmark::State& state) {
+    ultimoMensaje.clear();
+    const int n = static_cast<int>(state.range(0));
+    Pantalla* f = AbreNueva();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vacia(*f);
+        state.ResumeTiming();
+        for (int k = 0; k < n; ++k)
+            Coloca(*f, k);
+    }
+    CompruebaNueva(state, *f, n);
+    delete f;
+}
+BENCHMARK(BM_ColocaUnaPorUna)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
