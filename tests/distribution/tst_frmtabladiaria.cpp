@@ -4,6 +4,7 @@
 // numbering and its failures, the edit of stored distributions only, loads of sources that
 // no longer qualify, the delete, the print and the gate of the household-measure editor.
 #include "tests/common/disposicion.h"
+#include "tests/common/equivalencias_prueba.h"
 #include "tests/common/locales.h"
 #include "tests/distribution/distribucion_prueba.h"
 
@@ -900,12 +901,8 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
                      return r;
                  }));
         // Back from another window of the program every food is read again.
-        QWidget otra;
-        otra.show();
-        otra.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&otra));
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        Prueba::OtraVentana otra;
+        QVERIFY(otra.VaYVuelve(f));
         Pulsa("Opt2");
         QCOMPARE(Vista(), (QStringList{"[Desayuno]", "8|50|2", "7|100|3", "9|150|4"}));
         QCOMPARE(Totales(), Recalculadas());
