@@ -14,6 +14,7 @@
 #include "distribution/tabladiaria.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -262,19 +263,28 @@ void BM_QuitaDeLineas(benchmark::State& state) {
 BENCHMARK(BM_QuitaDeLineas)->Arg(160)->Unit(benchmark::kMillisecond);
 
 // 40 or 160 different foods placed one by one in an empty distribution, each food's values
-// unread at the start.
+// unread at the start. "veces40" is the time of the whole entry over that of its first 40
+// lines, both taken in the same iterations, so the machine's load weighs on them alike.
 void BM_ColocaUnaPorUna(benchmark::State& state) {
     ultimoMensaje.clear();
     const int n = static_cast<int>(state.range(0));
     Pantalla* f = AbreNueva();
+    double todas = 0, primeras = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Vacia(*f);
         state.ResumeTiming();
-        for (int k = 0; k < n; ++k)
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int k = 0; k < n; ++k) {
+            if (k == 40) primeras += static_cast<double>(reloj.nsecsElapsed());
             Coloca(*f, k);
+        }
+        todas += static_cast<double>(reloj.nsecsElapsed());
+        if (n <= 40) primeras = todas;
     }
     CompruebaNueva(state, *f, n);
+    state.counters["veces40"] = primeras > 0 ? todas / primeras : 0;
     delete f;
 }
 BENCHMARK(BM_ColocaUnaPorUna)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
