@@ -225,42 +225,30 @@ void CompruebaNueva(benchmark::State& state, const Pantalla& f, int lineas) {
     state.counters["lineas"] = f.Almacen().Cantidad();
 }
 
-// One amount added to the intake's 160 lines (a food already placed once); the line is
-// removed again outside the timing.
-void BM_AgregaALineas(benchmark::State& state) {
-    ultimoMensaje.clear();
-    const int n = static_cast<int>(state.range(0));
-    Pantalla* f = AbreNueva();
-    for (int k = 0; k < n; ++k)
-        Coloca(*f, k);
-    for (auto _ : state) {
-        Coloca(*f, 7, QStringLiteral("80"));
-        state.PauseTiming();
-        QuitaUltima(*f);
-        state.ResumeTiming();
-    }
-    CompruebaNueva(state, *f, n);
-    delete f;
+// A step run outside the timing when 'fuera'.
+template <class Paso> void Aparte(benchmark::State& state, bool fuera, Paso paso) {
+    if (fuera) state.PauseTiming();
+    paso();
+    if (fuera) state.ResumeTiming();
 }
-BENCHMARK(BM_AgregaALineas)->Arg(160)->Unit(benchmark::kMillisecond);
 
-// One marked line removed from the intake's 161 lines; it is placed again outside the timing.
-void BM_QuitaDeLineas(benchmark::State& state) {
+// The intake's 160 lines, then at each iteration one amount added (a food already placed
+// once) and that line marked and removed again: the add or the removal timed.
+void BM_CambioEnLineas(benchmark::State& state, bool agrega) {
     ultimoMensaje.clear();
     const int n = static_cast<int>(state.range(0));
     Pantalla* f = AbreNueva();
     for (int k = 0; k < n; ++k)
         Coloca(*f, k);
     for (auto _ : state) {
-        state.PauseTiming();
-        Coloca(*f, 7, QStringLiteral("80"));
-        state.ResumeTiming();
-        QuitaUltima(*f);
+        Aparte(state, !agrega, [f] { Coloca(*f, 7, QStringLiteral("80")); });
+        Aparte(state, agrega, [f] { QuitaUltima(*f); });
     }
     CompruebaNueva(state, *f, n);
     delete f;
 }
-BENCHMARK(BM_QuitaDeLineas)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CambioEnLineas, agrega, true)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CambioEnLineas, quita, false)->Arg(160)->Unit(benchmark::kMillisecond);
 
 // 40 or 160 different foods placed one by one in an empty distribution, each food's values
 // unread at the start. "veces40" is the time of the whole entry over that of its first 40

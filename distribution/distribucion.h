@@ -98,9 +98,10 @@ class Almacen {
     bool PoneEquivalencia(const QString& linea, const QString& equivalencia, const QString& texto);
 
   private:
-    // The largest line number held (0 for none), so a new line is numbered without a walk.
+    // The largest line number held (0 for none), walking the lines.
     qint64 Mayor() const;
     QVector<Linea> lineas_;
+    // The largest number as of the last change, so a new line is numbered without a walk.
     qint64 mayor_ = 0;
 };
 

@@ -872,11 +872,8 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
     // drops what was read and the next totals read every food again.
     void valoresLeidosUnaVez() {
         Abre();
-        Pulsa("cmdAgregar");
-        EligeFuente(QStringLiteral("Tabla Directa"));
-        EligeIngesta(QStringLiteral("Desayuno"));
-        Agrega(2, QStringLiteral("200"));
-        Agrega(3, QStringLiteral("50"));
+        for (const char* paso : {"nueva:directa", "ingesta:Desayuno", "agrega:2;200", "agrega:3;50"})
+            Cambia(QString::fromLatin1(paso));
         const Composicion::ValoresAlimentos antes = TablaDiaria::Valores({7, 8, 9, 11});
         Ejecuta(QStringLiteral(
             "UPDATE nAlimentosComponentes SET Valor = Valor * 2 WHERE IdAlimento IN (7, 8, 9)"));
