@@ -2,7 +2,9 @@
 // of the day, taken from an 80-line composition table in a catalogue of 5,000 foods with 40
 // values each: the switch to the all-intakes view with its totals (what must fit in one
 // frame), the choice of one intake, the totals alone, the load from the list, and the
-// windowless view and totals without the grid.
+// windowless view and totals without the grid. Then a new distribution of "Tabla Directa"
+// with its lines in one intake: an amount added to and a line removed from 160 lines, and
+// 40 or 160 lines entered one by one.
 #include "bench/comun.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
@@ -11,6 +13,10 @@
 #include "distribution/frmtabladiaria.h"
 #include "distribution/tabladiaria.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -27,6 +33,8 @@ class Pantalla : public frmTablaDiaria {
   public:
     using frmTablaDiaria::SeleccionaCodigo;
     int FilasVista() const { return findChild<FlexGrid*>(QStringLiteral("Flex1"))->Rows() - 1; }
+    FlexGrid* GrillaAlimentos() const { return findChild<FlexGrid*>(QStringLiteral("Flex")); }
+    FlexGrid* GrillaLineas() const { return findChild<FlexGrid*>(QStringLiteral("Flex1")); }
 };
 
 void Llena() {
@@ -161,6 +169,113 @@ void BM_VistaYTotalesSinGrilla(benchmark::State& state) {
     delete f;
 }
 BENCHMARK(BM_VistaYTotalesSinGrilla)->Unit(benchmark::kMillisecond);
+
+// ---- A new distribution, line by line ----
+
+// Breakfast picked from the intake list.
+void EligeDesayuno(Pantalla& f) {
+    f.findChild<QComboBox*>(QStringLiteral("cboDis"))->setCurrentIndex(0);
+    f.cboDis_Click(0);
+}
+
+// A new distribution of "Tabla Directa" (the whole catalogue offered) with breakfast chosen.
+Pantalla* AbreNueva() {
+    Pantalla* f = Abre();
+    f->findChild<QPushButton*>(QStringLiteral("cmdAgregar"))->click();
+    f->cboCal_DropDown();
+    f->cboCal_Click(0);
+    EligeDesayuno(*f);
+    return f;
+}
+
+// The food-grid row of the k-th food placed: 160 different foods spread over the catalogue.
+int FilaAlimento(int k) {
+    return 2 + (k * 31) % (Alimentos - 1);
+}
+
+// Places the amount of the k-th food in the chosen intake.
+void Coloca(Pantalla& f, int k, const QString& cantidad = QStringLiteral("125,5")) {
+    f.GrillaAlimentos()->Row(FilaAlimento(k));
+    f.findChild<QLineEdit*>(QStringLiteral("txtCantidad"))->setText(cantidad);
+    f.XpBs1_Click();
+}
+
+// Empty lines and view, the intake chosen again; the activation that follows another screen.
+void Vacia(Pantalla& f) {
+    f.FormaGrillaDistribucion();
+    f.FormaGrillaLineas();
+    f.Form_Activate();
+    EligeDesayuno(f);
+}
+
+// Marks the last line of the view and removes it.
+void QuitaUltima(Pantalla& f) {
+    FlexGrid* g = f.GrillaLineas();
+    g->Row(g->Rows() - 1);
+    g->Col(Distribucion::clMarca);
+    f.Flex1_Click();
+    f.XpBs3_Click();
+}
+
+void CompruebaNueva(benchmark::State& state, const Pantalla& f, int lineas) {
+    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
+    if (f.Almacen().Cantidad() != lineas || f.FilasVista() != lineas)
+        state.SkipWithError(qPrintable(
+            QStringLiteral("%1 líneas, %2 filas").arg(f.Almacen().Cantidad()).arg(f.FilasVista())));
+    state.counters["lineas"] = f.Almacen().Cantidad();
+}
+
+// A step run outside the timing when 'fuera'.
+template <class Paso> void Aparte(benchmark::State& state, bool fuera, Paso paso) {
+    if (fuera) state.PauseTiming();
+    paso();
+    if (fuera) state.ResumeTiming();
+}
+
+// The intake's 160 lines, then at each iteration one amount added (a food already placed
+// once) and that line marked and removed again: the add or the removal timed.
+void BM_CambioEnLineas(benchmark::State& state, bool agrega) {
+    ultimoMensaje.clear();
+    const int n = static_cast<int>(state.range(0));
+    Pantalla* f = AbreNueva();
+    for (int k = 0; k < n; ++k)
+        Coloca(*f, k);
+    for (auto _ : state) {
+        Aparte(state, !agrega, [f] { Coloca(*f, 7, QStringLiteral("80")); });
+        Aparte(state, agrega, [f] { QuitaUltima(*f); });
+    }
+    CompruebaNueva(state, *f, n);
+    delete f;
+}
+BENCHMARK_CAPTURE(BM_CambioEnLineas, agrega, true)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CambioEnLineas, quita, false)->Arg(160)->Unit(benchmark::kMillisecond);
+
+// 40 or 160 different foods placed one by one in an empty distribution, each food's values
+// unread at the start. "veces40" is the time of the whole entry over that of its first 40
+// lines, both taken in the same iterations, so the machine's load weighs on them alike.
+void BM_ColocaUnaPorUna(benchmark::State& state) {
+    ultimoMensaje.clear();
+    const int n = static_cast<int>(state.range(0));
+    Pantalla* f = AbreNueva();
+    double todas = 0, primeras = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vacia(*f);
+        state.ResumeTiming();
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int k = 0; k < n; ++k) {
+            if (k == 40) primeras += static_cast<double>(reloj.nsecsElapsed());
+            Coloca(*f, k);
+        }
+        todas += static_cast<double>(reloj.nsecsElapsed());
+        if (n <= 40) primeras = todas;
+    }
+    CompruebaNueva(state, *f, n);
+    state.counters["veces40"] = primeras > 0 ? todas / primeras : 0;
+    delete f;
+}
+BENCHMARK(BM_ColocaUnaPorUna)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -69,17 +69,22 @@ QStringList Linea::Celdas() const {
 
 // ---- The store ----
 
-int Almacen::ProximaLinea() const {
+qint64 Almacen::Mayor() const {
     qint64 mayor = 0;
     for (const Linea& l : lineas_)
         if (const auto n = Entero(l.linea)) mayor = std::max(mayor, *n);
-    return static_cast<int>(mayor + 1);
+    return mayor;
+}
+
+int Almacen::ProximaLinea() const {
+    return static_cast<int>(mayor_ + 1);
 }
 
 int Almacen::Agrega(Linea l) {
     const int n = ProximaLinea();
     l.linea = QString::number(n);
     lineas_.append(std::move(l));
+    mayor_ = n;
     return n;
 }
 
@@ -98,10 +103,11 @@ void Almacen::Carga(const QVector<Linea>& lineas) {
         lineas_.append(l);
     }
     // Numbers given after every stored one is known, so none is given twice.
-    for (int i : sinNumero) {
+    for (int i : sinNumero)
         lineas_[i].linea.clear();
-        lineas_[i].linea = QString::number(ProximaLinea());
-    }
+    mayor_ = Mayor();
+    for (int i : sinNumero)
+        lineas_[i].linea = QString::number(++mayor_);
 }
 
 int Almacen::Indice(const QString& linea) const {
@@ -121,6 +127,7 @@ bool Almacen::Quita(const QString& linea) {
     const int i = Indice(linea);
     if (i < 0) return false;
     lineas_.removeAt(i);
+    mayor_ = Mayor();
     return true;
 }
 
@@ -265,6 +272,32 @@ QString TextoGuardado(const QString& descripcion, const QString& cantidad, const
 
 // ---- Totals ----
 
+Aporte AporteFila(const FilaTotal& fila, const Composicion::ValoresAlimentos& valores) {
+    Aporte a;
+    const auto id = Entero(fila.idAlimento);
+    if (!id || *id <= 0) return a;
+    const auto it = valores.constFind(*id);
+    if (it == valores.constEnd()) return a;
+    const Decimal4 cantidad = MontoOCero(fila.cantidad);
+    const Decimal4 cien = 100;
+    for (const Composicion::ValorNutriente& v : *it) {
+        Decimal4 Totales::*total = v.idComponente == Composicion::ComponenteHidratos    ? &Totales::hidratos
+                                   : v.idComponente == Composicion::ComponenteProteinas ? &Totales::proteinas
+                                   : v.idComponente == Composicion::ComponenteGrasas    ? &Totales::grasas
+                                   : v.idComponente == Composicion::ComponenteKcal      ? &Totales::kcal
+                                                                                        : nullptr;
+        if (!total) continue;
+        // The product carries four decimals; a hundredth of it is then rounded once.
+        a.partes.append({total, Decimal4::ProductoCociente(cantidad * v.valor, 1, cien, 2)});
+    }
+    return a;
+}
+
+void Suma(Totales& t, const Aporte& a) {
+    for (const Aporte::Parte& p : a.partes)
+        t.*p.total += p.cifra;
+}
+
 Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente) {
     Totales t;
     QList<qint64> alimentos;
@@ -272,25 +305,55 @@ Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente) {
         if (const auto id = Entero(f.idAlimento); id && *id > 0) alimentos.append(*id);
     if (alimentos.isEmpty()) return t;
     const Composicion::ValoresAlimentos valores = fuente(alimentos);
-    const Decimal4 cien = 100;
-    for (const FilaTotal& f : filas) {
-        const auto id = Entero(f.idAlimento);
-        if (!id || *id <= 0) continue;
-        const auto it = valores.constFind(*id);
-        if (it == valores.constEnd()) continue;
-        const Decimal4 cantidad = MontoOCero(f.cantidad);
-        for (const Composicion::ValorNutriente& v : *it) {
-            Decimal4* total = v.idComponente == Composicion::ComponenteHidratos    ? &t.hidratos
-                              : v.idComponente == Composicion::ComponenteProteinas ? &t.proteinas
-                              : v.idComponente == Composicion::ComponenteGrasas    ? &t.grasas
-                              : v.idComponente == Composicion::ComponenteKcal      ? &t.kcal
-                                                                                   : nullptr;
-            if (!total) continue;
-            // The product carries four decimals; a hundredth of it is then rounded once.
-            *total += Decimal4::ProductoCociente(cantidad * v.valor, 1, cien, 2);
-        }
-    }
+    for (const FilaTotal& f : filas)
+        Suma(t, AporteFila(f, valores));
     return t;
+}
+
+void Totalizador::Lee(const QVector<FilaTotal>& filas) {
+    QList<qint64> nuevos;
+    QSet<qint64> pedidos;
+    for (const FilaTotal& f : filas) {
+        if (aportes_.contains({f.idAlimento, f.cantidad})) continue;
+        const auto id = Entero(f.idAlimento);
+        if (!id || *id <= 0 || leidos_.contains(*id) || pedidos.contains(*id)) continue;
+        pedidos.insert(*id);
+        nuevos.append(*id);
+    }
+    if (nuevos.isEmpty()) return;
+    const Composicion::ValoresAlimentos leidos = fuente_(nuevos);
+    for (qint64 id : nuevos) {
+        leidos_.insert(id);
+        if (const auto it = leidos.constFind(id); it != leidos.constEnd()) valores_.insert(id, *it);
+    }
+}
+
+Aporte Totalizador::Memoria(const FilaTotal& fila) {
+    const QPair<QString, QString> clave{fila.idAlimento, fila.cantidad};
+    if (const auto it = aportes_.constFind(clave); it != aportes_.constEnd()) return *it;
+    // A row that cannot be computed is not kept: it raises again at its place.
+    const Aporte a = AporteFila(fila, valores_);
+    aportes_.insert(clave, a);
+    return a;
+}
+
+Totales Totalizador::Calcula(const QVector<FilaTotal>& filas) {
+    Lee(filas);
+    Totales t;
+    for (const FilaTotal& f : filas)
+        Suma(t, Memoria(f));
+    return t;
+}
+
+Aporte Totalizador::AporteDe(const FilaTotal& fila) {
+    Lee({fila});
+    return Memoria(fila);
+}
+
+void Totalizador::Olvida() {
+    valores_.clear();
+    leidos_.clear();
+    aportes_.clear();
 }
 
 QVector<FilaTotal> FilasTotales(const QVector<Linea>& lineas) {

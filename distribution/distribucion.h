@@ -2,7 +2,10 @@
 #include "core/base/decimal4.h"
 #include "energy/composicion.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,7 +78,10 @@ class Almacen {
     // number is not a whole number above 0, or repeats one already held, takes the next
     // one, so numbers stay unique.
     void Carga(const QVector<Linea>& lineas);
-    void Limpia() { lineas_.clear(); }
+    void Limpia() {
+        lineas_.clear();
+        mayor_ = 0;
+    }
 
     // The index of the line with that number; -1 when none has it.
     int Indice(const QString& linea) const;
@@ -92,7 +98,11 @@ class Almacen {
     bool PoneEquivalencia(const QString& linea, const QString& equivalencia, const QString& texto);
 
   private:
+    // The largest line number held (0 for none), walking the lines.
+    qint64 Mayor() const;
     QVector<Linea> lineas_;
+    // The largest number as of the last change, so a new line is numbered without a walk.
+    qint64 mayor_ = 0;
 };
 
 // One row of a view: a line or an intake heading.
@@ -167,11 +177,51 @@ struct FilaTotal {
 struct Totales {
     Decimal4 hidratos, proteinas, grasas, kcal;
 };
-// The carbohydrate (11), protein (4), fat (5) and energy (1) of the rows: each row with a
-// food above 0 adds, for each of its values of those nutrients, the amount × value (four
-// decimals) / 100 rounded to two decimals, halves to the even digit. The values of all the
-// rows' foods are read in one call of the source.
+// What one row adds to the totals: for each value of its food of those four nutrients, in
+// the order read, the total it goes to and its figure.
+struct Aporte {
+    struct Parte {
+        Decimal4 Totales::*total;
+        Decimal4 cifra;
+    };
+    QVector<Parte> partes;
+};
+// The share of a row with a food above 0: for each of its values of the four nutrients,
+// the amount × value (four decimals) / 100 rounded to two decimals, halves to the even
+// digit. Nothing for another row or a food without values; raises when a figure cannot be
+// computed.
+Aporte AporteFila(const FilaTotal& fila, const Composicion::ValoresAlimentos& valores);
+// Adds a row's share to the totals, part by part (raises on an overflow).
+void Suma(Totales& t, const Aporte& a);
+// The carbohydrate (11), protein (4), fat (5) and energy (1) of the rows: the shares of the
+// rows added in row order. The values of all the rows' foods are read in one call of the
+// source.
 Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente);
+
+// Calcula from memory: a food's values are read the first time a row of it is totalled
+// (one call of the source for all the foods new to it) and a row's share is worked out
+// once per food and amount text; both are kept until Olvida. A change of one row then
+// reads nothing for the others and works out only its own share, while the totals are
+// still the sums over every row in row order, figure for figure those of Calcula.
+class Totalizador {
+  public:
+    explicit Totalizador(FuenteValores fuente) : fuente_(std::move(fuente)) {}
+    Totales Calcula(const QVector<FilaTotal>& filas);
+    // The share of one row, its food read when it is new.
+    Aporte AporteDe(const FilaTotal& fila);
+    // Drops what was read and worked out: the next totals read their foods again.
+    void Olvida();
+
+  private:
+    // Reads, in one call, the foods never read of the rows whose share is not worked out.
+    void Lee(const QVector<FilaTotal>& filas);
+    Aporte Memoria(const FilaTotal& fila);
+
+    FuenteValores fuente_;
+    Composicion::ValoresAlimentos valores_;
+    QSet<qint64> leidos_;
+    QHash<QPair<QString, QString>, Aporte> aportes_;
+};
 // The rows of the lines as the totals read them (each line's food and amount), as the view
 // of every intake holds them.
 QVector<FilaTotal> FilasTotales(const QVector<Linea>& lineas);

@@ -104,7 +104,8 @@ void Columnas(FlexGrid* g, const QVector<int>& anchos, const QVector<Qt::Alignme
 
 } // namespace
 
-frmTablaDiaria::frmTablaDiaria(QWidget* parent) : FormularioABMPaciente(DefinicionTablaDiaria(), parent) {
+frmTablaDiaria::frmTablaDiaria(QWidget* parent)
+    : FormularioABMPaciente(DefinicionTablaDiaria(), parent), totales_(TablaDiaria::Valores) {
     Arma();
     VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
 }
@@ -352,6 +353,7 @@ void frmTablaDiaria::FormaGrillaAlimentos() {
 }
 
 void frmTablaDiaria::FormaGrillaDistribucion() {
+    OlvidaSumas();
     SinDibujo sin({Flex1});
     Flex1->Clear();
     Flex1->FixedCols(0);
@@ -368,6 +370,7 @@ void frmTablaDiaria::FormaGrillaDistribucion() {
 }
 
 void frmTablaDiaria::FormaGrillaLineas() {
+    OlvidaSumas();
     almacen_.Limpia();
     guardadas_.clear();
 }
@@ -652,15 +655,9 @@ bool frmTablaDiaria::V2_Requeridas() {
 bool frmTablaDiaria::VN_Numeros() {
     if (!FormularioABMPaciente::VN_Numeros()) return false;
     const QVector<Linea>& lineas = almacen_.Lineas();
-    // The values are read once, for the whole set the first calculation asks for.
-    std::optional<Composicion::ValoresAlimentos> leidos;
-    const FuenteValores fuente = [&](const QList<qint64>& alimentos) {
-        if (!leidos) leidos = TablaDiaria::Valores(alimentos);
-        return *leidos;
-    };
-    const auto mala = LineasDieta::PrimeraIncalculable(static_cast<int>(lineas.size()), [&](int n) {
-        Distribucion::Calcula(FilasTotales(lineas.mid(0, n)), fuente);
-    });
+    const QVector<FilaTotal> filas = FilasTotales(lineas);
+    const auto mala = LineasDieta::PrimeraIncalculable(static_cast<int>(lineas.size()),
+                                                       [&](int n) { totales_.Calcula(filas.mid(0, n)); });
     if (!mala) return true;
     MuestraError(mala->error);
     const QString linea = lineas[mala->indice].linea;
@@ -833,14 +830,15 @@ void frmTablaDiaria::XpBs1_Click() {
                           cboOrden->currentText()};
     LineaNueva nueva = ArmaLinea(*alimento, cantidad, ingesta, equivalencia, conTabla);
     // Computed first: a line whose totals cannot be computed, in its intake or among all
-    // the lines, is not added.
-    QVector<FilaTotal> vista = FilasVista();
-    vista.append({nueva.linea.idAlimento, nueva.linea.cantidad});
-    const Totales totales = Distribucion::Calcula(vista, TablaDiaria::Valores);
-    QVector<Linea> todas = almacen_.Lineas();
-    todas.append(nueva.linea);
-    Distribucion::Calcula(FilasTotales(todas), TablaDiaria::Valores);
+    // the lines, is not added. It goes last in both, so each sum is the one before it with
+    // the line's share added.
+    const Aporte aporte = totales_.AporteDe({nueva.linea.idAlimento, nueva.linea.cantidad});
+    Totales vista = SumaVista(), todas = SumaLineas();
+    Suma(vista, aporte);
+    Suma(todas, aporte);
     nueva.linea.linea = QString::number(almacen_.Agrega(nueva.linea));
+    sumaVista_ = vista;
+    sumaLineas_ = todas;
     {
         SinDibujo sin({Flex1});
         int fila = 1;
@@ -853,8 +851,7 @@ void frmTablaDiaria::XpBs1_Click() {
         EscribeFila(fila, celdas);
     }
     if (conTabla) Flex->TextMatrix(filaAlimento, caCantidad, Resta(alimento->cantidad, cantidad));
-    PoneTotales(totales.hidratos.Texto(), totales.proteinas.Texto(), totales.grasas.Texto(),
-                totales.kcal.Texto());
+    PoneTotales(vista.hidratos.Texto(), vista.proteinas.Texto(), vista.grasas.Texto(), vista.kcal.Texto());
 }
 
 void frmTablaDiaria::Flex1_Click() {
@@ -879,6 +876,7 @@ void frmTablaDiaria::ResaltaLinea(int fila) {
 }
 
 void frmTablaDiaria::XpBs3_Click() {
+    OlvidaSumas();
     const bool conTabla = ConTabla();
     {
         SinDibujo sin({Flex, Flex1});
@@ -914,6 +912,7 @@ void frmTablaDiaria::Mueve(int paso) {
     const int n = r + paso;
     if (r < 1 || n < 1 || n >= Flex1->Rows()) return;
     const QString lineaR = Flex1->TextMatrix(r, clLinea), lineaN = Flex1->TextMatrix(n, clLinea);
+    OlvidaSumas();
     {
         SinDibujo sin({Flex1});
         for (int c = 0; c < ColumnasLinea; ++c) {
@@ -958,8 +957,24 @@ QVector<FilaTotal> frmTablaDiaria::FilasVista() const {
 }
 
 void frmTablaDiaria::Calcula() {
-    const Totales t = Distribucion::Calcula(FilasVista(), TablaDiaria::Valores);
+    sumaVista_.reset();
+    const Totales t = SumaVista();
     PoneTotales(t.hidratos.Texto(), t.proteinas.Texto(), t.grasas.Texto(), t.kcal.Texto());
+}
+
+Totales frmTablaDiaria::SumaVista() {
+    if (!sumaVista_) sumaVista_ = totales_.Calcula(FilasVista());
+    return *sumaVista_;
+}
+
+Totales frmTablaDiaria::SumaLineas() {
+    if (!sumaLineas_) sumaLineas_ = totales_.Calcula(FilasTotales(almacen_.Lineas()));
+    return *sumaLineas_;
+}
+
+void frmTablaDiaria::OlvidaSumas() {
+    sumaVista_.reset();
+    sumaLineas_.reset();
 }
 
 // ---- The line household-measure editor ----
@@ -979,6 +994,9 @@ void frmTablaDiaria::cmdEqui_Click() {
 }
 
 void frmTablaDiaria::Form_Activate() {
+    // The window left may have changed a food's values: the next totals read them again.
+    totales_.Olvida();
+    OlvidaSumas();
     if (!editorRegistro_) return;
     const auto id = Entero(Caja(cRegistro));
     if (!id || *id != *editorRegistro_) return;

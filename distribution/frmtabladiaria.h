@@ -66,9 +66,10 @@ class frmTablaDiaria : public FormularioABMPaciente {
     void cmdBaja_Click();
     void cmdEqui_Click();
     void txtCantidad_KeyPress(int& KeyAscii);
-    // Each activation after the line household-measure editor was opened for the shown
-    // distribution: the texts it stored replace those of the same stored lines (by food and
-    // intake), so a later save keeps them; lines placed since are left alone.
+    // Each activation drops the foods' values read so far. After the line household-measure
+    // editor was opened for the shown distribution, the texts it stored replace those of the
+    // same stored lines (by food and intake), so a later save keeps them; lines placed since
+    // are left alone.
     void Form_Activate();
 
   protected:
@@ -110,6 +111,12 @@ class frmTablaDiaria : public FormularioABMPaciente {
     bool VistaVacia() const;
     // The view's rows as the totals read them.
     QVector<Distribucion::FilaTotal> FilasVista() const;
+    // The totals of the view's rows and of the store's lines, in their order; each is kept
+    // while lines are only added at its end.
+    Distribucion::Totales SumaVista();
+    Distribucion::Totales SumaLineas();
+    // Any other change of the view or the store: the sums are worked out again when asked.
+    void OlvidaSumas();
     // The line of a view row highlighted, as a click on its text does.
     void ResaltaLinea(int fila);
     // The chosen composition table's number; 0 for "Tabla Directa" or none.
@@ -156,6 +163,10 @@ class frmTablaDiaria : public FormularioABMPaciente {
     QPlainTextEdit* Text4 = nullptr;
 
     Distribucion::Almacen almacen_;
+    // The totals of the view and the checks of an add and a save: each food's values read
+    // once, each line's share worked out once, until the next activation.
+    Distribucion::Totalizador totales_;
+    std::optional<Distribucion::Totales> sumaVista_, sumaLineas_;
     // The window's patient, kept while it stays open.
     QString paciente_;
     // The distribution the line household-measure editor was opened for.

@@ -1,8 +1,10 @@
 // The lines of a daily distribution without a window, on a comma and on a point
 // workstation: free amounts, line numbers, line texts, the add's tests, moves, removals,
-// both views, the macronutrient totals and an intake's share of the energy. Cases are
+// both views, the macronutrient totals (afresh and from memory) and an intake's share of the
+// energy. Cases are
 // written as a comma workstation shows them; on the point workstation every '.' and ','
 // of the texts trade places.
+#include "core/base/error.h"
 #include "distribution/distribucion.h"
 #include "tests/common/locales.h"
 #include "tests/common/prueba.h"
@@ -428,6 +430,97 @@ class TestDistribucion : public QObject {
         });
         QCOMPARE(llamadas, 0);
         QVERIFY(t.kcal.EsCero());
+    }
+
+    // Totals worked from memory, step by step, against the full computation of each step's
+    // rows with every value read afresh: the same figures to the last digit (or the same
+    // error), each food's values read only the first time a row of it is totalled, and all
+    // of them again after Olvida. A step is "food;amount" rows joined by '|'; "*" before it
+    // drops what was kept first; "+" adds one row to the rows before, its share added to the
+    // totals before (as an add does).
+    void totalizador_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("pedidos"); // the foods read at each step
+        const QStringList valores{"7;1;61", "7;4;3.2", "7;5;3.3", "7;11;4.7", "7;8;43",   "8;1;270",
+                                  "8;4;9",  "8;5;0.5", "8;11;56", "11;1;40",  "11;4;0.25"};
+        PorLocale("lineas una a una", [=](QTestData& d) {
+            d << valores << QStringList{"7;200", "+8;50", "+7;100,5", "+11;50", "+8;3", "+8;1"}
+              << QStringList{"7", "8", "", "11", "", ""};
+        });
+        PorLocale("quitar, mover y cambiar una cantidad", [=](QTestData& d) {
+            d << valores
+              << QStringList{"7;200|8;50|11;12,5", "8;50|11;12,5", "11;12,5|8;50", "11;12,5|8;51,25",
+                             "11;12,5|8;51,25|7;0,5"}
+              << QStringList{"7,8,11", "", "", "", ""};
+        });
+        PorLocale("titulos, vacias, reservado y sin valores", [=](QTestData& d) {
+            d << valores << QStringList{";Almuerzo|;|0;100|9;100", "+9;50", "+7;10", "*;Almuerzo|9;100|7;10"}
+              << QStringList{"9", "", "7", "9,7"};
+        });
+        PorLocale("olvida y lee de nuevo", [=](QTestData& d) {
+            d << valores << QStringList{"7;200|8;50", "*7;200|8;50", "+8;50"}
+              << QStringList{"7,8", "7,8", ""};
+        });
+        PorLocale("desborde en su lugar", [=](QTestData& d) {
+            d << valores
+              << QStringList{"7;200", "+8;100000000000000", "7;200|8;100000000000000", "7;200", "+8;1"}
+              << QStringList{"7", "8", "", "", ""};
+        });
+    }
+    void totalizador() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, valores);
+        QFETCH(QStringList, pasos);
+        QFETCH(QStringList, pedidos);
+        Prueba::EstableceLocale(locale);
+        const Composicion::ValoresAlimentos catalogo = Valores(valores);
+        // The foods asked, in the order asked.
+        QStringList leidos;
+        Totalizador memoria([&](const QList<qint64>& alimentos) {
+            Composicion::ValoresAlimentos r;
+            for (qint64 a : alimentos) {
+                leidos << QString::number(a);
+                if (catalogo.contains(a)) r.insert(a, catalogo.value(a));
+            }
+            return r;
+        });
+        const auto texto = [](const std::function<Totales()>& calcula) {
+            try {
+                const Totales t = calcula();
+                return QStringList{t.hidratos.Texto(), t.proteinas.Texto(), t.grasas.Texto(), t.kcal.Texto()}
+                    .join(QLatin1Char('|'));
+            } catch (const ErrorTavelo& e) {
+                return e.Descripcion();
+            }
+        };
+        QVector<FilaTotal> filas;
+        std::optional<Totales> antes;
+        for (int i = 0; i < pasos.size(); ++i) {
+            QString paso = Forma(pasos[i]);
+            const bool olvida = paso.startsWith(QLatin1Char('*')), suma = paso.startsWith(QLatin1Char('+'));
+            if (olvida || suma) paso.remove(0, 1);
+            if (olvida) memoria.Olvida();
+            if (!suma) filas.clear();
+            for (const QString& e : paso.split(QLatin1Char('|'))) {
+                const QStringList p = e.split(QLatin1Char(';'));
+                filas.append({p.value(0), p.value(1)});
+            }
+            leidos.clear();
+            const QString esperado =
+                texto([&] { return Calcula(filas, [&](const QList<qint64>&) { return catalogo; }); });
+            const QString obtenido = texto([&] {
+                if (!suma || !antes) return memoria.Calcula(filas);
+                Totales t = *antes;
+                Suma(t, memoria.AporteDe(filas.last()));
+                return t;
+            });
+            QCOMPARE(obtenido, esperado);
+            QCOMPARE(leidos.join(QLatin1Char(',')), pedidos.value(i));
+            antes.reset();
+            if (!obtenido.contains(QLatin1String("Desbordamiento"))) antes = memoria.Calcula(filas);
+        }
     }
 
     void totalIngesta_data() {

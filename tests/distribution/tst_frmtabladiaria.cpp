@@ -4,6 +4,8 @@
 // numbering and its failures, the edit of stored distributions only, loads of sources that
 // no longer qualify, the delete, the print and the gate of the household-measure editor.
 #include "tests/common/disposicion.h"
+#include "tests/common/equivalencias_prueba.h"
+#include "tests/common/locales.h"
 #include "tests/distribution/distribucion_prueba.h"
 
 #include "core/base/mensajes.h"
@@ -16,6 +18,7 @@
 #include "core/shell/dibujos.h"
 #include "distribution/frmtabladiaria.h"
 #include "distribution/pantallas.h"
+#include "distribution/tabladiaria.h"
 #include "foods/pantallas.h"
 
 #include <QApplication>
@@ -122,6 +125,44 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         return r;
     }
     QStringList Totales() { return {Texto("lblH"), Texto("lblP"), Texto("lblG"), Texto("lblC")}; }
+    // The totals of the view's rows worked out afresh, every value read from the catalogue (or
+    // taken from the given source).
+    QStringList Recalculadas(const Distribucion::FuenteValores& fuente = TablaDiaria::Valores) {
+        QVector<Distribucion::FilaTotal> filas;
+        for (int i = 1; i < Flex1()->Rows(); ++i)
+            filas.append({Flex1()->TextMatrix(i, 0), Flex1()->TextMatrix(i, 3)});
+        const Distribucion::Totales t = Distribucion::Calcula(filas, fuente);
+        return {t.hidratos.Texto(), t.proteinas.Texto(), t.grasas.Texto(), t.kcal.Texto()};
+    }
+    // One change of the lines as a user makes it: "nueva:tabla" or "nueva:directa" (a new
+    // distribution of that source), "editar", "ingesta:<name>", "agrega:<food row>;<amount>"
+    // (the amount as a comma workstation writes it), "quita:<view rows>" (marked, then
+    // removed), "sube:<view row>", "baja:<view row>", "todas".
+    void Cambia(const QString& paso) {
+        const QString orden = paso.section(QLatin1Char(':'), 0, 0), dato = paso.section(QLatin1Char(':'), 1);
+        if (orden == QLatin1String("nueva")) {
+            Pulsa("cmdAgregar");
+            EligeFuente(dato == QLatin1String("tabla") ? FuenteTabla : QStringLiteral("Tabla Directa"));
+        } else if (orden == QLatin1String("editar")) {
+            Pulsa("cmdModificar");
+        } else if (orden == QLatin1String("ingesta")) {
+            EligeIngesta(dato);
+        } else if (orden == QLatin1String("agrega")) {
+            Agrega(dato.section(QLatin1Char(';'), 0, 0).toInt(),
+                   Prueba::Forma(dato.section(QLatin1Char(';'), 1)));
+        } else if (orden == QLatin1String("quita")) {
+            for (const QString& fila : dato.split(QLatin1Char(',')))
+                Clic(Flex1(), fila.toInt(), 2);
+            Pulsa("XpBs3");
+        } else if (orden == QLatin1String("sube") || orden == QLatin1String("baja")) {
+            Clic(Flex1(), dato.toInt(), 1);
+            Pulsa(orden == QLatin1String("sube") ? "cmdSube" : "cmdBaja");
+        } else if (orden == QLatin1String("todas")) {
+            Pulsa("Opt2");
+        } else {
+            QFAIL(qPrintable(paso));
+        }
+    }
     bool Marcada(int fila) { return !Flex1()->Imagen(fila, 2).isNull(); }
     // A message as "text|style|title".
     QStringList Mensajes() {
@@ -749,6 +790,120 @@ class TstFrmTablaDiaria : public QObject, public AbmPrueba::Escenario<frmTablaDi
         CodigoAlimento.clear();
         Pulsa("XpBs2");
         QCOMPARE(CodigoAlimento, QString());
+        QVERIFY(msg->vistos.isEmpty());
+    }
+
+    // ---- Totals from memory ----
+
+    // After every change, made one by one, the totals shown are those of the view's rows
+    // worked out afresh from the catalogue, to the last digit: the worked example, a stored
+    // distribution edited, and 160 lines of "Tabla Directa" over four intakes with their
+    // removals, moves and views.
+    void totalesLineaPorLinea_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("guardada");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<int>("lineas"); // in the store at the end
+        Prueba::PorLocale("ejemplo de la tabla", [](QTestData& d) {
+            d << false << QStringList{"nueva:tabla",     "ingesta:Desayuno",
+                                      "agrega:1;200",    "agrega:2;150,0",
+                                      "agrega:1;400",    "ingesta:Almuerzo",
+                                      "agrega:3;0,5",    "agrega:1;12,75",
+                                      "todas",           "ingesta:Desayuno",
+                                      "sube:2",          "quita:1",
+                                      "agrega:1;100,05", "todas",
+                                      "quita:2,5"}
+              << QStringList{"Cantidad superior"} << 2;
+        });
+        Prueba::PorLocale("otra tras la guardada", [](QTestData& d) {
+            d << true << QStringList{"ingesta:Desayuno", "nueva:tabla", "agrega:1;100", "agrega:2;20"}
+              << QStringList{} << 2;
+        });
+        Prueba::PorLocale("distribucion guardada", [](QTestData& d) {
+            d << true << QStringList{"editar",  "ingesta:Desayuno", "agrega:1;50",      "baja:1",
+                                     "quita:3", "ingesta:Cena",     "agrega:3;20",      "agrega:3;0,125",
+                                     "todas",   "quita:1,3",        "ingesta:Almuerzo", "agrega:2;7,5"}
+              << QStringList{} << 6;
+        });
+        QStringList muchas{"nueva:directa"};
+        const char* const ingestas[] = {"Desayuno", "Almuerzo", "Merienda", "Cena"};
+        for (int k = 0; k < 160; ++k) {
+            if (k % 40 == 0) muchas << QStringLiteral("ingesta:") + QString::fromUtf8(ingestas[k / 40]);
+            muchas << QStringLiteral("agrega:%1;%2,%3")
+                          .arg(2 + k % 4)
+                          .arg(k % 97 + 1)
+                          .arg(k * 37 % 100, 2, 10, QLatin1Char('0'));
+        }
+        muchas << "quita:1,7,40"
+               << "sube:5"
+               << "baja:9"
+               << "todas"
+               << "quita:2,100,150"
+               << "ingesta:Desayuno"
+               << "agrega:5;0,05"
+               << "todas";
+        Prueba::PorLocale("160 lineas",
+                          [muchas](QTestData& d) { d << false << muchas << QStringList{} << 155; });
+    }
+    void totalesLineaPorLinea() {
+        QFETCH(QString, locale);
+        QFETCH(bool, guardada);
+        QFETCH(QStringList, pasos);
+        QFETCH(QStringList, mensajes);
+        QFETCH(int, lineas);
+        Prueba::EstableceLocale(locale);
+        if (guardada) Guardada();
+        Abre();
+        QCOMPARE(Totales(), Recalculadas());
+        for (const QString& paso : pasos) {
+            Cambia(paso);
+            const QStringList mostradas = Totales(), recalculadas = Recalculadas();
+            QVERIFY2(mostradas == recalculadas, qPrintable(QStringLiteral("%1: %2 en vez de %3")
+                                                               .arg(paso, mostradas.join(QLatin1Char(' ')),
+                                                                    recalculadas.join(QLatin1Char(' ')))));
+        }
+        QCOMPARE(msg->Textos(), mensajes);
+        QCOMPARE(f->Almacen().Cantidad(), lineas);
+    }
+
+    // A change of the lines reads no food's values again: a catalogue changed behind the
+    // screen (by another workstation) shows only in a food placed since, until an activation
+    // drops what was read and the next totals read every food again.
+    void valoresLeidosUnaVez() {
+        Abre();
+        for (const char* paso : {"nueva:directa", "ingesta:Desayuno", "agrega:2;200", "agrega:3;50"})
+            Cambia(QString::fromLatin1(paso));
+        const Composicion::ValoresAlimentos antes = TablaDiaria::Valores({7, 8, 9, 11});
+        Ejecuta(QStringLiteral(
+            "UPDATE nAlimentosComponentes SET Valor = Valor * 2 WHERE IdAlimento IN (7, 8, 9)"));
+        const auto leidos = [&antes](const QList<qint64>&) { return antes; };
+        // Milk again, a line removed, another intake and back.
+        Agrega(2, QStringLiteral("100"));
+        QCOMPARE(Totales(), Recalculadas(leidos));
+        QVERIFY(Totales() != Recalculadas());
+        Clic(Flex1(), 1, 2);
+        Pulsa("XpBs3");
+        QCOMPARE(Totales(), Recalculadas(leidos));
+        EligeIngesta(QStringLiteral("Almuerzo"));
+        EligeIngesta(QStringLiteral("Desayuno"));
+        QCOMPARE(Vista(), (QStringList{"8|50|2", "7|100|3"}));
+        QCOMPARE(Totales(), Recalculadas(leidos));
+        QVERIFY(Totales() != Recalculadas());
+        // The apple, new to the screen, is read as it stands now.
+        Agrega(4, QStringLiteral("150"));
+        QCOMPARE(Totales(), Recalculadas([&antes](const QList<qint64>&) {
+                     Composicion::ValoresAlimentos r = antes;
+                     r[9] = TablaDiaria::Valores({9}).value(9);
+                     return r;
+                 }));
+        // Back from another window of the program every food is read again.
+        Prueba::OtraVentana otra;
+        QVERIFY(otra.VaYVuelve(f));
+        Pulsa("Opt2");
+        QCOMPARE(Vista(), (QStringList{"[Desayuno]", "8|50|2", "7|100|3", "9|150|4"}));
+        QCOMPARE(Totales(), Recalculadas());
+        QVERIFY(Totales() != Recalculadas(leidos));
         QVERIFY(msg->vistos.isEmpty());
     }
 
