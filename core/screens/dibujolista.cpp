@@ -11,6 +11,8 @@
 #include <QStyleOptionSlider>
 #include <QTableView>
 
+#include <cmath>
+
 namespace ModZelt {
 
 namespace {
@@ -75,7 +77,9 @@ class BarraLista : public QScrollBar {
 
   protected:
     void paintEvent(QPaintEvent* e) override {
-        if (underMouse() || QApplication::mouseButtons() != Qt::NoButton ||
+        // A fractional scale would round the copy's size: drawn as ever too.
+        const qreal escala = devicePixelRatioF();
+        if (underMouse() || QApplication::mouseButtons() != Qt::NoButton || escala != std::floor(escala) ||
             style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
             QScrollBar::paintEvent(e);
             return;
@@ -83,7 +87,6 @@ class BarraLista : public QScrollBar {
         QStyleOptionSlider opcion;
         initStyleOption(&opcion);
         opcion.subControls = QStyle::SC_All;
-        const qreal escala = devicePixelRatioF();
         const QString clave = QStringLiteral("BarraLista %1 %2 %3 %4 %5 %6 %7 %8 %9")
                                   .arg(quintptr(style()))
                                   .arg(opcion.rect.width())
