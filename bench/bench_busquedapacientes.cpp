@@ -4,8 +4,8 @@
 // surname typed and erased against SQLite's LIKE for the same text, every matching row
 // read. Each size ends with the program's peak memory over the lookup, and its ratio to the
 // first size's.
+#include "bench/crecimiento.h"
 #include "bench/entorno.h"
-#include "bench/ladoalado.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/shell/frmbuscarvariable.h"
@@ -23,8 +23,10 @@
 
 namespace {
 
+using Banco::ConsultaPreparada;
 using Banco::LadoALado;
 using Banco::LeeTodo;
+using Banco::LikeMotor;
 
 const QString ConsultaMotor = QStringLiteral(
     "SELECT IdPadron AS Codigo, Apellido AS Nombre FROM Padron WHERE IdPadron <> 0 ORDER BY Apellido");
@@ -51,37 +53,19 @@ void LlenaPacientes(int pacientes) {
         "Ávila",     "Soria",     "Leiva",   "Acuña",     "Martín",   "Maidana",  "Moyano",   "Campos",
         "Olivera",   "Duarte",    "Soto",    "Bustos",    "Chávez",   "Ibáñez",   "Ñañez",    "Zárate"};
     constexpr int n = int(sizeof(apellidos) / sizeof(apellidos[0]));
-    if (pacientes <= llenos) return;
-    ModZelt::Transaccion t;
-    QSqlQuery q(ModZelt::Conexion());
-    q.prepare(
-        QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, Sexo, "
-                       "IdLocalidad, IdObra, IdCategoria, ImagenRuta) VALUES "
-                       "(?, 'DNI', ?, ?, '1980-01-01', 'MUJER', 0, 0, 1, ' ')"));
-    for (int i = llenos; i < pacientes; ++i) {
-        // Documents out of step with the surnames.
-        q.addBindValue(20000000 + qlonglong(i) * 7919 % 30000001);
-        const int a = int(qlonglong(i) * 2654435761u % (n * n));
-        q.addBindValue(QStringLiteral("%1 %2").arg(QString::fromUtf8(apellidos[a % n]),
-                                                   QString::fromUtf8(apellidos[a / n])));
-        q.addBindValue(QStringLiteral("Paciente %1").arg(i));
-        q.exec();
-    }
-    t.Confirma();
-    llenos = pacientes;
-}
-
-QString Tecla(int n) {
-    const int ciclo = 2 * (Texto.size() - 1);
-    const int k = n % ciclo;
-    return Texto.left(k < Texto.size() ? k + 1 : ciclo - k + 1);
-}
-
-QSqlQuery ConsultaPreparada(const QString& sql) {
-    QSqlQuery q(ModZelt::Conexion());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    return q;
+    Banco::Crece(llenos, pacientes,
+                 QStringLiteral("INSERT INTO Padron (IdPadron, TipoDoc, Apellido, Nombre, Fecha_Nacimiento, "
+                                "Sexo, IdLocalidad, IdObra, IdCategoria, ImagenRuta) VALUES "
+                                "(?, 'DNI', ?, ?, '1980-01-01', 'MUJER', 0, 0, 1, ' ')"),
+                 [](int fila) {
+                     const int i = fila - 1;
+                     const int a = int(qlonglong(i) * 2654435761u % (n * n));
+                     // Documents out of step with the surnames.
+                     return QVariantList{20000000 + qlonglong(i) * 7919 % 30000001,
+                                         QStringLiteral("%1 %2").arg(QString::fromUtf8(apellidos[a % n]),
+                                                                     QString::fromUtf8(apellidos[a / n])),
+                                         QStringLiteral("Paciente %1").arg(i)};
+                 });
 }
 
 frmPersonas* Registro(benchmark::State& estado) {
@@ -140,15 +124,13 @@ void BM_Tecla(benchmark::State& estado) {
     LadoALado t;
     int n = 0;
     for (auto _ : estado) {
-        const QString texto = Tecla(n++);
+        const QString texto = Banco::Tecla(Texto, n++);
         t.pantalla.Empieza();
         d->txtFields_1->setText(texto);
         QCoreApplication::processEvents();
         t.pantalla.Termina();
         t.motor.Empieza();
-        q.addBindValue(texto + QLatin1Char('%'));
-        q.exec();
-        benchmark::DoNotOptimize(LeeTodo(q));
+        LikeMotor(q, texto);
         t.motor.Termina();
         t.Cierra();
     }
@@ -172,7 +154,7 @@ void BM_Memoria(benchmark::State& estado) {
             auto* d = qobject_cast<frmBuscarVariable*>(QApplication::activeModalWidget());
             if (!d) return;
             for (int n = 0; n < 2 * Texto.size(); ++n) {
-                d->txtFields_1->setText(Tecla(n));
+                d->txtFields_1->setText(Banco::Tecla(Texto, n));
                 QCoreApplication::processEvents();
             }
             d->cmdCancelar_Click();

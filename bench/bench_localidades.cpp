@@ -4,7 +4,7 @@
 // same ordered rows (the list read again after another workstation saved; nothing read
 // when nothing changed).
 #include "bench/comun.h"
-#include "bench/ladoalado.h"
+#include "bench/crecimiento.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/database/recordset.h"
@@ -23,8 +23,10 @@
 
 namespace {
 
+using Banco::ConsultaPreparada;
 using Banco::LadoALado;
 using Banco::LeeTodo;
+using Banco::LikeMotor;
 
 const QString Consulta =
     QStringLiteral("SELECT * FROM Localidades WHERE IdLocalidad <> 0 ORDER BY Descripcion");
@@ -35,36 +37,24 @@ const QString Texto = QStringLiteral("santa rosa 1");
 QTemporaryDir* carpeta = nullptr;
 int llenas = 0;
 
-// The table holds 'filas' localities (it only grows: the sizes run smallest first).
+// The table holds 'filas' localities.
 void LlenaLocalidades(int filas) {
     static const char* nombres[] = {"San",   "Santa",  "Villa", "General", "Puerto", "Colonia", "Río",
                                     "Monte", "Laguna", "Cerro", "Paso",    "Nueva",  "Los",     "Las"};
     static const char* segundos[] = {"Martín", "Rosa",  "María",     "Carlos",    "Alegre", "Norte", "Sur",
                                      "Grande", "Chico", "del Valle", "Esperanza", "Viejo",  "Tala"};
-    if (filas <= llenas) return;
-    ModZelt::Transaccion t;
-    QSqlQuery q(ModZelt::Conexion());
-    q.prepare(QStringLiteral(
-        "INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal, Observaciones) VALUES (?, ?, ?, ?)"));
-    for (int i = llenas + 1; i <= filas; ++i) {
-        q.addBindValue(i);
-        q.addBindValue(
-            QStringLiteral("%1 %2 %3")
-                .arg(QString::fromUtf8(nombres[i % 14]), QString::fromUtf8(segundos[(i / 14) % 13]))
-                .arg(i));
-        q.addBindValue(1000 + i % 8000);
-        q.addBindValue(QStringLiteral("observación de la localidad %1").arg(i));
-        q.exec();
-    }
-    t.Confirma();
-    llenas = filas;
-}
-
-// The text of the n-th keystroke of the cycle (1 to 12 letters and back).
-QString Tecla(int n) {
-    const int ciclo = 2 * (Texto.size() - 1);
-    const int k = n % ciclo;
-    return Texto.left(k < Texto.size() ? k + 1 : ciclo - k + 1);
+    Banco::Crece(
+        llenas, filas,
+        QStringLiteral("INSERT INTO Localidades (IdLocalidad, Descripcion, CodPostal, Observaciones) "
+                       "VALUES (?, ?, ?, ?)"),
+        [](int i) {
+            return QVariantList{
+                i,
+                QStringLiteral("%1 %2 %3")
+                    .arg(QString::fromUtf8(nombres[i % 14]), QString::fromUtf8(segundos[(i / 14) % 13]))
+                    .arg(i),
+                1000 + i % 8000, QStringLiteral("observación de la localidad %1").arg(i)};
+        });
 }
 
 frmlocalidades* Pantalla(benchmark::State& estado) {
@@ -74,20 +64,6 @@ frmlocalidades* Pantalla(benchmark::State& estado) {
     f->show();
     QCoreApplication::processEvents();
     return f;
-}
-
-// SQLite's LIKE over the list for a typed text, every matching row read.
-void LikeSqlite(QSqlQuery& q, const QString& texto) {
-    q.addBindValue(texto + QLatin1Char('%'));
-    q.exec();
-    benchmark::DoNotOptimize(LeeTodo(q));
-}
-
-QSqlQuery ConsultaPreparada(const QString& sql) {
-    QSqlQuery q(ModZelt::Conexion());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    return q;
 }
 
 // Another workstation saves a row (one postal code one more): the list must be read again.
@@ -126,13 +102,13 @@ void BM_Tecla(benchmark::State& estado) {
     LadoALado t;
     int n = 0;
     for (auto _ : estado) {
-        const QString texto = Tecla(n++);
+        const QString texto = Banco::Tecla(Texto, n++);
         t.pantalla.Empieza();
         filtro->setText(texto);
         QCoreApplication::processEvents();
         t.pantalla.Termina();
         t.motor.Empieza();
-        LikeSqlite(q, texto);
+        LikeMotor(q, texto);
         t.motor.Termina();
         t.Cierra();
     }
@@ -158,7 +134,7 @@ void BM_PrimeraTecla(benchmark::State& estado) {
         QCoreApplication::processEvents();
         t.pantalla.Termina();
         t.motor.Empieza();
-        LikeSqlite(q, QStringLiteral("s"));
+        LikeMotor(q, QStringLiteral("s"));
         t.motor.Termina();
         t.Cierra();
     }

@@ -12,6 +12,7 @@
 #include "core/database/vigencia.h"
 #include "core/reports/informes.h"
 #include "core/screens/activacion.h"
+#include "core/screens/dibujolista.h"
 #include "core/screens/escala.h"
 #include "core/screens/filasenvueltas.h"
 #include "core/screens/listas.h"
@@ -346,6 +347,7 @@ void FormularioABM::AplicaColumnas() {
 
 QTableView* FormularioABM::CreaLista(QWidget* padre, const QString& nombre, RecordsetModel*& modelo) {
     auto* lista = new QTableView(padre);
+    DibujoLista(lista);
     lista->setObjectName(nombre);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);

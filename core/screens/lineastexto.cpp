@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -17,8 +18,42 @@
 
 namespace ModZelt {
 
+namespace {
+
+// A text's lines in a font and width, as measured before: a list redrawn after a filter
+// measures the same rows again.
+struct Medida {
+    QString texto;
+    QFont fuente;
+    int ancho;
+    bool operator==(const Medida& o) const {
+        return ancho == o.ancho && texto == o.texto && fuente == o.fuente;
+    }
+};
+
+size_t qHash(const Medida& m, size_t semilla = 0) {
+    return qHashMulti(semilla, m.texto, m.fuente, m.ancho);
+}
+
+int MideLineas(const QString& texto, const QFont& fuente, int ancho);
+
+} // namespace
+
 int LineasTexto(const QString& texto, const QFont& fuente, int ancho) {
     if (texto.isEmpty()) return 1;
+    thread_local QHash<Medida, int> medidas;
+    Medida m{texto, fuente, ancho};
+    auto it = medidas.constFind(m);
+    if (it != medidas.cend()) return *it;
+    if (medidas.size() > 4096) medidas.clear();
+    const int lineas = MideLineas(texto, fuente, ancho);
+    medidas.insert(std::move(m), lineas);
+    return lineas;
+}
+
+namespace {
+
+int MideLineas(const QString& texto, const QFont& fuente, int ancho) {
     // Most texts of a list fit one line: no layout is needed to tell.
     const bool saltos = texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\r'));
     if (!saltos && QFontMetricsF(fuente).horizontalAdvance(texto) <= std::max(ancho, 1)) return 1;
@@ -44,6 +79,8 @@ int LineasTexto(const QString& texto, const QFont& fuente, int ancho) {
     }
     return std::max(1, lineas);
 }
+
+} // namespace
 
 int AnchoTexto(const QPlainTextEdit* caja) {
     int ancho = caja->width() - 2 * caja->frameWidth();

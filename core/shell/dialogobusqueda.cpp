@@ -3,6 +3,7 @@
 
 #include "core/base/mensajes.h"
 #include "core/base/modzelt.h"
+#include "core/screens/dibujolista.h"
 #include "core/screens/escala.h"
 #include "core/shell/dibujos.h"
 #include "core/shell/listabusqueda.h"
@@ -59,6 +60,7 @@ void DialogoBusqueda::ArmaControles() {
     lbl->setPalette(pl);
 
     DG2 = new QTableView(this);
+    DibujoLista(DG2);
     DG2->setObjectName(QStringLiteral("DG2"));
     DG2->setGeometry(margen, Px(480), anchoGrilla, Px(3135));
     DG2->verticalHeader()->setDefaultSectionSize(Px(255));

@@ -66,6 +66,31 @@ class TestLineasTexto : public QObject {
         QCOMPARE(LineasTexto(t, f, 100000), 1);
     }
 
+    // The same text measured again in another width or font (a list redrawn, a column
+    // widened, a larger letter) takes the lines the box lays it out in for those, and
+    // back again.
+    void mismoTextoOtraMedida() {
+        const QString t =
+            QStringLiteral("Paciente con sobrepeso que refiere picoteo nocturno y poca actividad "
+                           "física; se indica plan de 1800 kcal.");
+        QPlainTextEdit caja;
+        caja.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        caja.show();
+        QList<int> vistas;
+        for (const qreal puntos : {8.25, 16.0, 8.25})
+            for (const int ancho : {1500, 4500, 1500, 9000}) {
+                QFont f(QStringLiteral("Tahoma"));
+                f.setPointSizeF(puntos);
+                caja.setFont(f);
+                caja.resize(Px(ancho), 40);
+                const int esperadas = LineasDeLaCaja(caja, t);
+                vistas << esperadas;
+                QCOMPARE(LineasTexto(t, caja.font(), AnchoTexto(&caja)), esperadas);
+            }
+        // The cases differ: a measure kept under the wrong width or font shows.
+        QVERIFY(vistas[0] > vistas[1] && vistas[4] > vistas[0]);
+    }
+
     // A row's height: the lines times the twips of one, never above what a grid row holds.
     void altoDeFila() {
         QPlainTextEdit caja;
