@@ -41,6 +41,28 @@ CalculoLineas::Reglas CalculoLineas::DeTabla() {
     return r;
 }
 
+QStringList CalculoLineas::Totales(const Sumas& s, bool conCantidad) {
+    if (!s.hayLineas) return QStringList(conCantidad ? 5 : 4, QStringLiteral("0"));
+    QStringList r;
+    if (conCantidad) r << s.cantidad.Texto();
+    for (Decimal4 t : {s.hidratos, s.proteinas, s.grasas, s.kcal})
+        r << DosDecimales(t);
+    return r;
+}
+
+std::optional<QStringList> CalculoLineas::PorPorcion(const Sumas& s, double porciones) {
+    if (!s.hayLineas || !(porciones > 0)) return std::nullopt;
+    QStringList r;
+    for (Decimal4 t : {s.hidratos, s.proteinas, s.grasas, s.kcal})
+        r << FormatoDosDecimales(t.ADouble() / porciones);
+    return r;
+}
+
+Indices CalculoLineas::IndicesDe(const Sumas& s) {
+    if (!s.hayLineas) return {};
+    return CalculaIndices(s.cantidad, s.hidratos, s.proteinas, s.grasas, s.kcal, s.kcalProtectores);
+}
+
 void CalculoLineas::Olvida() {
     valores_.clear();
     leidos_.clear();

@@ -67,6 +67,13 @@ class CalculoLineas {
     // Drops the foods' values read and everything computed from them.
     void Olvida();
 
+    // What the sums show: the totals row, with the quantity first (a composition table) or
+    // not (a recipe), "0" in each without lines; the totals divided by the portions, when
+    // there are lines and more than 0 portions; the four indices, none without lines.
+    static QStringList Totales(const Sumas& s, bool conCantidad);
+    static std::optional<QStringList> PorPorcion(const Sumas& s, double porciones);
+    static Composicion::Indices IndicesDe(const Sumas& s);
+
     // A running nutrient total after one addition, as its two-decimal text reads back.
     static Decimal4 RedondeaTotal(Decimal4 suma);
 

@@ -114,16 +114,8 @@ void frmTabla::Arma() {
     CalculaAnchos();
     // The grids' widths decide the window's: the lines grid on the left, the nutrient grid
     // on the right.
-    const int marcoGrilla = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    auto suma = [](const QVector<int>& anchos) {
-        int px = 0;
-        for (int a : anchos)
-            px += Px(a);
-        return px;
-    };
-    const int anchoLineas = suma(anchosLineas_) + barra + marcoGrilla;
-    const int anchoNutrientes = suma(anchosNutrientes_) + barra + marcoGrilla;
+    const int anchoLineas = grilla->AnchoGrilla(anchosLineas_);
+    const int anchoNutrientes = grilla->AnchoGrilla(anchosNutrientes_);
     const int ancho = std::max(Px(Definicion().ancho), m + anchoLineas + m + anchoNutrientes + m);
     const int xNutrientes = m + anchoLineas + m;
     resize(ancho, Px(Definicion().alto));

@@ -20,13 +20,8 @@
 
 using namespace Composicion;
 using namespace ModZelt;
-using ModZelt::FormatoDosDecimales;
 
 namespace {
-
-QString DosDecimales(Decimal4 d) {
-    return FormatoDosDecimales(d.ADouble());
-}
 
 QLabel* Imagen(QWidget* padre, const char* nombre, const QPixmap& px) {
     auto* l = new QLabel(padre);
@@ -48,6 +43,17 @@ GrillaDieta::GrillaDieta(QWidget* pantalla, Definicion d, std::function<bool()> 
 }
 
 // ---- Layout ----
+
+int GrillaDieta::MarcoGrilla() const {
+    return 2 * pantalla_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+}
+
+int GrillaDieta::AnchoGrilla(const QVector<int>& anchos) const {
+    int px = 0;
+    for (int a : anchos)
+        px += Px(a);
+    return px + pantalla_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + MarcoGrilla();
+}
 
 void GrillaDieta::ArmaEntrada(int x, int y, int fin, std::function<void()> agrega) {
     entrada =
@@ -256,32 +262,18 @@ void GrillaDieta::MuestraCalculo(const CalculoLineas::Lineas& r) {
     }
     escribiendo_ = false;
     if (!alDia) releer_ = true;
-    const CalculoLineas::Sumas& s = r.sumas;
-    const bool porPorcion = static_cast<bool>(def_.porciones);
-    // The totals row: the quantity then the four figures, or (a recipe) the four figures.
-    const int fila = porPorcion ? 1 : 0;
-    QStringList totales;
-    if (!s.hayLineas)
-        totales = QStringList(porPorcion ? 4 : 5, QStringLiteral("0"));
-    else {
-        if (!porPorcion) totales << s.cantidad.Texto();
-        for (Decimal4 t : {s.hidratos, s.proteinas, s.grasas, s.kcal})
-            totales << DosDecimales(t);
-    }
-    const int desde = porPorcion ? clHidratos : clCantidad;
+    // The totals row: the quantity then the four figures, or (a recipe, on row 1 under its
+    // totals per portion) the four figures.
+    const bool receta = static_cast<bool>(def_.porciones);
+    const QStringList totales = CalculoLineas::Totales(r.sumas, !receta);
+    const int desde = receta ? clHidratos : clCantidad;
     for (int c = 0; c < totales.size(); ++c)
-        Flex2->TextMatrix(fila, desde + c, totales[c]);
-    if (!s.hayLineas) return;
-    if (porPorcion) {
-        const double porciones = def_.porciones();
-        if (porciones > 0) {
-            int c = clHidratos;
-            for (Decimal4 t : {s.hidratos, s.proteinas, s.grasas, s.kcal})
-                Flex2->TextMatrix(0, c++, FormatoDosDecimales(t.ADouble() / porciones));
-        }
-    }
-    GrillasDieta::MuestraIndices(
-        indices, CalculaIndices(s.cantidad, s.hidratos, s.proteinas, s.grasas, s.kcal, s.kcalProtectores));
+        Flex2->TextMatrix(receta ? 1 : 0, desde + c, totales[c]);
+    if (receta)
+        if (const auto porcion = CalculoLineas::PorPorcion(r.sumas, def_.porciones()))
+            for (int c = 0; c < porcion->size(); ++c)
+                Flex2->TextMatrix(0, clHidratos + c, porcion->at(c));
+    GrillasDieta::MuestraIndices(indices, CalculoLineas::IndicesDe(r.sumas));
 }
 
 QVector<FilaNutriente> GrillaDieta::FilasComponentes() const {

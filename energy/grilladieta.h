@@ -52,6 +52,10 @@ class GrillaDieta : public QObject {
     GrillaDieta(QWidget* pantalla, Definicion d, std::function<bool()> editando);
 
     // ---- Layout (pixels unless said) ----
+    // A grid's frame, and the width of a grid showing columns of these widths (twips)
+    // beside its scroll bar.
+    int MarcoGrilla() const;
+    int AnchoGrilla(const QVector<int>& anchos) const;
     // The entry row from x at y (twips), the food's name reaching 'fin' (twips); 'agrega'
     // is the screen's add.
     void ArmaEntrada(int x, int y, int fin, std::function<void()> agrega);

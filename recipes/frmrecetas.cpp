@@ -121,16 +121,8 @@ void frmRecetas::Arma() {
     anchosNutrientes_ = CalculoReceta::DisposicionNutrientes().anchos;
     anchosNutrientes_[cnTotal] =
         GrillasDieta::Cabe(font(), anchosNutrientes_[cnTotal], FormatoDosDecimales(99999.99));
-    const int marcoGrilla = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    auto suma = [](const QVector<int>& anchos) {
-        int px = 0;
-        for (int a : anchos)
-            px += Px(a);
-        return px;
-    };
-    const int anchoLineas = suma(anchosLineas_) + barra + marcoGrilla;
-    const int anchoDerecha = std::max(suma(anchosNutrientes_) + barra + marcoGrilla, 300);
+    const int anchoLineas = grilla->AnchoGrilla(anchosLineas_);
+    const int anchoDerecha = std::max(grilla->AnchoGrilla(anchosNutrientes_), 300);
     const int xDerecha = m + anchoLineas + m;
     const int ancho = xDerecha + anchoDerecha + m;
 
@@ -146,7 +138,7 @@ void frmRecetas::Arma() {
         AmarilloClaro(t);
 
     const int yIndices = grilla->ArmaGrillas(m, yLinea + 28, anchoLineas, 210, xDerecha, anchoDerecha);
-    grilla->AjustaNombres(anchosNutrientes_, marcoGrilla);
+    grilla->AjustaNombres(anchosNutrientes_, grilla->MarcoGrilla());
     AmarilloClaro(grilla->txt);
     grilla->ArmaIndices(120, yIndices);
 
