@@ -108,14 +108,20 @@ const QVector<ValorNutriente>* CalculoLineas::ValoresDe(const QString& id) {
 }
 
 CalculoLineas::Lineas CalculoLineas::Calcula(const QVector<Linea>& lineas) {
-    if (memoria_.size() < lineas.size()) memoria_.resize(lineas.size());
     Lineas r;
     r.lineas = lineas;
-    r.cambiadas.fill(false, lineas.size());
-    Sumas& s = r.sumas;
+    r.sumas = Calcula(r.lineas, r.cambiadas);
+    return r;
+}
+
+CalculoLineas::Sumas CalculoLineas::Calcula(QVector<Linea>& lineas, QVector<bool>& cambiadas) {
+    if (memoria_.size() < lineas.size()) memoria_.resize(lineas.size());
+    cambiadas.fill(false, lineas.size());
+    Sumas s;
     bool leidos = false;
+    Linea* const filas = lineas.data();
     for (int i = 0; i < lineas.size(); ++i) {
-        const Linea& l = lineas[i];
+        Linea& l = filas[i];
         Memoria& m = memoria_[i];
         const bool mismaLinea = m.figuras && m.id == l.id && m.cantidad == l.cantidad;
         if (!mismaLinea && !Lee(l.id).linea) continue;
@@ -123,39 +129,38 @@ CalculoLineas::Lineas CalculoLineas::Calcula(const QVector<Linea>& lineas) {
         if (mismaLinea && Iguales(l, m.salida)) {
             // As computed: nothing to write.
         } else if (mismaLinea && Iguales(l, m.entrada)) {
-            Linea& destino = r.lineas[i];
-            destino.hidratos = m.salida[0];
-            destino.proteinas = m.salida[1];
-            destino.grasas = m.salida[2];
-            destino.kcal = m.salida[3];
-            r.cambiadas[i] = true;
+            l.hidratos = m.salida[0];
+            l.proteinas = m.salida[1];
+            l.grasas = m.salida[2];
+            l.kcal = m.salida[3];
+            cambiadas[i] = true;
         } else {
             // The values of this line's food and of every later one not yet read, at once.
             if (!leidos) Asegura(lineas.mid(i));
             leidos = true;
             // Computed again; what it was stays unused until it is whole.
             m.figuras = false;
-            Linea& destino = r.lineas[i];
+            const std::array<QString, 4> entrada = Textos(l);
             const Decimal4 cantidad = reglas_.cantidad(l.cantidad);
             m.suma = !reglas_.soloPositivas || cantidad > 0;
             if (!m.suma) {
                 const QString cero = DosDecimales(Decimal4());
-                for (QString* celda : Celdas(destino))
+                for (QString* celda : Celdas(l))
                     *celda = cero;
             } else if (const auto* valores = ValoresDe(l.id)) {
                 for (const ValorNutriente& v : *valores)
-                    if (QString* celda = CeldaNutriente(destino, v.idComponente))
+                    if (QString* celda = CeldaNutriente(l, v.idComponente))
                         *celda = FiguraLinea(cantidad, v.valor);
             }
             m.id = l.id;
             m.cantidad = l.cantidad;
-            m.entrada = Textos(l);
-            m.salida = Textos(destino);
+            m.entrada = entrada;
+            m.salida = Textos(l);
             for (int c = 0; c < 4; ++c)
                 m.cifras[c] = Cifra(m.salida[c]);
             m.cuenta = cantidad;
             m.figuras = true;
-            r.cambiadas[i] = m.salida != m.entrada;
+            cambiadas[i] = m.salida != m.entrada;
         }
         if (!m.suma) continue;
         s.cantidad += m.cuenta;
@@ -165,7 +170,7 @@ CalculoLineas::Lineas CalculoLineas::Calcula(const QVector<Linea>& lineas) {
         s.kcal += m.cifras[3];
         if (l.protector == QLatin1String("SI")) s.kcalProtectores += m.cifras[3];
     }
-    return r;
+    return s;
 }
 
 QStringList CalculoLineas::CalculaComponentes(const QVector<Linea>& lineas,

@@ -61,6 +61,10 @@ class CalculoLineas {
     // The lines' figures and sums. Raises as the whole computation does when they cannot
     // be computed.
     Lineas Calcula(const QVector<Composicion::Linea>& lineas);
+    // The same on the lines in place: their figure cells written, 'cambiadas' marking the
+    // lines whose cells changed. After a raise the cells of the lines before the one that
+    // cannot be computed may already be written.
+    Sumas Calcula(QVector<Composicion::Linea>& lineas, QVector<bool>& cambiadas);
     // The nutrient grid's total column for the lines.
     QStringList CalculaComponentes(const QVector<Composicion::Linea>& lineas,
                                    const QVector<Composicion::FilaNutriente>& filas);

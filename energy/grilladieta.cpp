@@ -198,7 +198,7 @@ void GrillaDieta::Vigila() {
     connect(m, &QAbstractItemModel::layoutChanged, this, todas);
 }
 
-const QVector<Linea>& GrillaDieta::Lineas() {
+QVector<Linea>& GrillaDieta::Lineas() {
     if (releer_ || lineas_.size() != Flex->Rows() - 1) {
         lineas_ = GrillasDieta::Lineas(Flex);
         releer_ = false;
@@ -217,20 +217,35 @@ const QVector<Linea>& GrillaDieta::Lineas() {
     return lineas_;
 }
 
-GrillaDieta::Figuras GrillaDieta::Computa(const QVector<Linea>& lineas) {
+GrillaDieta::Figuras GrillaDieta::Computa(QVector<Linea>& lineas) {
     Figuras f;
-    f.lineas = calculo_.Calcula(lineas);
-    f.componentes = calculo_.CalculaComponentes(lineas, FilasComponentes());
+    try {
+        f.sumas = calculo_.Calcula(lineas, f.cambiadas);
+        f.componentes = calculo_.CalculaComponentes(lineas, FilasComponentes());
+    } catch (...) {
+        // Lines before the one that cannot be computed may hold figures the grid does not.
+        releer_ = true;
+        throw;
+    }
     return f;
 }
 
 void GrillaDieta::Muestra(const Figuras& figuras) {
-    MuestraCalculo(figuras.lineas);
+    MuestraCalculo(figuras.sumas, figuras.cambiadas);
     MuestraComponentes(figuras.componentes);
 }
 
 void GrillaDieta::Calcula() {
-    MuestraCalculo(calculo_.Calcula(Lineas()));
+    QVector<bool> cambiadas;
+    QVector<Linea>& lineas = Lineas();
+    CalculoLineas::Sumas sumas;
+    try {
+        sumas = calculo_.Calcula(lineas, cambiadas);
+    } catch (...) {
+        releer_ = true;
+        throw;
+    }
+    MuestraCalculo(sumas, cambiadas);
 }
 
 void GrillaDieta::CalculaComponentes() {
@@ -246,34 +261,31 @@ void GrillaDieta::Olvida() {
     calculo_.Olvida();
 }
 
-void GrillaDieta::MuestraCalculo(const CalculoLineas::Lineas& r) {
+void GrillaDieta::MuestraCalculo(const CalculoLineas::Sumas& sumas, const QVector<bool>& cambiadas) {
     SinDibujo sin({Flex, Flex2});
-    // Only the lines whose figures changed are written, and kept as written.
-    const bool alDia = !releer_ && cambiadas_.isEmpty() && lineas_.size() == r.lineas.size();
+    // Only the lines whose figures changed are written, as they stand computed in lineas_.
     escribiendo_ = true;
-    for (int i = 0; i < r.lineas.size() && i + 1 < Flex->Rows(); ++i) {
-        if (!r.cambiadas[i]) continue;
-        const Linea& l = r.lineas[i];
+    for (int i = 0; i < cambiadas.size() && i + 1 < Flex->Rows(); ++i) {
+        if (!cambiadas[i]) continue;
+        const Linea& l = lineas_[i];
         Flex->TextMatrix(i + 1, clHidratos, l.hidratos);
         Flex->TextMatrix(i + 1, clProteinas, l.proteinas);
         Flex->TextMatrix(i + 1, clGrasas, l.grasas);
         Flex->TextMatrix(i + 1, clKcal, l.kcal);
-        if (alDia) lineas_[i] = l;
     }
     escribiendo_ = false;
-    if (!alDia) releer_ = true;
     // The totals row: the quantity then the four figures, or (a recipe, on row 1 under its
     // totals per portion) the four figures.
     const bool receta = static_cast<bool>(def_.porciones);
-    const QStringList totales = CalculoLineas::Totales(r.sumas, !receta);
+    const QStringList totales = CalculoLineas::Totales(sumas, !receta);
     const int desde = receta ? clHidratos : clCantidad;
     for (int c = 0; c < totales.size(); ++c)
         Flex2->TextMatrix(receta ? 1 : 0, desde + c, totales[c]);
     if (receta)
-        if (const auto porcion = CalculoLineas::PorPorcion(r.sumas, def_.porciones()))
+        if (const auto porcion = CalculoLineas::PorPorcion(sumas, def_.porciones()))
             for (int c = 0; c < porcion->size(); ++c)
                 Flex2->TextMatrix(0, clHidratos + c, porcion->at(c));
-    GrillasDieta::MuestraIndices(indices, CalculoLineas::IndicesDe(r.sumas));
+    GrillasDieta::MuestraIndices(indices, CalculoLineas::IndicesDe(sumas));
 }
 
 QVector<FilaNutriente> GrillaDieta::FilasComponentes() const {
@@ -313,17 +325,17 @@ void GrillaDieta::MarcaIDR(int fila) {
 // ---- Lines ----
 
 void GrillaDieta::AgregaLinea(const Linea& nueva, const QString& descripcion) {
-    // Computed first: a line whose figures cannot be computed is not added.
-    QVector<Linea> lineas = Lineas();
-    if (GrillasDieta::SinLineas(Flex))
+    // Computed first, on the lines kept with the new one: a line whose figures cannot be
+    // computed is not added (and the lines are read from the grid again).
+    QVector<Linea>& lineas = Lineas();
+    const bool sinLineas = GrillasDieta::SinLineas(Flex);
+    if (sinLineas)
         lineas[0] = nueva;
     else
         lineas.append(nueva);
     Figuras figuras = Computa(lineas);
     {
         SinDibujo sin({Flex});
-        // The new row is kept as the line it holds.
-        const bool alDia = !releer_ && cambiadas_.isEmpty();
         escribiendo_ = true;
         const int fila = GrillasDieta::FilaNueva(Flex);
         Flex->TextMatrix(fila, clId, nueva.id);
@@ -331,18 +343,8 @@ void GrillaDieta::AgregaLinea(const Linea& nueva, const QString& descripcion) {
         Flex->TextMatrix(fila, clCantidad, nueva.cantidad);
         Flex->TextMatrix(fila, clProtector, nueva.protector);
         escribiendo_ = false;
-        if (alDia) {
-            Linea escrita = nueva;
-            escrita.hidratos = escrita.proteinas = escrita.grasas = escrita.kcal = QString();
-            if (fila - 1 < lineas_.size())
-                lineas_[fila - 1] = escrita;
-            else
-                lineas_.append(escrita);
-        } else {
-            releer_ = true;
-        }
         // Its figure cells are still empty.
-        figuras.lineas.cambiadas[fila - 1] = true;
+        figuras.cambiadas[fila - 1] = true;
     }
     // The figure cells as computed.
     Muestra(figuras);
@@ -383,7 +385,10 @@ void GrillaDieta::MuestraTotales(const QVector<QPair<QString, double>>& totales,
 bool GrillaDieta::CantidadesGuardables(const std::function<bool(const QString&)>& valida,
                                        const QString& mensaje, const QString& titulo) {
     return GrillasDieta::CantidadesGuardables(Flex, editor, valida, mensaje, titulo,
-                                              [this](const QVector<Linea>& lineas) { Computa(lineas); });
+                                              [this](const QVector<Linea>& lineas) {
+                                                  calculo_.Calcula(lineas);
+                                                  calculo_.CalculaComponentes(lineas, FilasComponentes());
+                                              });
 }
 
 QVector<LineasDieta::LineaGrilla> GrillaDieta::LineasGrilla() const {

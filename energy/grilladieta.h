@@ -85,14 +85,6 @@ class GrillaDieta : public QObject {
     void TildaGrupos();
 
     // ---- Figures ----
-    struct Figuras {
-        CalculoLineas::Lineas lineas;
-        QStringList componentes;
-    };
-    // Everything a recomputation shows for the lines, written nowhere; raises when the
-    // figures cannot be computed.
-    Figuras Computa(const QVector<Composicion::Linea>& lineas);
-    void Muestra(const Figuras& figuras);
     // The lines' figures, the totals and the indices; the nutrient totals and their marks;
     // both, computed before either is shown.
     void Calcula();
@@ -137,11 +129,22 @@ class GrillaDieta : public QObject {
     QLabel* Image3 = nullptr; // the orange mark (with the intakes' marks)
 
   private:
+    // Everything a recomputation shows: the sums, the lines whose figure cells changed
+    // and the nutrient totals.
+    struct Figuras {
+        CalculoLineas::Sumas sumas;
+        QVector<bool> cambiadas;
+        QStringList componentes;
+    };
+    void Muestra(const Figuras& figuras);
     // The lines grid's rows as the calculations read them, kept beside the grid: rows a
     // change touched are read again, and all of them after rows came or went.
-    const QVector<Composicion::Linea>& Lineas();
+    QVector<Composicion::Linea>& Lineas();
     void Vigila();
-    void MuestraCalculo(const CalculoLineas::Lineas& r);
+    // The recomputation of the kept lines, their figure cells written there and nowhere
+    // else; raises when the figures cannot be computed.
+    Figuras Computa(QVector<Composicion::Linea>& lineas);
+    void MuestraCalculo(const CalculoLineas::Sumas& sumas, const QVector<bool>& cambiadas);
     void MuestraComponentes(const QStringList& totales);
     QVector<Composicion::FilaNutriente> FilasComponentes() const;
     // The totals rows the calculation writes, back at zero.
