@@ -28,10 +28,6 @@ QString ultimoMensaje;
 // The screen's own steps, as its controls run them.
 class Pantalla : public BancoGrilla::Pantalla<frmRecetas> {
   public:
-    void LlenaReceta(int lineas = LineasReceta) {
-        Nueva();
-        Agrega(lineas);
-    }
     void Nueva() {
         cmdAgregar_Click();
         PoneCaja(1, QStringLiteral("Receta de banco"));
@@ -75,24 +71,17 @@ void Llena() {
 }
 
 Pantalla* Abre(int lineas = LineasReceta) {
-    auto* f = new Pantalla;
-    f->show();
-    f->LlenaReceta(lineas);
-    return f;
+    return BancoGrilla::Abre<Pantalla>(lineas);
 }
 
 void Comprueba(benchmark::State& state, const Pantalla& f, int lineas = LineasReceta) {
-    BancoGrilla::Comprueba(state, ultimoMensaje, f.LineasGrilla(), lineas, f.NutrientesGrilla());
+    BancoGrilla::Comprueba(state, ultimoMensaje, f, lineas);
 }
 
 // A recomputation after an activation: every food's values read again in one read, every
 // line and nutrient total computed.
 void BM_Recalcula(benchmark::State& state) {
-    Pantalla* f = Abre();
-    for (auto _ : state)
-        f->Recalcula();
-    Comprueba(state, *f);
-    delete f;
+    BancoGrilla::MideRecalcula<Pantalla>(state, ultimoMensaje, LineasReceta);
 }
 BENCHMARK(BM_Recalcula)->Unit(benchmark::kMillisecond);
 

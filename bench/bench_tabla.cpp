@@ -29,10 +29,6 @@ QString ultimoMensaje;
 // The screen's own steps, as its controls run them.
 class Pantalla : public BancoGrilla::Pantalla<frmTabla> {
   public:
-    void LlenaTabla(int lineas = LineasTabla) {
-        Nueva();
-        Agrega(lineas);
-    }
     void Nueva() { cmdAgregar_Click(); }
     // Each line as the entry row adds it: the number, its food's name, the quantity, the add.
     void Agrega(int lineas) {
@@ -54,7 +50,8 @@ class Pantalla : public BancoGrilla::Pantalla<frmTabla> {
     // The table filled, against the patient's energy record, saved as a new one: the
     // screen then shows it loaded from the list.
     void GuardaNueva() {
-        LlenaTabla();
+        Nueva();
+        Agrega(LineasTabla);
         cboCal->Lee();
         cboCal->EligeClave(QStringLiteral("1"));
         cmdAceptar_Click();
@@ -94,28 +91,22 @@ void Llena() {
     // Seven more shown nutrients beside the shipped 33.
     BancoGrilla::Catalogo();
     t.Confirma();
+    // Every screen of the run is the patient's.
+    ModZelt::IdPadronActual = QStringLiteral("40");
 }
 
 Pantalla* Abre(int lineas = LineasTabla) {
-    ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
-    f->LlenaTabla(lineas);
-    return f;
+    return BancoGrilla::Abre<Pantalla>(lineas);
 }
 
 void Comprueba(benchmark::State& state, const Pantalla& f, int lineas = LineasTabla) {
-    BancoGrilla::Comprueba(state, ultimoMensaje, f.LineasGrilla(), lineas, f.NutrientesGrilla());
+    BancoGrilla::Comprueba(state, ultimoMensaje, f, lineas);
 }
 
 // A recomputation after an activation: every food's values read again in one read, every
 // line and nutrient total computed.
 void BM_Recalcula(benchmark::State& state) {
-    Pantalla* f = Abre();
-    for (auto _ : state)
-        f->Recalcula();
-    Comprueba(state, *f);
-    delete f;
+    BancoGrilla::MideRecalcula<Pantalla>(state, ultimoMensaje, LineasTabla);
 }
 BENCHMARK(BM_Recalcula)->Unit(benchmark::kMillisecond);
 
@@ -180,7 +171,6 @@ BENCHMARK(BM_CambiaCantidad160)->Unit(benchmark::kMillisecond);
 
 // A new table's lines entered one by one, each computed as it is added.
 void BM_EntraLineas(benchmark::State& state) {
-    ModZelt::IdPadronActual = QStringLiteral("40");
     BancoGrilla::MideEntrada<Pantalla>(state, ultimoMensaje);
 }
 BENCHMARK(BM_EntraLineas)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
@@ -203,7 +193,6 @@ Pantalla* AbreGuardada() {
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasDetalles"));
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasComponentes"));
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCalorias"));
-    ModZelt::IdPadronActual = QStringLiteral("40");
     auto* f = new Pantalla;
     f->show();
     f->GuardaNueva();

@@ -86,6 +86,29 @@ template <class P> void MideCambio(benchmark::State& state, P& f, int lineas) {
     }
 }
 
+// The screen P shown with 'lineas' lines entered.
+template <class P> P* Abre(int lineas) {
+    auto* f = new P;
+    f->show();
+    f->Nueva();
+    f->Agrega(lineas);
+    return f;
+}
+
+template <class P>
+void Comprueba(benchmark::State& state, const QString& ultimoMensaje, const P& f, int lineas) {
+    Comprueba(state, ultimoMensaje, f.LineasGrilla(), lineas, f.NutrientesGrilla());
+}
+
+// A recomputation after an activation at each iteration, on a screen of 'lineas' lines.
+template <class P> void MideRecalcula(benchmark::State& state, const QString& ultimoMensaje, int lineas) {
+    P* f = Abre<P>(lineas);
+    for (auto _ : state)
+        f->Recalcula();
+    Comprueba(state, ultimoMensaje, *f, lineas);
+    delete f;
+}
+
 // Entering state.range(0) lines one by one on a fresh screen; opening the screen untimed.
 template <class P> void MideEntrada(benchmark::State& state, QString& ultimoMensaje) {
     const int lineas = static_cast<int>(state.range(0));

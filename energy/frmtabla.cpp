@@ -526,13 +526,8 @@ void frmTabla::SeleccionaRegistro() {
 }
 
 void frmTabla::Form_Activate() {
-    // A catalogue may have changed meanwhile.
-    grilla->Olvida();
-    if (!VuelveDeDialogo) return;
-    // What the line editors stored shows here; a number without stored lines reads none.
-    const auto id = ClaveNumerica(Caja(cRegistro));
-    if (Caja(cRegistro).trimmed().isEmpty() || !id) return;
-    GrillasDieta::ReleeEquivalencias(grilla->Flex, TablaCalorias::Equivalencias(*id));
+    // While a lookup or a line editor was opened, what the line editors stored shows here.
+    grilla->Activa(VuelveDeDialogo, Caja(cRegistro), TablaCalorias::Equivalencias);
 }
 
 void frmTabla::XpBs1_Click() {

@@ -4,6 +4,7 @@
 #include "core/database/constructores.h"
 #include "core/screens/escala.h"
 #include "core/screens/flexgrid.h"
+#include "core/screens/formularioabm.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
 #include "energy/iconos.h"
@@ -259,6 +260,15 @@ void GrillaDieta::Recalcula() {
 
 void GrillaDieta::Olvida() {
     calculo_.Olvida();
+}
+
+void GrillaDieta::Activa(bool relee, const QString& numero,
+                         QVector<QPair<QString, QString>> (*equivalencias)(qint64)) {
+    Olvida();
+    if (!relee) return;
+    const auto id = FormularioABM::ClaveNumerica(numero);
+    if (numero.trimmed().isEmpty() || !id) return;
+    GrillasDieta::ReleeEquivalencias(Flex, equivalencias(*id));
 }
 
 void GrillaDieta::MuestraCalculo(const CalculoLineas::Sumas& sumas, const QVector<bool>& cambiadas) {

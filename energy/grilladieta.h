@@ -94,6 +94,10 @@ class GrillaDieta : public QObject {
     void MarcaIDR(int fila);
     // The foods' values read are dropped: a catalogue may have changed.
     void Olvida();
+    // Each activation of the screen: Olvida, and when 'relee', the household texts stored
+    // meanwhile in the lines of the record 'numero' (as 'equivalencias' reads them) into
+    // the lines grid; a number without stored lines reads none.
+    void Activa(bool relee, const QString& numero, QVector<QPair<QString, QString>> (*equivalencias)(qint64));
 
     // ---- Lines ----
     // Adds the line with its food's name, computed first: a line whose figures cannot be

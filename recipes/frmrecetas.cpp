@@ -466,13 +466,8 @@ void frmRecetas::cmdRegistros_Click() {
 }
 
 void frmRecetas::Form_Activate() {
-    // A catalogue may have changed meanwhile.
-    grilla->Olvida();
-    if (!releeAlActivar_) return;
-    // What the line editors stored shows here; a number without stored lines reads none.
-    const auto id = ClaveNumerica(Caja(cReceta));
-    if (Caja(cReceta).trimmed().isEmpty() || !id) return;
-    GrillasDieta::ReleeEquivalencias(grilla->Flex, Recetas::Equivalencias(*id));
+    // After a line editor was opened, what the line editors stored shows here.
+    grilla->Activa(releeAlActivar_, Caja(cReceta), Recetas::Equivalencias);
 }
 
 // ---- Events routed by control ----
