@@ -1,10 +1,11 @@
 // The recipe screen recomputing a 40-line recipe against 40 shown nutrients, in a catalogue
 // of 5,000 foods with a value of each nutrient: the lines' figures, both totals rows, the
 // indices and the nutrient totals, the foods' values read included; the same through the
-// quantity editor as the user commits a changed quantity; and the windowless figures alone.
-// Then the stored recipe: its save with 40 lines and 40 totals, and its load from the list.
-#include "bench/catalogo.h"
+// quantity editor as the user commits a changed quantity, on 40 and on 160 lines; 40 and
+// 160 lines entered one by one; and the windowless figures alone. Then the stored recipe:
+// its save with 40 lines and 40 totals, and its load from the list.
 #include "bench/comun.h"
+#include "bench/grilladieta.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/screens/editorcelda.h"
@@ -20,48 +21,32 @@
 
 namespace {
 
-constexpr int Alimentos = 5000;
-constexpr int Nutrientes = 40;
+using BancoGrilla::Nutrientes;
 constexpr int LineasReceta = 40;
 QString ultimoMensaje;
 
 // The screen's own steps, as its controls run them.
-class Pantalla : public frmRecetas {
+class Pantalla : public BancoGrilla::Pantalla<frmRecetas> {
   public:
-    void LlenaReceta() {
+    void Nueva() {
         cmdAgregar_Click();
         PoneCaja(1, QStringLiteral("Receta de banco"));
         PoneCaja(3, QStringLiteral("4"));
         cboGrupo->EligeClave(QStringLiteral("3"));
-        for (int i = 0; i < LineasReceta; ++i) {
-            const QString id = QString::number(1 + i * (Alimentos / LineasReceta));
-            txtId->setText(id);
-            txtCantidad->setText(QString::number(50 + i * 5));
+    }
+    void Agrega(int lineas) {
+        for (int i = 0; i < lineas; ++i) {
+            grilla->entrada->txtId->setText(BancoGrilla::Alimento(i, lineas));
+            grilla->entrada->txtCantidad->setText(BancoGrilla::Cantidad(i));
             cmdAdd_Click();
         }
     }
-    int LineasGrilla() const { return Flex->Rows() - 1; }
-    int NutrientesGrilla() const { return FlexCom->Rows() - 1; }
-    // A changed quantity committed through the in-cell editor, as Enter does.
-    void EditaCantidad(int fila, const QString& cantidad) {
-        Flex->Row(fila);
-        Flex->Col(2);
-        editor->Abre();
-        txt->setText(cantidad);
-        editor->Confirma();
-    }
-    QVector<Composicion::Linea> LineasActuales() const { return GrillasDieta::Lineas(Flex); }
     QVector<Composicion::FilaNutriente> FilasNutrientes() const {
+        const FlexGrid* FlexCom = grilla->FlexCom;
         QVector<Composicion::FilaNutriente> r;
         for (int f = 1; f < FlexCom->Rows(); ++f)
             r.append({FlexCom->TextMatrix(f, 0), FlexCom->TextMatrix(f, 2), QString()});
         return r;
-    }
-    Composicion::ValoresAlimentos Valores() const {
-        QList<qint64> ids;
-        for (int f = 1; f < Flex->Rows(); ++f)
-            ids.append(Flex->TextMatrix(f, 0).toLongLong());
-        return Tablas::ValoresAlimentos(ids);
     }
     // The save's statements of an edit, in their transaction: header, comments read, 40
     // lines and 40 totals replaced.
@@ -81,48 +66,41 @@ class Pantalla : public frmRecetas {
 
 void Llena() {
     ModZelt::Transaccion t;
-    Banco::CatalogoAlimentos(Alimentos, Nutrientes);
+    BancoGrilla::Catalogo();
     t.Confirma();
 }
 
-Pantalla* Abre() {
-    auto* f = new Pantalla;
-    f->show();
-    f->LlenaReceta();
-    return f;
+Pantalla* Abre(int lineas = LineasReceta) {
+    return BancoGrilla::Abre<Pantalla>(lineas);
 }
 
-void Comprueba(benchmark::State& state, const Pantalla& f) {
-    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
-    if (f.LineasGrilla() != LineasReceta || f.NutrientesGrilla() != Nutrientes)
-        state.SkipWithError("la receta no tiene 40 líneas y 40 nutrientes");
-    state.counters["lineas"] = f.LineasGrilla();
-    state.counters["nutrientes"] = f.NutrientesGrilla();
+void Comprueba(benchmark::State& state, const Pantalla& f, int lineas = LineasReceta) {
+    BancoGrilla::Comprueba(state, ultimoMensaje, f, lineas);
 }
 
-// What every added, deleted or edited line runs: Calcula and CalculaComponentes on one read.
+// A recomputation after an activation: every food's values read again in one read, every
+// line and nutrient total computed.
 void BM_Recalcula(benchmark::State& state) {
-    Pantalla* f = Abre();
-    for (auto _ : state)
-        f->Recalcula();
-    Comprueba(state, *f);
-    delete f;
+    BancoGrilla::MideRecalcula<Pantalla>(state, ultimoMensaje, LineasReceta);
 }
 BENCHMARK(BM_Recalcula)->Unit(benchmark::kMillisecond);
 
 // A quantity changed in the grid's editor and committed: the editor, the cell, the
 // recomputation.
 void BM_EditaCantidad(benchmark::State& state) {
-    Pantalla* f = Abre();
-    int i = 0;
-    for (auto _ : state) {
-        f->EditaCantidad(1 + i % LineasReceta, QString::number(100 + i % 7));
-        ++i;
-    }
-    Comprueba(state, *f);
+    const int lineas = static_cast<int>(state.range(0));
+    Pantalla* f = Abre(lineas);
+    BancoGrilla::MideCambio(state, *f, lineas);
+    Comprueba(state, *f, lineas);
     delete f;
 }
-BENCHMARK(BM_EditaCantidad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditaCantidad)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+
+// A new recipe's lines entered one by one, each computed as it is added.
+void BM_EntraLineas(benchmark::State& state) {
+    BancoGrilla::MideEntrada<Pantalla>(state, ultimoMensaje);
+}
+BENCHMARK(BM_EntraLineas)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
 // The windowless figures alone, the values already read.
 void BM_Calculadora(benchmark::State& state) {

@@ -2,11 +2,12 @@
 // catalogue of 5,000 foods with a value of each nutrient: the lines' figures, the totals
 // and indices, and the nutrient totals with their marks, the foods' values read included;
 // and the windowless calculator alone, without the reads; the save's check that every line
-// can be computed. Then the stored table: its save with 40 lines and 40 nutrient totals, its
-// load from the list, and "&Aceptar" of an edit as the user runs it (the checks, the save,
-// then the list and the table read again).
-#include "bench/catalogo.h"
+// can be computed; a quantity changed in the grid of a 160-line table; and 40 and 160 lines
+// entered one by one. Then the stored table: its save with 40 lines and 40 nutrient totals,
+// its load from the list, and "&Aceptar" of an edit as the user runs it (the checks, the
+// save, then the list and the table read again).
 #include "bench/comun.h"
+#include "bench/grilladieta.h"
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 #include "core/screens/flexgrid.h"
@@ -21,41 +22,36 @@
 
 namespace {
 
-constexpr int Alimentos = 5000;
-constexpr int Nutrientes = 40;
+using BancoGrilla::Nutrientes;
 constexpr int LineasTabla = 40;
 QString ultimoMensaje;
 
 // The screen's own steps, as its controls run them.
-class Pantalla : public frmTabla {
+class Pantalla : public BancoGrilla::Pantalla<frmTabla> {
   public:
-    void LlenaTabla() {
-        cmdAgregar_Click();
-        for (int i = 0; i < LineasTabla; ++i) {
-            const QString id = QString::number(1 + i * (Alimentos / LineasTabla));
-            txtId->setText(id);
-            TraeAlimento(id);
-            txtCantidad->setText(QString::number(50 + i * 5));
+    void Nueva() { cmdAgregar_Click(); }
+    // Each line as the entry row adds it: the number, its food's name, the quantity, the add.
+    void Agrega(int lineas) {
+        for (int i = 0; i < lineas; ++i) {
+            Entrada(BancoGrilla::Alimento(i, lineas), BancoGrilla::Cantidad(i));
             cmdAdd_Click();
         }
     }
-    int LineasGrilla() const { return Flex->Rows() - 1; }
-    int NutrientesGrilla() const { return FlexCom->Rows() - 1; }
-    QVector<Composicion::Linea> LineasActuales() const { return Lineas(); }
     QVector<Composicion::FilaNutriente> FilasNutrientes() const {
+        const FlexGrid* FlexCom = grilla->FlexCom;
         QVector<Composicion::FilaNutriente> r;
         for (int f = 1; f < FlexCom->Rows(); ++f)
             r.append({FlexCom->TextMatrix(f, 0), FlexCom->TextMatrix(f, 2), FlexCom->TextMatrix(f, 5)});
         return r;
     }
-    Composicion::ValoresAlimentos Valores() const { return LeeValores(); }
     // The save's check of the quantities and of the lines' figures.
     bool CompruebaLineas() { return VN_Numeros(); }
 
     // The table filled, against the patient's energy record, saved as a new one: the
     // screen then shows it loaded from the list.
     void GuardaNueva() {
-        LlenaTabla();
+        Nueva();
+        Agrega(LineasTabla);
         cboCal->Lee();
         cboCal->EligeClave(QStringLiteral("1"));
         cmdAceptar_Click();
@@ -93,42 +89,34 @@ void Llena() {
                        "GProteinas, GGrasas, IdUsuario) VALUES (1, 40, '2024-03-15', 2000, 275, "
                        "75, 66.7, 1)"));
     // Seven more shown nutrients beside the shipped 33.
-    Banco::CatalogoAlimentos(Alimentos, Nutrientes);
+    BancoGrilla::Catalogo();
     t.Confirma();
-}
-
-Pantalla* Abre() {
+    // Every screen of the run is the patient's.
     ModZelt::IdPadronActual = QStringLiteral("40");
-    auto* f = new Pantalla;
-    f->show();
-    f->LlenaTabla();
-    return f;
 }
 
-void Comprueba(benchmark::State& state, const Pantalla& f) {
-    if (!ultimoMensaje.isEmpty()) state.SkipWithError(qPrintable(ultimoMensaje));
-    if (f.LineasGrilla() != LineasTabla || f.NutrientesGrilla() != Nutrientes)
-        state.SkipWithError("la tabla no tiene 40 líneas y 40 nutrientes");
-    state.counters["lineas"] = f.LineasGrilla();
-    state.counters["nutrientes"] = f.NutrientesGrilla();
+Pantalla* Abre(int lineas = LineasTabla) {
+    return BancoGrilla::Abre<Pantalla>(lineas);
 }
 
-// What every change of a line runs: Calcula and CalculaComponentes on one read of values.
+void Comprueba(benchmark::State& state, const Pantalla& f, int lineas = LineasTabla) {
+    BancoGrilla::Comprueba(state, ultimoMensaje, f, lineas);
+}
+
+// A recomputation after an activation: every food's values read again in one read, every
+// line and nutrient total computed.
 void BM_Recalcula(benchmark::State& state) {
-    Pantalla* f = Abre();
-    for (auto _ : state)
-        f->Recalcula();
-    Comprueba(state, *f);
-    delete f;
+    BancoGrilla::MideRecalcula<Pantalla>(state, ultimoMensaje, LineasTabla);
 }
 BENCHMARK(BM_Recalcula)->Unit(benchmark::kMillisecond);
 
-// The two procedures as the load and the category choice run them, each with its read.
+// The two procedures as the load and the category choice run them, after an activation.
 void BM_CalculaYCalculaComponentes(benchmark::State& state) {
     Pantalla* f = Abre();
     for (auto _ : state) {
-        f->Calcula();
-        f->CalculaComponentes();
+        f->Grilla()->Olvida();
+        f->Grilla()->Calcula();
+        f->Grilla()->CalculaComponentes();
     }
     Comprueba(state, *f);
     delete f;
@@ -171,6 +159,22 @@ void BM_CompruebaLineas(benchmark::State& state) {
 }
 BENCHMARK(BM_CompruebaLineas)->Unit(benchmark::kMillisecond);
 
+// A quantity changed in the grid's editor and committed, on a table of 160 lines: the line,
+// the totals, the indices, the nutrient totals and their marks shown again.
+void BM_CambiaCantidad160(benchmark::State& state) {
+    Pantalla* f = Abre(160);
+    BancoGrilla::MideCambio(state, *f, 160);
+    Comprueba(state, *f, 160);
+    delete f;
+}
+BENCHMARK(BM_CambiaCantidad160)->Unit(benchmark::kMillisecond);
+
+// A new table's lines entered one by one, each computed as it is added.
+void BM_EntraLineas(benchmark::State& state) {
+    BancoGrilla::MideEntrada<Pantalla>(state, ultimoMensaje);
+}
+BENCHMARK(BM_EntraLineas)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+
 // The stored table: 40 lines and 40 totals, and the screen showing it.
 void CompruebaGuardada(benchmark::State& state, const Pantalla& f) {
     // The save's own message is the one expected.
@@ -189,7 +193,6 @@ Pantalla* AbreGuardada() {
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasDetalles"));
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCaloriasComponentes"));
     ModZelt::Ejecuta(QStringLiteral("DELETE FROM nTablaCalorias"));
-    ModZelt::IdPadronActual = QStringLiteral("40");
     auto* f = new Pantalla;
     f->show();
     f->GuardaNueva();

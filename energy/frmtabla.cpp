@@ -20,7 +20,7 @@
 #include "core/shell/frmbuscarvariable.h"
 #include "energy/comparacion.h"
 #include "energy/frmtablaimprime.h"
-#include "energy/grillasdieta.h"
+#include "energy/grilladieta.h"
 #include "energy/iconos.h"
 #include "energy/tablas.h"
 
@@ -81,6 +81,16 @@ DefinicionABMPaciente DefinicionTabla() {
     return d;
 }
 
+// The composition table's figures, with the intakes' marks.
+GrillaDieta::Definicion DefinicionGrilla() {
+    GrillaDieta::Definicion g;
+    g.reglas = CalculoLineas::DeTabla();
+    g.rechazo = RechazoCantidad;
+    g.filasTotales = FilasTotales;
+    g.marcas = true;
+    return g;
+}
+
 // The target row of the totals grid: carbohydrate, protein, fat and kcal of the record.
 void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
     for (int i = 0; i < figuras.size(); ++i)
@@ -90,6 +100,7 @@ void FilaObjetivo(FlexGrid* totales, const QStringList& figuras) {
 } // namespace
 
 frmTabla::frmTabla(QWidget* parent) : FormularioABMPaciente(DefinicionTabla(), parent) {
+    grilla = new GrillaDieta(this, DefinicionGrilla(), [this] { return cmdAceptar->isEnabled(); });
     Arma();
     VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
 }
@@ -103,16 +114,8 @@ void frmTabla::Arma() {
     CalculaAnchos();
     // The grids' widths decide the window's: the lines grid on the left, the nutrient grid
     // on the right.
-    const int marcoGrilla = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    auto suma = [](const QVector<int>& anchos) {
-        int px = 0;
-        for (int a : anchos)
-            px += Px(a);
-        return px;
-    };
-    const int anchoLineas = suma(anchosLineas_) + barra + marcoGrilla;
-    const int anchoNutrientes = suma(anchosNutrientes_) + barra + marcoGrilla;
+    const int anchoLineas = grilla->AnchoGrilla(anchosLineas_);
+    const int anchoNutrientes = grilla->AnchoGrilla(anchosNutrientes_);
     const int ancho = std::max(Px(Definicion().ancho), m + anchoLineas + m + anchoNutrientes + m);
     const int xNutrientes = m + anchoLineas + m;
     resize(ancho, Px(Definicion().alto));
@@ -141,15 +144,7 @@ void frmTabla::Arma() {
 
     // The add-line row.
     const int yLinea = twips(Frame1->geometry().bottom() + 6);
-    entrada_ = new GrillasDieta::EntradaAlimento(this, 120, yLinea, twips(xNutrientes) - 120, false,
-                                                 [this] { cmdAdd_Click(); });
-    txtId = entrada_->txtId;
-    cmdBuscar = entrada_->cmdBuscar;
-    cmdAlimentos = entrada_->cmdAlimentos;
-    txtCantidad = entrada_->txtCantidad;
-    cmdAdd = entrada_->cmdAdd;
-    cmdDelete = entrada_->cmdDelete;
-    lblDes = entrada_->lblDes;
+    grilla->ArmaEntrada(120, yLinea, twips(xNutrientes) - 120, [this] { cmdAdd_Click(); });
 
     // The category, above the nutrient grid.
     cboCategoria = new ListaCodigos(QStringLiteral("cboCategoria"), this);
@@ -164,25 +159,31 @@ void frmTabla::Arma() {
           twips(ancho - m - xNutrientes) -
               twips(QFontMetrics(font()).horizontalAdvance(lblLabels[cCategoria]->text()) + 6));
 
-    const int yIndices = ArmaGrillas(Px(yLinea) + 28, anchoLineas, xNutrientes);
-    ArmaIndices(yIndices);
-    ArmaBotones();
+    const int yGrillas = Px(yLinea) + 28;
+    const int yIndices =
+        grilla->ArmaGrillas(m, yGrillas, anchoLineas, 190, xNutrientes, width() - xNutrientes - m);
+    for (QVector<int>* a : {&anchosNutrientes_, &anchosCategoria_})
+        grilla->AjustaNombres(*a, 2 * grilla->FlexCom->frameWidth());
+    connect(grilla->FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
+
+    // The four indices along the bottom, then the intake viewer's button.
+    const int xBoton = grilla->ArmaIndices(120, yIndices);
+    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), IconosEnergia::Ingestas(),
+                        QStringLiteral("Ingestas Diarias Recomendadas"));
+    Ubica(nullptr, XpBs1, xBoton, twips(yIndices) - 30, 0, 375, 345);
+    connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
+
+    grilla->ArmaBotones(
+        PanelBotones, {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir}, cmdSalir,
+        IconosEnergia::Pacientes(), QStringLiteral("Muestra registros de otros Pacientes"));
+    connect(grilla->cmdComentario, &QPushButton::clicked, this, &frmTabla::cmdComentario_Click);
+    connect(grilla->cmdEqui, &QPushButton::clicked, this, &frmTabla::cmdEqui_Click);
+    connect(grilla->cmdRegistros, &QPushButton::clicked, this, &frmTabla::cmdRegistros_Click);
     // The window ends under the indices, the button bar at its foot.
     const int alto = std::max(Px(Definicion().alto), XpBs1->geometry().bottom() + 8 + PanelBotones->height());
     resize(ancho, alto);
     PanelBotones->setGeometry(0, alto - PanelBotones->height(), ancho, PanelBotones->height());
 
-    // The marks' pictures.
-    const std::tuple<QLabel**, const char*, QPixmap> imagenes[] = {
-        {&Image1, "Image1", IconosEnergia::PuntoVerde()},
-        {&Image2, "Image2", IconosEnergia::CruzRoja()},
-        {&Image3, "Image3", IconosEnergia::PuntoNaranja()}};
-    for (const auto& [imagen, nombre, px] : imagenes) {
-        *imagen = new QLabel(this);
-        (*imagen)->setObjectName(QString::fromLatin1(nombre));
-        (*imagen)->setPixmap(px);
-        (*imagen)->hide();
-    }
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
@@ -190,8 +191,7 @@ void frmTabla::Arma() {
     connect(cboCal, &QComboBox::activated, this, [this] { cboCal_Click(); });
     connect(cboCal, &ListaCodigos::Desplegando, this, [this] { cboCal_DropDown(); });
     connect(cboCategoria, &QComboBox::activated, this, [this] { cboCategoria_Click(); });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmTabla::cmdAdd_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmTabla::cmdDelete_Click);
+    connect(grilla->entrada->cmdAdd, &QPushButton::clicked, this, &frmTabla::cmdAdd_Click);
 }
 
 void frmTabla::CalculaAnchos() {
@@ -209,84 +209,6 @@ void frmTabla::CalculaAnchos() {
         a[cnIngesta] = cabe(a[cnIngesta], ingesta);
         (porCategoria ? anchosCategoria_ : anchosNutrientes_) = a;
     }
-}
-
-int frmTabla::ArmaGrillas(int y, int anchoLineas, int xNutrientes) {
-    const int m = 8;
-    Flex = new FlexGrid(this);
-    Flex->setObjectName(QStringLiteral("Flex"));
-    Flex->setGeometry(m, y, anchoLineas, 190);
-    Flex2 = new FlexGrid(this);
-    Flex2->setObjectName(QStringLiteral("Flex2"));
-    Flex2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Flex2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Flex2->setFocusPolicy(Qt::NoFocus);
-    Flex2->setGeometry(m, y + 192, anchoLineas, 44);
-    FlexCom = new FlexGrid(this);
-    FlexCom->setObjectName(QStringLiteral("FlexCom"));
-    FlexCom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FlexCom->setGeometry(xNutrientes, y, width() - xNutrientes - m, Flex2->geometry().bottom() - y + 1);
-    // The names take what the figures leave; the whole name shows under the pointer.
-    const int libre = static_cast<int>(Twips(FlexCom->width() - 2 * FlexCom->frameWidth() -
-                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    for (QVector<int>* a : {&anchosNutrientes_, &anchosCategoria_}) {
-        int otras = 0;
-        for (int c = 0; c < a->size(); ++c)
-            if (c != cnDescripcion) otras += (*a)[c];
-        (*a)[cnDescripcion] = std::max((*a)[cnDescripcion], libre - otras - 30);
-    }
-    // Names longer than their column show whole under the pointer.
-    Flex->ColumnaAyuda(clAlimento);
-    FlexCom->ColumnaAyuda(cnDescripcion);
-
-    // The quantity editor over column 2.
-    EditorCelda::Reglas r =
-        GrillasDieta::ReglasCantidad([this] { return cmdAceptar->isEnabled(); }, RechazoCantidad);
-    r.alConfirmar = [this](int, int, EditorCelda::Causa) { Recalcula(); };
-    editor = new EditorCelda(Flex, r);
-    txt = editor->Caja();
-    txt->setFont(Flex->font());
-    txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    // The group check boxes under the nutrient grid.
-    const int yCajas = FlexCom->geometry().bottom() + 4;
-    const auto cajas = GrillasDieta::ArmaCajasGrupos(
-        this, xNutrientes, yCajas, [this](QCheckBox* c) { Protege([this, c] { MuestraGrupo(c); }); });
-    Ch1 = cajas[0];
-    Ch2 = cajas[1];
-    Ch3 = cajas[2];
-
-    connect(Flex, &FlexGrid::Click, this, &frmTabla::Flex_Click);
-    connect(FlexCom, &FlexGrid::DblClick, this, &frmTabla::FlexCom_DblClick);
-    return yCajas + 21 + 6;
-}
-
-void frmTabla::ArmaIndices(int y) {
-    // The four indices along the bottom, then the intake viewer's button.
-    const int yIndices = static_cast<int>(Twips(y));
-    std::array<QLabel*, 4> etiquetas{};
-    const int x = GrillasDieta::ArmaIndices(this, 120, y, etiquetas);
-    lblCos = etiquetas[0];
-    lblDen = etiquetas[1];
-    lblAnti = etiquetas[2];
-    lblAli = etiquetas[3];
-    XpBs1 = BotonImagen(this, QStringLiteral("XpBs1"), IconosEnergia::Ingestas(),
-                        QStringLiteral("Ingestas Diarias Recomendadas"));
-    Ubica(nullptr, XpBs1, x, yIndices - 30, 0, 375, 345);
-    connect(XpBs1, &QPushButton::clicked, this, &frmTabla::XpBs1_Click);
-}
-
-void frmTabla::ArmaBotones() {
-    std::tie(cmdComentario, cmdEqui) = GrillasDieta::BotonesEditores(PanelBotones);
-    cmdRegistros = BotonImagen(PanelBotones, QStringLiteral("cmdRegistros"), IconosEnergia::Pacientes(),
-                               QStringLiteral("Muestra registros de otros Pacientes"));
-    // Left to right, as the screen shows them.
-    GrillasDieta::AlineaBotones({cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
-                                 cmdComentario, cmdEqui, cmdRegistros, cmdSalir},
-                                cmdRegistros);
-    connect(cmdComentario, &QPushButton::clicked, this, &frmTabla::cmdComentario_Click);
-    connect(cmdEqui, &QPushButton::clicked, this, &frmTabla::cmdEqui_Click);
-    connect(cmdRegistros, &QPushButton::clicked, this, &frmTabla::cmdRegistros_Click);
 }
 
 // ---- Load and the pattern's steps ----
@@ -321,46 +243,36 @@ void frmTabla::LimpiaCajas() {
     cboCal->Limpia();
     FormaGrillas();
     FormaGrillaTotales();
-    for (QLabel* l : {lblCos, lblDen, lblAnti, lblAli})
-        l->setText(QStringLiteral("0"));
-    editor->Oculta();
+    grilla->Limpia();
 }
 
 void frmTabla::M1_HabilitaMarcos(bool modo) {
     FormularioABMPaciente::M1_HabilitaMarcos(modo);
     cboCategoria->setEnabled(modo);
     lblLabels[cCategoria]->setEnabled(modo);
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setEnabled(modo);
+    grilla->HabilitaMarcos(modo);
 }
 
 void frmTabla::M3_HabilitaControles(bool modo) {
     FormularioABMPaciente::M3_HabilitaControles(modo);
-    const QList<QWidget*> navegacion = {cmdComentario, cmdEqui};
-    const QList<QWidget*> edicion = {cmdRegistros, cmdBuscar,   cmdAlimentos, cmdAdd,
-                                     cmdDelete,    txtCantidad, txtId};
-    for (QWidget* w : navegacion)
-        w->setEnabled(!modo);
-    for (QWidget* w : edicion)
-        w->setEnabled(modo);
+    grilla->HabilitaControles(modo);
 }
 
 void frmTabla::N5_Foco() {
     DT1->setDate(QDate::currentDate());
     FormularioABMPaciente::N5_Foco();
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setChecked(true);
+    grilla->TildaGrupos();
 }
 
 void frmTabla::E4_BloqueaClave() {
     FormularioABMPaciente::E4_BloqueaClave();
     // The copy from an earlier table starts new tables only.
-    cmdRegistros->setEnabled(false);
+    grilla->cmdRegistros->setEnabled(false);
 }
 
 void frmTabla::A0_CompletaCajas() {
     // The quantity being typed belongs to the table saved.
-    GrillasDieta::ConfirmaCantidad(editor);
+    GrillasDieta::ConfirmaCantidad(grilla->editor);
     FormularioABMPaciente::A0_CompletaCajas();
     PoneCaja(cPadron, paciente_);
     PoneCaja(cCalorias, cboCal->Clave());
@@ -395,22 +307,16 @@ bool frmTabla::V2_Requeridas() {
     if (cboCategoria->currentText().isEmpty())
         return falta(QStringLiteral("Ingrese ") + EtiquetaCorta(cCategoria) + QStringLiteral(". "),
                      cboCategoria);
-    if (Flex->TextMatrix(1, clAlimento).isEmpty())
+    if (grilla->Flex->TextMatrix(1, clAlimento).isEmpty())
         return falta(QStringLiteral("Ingrese Alimentos a la tabla"), nullptr);
     return FormularioABMPaciente::V2_Requeridas();
 }
 
 bool frmTabla::VN_Numeros() {
     if (!FormularioABMPaciente::VN_Numeros()) return false;
-    // The values are read once, and only when every quantity is a number.
-    std::optional<ValoresAlimentos> valores;
-    return GrillasDieta::CantidadesGuardables(
-        Flex, editor, [](const QString& t) { return Decimal4::Lee(t).has_value(); },
-        QStringLiteral("El valor debe ser un número"), QStringLiteral("Atención"),
-        [&](const QVector<Linea>& lineas) {
-            if (!valores) valores = LeeValores();
-            Computa(lineas, *valores);
-        });
+    return grilla->CantidadesGuardables([](const QString& t) { return Decimal4::Lee(t).has_value(); },
+                                        QStringLiteral("El valor debe ser un número"),
+                                        QStringLiteral("Atención"));
 }
 
 void frmTabla::G3_Ejecuta(const QString& sentencia) {
@@ -426,20 +332,8 @@ void frmTabla::G3_Ejecuta(const QString& sentencia) {
     }
     FormularioABMPaciente::G3_Ejecuta(header);
     const qint64 id = ClaveNumerica(Caja(cRegistro)).value_or(0);
-    QVector<TablaCalorias::LineaGrilla> lineas;
-    lineas.reserve(Flex->Rows() - 1);
-    for (int f = 1; f < Flex->Rows(); ++f)
-        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad),
-                       Flex->TextMatrix(f, clHidratos), Flex->TextMatrix(f, clProteinas),
-                       Flex->TextMatrix(f, clGrasas), Flex->TextMatrix(f, clKcal),
-                       Flex->TextMatrix(f, clEquivalencia)});
-    TablaCalorias::GrabaLineas(id, lineas);
-    // Every row of the nutrient grid, those of hidden groups too.
-    QVector<TablaCalorias::TotalGrilla> totales;
-    totales.reserve(FlexCom->Rows() - 1);
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        totales.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal)});
-    TablaCalorias::GrabaTotales(id, totales);
+    TablaCalorias::GrabaLineas(id, grilla->LineasGrilla());
+    TablaCalorias::GrabaTotales(id, grilla->TotalesGrilla());
 }
 
 void frmTabla::S3_MuestraRegistro(const RsPtr& rs) {
@@ -450,14 +344,13 @@ void frmTabla::S3_MuestraRegistro(const RsPtr& rs) {
     if (const auto objetivo = Tablas::LeeObjetivo(Caja(cCalorias))) {
         cboCal->addItem(objetivo->texto, Caja(cCalorias));
         cboCal->setCurrentIndex(0);
-        FilaObjetivo(Flex2, objetivo->figuras);
+        FilaObjetivo(grilla->Flex2, objetivo->figuras);
     }
     const qint64 id = ClaveNumerica(Caja(cRegistro)).value_or(0);
-    MuestraLineas(TablaCalorias::Lineas(id), QStringLiteral("0"));
-    MuestraTotales(TablaCalorias::Totales(id), FormatoDosDecimales);
-    Calcula();
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setChecked(true);
+    GrillasDieta::MuestraLineas(grilla->Flex, TablaCalorias::Lineas(id), QStringLiteral("0"));
+    grilla->MuestraTotales(TablaCalorias::Totales(id), FormatoDosDecimales);
+    grilla->Calcula();
+    grilla->TildaGrupos();
 }
 
 void frmTabla::B1_Borra() {
@@ -465,38 +358,19 @@ void frmTabla::B1_Borra() {
     TablaCalorias::Borra(ClaveNumerica(Caja(cRegistro)).value_or(0));
 }
 
-void frmTabla::MuestraLineas(const QVector<TablaCalorias::LineaGuardada>& lineas, const QString& cifra) {
-    GrillasDieta::MuestraLineas(Flex, lineas, cifra);
-}
-
-void frmTabla::MuestraTotales(const QVector<QPair<QString, double>>& totales, QString (*formato)(double)) {
-    SinDibujo sin({FlexCom});
-    const int fila = FlexCom->Row(), columna = FlexCom->Col();
-    for (const auto& [componente, total] : totales)
-        for (int f = 1; f < FlexCom->Rows(); ++f) {
-            if (FlexCom->TextMatrix(f, cnId) != componente) continue;
-            FlexCom->TextMatrix(f, cnTotal, formato(total));
-            MarcaIDR(f);
-        }
-    FlexCom->Row(fila);
-    FlexCom->Col(columna);
-}
-
 // ---- The grids ----
 
 void frmTabla::ListaNutrientes(bool porCategoria) {
     // Read first: a failure leaves the grid as it was.
     const QVector<QStringList> filas = FilasNutrientes(Tablas::Nutrientes(), porCategoria);
-    FlexCom->Clear();
     Disposicion d = DisposicionNutrientes(porCategoria);
     d.anchos = porCategoria ? anchosCategoria_ : anchosNutrientes_;
-    Aplica(FlexCom, d);
-    GrillasDieta::LlenaNutrientes(FlexCom, filas);
+    grilla->FormaNutrientes(d, filas);
 }
 
 void frmTabla::FormaGrillas() {
-    editor->Oculta();
-    GrillasDieta::FormaLineas(Flex, anchosLineas_);
+    grilla->FormaLineas(anchosLineas_);
+    FlexGrid* FlexCom = grilla->FlexCom;
     SinDibujo sin({FlexCom});
     ListaNutrientes(false);
     // The default band lookup: the patient's age and sex, every category.
@@ -512,108 +386,7 @@ void frmTabla::FormaGrillas() {
 }
 
 void frmTabla::FormaGrillaTotales() {
-    const QVector<QStringList> filas = FilasTotales();
-    SinDibujo sin({Flex2});
-    Flex2->Clear();
-    Disposicion d = DisposicionTotales();
-    d.anchos = anchosLineas_.mid(0, d.anchos.size());
-    Aplica(Flex2, d);
-    Flex2->Rows(2);
-    for (int c = 0; c < filas[0].size(); ++c) {
-        if (c > 0) Flex2->TextMatrix(0, c, filas[0][c]);
-        Flex2->TextMatrix(1, c, filas[1][c]);
-    }
-    for (int c = clAlimento; c <= clKcal; ++c)
-        Flex2->EstableceFondo(0, c, Dibujos::ColorVB(0xC0E0FF));
-    Flex2->RowHeight(1, AltoFila);
-    Flex2->Row(1);
-}
-
-QVector<Linea> frmTabla::Lineas() const {
-    return GrillasDieta::Lineas(Flex);
-}
-
-ValoresAlimentos frmTabla::LeeValores() const {
-    return GrillasDieta::LeeValores(Flex);
-}
-
-void frmTabla::Calcula() {
-    Calcula(LeeValores());
-}
-
-void frmTabla::CalculaComponentes() {
-    CalculaComponentes(LeeValores());
-}
-
-void frmTabla::Recalcula() {
-    const QVector<Linea> lineas = Lineas();
-    // Both computed before either is shown: a failure leaves the grids as they were.
-    Muestra(Computa(lineas, GrillasDieta::LeeValores(lineas)));
-}
-
-void frmTabla::Calcula(const ValoresAlimentos& valores) {
-    MuestraCalculo(Composicion::Calcula(Lineas(), valores));
-}
-
-void frmTabla::CalculaComponentes(const ValoresAlimentos& valores) {
-    MuestraComponentes(Composicion::CalculaComponentes(Lineas(), FilasComponentes(), valores));
-}
-
-frmTabla::Figuras frmTabla::Computa(const QVector<Linea>& lineas, const ValoresAlimentos& valores) const {
-    return {Composicion::Calcula(lineas, valores),
-            Composicion::CalculaComponentes(lineas, FilasComponentes(), valores)};
-}
-
-void frmTabla::Muestra(const Figuras& figuras) {
-    MuestraCalculo(figuras.lineas);
-    MuestraComponentes(figuras.componentes);
-}
-
-void frmTabla::MuestraCalculo(const Resultado& r) {
-    SinDibujo sin({Flex, Flex2});
-    GrillasDieta::EscribeFiguras(Flex, r.lineas);
-    for (int c = 0; c < r.totales.size(); ++c)
-        Flex2->TextMatrix(0, clCantidad + c, r.totales[c]);
-    GrillasDieta::MuestraIndices({lblCos, lblDen, lblAnti, lblAli}, r);
-}
-
-QVector<FilaNutriente> frmTabla::FilasComponentes() const {
-    QVector<FilaNutriente> filas;
-    filas.reserve(FlexCom->Rows() - 1);
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        filas.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal),
-                      FlexCom->TextMatrix(f, cnIngesta)});
-    return filas;
-}
-
-void frmTabla::MuestraComponentes(const ResultadoComponentes& r) {
-    SinDibujo sin({FlexCom});
-    const int fila = FlexCom->Row(), columna = FlexCom->Col();
-    for (int i = 0; i < r.totales.size(); ++i) {
-        const int f = i + 1;
-        FlexCom->TextMatrix(f, cnTotal, r.totales[i]);
-        if (r.marcas[i] == Comparacion::Marca::Ninguna) continue;
-        FlexCom->Row(f);
-        FlexCom->Col(cnMarca);
-        FlexCom->CellPicture(r.marcas[i] == Comparacion::Marca::Cumple ? Image1->pixmap() : Image3->pixmap());
-    }
-    // The marks are set cell by cell; the user's place in the grid stays.
-    FlexCom->Row(fila);
-    FlexCom->Col(columna);
-}
-
-void frmTabla::MarcaIDR(int fila) {
-    const Comparacion::Marca m =
-        Comparacion::MarcaIDR(FlexCom->TextMatrix(fila, cnId), FlexCom->TextMatrix(fila, cnTotal),
-                              FlexCom->TextMatrix(fila, cnIngesta));
-    if (m == Comparacion::Marca::Ninguna) return;
-    FlexCom->Row(fila);
-    FlexCom->Col(cnMarca);
-    FlexCom->CellPicture(m == Comparacion::Marca::Cumple ? Image1->pixmap() : Image3->pixmap());
-}
-
-void frmTabla::MuestraGrupo(QCheckBox* caja) {
-    GrillasDieta::MuestraGrupo(FlexCom, caja);
+    grilla->FormaTotales(anchosLineas_);
 }
 
 // ---- The energy target and the category ----
@@ -630,7 +403,7 @@ void frmTabla::cboCal_DropDown() {
 void frmTabla::cboCal_Click() {
     Protege([this] {
         if (const auto objetivo = Tablas::LeeObjetivo(cboCal->Clave()))
-            FilaObjetivo(Flex2, objetivo->figuras);
+            FilaObjetivo(grilla->Flex2, objetivo->figuras);
     });
 }
 
@@ -650,6 +423,7 @@ void frmTabla::cboCategoria_Click() {
             return;
         }
         {
+            FlexGrid* FlexCom = grilla->FlexCom;
             SinDibujo sin({FlexCom});
             ListaNutrientes(true);
             QStringList ids;
@@ -659,18 +433,17 @@ void frmTabla::cboCategoria_Click() {
             for (int f = 1; f < FlexCom->Rows(); ++f)
                 if (!ids[f - 1].isEmpty()) FlexCom->TextMatrix(f, cnIngesta, columna[f - 1]);
         }
-        CalculaComponentes();
+        grilla->CalculaComponentes();
     });
 }
 
 // ---- Adding a line ----
 
-void frmTabla::TraeAlimento(const QString& numero) {
-    entrada_->TraeAlimento(numero);
-}
-
 void frmTabla::cmdAdd_Click() {
     Protege([this] {
+        GrillasDieta::EntradaAlimento* e = grilla->entrada;
+        QLineEdit* lblDes = e->lblDes;
+        QLineEdit* txtCantidad = e->txtCantidad;
         if (lblDes->text().trimmed().isEmpty()) {
             Mensaje(QStringLiteral("Ingrese descripción."), Msg::vbCritical, TituloMensajes);
             return;
@@ -680,14 +453,14 @@ void frmTabla::cmdAdd_Click() {
             txtCantidad->setFocus();
             return;
         }
-        const auto id = NumeroAlimento(txtId->text());
+        const auto id = NumeroAlimento(e->txtId->text());
         const QVector<Tablas::ValorAgregado> valores =
             id ? Tablas::AlimentoConValores(*id) : QVector<Tablas::ValorAgregado>();
         if (valores.isEmpty()) {
             Mensaje(QStringLiteral("El alimento no se encuentra o no tiene valores de nutrientes."),
                     Msg::vbInformation, TituloMensajes);
-            Recalcula();
-            entrada_->Limpia();
+            grilla->Recalcula();
+            e->Limpia();
             return;
         }
         // The new line: the food's values per 100 units stand in its figure cells until
@@ -697,41 +470,7 @@ void frmTabla::cmdAdd_Click() {
         nueva.protector = alimento.protector;
         for (const Tablas::ValorAgregado& v : valores)
             if (QString* celda = CeldaNutriente(nueva, v.idComponente)) *celda = NumeroPlano(v.valor);
-        // Computed first: a line whose figures cannot be computed is not added.
-        const QVector<Linea> lineas = GrillasDieta::LineasConNueva(Flex, nueva);
-        const Figuras figuras = Computa(lineas, GrillasDieta::LeeValores(lineas));
-        {
-            SinDibujo sin({Flex});
-            const int fila = GrillasDieta::FilaNueva(Flex);
-            Flex->TextMatrix(fila, clId, nueva.id);
-            Flex->TextMatrix(fila, clAlimento, alimento.descripcion);
-            Flex->TextMatrix(fila, clCantidad, nueva.cantidad);
-            Flex->TextMatrix(fila, clProtector, nueva.protector);
-        }
-        // The figure cells as computed.
-        Muestra(figuras);
-        entrada_->Limpia();
-    });
-}
-
-// ---- Marking and deleting lines ----
-
-void frmTabla::Flex_Click() {
-    Protege([this] { GrillasDieta::AlternaMarca(Flex, Image2->pixmap()); });
-}
-
-void frmTabla::cmdDelete_Click() {
-    Protege([this] {
-        editor->Oculta();
-        GrillasDieta::BorraMarcadas(Flex);
-        const ValoresAlimentos valores = LeeValores();
-        if (!Flex->TextMatrix(1, clAlimento).isEmpty()) {
-            Calcula(valores);
-        } else {
-            for (int c = clCantidad; c <= clKcal; ++c)
-                Flex2->TextMatrix(0, c, QStringLiteral("0"));
-        }
-        CalculaComponentes(valores);
+        grilla->AgregaLinea(nueva, alimento.descripcion);
     });
 }
 
@@ -743,16 +482,18 @@ void frmTabla::AbreConPermiso(const QString& menu, const QString& pantalla) {
     Ventanas::AbrePantalla(pantalla);
 }
 
-void frmTabla::AbreEditorLinea(const QString& menu, const QString& pantalla) {
-    Protege([&] { GrillasDieta::AbreEditorLinea(Caja(cRegistro), menu, pantalla); });
-}
-
 void frmTabla::cmdComentario_Click() {
-    AbreEditorLinea(QStringLiteral("MnuTablaEdicionNueva"), QStringLiteral("frmTablaEdicionNueva"));
+    Protege([this] {
+        grilla->AbreEditorLinea(Caja(cRegistro), QStringLiteral("MnuTablaEdicionNueva"),
+                                QStringLiteral("frmTablaEdicionNueva"));
+    });
 }
 
 void frmTabla::cmdEqui_Click() {
-    AbreEditorLinea(QStringLiteral("MnuTablaEdicionEqui"), QStringLiteral("frmTablaEdicionEqui"));
+    Protege([this] {
+        grilla->AbreEditorLinea(Caja(cRegistro), QStringLiteral("MnuTablaEdicionEqui"),
+                                QStringLiteral("frmTablaEdicionEqui"));
+    });
 }
 
 void frmTabla::cmdRegistros_Click() {
@@ -778,19 +519,15 @@ void frmTabla::SeleccionaRegistro() {
     const auto id = ClaveNumerica(Text2->text());
     if (!id || *id == 0) return;
     // Lines and household texts come; the template's comments stay with it.
-    MuestraLineas(TablaCalorias::Lineas(*id), FormatoDosDecimales(0));
-    MuestraTotales(TablaCalorias::Totales(*id), FormatoUnDecimal);
-    Calcula();
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setChecked(true);
+    GrillasDieta::MuestraLineas(grilla->Flex, TablaCalorias::Lineas(*id), FormatoDosDecimales(0));
+    grilla->MuestraTotales(TablaCalorias::Totales(*id), FormatoUnDecimal);
+    grilla->Calcula();
+    grilla->TildaGrupos();
 }
 
 void frmTabla::Form_Activate() {
-    if (!VuelveDeDialogo) return;
-    // What the line editors stored shows here; a number without stored lines reads none.
-    const auto id = ClaveNumerica(Caja(cRegistro));
-    if (Caja(cRegistro).trimmed().isEmpty() || !id) return;
-    GrillasDieta::ReleeEquivalencias(Flex, TablaCalorias::Equivalencias(*id));
+    // While a lookup or a line editor was opened, what the line editors stored shows here.
+    grilla->Activa(VuelveDeDialogo, Caja(cRegistro), TablaCalorias::Equivalencias);
 }
 
 void frmTabla::XpBs1_Click() {
@@ -799,10 +536,6 @@ void frmTabla::XpBs1_Click() {
 
 void frmTabla::FlexCom_DblClick() {
     XpBs1_Click();
-}
-
-void frmTabla::EditaCelda() {
-    editor->Abre();
 }
 
 // ---- Events routed by control ----

@@ -30,14 +30,9 @@ using namespace Composicion;
 
 namespace GrillasDieta {
 
-namespace {
-
-// The pristine row of a grid without lines, which takes the first line.
 bool SinLineas(const FlexGrid* Flex) {
     return Flex->Rows() == 2 && Flex->TextMatrix(1, clAlimento).isEmpty();
 }
-
-} // namespace
 
 int Cabe(const QFont& fuente, int twips, const QString& muestra) {
     return std::max(twips, static_cast<int>(Twips(QFontMetrics(fuente).horizontalAdvance(muestra) + 12)));
@@ -78,46 +73,13 @@ void LlenaNutrientes(FlexGrid* g, const QVector<QStringList>& filas) {
 
 QVector<Linea> Lineas(const FlexGrid* Flex) {
     QVector<Linea> r;
-    r.reserve(Flex->Rows() - 1);
+    // Room for the line an add puts next.
+    r.reserve(Flex->Rows());
     for (int f = 1; f < Flex->Rows(); ++f)
         r.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad), Flex->TextMatrix(f, clHidratos),
                   Flex->TextMatrix(f, clProteinas), Flex->TextMatrix(f, clGrasas),
                   Flex->TextMatrix(f, clKcal), Flex->TextMatrix(f, clProtector)});
     return r;
-}
-
-ValoresAlimentos LeeValores(const FlexGrid* Flex) {
-    QList<qint64> alimentos;
-    for (int f = 1; f < Flex->Rows(); ++f)
-        if (const auto id = NumeroAlimento(Flex->TextMatrix(f, clId))) alimentos.append(*id);
-    return Tablas::ValoresAlimentos(alimentos);
-}
-
-ValoresAlimentos LeeValores(const QVector<Linea>& lineas) {
-    QList<qint64> alimentos;
-    for (const Linea& l : lineas)
-        if (const auto id = NumeroAlimento(l.id)) alimentos.append(*id);
-    return Tablas::ValoresAlimentos(alimentos);
-}
-
-QVector<Linea> LineasConNueva(const FlexGrid* Flex, const Linea& nueva) {
-    QVector<Linea> r = Lineas(Flex);
-    if (SinLineas(Flex))
-        r[0] = nueva;
-    else
-        r.append(nueva);
-    return r;
-}
-
-void EscribeFiguras(FlexGrid* Flex, const QVector<Linea>& lineas) {
-    for (int i = 0; i < lineas.size() && i + 1 < Flex->Rows(); ++i) {
-        const Linea& l = lineas[i];
-        const int f = i + 1;
-        Flex->TextMatrix(f, clHidratos, l.hidratos);
-        Flex->TextMatrix(f, clProteinas, l.proteinas);
-        Flex->TextMatrix(f, clGrasas, l.grasas);
-        Flex->TextMatrix(f, clKcal, l.kcal);
-    }
 }
 
 void MuestraLineas(FlexGrid* Flex, const QVector<LineasDieta::LineaGuardada>& lineas, const QString& cifra,

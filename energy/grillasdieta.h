@@ -43,14 +43,8 @@ void LlenaNutrientes(FlexGrid* g, const QVector<QStringList>& filas);
 
 // The lines grid's rows as the calculations read them.
 QVector<Composicion::Linea> Lineas(const FlexGrid* Flex);
-// The values of the lines' foods, read at once, for one recomputation.
-Composicion::ValoresAlimentos LeeValores(const FlexGrid* Flex);
-Composicion::ValoresAlimentos LeeValores(const QVector<Composicion::Linea>& lineas);
-// The grid's lines with 'nueva' as the next one, where FilaNueva puts it: what an add
-// computes before it writes anything, so a line that cannot be computed is never added.
-QVector<Composicion::Linea> LineasConNueva(const FlexGrid* Flex, const Composicion::Linea& nueva);
-// The lines' carbohydrate, protein, fat and kcal cells from a calculation.
-void EscribeFiguras(FlexGrid* Flex, const QVector<Composicion::Linea>& lineas);
+// A grid without lines: its pristine row, which takes the first line.
+bool SinLineas(const FlexGrid* Flex);
 // Stored lines into the lines grid, their figure cells showing 'cifra' until computed and
 // their quantities as 'cantidad' gives them; the grid keeps its empty row when there are
 // none.

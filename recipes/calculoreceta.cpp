@@ -133,4 +133,16 @@ QStringList CalculaComponentes(const QVector<Linea>& lineas, const QVector<FilaN
     return totales;
 }
 
+CalculoLineas::Reglas Reglas() {
+    CalculoLineas::Reglas r;
+    r.esLinea = [](const QString& id) { return NumeroAlimento(id).has_value(); };
+    r.cantidad = Cantidad;
+    r.soloPositivas = true;
+    r.aporte = [](Decimal4 valor, Decimal4 cantidad) {
+        return Decimal4::ProductoCociente(valor, cantidad, Decimal4(100));
+    };
+    r.ceroConDecimales = false;
+    return r;
+}
+
 } // namespace CalculoReceta

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/base/decimal4.h"
+#include "energy/calculolineas.h"
 #include "energy/composicion.h"
 
 #include <QString>
@@ -71,5 +72,10 @@ Resultado Calcula(QVector<Linea> lineas, double porciones, const FuenteValores& 
 // text.
 QStringList CalculaComponentes(const QVector<Linea>& lineas, const QVector<Composicion::FilaNutriente>& filas,
                                const FuenteValores& fuente);
+
+// The same figures for a grid computed line by line (energy/calculolineas.h): a line has a
+// food number, its quantity counts as Cantidad and only above 0, each value's amount is
+// value × quantity / 100 to four places, and a nutrient total no line added to reads "0".
+CalculoLineas::Reglas Reglas();
 
 } // namespace CalculoReceta

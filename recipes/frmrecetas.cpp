@@ -13,7 +13,7 @@
 #include "core/screens/permisos.h"
 #include "core/screens/ubica.h"
 #include "core/shell/dibujos.h"
-#include "energy/grillasdieta.h"
+#include "energy/grilladieta.h"
 #include "energy/iconos.h"
 #include "energy/tablas.h"
 #include "recipes/calculoreceta.h"
@@ -80,9 +80,18 @@ DefinicionABM DefinicionRecetas() {
     return d;
 }
 
-// The values of a read as the calculations ask for them.
-CalculoReceta::FuenteValores Fuente(const ValoresAlimentos& valores) {
-    return [&valores](qint64 id) { return valores.value(id); };
+// The recipe's figures: its rules, and its portions for the totals per portion.
+GrillaDieta::Definicion DefinicionGrilla(std::function<double()> porciones) {
+    GrillaDieta::Definicion g;
+    g.reglas = CalculoReceta::Reglas();
+    g.rechazo = CalculoReceta::RechazoCantidad;
+    // The grid taking the focus back writes the text without a recomputation.
+    g.recalculaAlEnfocarGrilla = false;
+    // A code that names no food clears the name, so the add refuses it.
+    g.limpiaSinAlimento = true;
+    g.filasTotales = CalculoReceta::FilasTotales;
+    g.porciones = std::move(porciones);
+    return g;
 }
 
 // The light yellow (&HC0FFFF) of the entry boxes and the quantity editor.
@@ -96,6 +105,8 @@ void AmarilloClaro(QLineEdit* caja) {
 
 frmRecetas::frmRecetas(QWidget* parent) : FormularioABM(DefinicionRecetas(), parent) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    grilla = new GrillaDieta(this, DefinicionGrilla([this] { return ValorNumerico(Caja(cPorciones)); }),
+                             [this] { return cmdAceptar->isEnabled(); });
     Arma();
     VigilaActivacion(this, [this] { Protege([this] { Form_Activate(); }); });
 }
@@ -110,16 +121,8 @@ void frmRecetas::Arma() {
     anchosNutrientes_ = CalculoReceta::DisposicionNutrientes().anchos;
     anchosNutrientes_[cnTotal] =
         GrillasDieta::Cabe(font(), anchosNutrientes_[cnTotal], FormatoDosDecimales(99999.99));
-    const int marcoGrilla = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    auto suma = [](const QVector<int>& anchos) {
-        int px = 0;
-        for (int a : anchos)
-            px += Px(a);
-        return px;
-    };
-    const int anchoLineas = suma(anchosLineas_) + barra + marcoGrilla;
-    const int anchoDerecha = std::max(suma(anchosNutrientes_) + barra + marcoGrilla, 300);
+    const int anchoLineas = grilla->AnchoGrilla(anchosLineas_);
+    const int anchoDerecha = std::max(grilla->AnchoGrilla(anchosNutrientes_), 300);
     const int xDerecha = m + anchoLineas + m;
     const int ancho = xDerecha + anchoDerecha + m;
 
@@ -128,79 +131,28 @@ void frmRecetas::Arma() {
 
     // The entry row, then the grids: lines and totals on the left, nutrients on the right.
     const int yLinea = m + altoCabecera + 8;
-    // A code that names no food clears the name, so the add refuses it.
-    entrada_ = new GrillasDieta::EntradaAlimento(this, 120, static_cast<int>(Twips(yLinea)),
-                                                 static_cast<int>(Twips(xDerecha)) - 120, true,
-                                                 [this] { cmdAdd_Click(); });
-    txtId = entrada_->txtId;
-    cmdBuscar = entrada_->cmdBuscar;
-    cmdAlimentos = entrada_->cmdAlimentos;
-    txtCantidad = entrada_->txtCantidad;
-    cmdAdd = entrada_->cmdAdd;
-    cmdDelete = entrada_->cmdDelete;
-    lblDes = entrada_->lblDes;
-    for (QLineEdit* t : {txtId, txtCantidad, lblDes})
+    grilla->ArmaEntrada(120, static_cast<int>(Twips(yLinea)), static_cast<int>(Twips(xDerecha)) - 120,
+                        [this] { cmdAdd_Click(); });
+    const GrillasDieta::EntradaAlimento* e = grilla->entrada;
+    for (QLineEdit* t : {e->txtId, e->txtCantidad, e->lblDes})
         AmarilloClaro(t);
 
-    const int yGrillas = yLinea + 28;
-    Flex = new FlexGrid(this);
-    Flex->setObjectName(QStringLiteral("Flex"));
-    Flex->setGeometry(m, yGrillas, anchoLineas, 210);
-    Flex->ColumnaAyuda(clAlimento);
-    Flex2 = new FlexGrid(this);
-    Flex2->setObjectName(QStringLiteral("Flex2"));
-    Flex2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Flex2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Flex2->setFocusPolicy(Qt::NoFocus);
-    Flex2->setGeometry(m, yGrillas + 212, anchoLineas, 44);
-    FlexCom = new FlexGrid(this);
-    FlexCom->setObjectName(QStringLiteral("FlexCom"));
-    FlexCom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FlexCom->setGeometry(xDerecha, yGrillas, anchoDerecha, Flex2->geometry().bottom() - yGrillas + 1);
-    FlexCom->ColumnaAyuda(cnDescripcion);
-    // The names take what the figures leave.
-    {
-        const int libre = static_cast<int>(Twips(FlexCom->width() - marcoGrilla - barra));
-        int otras = 0;
-        for (int c = 0; c < anchosNutrientes_.size(); ++c)
-            if (c != cnDescripcion) otras += anchosNutrientes_[c];
-        anchosNutrientes_[cnDescripcion] = std::max(anchosNutrientes_[cnDescripcion], libre - otras - 30);
-    }
+    const int yIndices = grilla->ArmaGrillas(m, yLinea + 28, anchoLineas, 210, xDerecha, anchoDerecha);
+    grilla->AjustaNombres(anchosNutrientes_, grilla->MarcoGrilla());
+    AmarilloClaro(grilla->txt);
+    grilla->ArmaIndices(120, yIndices);
 
-    // The quantity editor over column 2.
-    EditorCelda::Reglas r = GrillasDieta::ReglasCantidad([this] { return cmdAceptar->isEnabled(); },
-                                                         CalculoReceta::RechazoCantidad);
-    // The grid taking the focus back writes the text without a recomputation.
-    r.alConfirmar = [this](int, int, EditorCelda::Causa causa) {
-        if (causa != EditorCelda::Causa::FocoGrilla) Recalcula();
-    };
-    editor = new EditorCelda(Flex, r);
-    txt = editor->Caja();
-    txt->setFont(Flex->font());
-    txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AmarilloClaro(txt);
-
-    const int yCajas = FlexCom->geometry().bottom() + 4;
-    const auto cajas = GrillasDieta::ArmaCajasGrupos(
-        this, xDerecha, yCajas, [this](QCheckBox* c) { Protege([this, c] { MuestraGrupo(c); }); });
-    Ch1 = cajas[0];
-    Ch2 = cajas[1];
-    Ch3 = cajas[2];
-    GrillasDieta::ArmaIndices(this, 120, yCajas + 27, indices_);
-
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(IconosEnergia::CruzRoja());
-    Image2->hide();
-
-    ArmaBotones();
-    const int alto = yCajas + 27 + 24 + 8 + PanelBotones->height();
+    grilla->ArmaBotones(PanelBotones,
+                        {cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir},
+                        cmdSalir, IconosEnergia::Lupa(), QStringLiteral("Buscar Receta"));
+    connect(grilla->cmdComentario, &QPushButton::clicked, this, &frmRecetas::cmdComentario_Click);
+    connect(grilla->cmdEqui, &QPushButton::clicked, this, &frmRecetas::cmdEqui_Click);
+    connect(grilla->cmdRegistros, &QPushButton::clicked, this, &frmRecetas::cmdRegistros_Click);
+    const int alto = yIndices + 24 + 8 + PanelBotones->height();
     resize(ancho, alto);
     PanelBotones->setGeometry(0, alto - PanelBotones->height(), ancho, PanelBotones->height());
 
-    connect(Flex, &FlexGrid::Click, this, &frmRecetas::Flex_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmRecetas::cmdAdd_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmRecetas::cmdDelete_Click);
+    connect(e->cmdAdd, &QPushButton::clicked, this, &frmRecetas::cmdAdd_Click);
 }
 
 int frmRecetas::ArmaCabecera(int anchoMarco) {
@@ -285,19 +237,6 @@ void frmRecetas::ArmaLista(int x, int ancho, int alto) {
     Grilla->setGeometry(x, m, ancho, yTotal - 2 - m);
 }
 
-void frmRecetas::ArmaBotones() {
-    std::tie(cmdComentario, cmdEqui) = GrillasDieta::BotonesEditores(PanelBotones);
-    cmdRegistros = BotonImagen(PanelBotones, QStringLiteral("cmdRegistros"), IconosEnergia::Lupa(),
-                               QStringLiteral("Buscar Receta"));
-    // Left to right, as the screen shows them.
-    GrillasDieta::AlineaBotones({cmdAgregar, cmdAceptar, cmdCancelar, cmdModificar, cmdEliminar, cmdImprimir,
-                                 cmdComentario, cmdEqui, cmdRegistros, cmdSalir},
-                                cmdRegistros);
-    connect(cmdComentario, &QPushButton::clicked, this, &frmRecetas::cmdComentario_Click);
-    connect(cmdEqui, &QPushButton::clicked, this, &frmRecetas::cmdEqui_Click);
-    connect(cmdRegistros, &QPushButton::clicked, this, &frmRecetas::cmdRegistros_Click);
-}
-
 // ---- The pattern's steps ----
 
 void frmRecetas::L3_LimpiaCajas() {
@@ -310,10 +249,8 @@ void frmRecetas::LimpiaCajas() {
     FormularioABM::LimpiaCajas();
     FormaGrillas();
     FormaGrillaTotales();
-    for (QLabel* l : indices_)
-        l->setText(QStringLiteral("0"));
+    grilla->Limpia();
     cboGrupo->Limpia();
-    editor->Oculta();
 }
 
 void frmRecetas::SeleccionaCodigo() {
@@ -322,28 +259,22 @@ void frmRecetas::SeleccionaCodigo() {
 
 void frmRecetas::M1_HabilitaMarcos(bool modo) {
     FormularioABM::M1_HabilitaMarcos(modo);
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setEnabled(modo);
+    grilla->HabilitaMarcos(modo);
 }
 
 void frmRecetas::M3_HabilitaControles(bool modo) {
     FormularioABM::M3_HabilitaControles(modo);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdComentario, cmdEqui})
-        w->setEnabled(!modo);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdRegistros, cmdAlimentos, cmdBuscar, cmdAdd,
-                                                      cmdDelete, txtId, txtCantidad})
-        w->setEnabled(modo);
+    grilla->HabilitaControles(modo);
 }
 
 void frmRecetas::N5_Foco() {
     FormularioABM::N5_Foco();
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setChecked(true);
+    grilla->TildaGrupos();
 }
 
 void frmRecetas::A0_CompletaCajas() {
     // A quantity being typed belongs to the recipe saved.
-    GrillasDieta::ConfirmaCantidad(editor);
+    GrillasDieta::ConfirmaCantidad(grilla->editor);
     PoneCaja(cGrupo, cboGrupo->Clave());
     PoneCaja(cUsuario, QString::number(IdUsuarioActual));
 }
@@ -362,40 +293,22 @@ bool frmRecetas::V2_Requeridas() {
     if (cboGrupo->currentText().isEmpty()) return falta(ingrese(cGrupo), cboGrupo);
     if (ValorNumerico(Caja(cPorciones)) == 0)
         return falta(QStringLiteral("Ingrese cantidad de porciones"), txtFields[cPorciones]);
-    if (Flex->TextMatrix(1, clAlimento).isEmpty())
+    if (grilla->Flex->TextMatrix(1, clAlimento).isEmpty())
         return falta(QStringLiteral("Ingrese Alimentos a la receta"), nullptr);
     return true;
 }
 
 bool frmRecetas::VN_Numeros() {
     if (!FormularioABM::VN_Numeros()) return false;
-    // The values are read once, and only when every quantity is a number.
-    std::optional<ValoresAlimentos> valores;
-    return GrillasDieta::CantidadesGuardables(Flex, editor, CalculoReceta::CantidadGuardable,
-                                              QStringLiteral("Número no válido"), QStringLiteral("Error"),
-                                              [&](const QVector<Linea>& lineas) {
-                                                  if (!valores) valores = LeeValores();
-                                                  Computa(lineas, *valores);
-                                              });
+    return grilla->CantidadesGuardables(CalculoReceta::CantidadGuardable, QStringLiteral("Número no válido"),
+                                        QStringLiteral("Error"));
 }
 
 void frmRecetas::G3_Ejecuta(const QString& sentencia) {
     FormularioABM::G3_Ejecuta(sentencia);
     const qint64 id = ClaveNumerica(Caja(cReceta)).value_or(0);
-    QVector<LineasDieta::LineaGrilla> lineas;
-    lineas.reserve(Flex->Rows() - 1);
-    for (int f = 1; f < Flex->Rows(); ++f)
-        lineas.append({Flex->TextMatrix(f, clId), Flex->TextMatrix(f, clCantidad),
-                       Flex->TextMatrix(f, clHidratos), Flex->TextMatrix(f, clProteinas),
-                       Flex->TextMatrix(f, clGrasas), Flex->TextMatrix(f, clKcal),
-                       Flex->TextMatrix(f, clEquivalencia)});
-    Recetas::GrabaLineas(id, lineas);
-    // Every row of the nutrient grid, those of hidden groups too.
-    QVector<LineasDieta::TotalGrilla> totales;
-    totales.reserve(FlexCom->Rows() - 1);
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        totales.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal)});
-    Recetas::GrabaTotales(id, totales);
+    Recetas::GrabaLineas(id, grilla->LineasGrilla());
+    Recetas::GrabaTotales(id, grilla->TotalesGrilla());
 }
 
 void frmRecetas::A3_RefrescaLista() {
@@ -457,208 +370,76 @@ void frmRecetas::SeleccionaCodigo(qint64 numero) {
     // The group exists (the read joins it), though the list may not have it yet.
     CargaGrupos();
     cboGrupo->Muestra(rs->Texto(QStringLiteral("IdGrupo")), rs->Texto(QStringLiteral("Grupo")));
-    GrillasDieta::MuestraLineas(Flex, Recetas::Lineas(numero), QStringLiteral("0"));
-    {
-        SinDibujo sin({FlexCom});
-        for (const auto& [componente, total] : Recetas::Totales(numero))
-            for (int f = 1; f < FlexCom->Rows(); ++f)
-                if (FlexCom->TextMatrix(f, cnId) == componente)
-                    FlexCom->TextMatrix(f, cnTotal, FormatoDosDecimales(total));
-    }
-    Calcula();
-    for (QCheckBox* c : {Ch1, Ch2, Ch3})
-        c->setChecked(true);
+    GrillasDieta::MuestraLineas(grilla->Flex, Recetas::Lineas(numero), QStringLiteral("0"));
+    grilla->MuestraTotales(Recetas::Totales(numero), FormatoDosDecimales);
+    grilla->Calcula();
+    grilla->TildaGrupos();
 }
 
 // ---- The grids ----
 
 void frmRecetas::FormaGrillas() {
-    editor->Oculta();
-    GrillasDieta::FormaLineas(Flex, anchosLineas_);
+    grilla->FormaLineas(anchosLineas_);
     // Read first: a failure leaves the grid as it was.
     const QVector<QStringList> filas = CalculoReceta::FilasNutrientes(Tablas::Nutrientes());
-    SinDibujo sin({FlexCom});
-    FlexCom->Clear();
+    SinDibujo sin({grilla->FlexCom});
     Disposicion d = CalculoReceta::DisposicionNutrientes();
     d.anchos = anchosNutrientes_;
-    GrillasDieta::Aplica(FlexCom, d);
-    GrillasDieta::LlenaNutrientes(FlexCom, filas);
+    grilla->FormaNutrientes(d, filas);
 }
 
 void frmRecetas::FormaGrillaTotales() {
-    const QVector<QStringList> filas = CalculoReceta::FilasTotales();
-    SinDibujo sin({Flex2});
-    Flex2->Clear();
-    Disposicion d = DisposicionTotales();
-    d.anchos = anchosLineas_.mid(0, d.anchos.size());
-    GrillasDieta::Aplica(Flex2, d);
-    Flex2->Rows(2);
-    for (int c = 0; c < filas[0].size(); ++c) {
-        if (c > 0) Flex2->TextMatrix(0, c, filas[0][c]);
-        Flex2->TextMatrix(1, c, filas[1][c]);
-    }
-    for (int c = clAlimento; c <= clKcal; ++c)
-        Flex2->EstableceFondo(0, c, Dibujos::ColorVB(0xC0E0FF));
-    Flex2->RowHeight(1, AltoFila);
-    Flex2->Row(1);
-}
-
-ValoresAlimentos frmRecetas::LeeValores() const {
-    return GrillasDieta::LeeValores(Flex);
-}
-
-void frmRecetas::Calcula() {
-    Calcula(LeeValores());
-}
-
-void frmRecetas::CalculaComponentes() {
-    CalculaComponentes(LeeValores());
-}
-
-void frmRecetas::Recalcula() {
-    const QVector<Linea> lineas = GrillasDieta::Lineas(Flex);
-    // Both computed before either is shown: a failure leaves the grids as they were.
-    Muestra(Computa(lineas, GrillasDieta::LeeValores(lineas)));
-}
-
-void frmRecetas::Calcula(const ValoresAlimentos& valores) {
-    MuestraCalculo(
-        CalculoReceta::Calcula(GrillasDieta::Lineas(Flex), ValorNumerico(Caja(cPorciones)), Fuente(valores)));
-}
-
-void frmRecetas::CalculaComponentes(const ValoresAlimentos& valores) {
-    MuestraComponentes(
-        CalculoReceta::CalculaComponentes(GrillasDieta::Lineas(Flex), FilasComponentes(), Fuente(valores)));
-}
-
-frmRecetas::Figuras frmRecetas::Computa(const QVector<Linea>& lineas, const ValoresAlimentos& valores) const {
-    return {CalculoReceta::Calcula(lineas, ValorNumerico(Caja(cPorciones)), Fuente(valores)),
-            CalculoReceta::CalculaComponentes(lineas, FilasComponentes(), Fuente(valores))};
-}
-
-void frmRecetas::Muestra(const Figuras& figuras) {
-    MuestraCalculo(figuras.lineas);
-    MuestraComponentes(figuras.componentes);
-}
-
-void frmRecetas::MuestraCalculo(const CalculoReceta::Resultado& r) {
-    SinDibujo sin({Flex, Flex2});
-    GrillasDieta::EscribeFiguras(Flex, r.lineas);
-    for (int i = 0; i < r.totales.size(); ++i) {
-        Flex2->TextMatrix(1, clHidratos + i, r.totales[i]);
-        if (r.porPorcion) Flex2->TextMatrix(0, clHidratos + i, r.porPorcion->at(i));
-    }
-    GrillasDieta::MuestraIndices(indices_, r);
-}
-
-QVector<FilaNutriente> frmRecetas::FilasComponentes() const {
-    QVector<FilaNutriente> filas;
-    filas.reserve(FlexCom->Rows() - 1);
-    for (int f = 1; f < FlexCom->Rows(); ++f)
-        filas.append({FlexCom->TextMatrix(f, cnId), FlexCom->TextMatrix(f, cnTotal), QString()});
-    return filas;
-}
-
-void frmRecetas::MuestraComponentes(const QStringList& totales) {
-    SinDibujo sin({FlexCom});
-    for (int i = 0; i < totales.size(); ++i)
-        FlexCom->TextMatrix(i + 1, cnTotal, totales[i]);
-}
-
-void frmRecetas::MuestraGrupo(QCheckBox* caja) {
-    GrillasDieta::MuestraGrupo(FlexCom, caja);
+    grilla->FormaTotales(anchosLineas_);
 }
 
 // ---- Adding a line ----
 
-void frmRecetas::TraeAlimento(const QString& numero) {
-    entrada_->TraeAlimento(numero);
-}
-
 void frmRecetas::cmdAdd_Click() {
     Protege([this] {
+        GrillasDieta::EntradaAlimento* e = grilla->entrada;
         // The line takes the food of the code box, whatever the name shows.
-        TraeAlimento(txtId->text());
-        if (lblDes->text().trimmed().isEmpty()) {
+        e->TraeAlimento(e->txtId->text());
+        if (e->lblDes->text().trimmed().isEmpty()) {
             Mensaje(QStringLiteral("Ingrese descripción."), Msg::vbCritical, TituloMensajes);
             return;
         }
-        if (!CalculoReceta::CantidadParaAgregar(txtCantidad->text())) {
+        if (!CalculoReceta::CantidadParaAgregar(e->txtCantidad->text())) {
             Mensaje(QStringLiteral("Número no válido"), Msg::vbCritical, QStringLiteral("Error"));
-            txtCantidad->setFocus();
+            e->txtCantidad->setFocus();
             return;
         }
-        const auto id = NumeroAlimento(txtId->text());
+        const auto id = NumeroAlimento(e->txtId->text());
         const auto alimento = id ? Recetas::LeeAlimento(*id) : std::nullopt;
         if (!alimento) return;
         // A nutrient the food has no value for shows nothing, as zero.
         const QString cero = FormatoDosDecimales(0);
         const Linea nueva{QString::number(*id),
-                          CalculoReceta::CantidadAgregada(txtCantidad->text()),
+                          CalculoReceta::CantidadAgregada(e->txtCantidad->text()),
                           cero,
                           cero,
                           cero,
                           cero,
                           alimento->protector};
-        // Computed first: a line whose figures cannot be computed is not added.
-        const QVector<Linea> lineas = GrillasDieta::LineasConNueva(Flex, nueva);
-        const Figuras figuras = Computa(lineas, GrillasDieta::LeeValores(lineas));
-        {
-            SinDibujo sin({Flex});
-            const int fila = GrillasDieta::FilaNueva(Flex);
-            Flex->TextMatrix(fila, clId, nueva.id);
-            Flex->TextMatrix(fila, clAlimento, alimento->descripcion);
-            Flex->TextMatrix(fila, clCantidad, nueva.cantidad);
-            Flex->TextMatrix(fila, clProtector, nueva.protector);
-        }
-        // The figure cells as computed.
-        Muestra(figuras);
-        entrada_->Limpia();
+        grilla->AgregaLinea(nueva, alimento->descripcion);
     });
-}
-
-// ---- Marking and deleting lines ----
-
-void frmRecetas::Flex_Click() {
-    Protege([this] { GrillasDieta::AlternaMarca(Flex, Image2->pixmap()); });
-}
-
-void frmRecetas::cmdDelete_Click() {
-    Protege([this] {
-        editor->Oculta();
-        GrillasDieta::BorraMarcadas(Flex);
-        const ValoresAlimentos valores = LeeValores();
-        if (!Flex->TextMatrix(1, clAlimento).isEmpty()) {
-            Calcula(valores);
-        } else {
-            for (int f = 0; f < 2; ++f) {
-                Flex2->TextMatrix(f, clCantidad, QString());
-                for (int c = clHidratos; c <= clKcal; ++c)
-                    Flex2->TextMatrix(f, c, QStringLiteral("0"));
-            }
-        }
-        CalculaComponentes(valores);
-    });
-}
-
-void frmRecetas::EditaCelda() {
-    editor->Abre();
 }
 
 // ---- The other screens ----
 
-void frmRecetas::AbreEditorLinea(const QString& menu, const QString& pantalla) {
-    Protege([&] {
-        if (GrillasDieta::AbreEditorLinea(Caja(cReceta), menu, pantalla)) releeAlActivar_ = true;
+void frmRecetas::cmdComentario_Click() {
+    Protege([this] {
+        if (grilla->AbreEditorLinea(Caja(cReceta), QStringLiteral("MnuRecetasComentarios"),
+                                    QStringLiteral("frmRecetasComentarios")))
+            releeAlActivar_ = true;
     });
 }
 
-void frmRecetas::cmdComentario_Click() {
-    AbreEditorLinea(QStringLiteral("MnuRecetasComentarios"), QStringLiteral("frmRecetasComentarios"));
-}
-
 void frmRecetas::cmdEqui_Click() {
-    AbreEditorLinea(QStringLiteral("MnuRecetasEquivalencias"), QStringLiteral("frmRecetasEquivalencias"));
+    Protege([this] {
+        if (grilla->AbreEditorLinea(Caja(cReceta), QStringLiteral("MnuRecetasEquivalencias"),
+                                    QStringLiteral("frmRecetasEquivalencias")))
+            releeAlActivar_ = true;
+    });
 }
 
 void frmRecetas::XpBs2_Click() {
@@ -685,11 +466,8 @@ void frmRecetas::cmdRegistros_Click() {
 }
 
 void frmRecetas::Form_Activate() {
-    if (!releeAlActivar_) return;
-    // What the line editors stored shows here; a number without stored lines reads none.
-    const auto id = ClaveNumerica(Caja(cReceta));
-    if (Caja(cReceta).trimmed().isEmpty() || !id) return;
-    GrillasDieta::ReleeEquivalencias(Flex, Recetas::Equivalencias(*id));
+    // After a line editor was opened, what the line editors stored shows here.
+    grilla->Activa(releeAlActivar_, Caja(cReceta), Recetas::Equivalencias);
 }
 
 // ---- Events routed by control ----

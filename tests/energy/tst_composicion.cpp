@@ -7,6 +7,7 @@
 #include "tests/common/locales.h"
 #include "tests/common/prueba.h"
 #include "tests/energy/composicion_prueba.h"
+#include "tests/energy/porlineas_prueba.h"
 
 #include <QtTest>
 
@@ -123,6 +124,9 @@ class TestComposicion : public QObject {
         const QStringList vistos = {Opcional(r.cociente), Opcional(r.densidad), Opcional(r.anticetogeno),
                                     Opcional(r.protectores)};
         QCOMPARE(vistos, Forma(indices));
+        // Computed line by line as the screen does, the same figures.
+        PorLineasPrueba::Compara(PorLineasPrueba::Tabla(Valores(valores), {}), Lineas(lineas),
+                                 Valores(valores), {}, PorLineasPrueba::OtrasCantidades);
     }
 
     void calculaComponentes_data() {
@@ -185,6 +189,8 @@ class TestComposicion : public QObject {
                       : m == Marca::NoCumple ? QLatin1Char('N')
                                              : QLatin1Char('-');
         QCOMPARE(vistas, marcas);
+        PorLineasPrueba::Compara(PorLineasPrueba::Tabla(Valores(valores), f), Lineas(lineas),
+                                 Valores(valores), f, PorLineasPrueba::OtrasCantidades);
     }
 
     // The add takes one number above 0; the grid's editor refuses what is no number or

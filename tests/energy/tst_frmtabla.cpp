@@ -3,6 +3,7 @@
 // deletes, the target, the category choice, the group check boxes, its modes and its child
 // windows behind their gates, on either engine.
 #include "tests/common/disposicion.h"
+#include "tests/energy/grilladieta_prueba.h"
 #include "tests/energy/tablas_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
 
@@ -939,91 +940,19 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         QCOMPARE(Fila(Flex(), 1), antes);
     }
 
-    // A quantity whose figures overflow (a valid number of 15 figures, or one that takes the
-    // table's total quantity past the range) never reaches the stored table: the add computes
-    // first and adds nothing, the figures shown as they were; one changed in the grid is
-    // refused by the save on its line, the editor open on it, and saved once corrected.
-    void cantidadQueDesborda_data() {
-        QTest::addColumn<QString>("forma");  // agrega | edita (Enter) | acepta (editor still open)
-        QTest::addColumn<QString>("previa"); // the line before, "food=quantity"
-        QTest::addColumn<QString>("alimento");
-        QTest::addColumn<QString>("cantidad");
-        const QString grande = QStringLiteral("100000000000000");
-        const QString mitad = QStringLiteral("500000000000000");
-        QTest::newRow("agregada") << "agrega"
-                                  << "7=100"
-                                  << "8" << grande;
-        QTest::newRow("agregada, la cantidad total desborda")
-            << "agrega" << QStringLiteral("10=") + mitad << "10" << mitad;
-        QTest::newRow("cambiada en la grilla") << "edita"
-                                               << "7=100"
-                                               << "8" << grande;
-        QTest::newRow("cambiada, con el editor abierto al aceptar") << "acepta"
-                                                                    << "7=100"
-                                                                    << "8" << grande;
-    }
+    // A quantity whose figures overflow never reaches the stored table.
+    void cantidadQueDesborda_data() { GrillaDietaPrueba::CasosDesborde(); }
     void cantidadQueDesborda() {
-        QFETCH(QString, forma);
-        QFETCH(QString, previa);
-        QFETCH(QString, alimento);
-        QFETCH(QString, cantidad);
-        // Water: sodium only, so a large quantity overflows only in the sum of quantities.
-        Alimento(10, "Agua mineral", 3, "NO", {{8, 0.5}});
         Abre();
-        Pulsa("cmdAgregar");
-        EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
-        Agrega(previa.section(QLatin1Char('='), 0, 0), previa.section(QLatin1Char('='), 1));
-        const auto comprueba = [&](const QString& texto) {
-            QVERIFY(!msg->vistos.isEmpty());
-            for (const QString& t : msg->Textos())
-                QCOMPARE(t, texto);
-            QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-            QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
-        };
-        if (forma == QLatin1String("agrega")) {
-            const QStringList lineas = Columna(Flex(), 2), totales = Fila(Flex2(), 0, 2),
-                              nutrientes = Columna(FlexCom(), 2);
-            msg->Limpia();
-            Agrega(alimento, cantidad);
-            comprueba(QStringLiteral("Desbordamiento"));
-            QCOMPARE(Columna(Flex(), 2), lineas);
-            QCOMPARE(Fila(Flex2(), 0, 2), totales);
-            QCOMPARE(Columna(FlexCom(), 2), nutrientes);
-            // What was typed stays in the entry row.
-            QCOMPARE(Texto("txtCantidad"), cantidad);
-            msg->Limpia();
-            Pulsa("cmdAceptar");
-            QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-            QCOMPARE(LineasGuardadas(1).size(), 1);
-            return;
-        }
-        Agrega(alimento, QStringLiteral("100"));
-        Clic(2, 2);
-        if (forma == QLatin1String("edita")) {
-            msg->Limpia();
-            Prueba::PasosEditor(Editor(), {QStringLiteral("=") + cantidad, QStringLiteral("E")});
-            comprueba(QStringLiteral("Desbordamiento"));
-        } else {
-            EscribeEnCelda(Editor(), cantidad);
-        }
-        msg->Limpia();
-        Pulsa("cmdAceptar");
-        comprueba(QStringLiteral("Desbordamiento"));
-        QCOMPARE(AbmPrueba::Cuenta(QStringLiteral("nTablaCalorias")), 0);
-        QCOMPARE(AbmPrueba::Cuenta(QStringLiteral("nTablaCaloriasDetalles")), 0);
-        QVERIFY(f->EstaAgregando());
-        // The editor stands on the refused quantity.
-        QTRY_VERIFY(Editor()->isVisible());
-        QCOMPARE(Flex()->Row(), 2);
-        QCOMPARE(Flex()->Col(), 2);
-        QCOMPARE(Editor()->text(), cantidad);
-        // Corrected there, the table is saved.
-        EscribeEnCelda(Editor(), QStringLiteral("200"));
-        msg->Limpia();
-        Pulsa("cmdAceptar");
-        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-        QCOMPARE(LineasGuardadas(1).value(1).section(QLatin1Char('|'), 0, 1),
-                 alimento + QStringLiteral("|200"));
+        GrillaDietaPrueba::CantidadQueDesborda(
+            {f, msg.get(),
+             [this](const QString& previa) {
+                 Pulsa("cmdAgregar");
+                 EligeObjetivo(QStringLiteral("15/03/2024 - 2000"));
+                 Agrega(previa.section(QLatin1Char('='), 0, 0), previa.section(QLatin1Char('='), 1));
+             },
+             [this] { return Fila(Flex2(), 0, 2); }, [] { return LineasGuardadas(1); },
+             QStringLiteral("nTablaCalorias"), QStringLiteral("nTablaCaloriasDetalles")});
     }
 
     // A forced failure at any step of the save leaves the stored table as it was and the

@@ -7,6 +7,7 @@
 #include "tests/common/locales.h"
 #include "tests/common/prueba.h"
 #include "tests/energy/composicion_prueba.h"
+#include "tests/energy/porlineas_prueba.h"
 
 #include <QtTest>
 
@@ -169,6 +170,10 @@ class TestCalculoReceta : public QObject {
         for (const Linea& l : Lineas(lineas, QStringLiteral("0,00")))
             if (!l.id.isEmpty() && Cantidad(l.cantidad) > 0) ++contadas;
         QCOMPARE(fuente.lecturas, contadas);
+        // Computed line by line as the screen does, the same figures.
+        PorLineasPrueba::Compara(PorLineasPrueba::Receta(fuente.valores, {}, porciones),
+                                 Lineas(lineas, QStringLiteral("0,00")), fuente.valores, {},
+                                 PorLineasPrueba::OtrasCantidades);
     }
 
     void calculaComponentes_data() {
@@ -217,6 +222,9 @@ class TestCalculoReceta : public QObject {
         Fuente fuente{ComposicionPrueba::Valores(valores)};
         QCOMPARE(CalculaComponentes(Lineas(lineas, QStringLiteral("0,00")), grilla, fuente.Funcion()),
                  Forma(totales));
+        PorLineasPrueba::Compara(PorLineasPrueba::Receta(fuente.valores, grilla, 2),
+                                 Lineas(lineas, QStringLiteral("0,00")), fuente.valores, grilla,
+                                 PorLineasPrueba::OtrasCantidades);
     }
 
     void textosDeCantidad_data() {

@@ -3,6 +3,7 @@
 // nutrient totals, the load, the copy and replacement through the recipe lookup, the delete,
 // forced failures, the household texts taken up after a line editor, the filter and the
 // buttons that open other screens behind their gates, on either engine.
+#include "tests/energy/grilladieta_prueba.h"
 #include "tests/foods/alimentos_prueba.h"
 #include "tests/recipes/recetas_prueba.h"
 
@@ -511,90 +512,17 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
             QCOMPARE(Flex()->TextMatrix(1, 1), QStringLiteral("Leche entera"));
     }
 
-    // A quantity whose figures overflow (a valid number of 15 figures, or one that takes the
-    // recipe's total quantity past the range) never reaches the stored recipe: the add
-    // computes first and adds nothing, the figures shown as they were; one changed in the
-    // grid is refused by the save on its line, the editor open on it, and saved once
-    // corrected.
-    void cantidadQueDesborda_data() {
-        QTest::addColumn<QString>("forma");  // agrega | edita (Enter) | acepta (editor still open)
-        QTest::addColumn<QString>("previa"); // the line before, "food=quantity"
-        QTest::addColumn<QString>("alimento");
-        QTest::addColumn<QString>("cantidad");
-        const QString grande = QStringLiteral("100000000000000");
-        const QString mitad = QStringLiteral("500000000000000");
-        QTest::newRow("agregada") << "agrega"
-                                  << "7=100"
-                                  << "8" << grande;
-        QTest::newRow("agregada, la cantidad total desborda")
-            << "agrega" << QStringLiteral("10=") + mitad << "10" << mitad;
-        QTest::newRow("cambiada en la grilla") << "edita"
-                                               << "7=100"
-                                               << "8" << grande;
-        QTest::newRow("cambiada, con el editor abierto al aceptar") << "acepta"
-                                                                    << "7=100"
-                                                                    << "8" << grande;
-    }
+    // A quantity whose figures overflow never reaches the stored recipe.
+    void cantidadQueDesborda_data() { GrillaDietaPrueba::CasosDesborde(); }
     void cantidadQueDesborda() {
-        QFETCH(QString, forma);
-        QFETCH(QString, previa);
-        QFETCH(QString, alimento);
-        QFETCH(QString, cantidad);
-        // Water: sodium only, so a large quantity overflows only in the sum of quantities.
-        TablasPrueba::Alimento(10, "Agua mineral", 3, "NO", {{8, 0.5}});
         Abre();
-        Nueva(QStringLiteral("Nueva"), QStringLiteral("Postres"), QStringLiteral("2"), {previa});
-        const auto comprueba = [&](const QString& texto) {
-            QVERIFY(!msg->vistos.isEmpty());
-            for (const QString& t : msg->Textos())
-                QCOMPARE(t, texto);
-            QCOMPARE(msg->Ultimo().estilo, Msg::vbCritical);
-            QCOMPARE(msg->Ultimo().titulo, TituloMensajes);
-        };
-        if (forma == QLatin1String("agrega")) {
-            const QStringList lineas = Columna(Flex(), 2),
-                              totales = Fila(Flex2(), 0, 3) + Fila(Flex2(), 1, 3),
-                              nutrientes = Columna(FlexCom(), 2);
-            msg->Limpia();
-            Agrega(alimento, cantidad);
-            comprueba(QStringLiteral("Desbordamiento"));
-            QCOMPARE(Columna(Flex(), 2), lineas);
-            QCOMPARE(Fila(Flex2(), 0, 3) + Fila(Flex2(), 1, 3), totales);
-            QCOMPARE(Columna(FlexCom(), 2), nutrientes);
-            // What was typed stays in the entry row.
-            QCOMPARE(Texto("txtCantidad"), cantidad);
-            msg->Limpia();
-            Pulsa("cmdAceptar");
-            QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-            QCOMPARE(Lineas(1).size(), 1);
-            return;
-        }
-        Agrega(alimento, QStringLiteral("100"));
-        Clic(2, 2);
-        if (forma == QLatin1String("edita")) {
-            msg->Limpia();
-            Prueba::PasosEditor(Editor(), {QStringLiteral("=") + cantidad, QStringLiteral("E")});
-            comprueba(QStringLiteral("Desbordamiento"));
-        } else {
-            TablasPrueba::EscribeEnCelda(Editor(), cantidad);
-        }
-        msg->Limpia();
-        Pulsa("cmdAceptar");
-        comprueba(QStringLiteral("Desbordamiento"));
-        QCOMPARE(AbmPrueba::Cuenta(QStringLiteral("nRecetas")), 0);
-        QCOMPARE(AbmPrueba::Cuenta(QStringLiteral("nRecetasDetalles")), 0);
-        QVERIFY(f->EstaAgregando());
-        // The editor stands on the refused quantity.
-        QTRY_VERIFY(Editor()->isVisible());
-        QCOMPARE(Flex()->Row(), 2);
-        QCOMPARE(Flex()->Col(), 2);
-        QCOMPARE(Editor()->text(), cantidad);
-        // Corrected there, the recipe is saved.
-        TablasPrueba::EscribeEnCelda(Editor(), QStringLiteral("200"));
-        msg->Limpia();
-        Pulsa("cmdAceptar");
-        QCOMPARE(msg->Textos(), QStringList{"Operación realizada"});
-        QCOMPARE(Lineas(1).value(1).section(QLatin1Char('|'), 0, 1), alimento + QStringLiteral("|200"));
+        GrillaDietaPrueba::CantidadQueDesborda(
+            {f, msg.get(),
+             [this](const QString& previa) {
+                 Nueva(QStringLiteral("Nueva"), QStringLiteral("Postres"), QStringLiteral("2"), {previa});
+             },
+             [this] { return Fila(Flex2(), 0, 3) + Fila(Flex2(), 1, 3); }, [] { return Lineas(1); },
+             QStringLiteral("nRecetas"), QStringLiteral("nRecetasDetalles")});
     }
 
     // A loaded recipe: its boxes, group, lines ("c/n" for 0, the stored household texts), the
