@@ -82,35 +82,47 @@ Listados::Listado TodosLosTurnos() {
     return *Listados::Turnos(f);
 }
 
+// The listings screen asking for every booking of the seeded dates, its PDF files going to
+// a folder of its own.
+struct PantallaListado {
+    QTemporaryDir dir;
+    frminformes* f = nullptr;
+    PantallaListado() {
+        ModCrystal::EstableceCarpetaPdfPruebas(dir.path());
+        f = new frminformes;
+        f->ChkProf[0]->setChecked(true);
+        f->DT1->setDate(Desde);
+        f->DT2->setDate(Hasta);
+    }
+    ~PantallaListado() {
+        delete f;
+        ModCrystal::EstableceCarpetaPdfPruebas(QString());
+    }
+    PantallaListado(const PantallaListado&) = delete;
+    PantallaListado& operator=(const PantallaListado&) = delete;
+    // One press of "&Imprimir Listado": the pages of its listing.
+    int Imprime() {
+        f->cmdImprimir_Click();
+        const int paginas = int(ModCrystal::SalidasPruebas().value(0).documento.paginas.size());
+        ModCrystal::LimpiaSalidasPruebas();
+        return paginas;
+    }
+};
+
 // The button's whole work: 50,000 rows read, laid out and written to a PDF file.
 void BM_ListadoTurnosPdf(benchmark::State& state) {
-    QTemporaryDir dir;
-    ModCrystal::EstableceCarpetaPdfPruebas(dir.path());
-    auto* f = new frminformes;
-    f->ChkProf[0]->setChecked(true);
-    f->DT1->setDate(Desde);
-    f->DT2->setDate(Hasta);
+    PantallaListado p;
     int paginas = 0;
-    for (auto _ : state) {
-        f->cmdImprimir_Click();
-        paginas = ModCrystal::SalidasPruebas().value(0).documento.paginas.size();
-        ModCrystal::LimpiaSalidasPruebas();
-    }
+    for (auto _ : state)
+        paginas = p.Imprime();
     state.counters["paginas"] = paginas;
-    delete f;
-    ModCrystal::EstableceCarpetaPdfPruebas(QString());
 }
 BENCHMARK(BM_ListadoTurnosPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same button timed by turns with the engine's own read of the listing's rows (every
 // value), so both meet the same load: medians, slowest and the ratio of the two.
 void BM_ListadoTurnosPdfYMotor(benchmark::State& state) {
-    QTemporaryDir dir;
-    ModCrystal::EstableceCarpetaPdfPruebas(dir.path());
-    auto* f = new frminformes;
-    f->ChkProf[0]->setChecked(true);
-    f->DT1->setDate(Desde);
-    f->DT2->setDate(Hasta);
+    PantallaListado p;
     const Listados::Listado l = TodosLosTurnos();
     QSqlQuery q(ModZelt::Conexion());
     q.setForwardOnly(true);
@@ -118,22 +130,15 @@ void BM_ListadoTurnosPdfYMotor(benchmark::State& state) {
     Banco::LadoALado t;
     int paginas = 0, filas = 0;
     for (auto _ : state)
-        t.Mide(
-            [&] {
-                f->cmdImprimir_Click();
-                paginas = ModCrystal::SalidasPruebas().value(0).documento.paginas.size();
-                ModCrystal::LimpiaSalidasPruebas();
-            },
-            [&] {
-                for (const QVariant& v : l.valores)
-                    q.addBindValue(v);
-                q.exec();
-                filas = Banco::LeeTodo(q);
-            });
+        t.Mide([&] { paginas = p.Imprime(); },
+               [&] {
+                   for (const QVariant& v : l.valores)
+                       q.addBindValue(v);
+                   q.exec();
+                   filas = Banco::LeeTodo(q);
+               });
     if (paginas != 1043 || filas != Turnos) state.SkipWithError("páginas o filas");
     t.Informa(state);
-    delete f;
-    ModCrystal::EstableceCarpetaPdfPruebas(QString());
 }
 BENCHMARK(BM_ListadoTurnosPdfYMotor)->Unit(benchmark::kMillisecond)->Iterations(5);
 

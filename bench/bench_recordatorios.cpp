@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int Recordatorios = 10000;
@@ -68,9 +70,10 @@ BENCHMARK(BM_CargaRecordatorios)
     ->ArgName("todos_el_mismo_dia")
     ->Unit(benchmark::kMillisecond);
 
-// Every reminder of the table on the day shown, read and drawn, beside the engine's read
-// of the day's reminders.
-void BM_RecordatoriosCrece(benchmark::State& state) {
+// The day's list of every reminder of the table, read and drawn, beside the engine's read
+// of the day's reminders. A list filled anew comes to the day from a day without
+// reminders each time; otherwise the same day is listed again.
+void ListaDelDia(benchmark::State& state, bool anew) {
     const int n = int(state.range(0));
     SiembraRecordatorios(true, n);
     auto* f = new frmTurnosNuevo;
@@ -82,7 +85,15 @@ void BM_RecordatoriosCrece(benchmark::State& state) {
     q.prepare(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"));
     Banco::LadoALado t;
     int leidas = 0;
-    for (auto _ : state)
+    // The day changes without the book's day click, which would list it.
+    std::optional<QSignalBlocker> sinDia;
+    if (anew) sinDia.emplace(f->MV1);
+    for (auto _ : state) {
+        if (anew) {
+            f->MV1->setSelectedDate(Desde.addDays(1));
+            f->CargaRecordatorios();
+            f->MV1->setSelectedDate(Desde);
+        }
         t.Mide(
             [&] {
                 f->CargaRecordatorios();
@@ -93,47 +104,23 @@ void BM_RecordatoriosCrece(benchmark::State& state) {
                 q.exec();
                 leidas = Banco::LeeTodo(q);
             });
+    }
     if (f->Lista->count() != n || leidas != n) state.SkipWithError("recordatorios del día");
     t.Informa(state);
     state.counters["del_dia"] = n;
     delete f;
 }
+
+// The same day listed again (the book coming back to the front).
+void BM_RecordatoriosCrece(benchmark::State& state) {
+    ListaDelDia(state, false);
+}
 BENCHMARK(BM_RecordatoriosCrece)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same day's list filled anew, the book coming to it from a day without reminders: read
-// and drawn (what lies below the view is laid out afterwards, a batch at a time), beside the
-// engine's read of the day's reminders.
+// The day's list filled anew (what lies below the view is laid out afterwards, a batch at a
+// time).
 void BM_RecordatoriosNuevos(benchmark::State& state) {
-    const int n = int(state.range(0));
-    SiembraRecordatorios(true, n);
-    auto* f = new frmTurnosNuevo;
-    f->show();
-    QCoreApplication::processEvents();
-    QSqlQuery q(ModZelt::Conexion());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT Descripcion FROM nRecordatorio WHERE Fecha = ? ORDER BY Id"));
-    Banco::LadoALado t;
-    // The day changes without the book's day click, which would list it.
-    const QSignalBlocker sinDia(f->MV1);
-    for (auto _ : state) {
-        f->MV1->setSelectedDate(Desde.addDays(1));
-        f->CargaRecordatorios();
-        f->MV1->setSelectedDate(Desde);
-        t.Mide(
-            [&] {
-                f->CargaRecordatorios();
-                f->Lista->viewport()->repaint();
-            },
-            [&] {
-                q.addBindValue(ModZelt::FormatoFecha(Desde));
-                q.exec();
-                benchmark::DoNotOptimize(Banco::LeeTodo(q));
-            });
-    }
-    if (f->Lista->count() != n) state.SkipWithError("recordatorios del día");
-    t.Informa(state);
-    state.counters["del_dia"] = n;
-    delete f;
+    ListaDelDia(state, true);
 }
 BENCHMARK(BM_RecordatoriosNuevos)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

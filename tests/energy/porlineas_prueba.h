@@ -55,26 +55,35 @@ struct Tipo {
     double porciones = 0;
 };
 
+// The view of a whole computation's result 'r', or of the error it raised; 'calcula' gives
+// the result and sets what only its calculator shows. 'lineas' gets the cells it writes.
+template <class F> Vista VistaDe(QVector<Composicion::Linea>& lineas, F&& calcula) {
+    Vista v;
+    try {
+        const auto r = calcula(v);
+        lineas = r.lineas;
+        v.celdas = Celdas(r.lineas);
+        v.totales = r.totales;
+        v.indices = Indices(r);
+    } catch (const ErrorTavelo& e) {
+        v = Vista{};
+        v.error = e.Descripcion();
+    }
+    return v;
+}
+
 // The composition table over the values and nutrient rows given.
 inline Tipo Tabla(const Composicion::ValoresAlimentos& valores,
                   const QVector<Composicion::FilaNutriente>& filas) {
     Tipo t;
     t.reglas = CalculoLineas::DeTabla();
     t.completa = [valores, filas](QVector<Composicion::Linea>& lineas) {
-        Vista v;
-        try {
+        return VistaDe(lineas, [&](Vista& v) {
             const Composicion::Resultado r = Composicion::Calcula(lineas, valores);
             v.componentes = Composicion::CalculaComponentes(lineas, filas, valores).totales;
-            lineas = r.lineas;
-            v.celdas = Celdas(r.lineas);
-            v.totales = r.totales;
             v.porPorcion = QStringLiteral("-");
-            v.indices = Indices(r);
-        } catch (const ErrorTavelo& e) {
-            v = Vista{};
-            v.error = e.Descripcion();
-        }
-        return v;
+            return r;
+        });
     };
     return t;
 }
@@ -88,20 +97,12 @@ inline Tipo Receta(const Composicion::ValoresAlimentos& valores,
     t.porciones = porciones;
     t.completa = [valores, filas, porciones](QVector<Composicion::Linea>& lineas) {
         const CalculoReceta::FuenteValores fuente = [&valores](qint64 id) { return valores.value(id); };
-        Vista v;
-        try {
+        return VistaDe(lineas, [&](Vista& v) {
             const CalculoReceta::Resultado r = CalculoReceta::Calcula(lineas, porciones, fuente);
             v.componentes = CalculoReceta::CalculaComponentes(lineas, filas, fuente);
-            lineas = r.lineas;
-            v.celdas = Celdas(r.lineas);
-            v.totales = r.totales;
             v.porPorcion = r.porPorcion ? r.porPorcion->join(QLatin1Char(';')) : QStringLiteral("-");
-            v.indices = Indices(r);
-        } catch (const ErrorTavelo& e) {
-            v = Vista{};
-            v.error = e.Descripcion();
-        }
-        return v;
+            return r;
+        });
     };
     return t;
 }
