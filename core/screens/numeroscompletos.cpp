@@ -1,6 +1,7 @@
 #include "core/screens/numeroscompletos.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -70,8 +71,65 @@ int MargenesCelda(const QTableView* grilla) {
 
 namespace {
 
+// The characters of a number, and what a font makes of them: their advances and whether
+// a row of them is as wide as their advances added (no pair of them kerned), so that a
+// number's width is told without laying it out.
+constexpr QStringView CaracteresCifra = u"0123456789.,+- ";
+
+struct Cifras {
+    QHash<QChar, qreal> avance;
+    int maximo = 0; // the widest a character can be
+    bool sumable = false;
+};
+
+const Cifras& CifrasDe(const QFont& fuente) {
+    static QHash<QFont, Cifras> cifras;
+    auto it = cifras.constFind(fuente);
+    if (it != cifras.cend()) return *it;
+    if (cifras.size() > 64) cifras.clear();
+    const QFontMetrics fm(fuente);
+    const QFontMetricsF fmf(fuente);
+    Cifras c;
+    for (QChar a : CaracteresCifra) {
+        c.maximo = std::max(c.maximo, fm.horizontalAdvance(a));
+        c.avance.insert(a, fmf.horizontalAdvance(QString(a)));
+    }
+    c.sumable = true;
+    for (QChar a : CaracteresCifra)
+        for (QChar b : CaracteresCifra)
+            if (fmf.horizontalAdvance(QString(a) + b) != c.avance.value(a) + c.avance.value(b))
+                c.sumable = false;
+    return *cifras.insert(fuente, c);
+}
+
+// The widest a character of a number can be in a font: digits, separators, signs, blank.
+int AnchoMaximoCifra(const QFont& fuente) {
+    return CifrasDe(fuente).maximo;
+}
+
+// The width of a text in a font as laid out: for a number in a font that kerns none of its
+// characters, the sum of their advances (a grid's totals change at every line entered, and
+// laying each out again cost more the longer they grew).
+int AnchoEnFuente(const QFont& fuente, const QString& texto) {
+    const Cifras& c = CifrasDe(fuente);
+    if (c.sumable && texto.size() > 1) {
+        qreal ancho = 0;
+        bool cifras = true;
+        for (QChar ch : texto) {
+            const auto a = c.avance.constFind(ch);
+            if (a == c.avance.cend()) {
+                cifras = false;
+                break;
+            }
+            ancho += *a;
+        }
+        if (cifras) return qRound(ancho);
+    }
+    return QFontMetrics(fuente).horizontalAdvance(texto);
+}
+
 int AnchoTexto(const QTableView* grilla, const QFont& fuente, const QString& texto) {
-    return QFontMetrics(fuente).horizontalAdvance(texto) + MargenesCelda(grilla);
+    return AnchoEnFuente(fuente, texto) + MargenesCelda(grilla);
 }
 
 } // namespace
@@ -92,27 +150,10 @@ void AnchoMinimoColumna(QTableView* grilla, int columna, const QString& texto) {
     if (grilla->columnWidth(columna) < ancho) grilla->setColumnWidth(columna, ancho);
 }
 
-namespace {
-
-// The widest a character of a number can be in a font: digits, separators, signs, blank.
-int AnchoMaximoCifra(const QFont& fuente) {
-    static QHash<QFont, int> anchos;
-    auto it = anchos.constFind(fuente);
-    if (it != anchos.cend()) return *it;
-    if (anchos.size() > 64) anchos.clear();
-    const QFontMetrics fm(fuente);
-    int maximo = 0;
-    for (QChar c : QStringLiteral("0123456789.,+- "))
-        maximo = std::max(maximo, fm.horizontalAdvance(c));
-    return *anchos.insert(fuente, maximo);
-}
-
-} // namespace
-
 bool PodriaNoCaber(const QTableView* grilla, int columna, const QString& texto, const QFont& fuente) {
     bool blancos = false;
     for (QChar c : texto) {
-        if ((c >= u'0' && c <= u'9') || QStringView(u".,+- ").contains(c)) continue;
+        if (CaracteresCifra.contains(c)) continue;
         if (!c.isSpace()) return false; // no number
         blancos = true;
     }
