@@ -166,13 +166,12 @@ bool PodriaNoCaber(const QTableView* grilla, int columna, const QString& texto, 
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice) {
     if (!indice.isValid() || grilla->isColumnHidden(indice.column())) return false;
     const QString texto = indice.data(Qt::DisplayRole).toString();
-    const QVariant fuente = indice.data(Qt::FontRole);
-    if (!PodriaNoCaber(grilla, indice.column(), texto,
-                       fuente.isValid() ? fuente.value<QFont>() : grilla->font()) ||
-        !EsTextoNumero(texto))
-        return false;
-    const int ancho = AnchoTextoCelda(grilla, indice);
-    if (ancho <= grilla->columnWidth(indice.column())) return false;
+    const QVariant rol = indice.data(Qt::FontRole);
+    const QFont fuente = rol.isValid() ? rol.value<QFont>() : grilla->font();
+    if (!PodriaNoCaber(grilla, indice.column(), texto, fuente)) return false;
+    // Its width first: a text that fits needs no telling whether it is a number.
+    const int ancho = AnchoTexto(grilla, fuente, texto);
+    if (ancho <= grilla->columnWidth(indice.column()) || !EsTextoNumero(texto)) return false;
     grilla->horizontalHeader()->resizeSection(indice.column(), ancho);
     return true;
 }
