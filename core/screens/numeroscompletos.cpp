@@ -1,6 +1,7 @@
 #include "core/screens/numeroscompletos.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
@@ -8,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+
+#include <array>
 
 namespace ModZelt {
 
@@ -77,29 +80,40 @@ namespace {
 constexpr QStringView CaracteresCifra = u"0123456789.,+- ";
 
 struct Cifras {
-    QHash<QChar, qreal> avance;
-    int maximo = 0; // the widest a character can be
+    std::array<qreal, 128> avance{}; // by character code, below 0 for no character of a number
+    int maximo = 0;                  // the widest a character can be
     bool sumable = false;
 };
 
 const Cifras& CifrasDe(const QFont& fuente) {
+    // Most calls ask for the font of the call before (a grid's cells, one after another).
+    static QFont ultima;
+    static Cifras deUltima;
+    static bool hayUltima = false;
+    if (hayUltima && fuente == ultima) return deUltima;
     static QHash<QFont, Cifras> cifras;
     auto it = cifras.constFind(fuente);
-    if (it != cifras.cend()) return *it;
-    if (cifras.size() > 64) cifras.clear();
-    const QFontMetrics fm(fuente);
-    const QFontMetricsF fmf(fuente);
-    Cifras c;
-    for (QChar a : CaracteresCifra) {
-        c.maximo = std::max(c.maximo, fm.horizontalAdvance(a));
-        c.avance.insert(a, fmf.horizontalAdvance(QString(a)));
+    if (it == cifras.cend()) {
+        if (cifras.size() > 64) cifras.clear();
+        const QFontMetrics fm(fuente);
+        const QFontMetricsF fmf(fuente);
+        Cifras c;
+        c.avance.fill(-1);
+        for (QChar a : CaracteresCifra) {
+            c.maximo = std::max(c.maximo, fm.horizontalAdvance(a));
+            c.avance[a.unicode()] = fmf.horizontalAdvance(QString(a));
+        }
+        c.sumable = true;
+        for (QChar a : CaracteresCifra)
+            for (QChar b : CaracteresCifra)
+                if (fmf.horizontalAdvance(QString(a) + b) != c.avance[a.unicode()] + c.avance[b.unicode()])
+                    c.sumable = false;
+        it = cifras.insert(fuente, c);
     }
-    c.sumable = true;
-    for (QChar a : CaracteresCifra)
-        for (QChar b : CaracteresCifra)
-            if (fmf.horizontalAdvance(QString(a) + b) != c.avance.value(a) + c.avance.value(b))
-                c.sumable = false;
-    return *cifras.insert(fuente, c);
+    ultima = fuente;
+    deUltima = *it;
+    hayUltima = true;
+    return deUltima;
 }
 
 // The widest a character of a number can be in a font: digits, separators, signs, blank.
@@ -108,20 +122,20 @@ int AnchoMaximoCifra(const QFont& fuente) {
 }
 
 // The width of a text in a font as laid out: for a number in a font that kerns none of its
-// characters, the sum of their advances (a grid's totals change at every line entered, and
-// laying each out again cost more the longer they grew).
+// characters, the sum of their advances (a grid's totals, long numbers that change at every
+// line entered, are not laid out each time).
 int AnchoEnFuente(const QFont& fuente, const QString& texto) {
     const Cifras& c = CifrasDe(fuente);
     if (c.sumable && texto.size() > 1) {
         qreal ancho = 0;
         bool cifras = true;
         for (QChar ch : texto) {
-            const auto a = c.avance.constFind(ch);
-            if (a == c.avance.cend()) {
+            const qreal a = ch.unicode() < c.avance.size() ? c.avance[ch.unicode()] : -1;
+            if (a < 0) {
                 cifras = false;
                 break;
             }
-            ancho += *a;
+            ancho += a;
         }
         if (cifras) return qRound(ancho);
     }
