@@ -34,8 +34,9 @@ class Pantalla : public BancoGrilla::Pantalla<frmRecetas> {
         PoneCaja(3, QStringLiteral("4"));
         cboGrupo->EligeClave(QStringLiteral("3"));
     }
-    void Agrega(int lineas) {
-        for (int i = 0; i < lineas; ++i) {
+    // Lines 'desde' to 'hasta' (excluded; to the end when negative) of 'lineas'.
+    void Agrega(int lineas, int desde = 0, int hasta = -1) {
+        for (int i = desde; i < (hasta < 0 ? lineas : hasta); ++i) {
             grilla->entrada->txtId->setText(BancoGrilla::Alimento(i, lineas));
             grilla->entrada->txtCantidad->setText(BancoGrilla::Cantidad(i));
             cmdAdd_Click();

@@ -31,8 +31,9 @@ class Pantalla : public BancoGrilla::Pantalla<frmTabla> {
   public:
     void Nueva() { cmdAgregar_Click(); }
     // Each line as the entry row adds it: the number, its food's name, the quantity, the add.
-    void Agrega(int lineas) {
-        for (int i = 0; i < lineas; ++i) {
+    // Lines 'desde' to 'hasta' (excluded; to the end when negative) of 'lineas'.
+    void Agrega(int lineas, int desde = 0, int hasta = -1) {
+        for (int i = desde; i < (hasta < 0 ? lineas : hasta); ++i) {
             Entrada(BancoGrilla::Alimento(i, lineas), BancoGrilla::Cantidad(i));
             cmdAdd_Click();
         }

@@ -9,9 +9,12 @@
 #include "energy/grilladieta.h"
 #include "energy/tablas.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QString>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace BancoGrilla {
 
@@ -110,16 +113,25 @@ template <class P> void MideRecalcula(benchmark::State& state, const QString& ul
 }
 
 // Entering state.range(0) lines one by one on a fresh screen; opening the screen untimed.
+// "veces40" is the time of the whole entry over that of its first 40 lines, both taken in
+// the same iterations, so the machine's load weighs on them alike.
 template <class P> void MideEntrada(benchmark::State& state, QString& ultimoMensaje) {
     const int lineas = static_cast<int>(state.range(0));
+    const int primeras = std::min(lineas, 40);
     int vistas = 0, nutrientes = 0;
+    double todas = 0, cuarenta = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* f = new P;
         f->show();
         f->Nueva();
         state.ResumeTiming();
-        f->Agrega(lineas);
+        QElapsedTimer reloj;
+        reloj.start();
+        f->Agrega(lineas, 0, primeras);
+        cuarenta += static_cast<double>(reloj.nsecsElapsed());
+        f->Agrega(lineas, primeras);
+        todas += static_cast<double>(reloj.nsecsElapsed());
         state.PauseTiming();
         vistas = f->LineasGrilla();
         nutrientes = f->NutrientesGrilla();
@@ -127,6 +139,7 @@ template <class P> void MideEntrada(benchmark::State& state, QString& ultimoMens
         state.ResumeTiming();
     }
     Comprueba(state, ultimoMensaje, vistas, lineas, nutrientes);
+    state.counters["veces40"] = cuarenta > 0 ? todas / cuarenta : 0;
 }
 
 } // namespace BancoGrilla

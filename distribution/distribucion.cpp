@@ -311,28 +311,19 @@ Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente) {
 }
 
 void Totalizador::Lee(const QVector<FilaTotal>& filas) {
-    QList<qint64> nuevos;
-    QSet<qint64> pedidos;
+    QList<qint64> alimentos;
     for (const FilaTotal& f : filas) {
         if (aportes_.contains({f.idAlimento, f.cantidad})) continue;
-        const auto id = Entero(f.idAlimento);
-        if (!id || *id <= 0 || leidos_.contains(*id) || pedidos.contains(*id)) continue;
-        pedidos.insert(*id);
-        nuevos.append(*id);
+        if (const auto id = Entero(f.idAlimento); id && *id > 0) alimentos.append(*id);
     }
-    if (nuevos.isEmpty()) return;
-    const Composicion::ValoresAlimentos leidos = fuente_(nuevos);
-    for (qint64 id : nuevos) {
-        leidos_.insert(id);
-        if (const auto it = leidos.constFind(id); it != leidos.constEnd()) valores_.insert(id, *it);
-    }
+    valores_.Lee(alimentos);
 }
 
 Aporte Totalizador::Memoria(const FilaTotal& fila) {
     const QPair<QString, QString> clave{fila.idAlimento, fila.cantidad};
     if (const auto it = aportes_.constFind(clave); it != aportes_.constEnd()) return *it;
     // A row that cannot be computed is not kept: it raises again at its place.
-    const Aporte a = AporteFila(fila, valores_);
+    const Aporte a = AporteFila(fila, valores_.Todos());
     aportes_.insert(clave, a);
     return a;
 }
@@ -351,8 +342,7 @@ Aporte Totalizador::AporteDe(const FilaTotal& fila) {
 }
 
 void Totalizador::Olvida() {
-    valores_.clear();
-    leidos_.clear();
+    valores_.Olvida();
     aportes_.clear();
 }
 

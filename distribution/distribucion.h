@@ -1,11 +1,11 @@
 #pragma once
 #include "core/base/decimal4.h"
 #include "energy/composicion.h"
+#include "energy/valoresleidos.h"
 
 #include <QHash>
 #include <QList>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -205,7 +205,7 @@ Totales Calcula(const QVector<FilaTotal>& filas, const FuenteValores& fuente);
 // still the sums over every row in row order, figure for figure those of Calcula.
 class Totalizador {
   public:
-    explicit Totalizador(FuenteValores fuente) : fuente_(std::move(fuente)) {}
+    explicit Totalizador(FuenteValores fuente) : valores_(std::move(fuente)) {}
     Totales Calcula(const QVector<FilaTotal>& filas);
     // The share of one row, its food read when it is new.
     Aporte AporteDe(const FilaTotal& fila);
@@ -217,9 +217,7 @@ class Totalizador {
     void Lee(const QVector<FilaTotal>& filas);
     Aporte Memoria(const FilaTotal& fila);
 
-    FuenteValores fuente_;
-    Composicion::ValoresAlimentos valores_;
-    QSet<qint64> leidos_;
+    ValoresLeidos valores_;
     QHash<QPair<QString, QString>, Aporte> aportes_;
 };
 // The rows of the lines as the totals read them (each line's food and amount), as the view

@@ -29,7 +29,7 @@ bool Iguales(const Linea& l, const std::array<QString, 4>& figuras) {
 
 } // namespace
 
-CalculoLineas::CalculoLineas(Reglas reglas, Lector lee) : reglas_(reglas), lee_(std::move(lee)) {}
+CalculoLineas::CalculoLineas(Reglas reglas, Lector lee) : reglas_(reglas), valores_(std::move(lee)) {}
 
 CalculoLineas::Reglas CalculoLineas::DeTabla() {
     Reglas r;
@@ -64,8 +64,7 @@ Indices CalculoLineas::IndicesDe(const Sumas& s) {
 }
 
 void CalculoLineas::Olvida() {
-    valores_.clear();
-    leidos_.clear();
+    valores_.Olvida();
     memoria_.clear();
     cadena_.clear();
     alimentos_.clear();
@@ -88,23 +87,15 @@ const CalculoLineas::Alimento& CalculoLineas::Lee(const QString& id) {
 }
 
 void CalculoLineas::Asegura(const QVector<Linea>& lineas) {
-    QList<qint64> faltan;
+    QList<qint64> alimentos;
     for (const Linea& l : lineas)
-        if (const auto id = Lee(l.id).numero; id && !leidos_.contains(*id) && !faltan.contains(*id))
-            faltan.append(*id);
-    if (faltan.isEmpty()) return;
-    const ValoresAlimentos leidos = lee_(faltan);
-    for (auto it = leidos.constBegin(); it != leidos.constEnd(); ++it)
-        valores_.insert(it.key(), it.value());
-    for (qint64 id : faltan)
-        leidos_.insert(id);
+        if (const auto id = Lee(l.id).numero) alimentos.append(*id);
+    valores_.Lee(alimentos);
 }
 
 const QVector<ValorNutriente>* CalculoLineas::ValoresDe(const QString& id) {
     const auto n = Lee(id).numero;
-    if (!n) return nullptr;
-    const auto it = valores_.constFind(*n);
-    return it == valores_.constEnd() ? nullptr : &*it;
+    return n ? valores_.De(*n) : nullptr;
 }
 
 CalculoLineas::Lineas CalculoLineas::Calcula(const QVector<Linea>& lineas) {

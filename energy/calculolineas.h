@@ -1,10 +1,10 @@
 #pragma once
 #include "core/base/decimal4.h"
 #include "energy/composicion.h"
+#include "energy/valoresleidos.h"
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,7 +42,7 @@ class CalculoLineas {
     static Reglas DeTabla();
 
     // The values of the given foods, in one read.
-    using Lector = std::function<Composicion::ValoresAlimentos(const QList<qint64>& alimentos)>;
+    using Lector = ValoresLeidos::Lector;
 
     // The lines' sums: quantity, the four figures and the kcal of protective foods.
     struct Sumas {
@@ -118,9 +118,7 @@ class CalculoLineas {
     const QVector<Composicion::ValorNutriente>* ValoresDe(const QString& id);
 
     Reglas reglas_;
-    Lector lee_;
-    Composicion::ValoresAlimentos valores_;
-    QSet<qint64> leidos_;
+    ValoresLeidos valores_;
     QVector<Memoria> memoria_;
     QHash<QString, Alimento> alimentos_;
     QStringList idsCadena_; // the nutrient rows the running totals are for

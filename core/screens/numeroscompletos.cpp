@@ -1,12 +1,16 @@
 #include "core/screens/numeroscompletos.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+
+#include <array>
 
 namespace ModZelt {
 
@@ -70,8 +74,76 @@ int MargenesCelda(const QTableView* grilla) {
 
 namespace {
 
+// The characters of a number, and what a font makes of them: their advances and whether
+// a row of them is as wide as their advances added (no pair of them kerned), so that a
+// number's width is told without laying it out.
+constexpr QStringView CaracteresCifra = u"0123456789.,+- ";
+
+struct Cifras {
+    std::array<qreal, 128> avance{}; // by character code, below 0 for no character of a number
+    int maximo = 0;                  // the widest a character can be
+    bool sumable = false;
+};
+
+const Cifras& CifrasDe(const QFont& fuente) {
+    // Most calls ask for the font of the call before (a grid's cells, one after another).
+    static QFont ultima;
+    static Cifras deUltima;
+    static bool hayUltima = false;
+    if (hayUltima && fuente == ultima) return deUltima;
+    static QHash<QFont, Cifras> cifras;
+    auto it = cifras.constFind(fuente);
+    if (it == cifras.cend()) {
+        if (cifras.size() > 64) cifras.clear();
+        const QFontMetrics fm(fuente);
+        const QFontMetricsF fmf(fuente);
+        Cifras c;
+        c.avance.fill(-1);
+        for (QChar a : CaracteresCifra) {
+            c.maximo = std::max(c.maximo, fm.horizontalAdvance(a));
+            c.avance[a.unicode()] = fmf.horizontalAdvance(QString(a));
+        }
+        c.sumable = true;
+        for (QChar a : CaracteresCifra)
+            for (QChar b : CaracteresCifra)
+                if (fmf.horizontalAdvance(QString(a) + b) != c.avance[a.unicode()] + c.avance[b.unicode()])
+                    c.sumable = false;
+        it = cifras.insert(fuente, c);
+    }
+    ultima = fuente;
+    deUltima = *it;
+    hayUltima = true;
+    return deUltima;
+}
+
+// The widest a character of a number can be in a font: digits, separators, signs, blank.
+int AnchoMaximoCifra(const QFont& fuente) {
+    return CifrasDe(fuente).maximo;
+}
+
+// The width of a text in a font as laid out: for a number in a font that kerns none of its
+// characters, the sum of their advances (a grid's totals, long numbers that change at every
+// line entered, are not laid out each time).
+int AnchoEnFuente(const QFont& fuente, const QString& texto) {
+    const Cifras& c = CifrasDe(fuente);
+    if (c.sumable && texto.size() > 1) {
+        qreal ancho = 0;
+        bool cifras = true;
+        for (QChar ch : texto) {
+            const qreal a = ch.unicode() < c.avance.size() ? c.avance[ch.unicode()] : -1;
+            if (a < 0) {
+                cifras = false;
+                break;
+            }
+            ancho += a;
+        }
+        if (cifras) return qRound(ancho);
+    }
+    return QFontMetrics(fuente).horizontalAdvance(texto);
+}
+
 int AnchoTexto(const QTableView* grilla, const QFont& fuente, const QString& texto) {
-    return QFontMetrics(fuente).horizontalAdvance(texto) + MargenesCelda(grilla);
+    return AnchoEnFuente(fuente, texto) + MargenesCelda(grilla);
 }
 
 } // namespace
@@ -92,27 +164,10 @@ void AnchoMinimoColumna(QTableView* grilla, int columna, const QString& texto) {
     if (grilla->columnWidth(columna) < ancho) grilla->setColumnWidth(columna, ancho);
 }
 
-namespace {
-
-// The widest a character of a number can be in a font: digits, separators, signs, blank.
-int AnchoMaximoCifra(const QFont& fuente) {
-    static QHash<QFont, int> anchos;
-    auto it = anchos.constFind(fuente);
-    if (it != anchos.cend()) return *it;
-    if (anchos.size() > 64) anchos.clear();
-    const QFontMetrics fm(fuente);
-    int maximo = 0;
-    for (QChar c : QStringLiteral("0123456789.,+- "))
-        maximo = std::max(maximo, fm.horizontalAdvance(c));
-    return *anchos.insert(fuente, maximo);
-}
-
-} // namespace
-
 bool PodriaNoCaber(const QTableView* grilla, int columna, const QString& texto, const QFont& fuente) {
     bool blancos = false;
     for (QChar c : texto) {
-        if ((c >= u'0' && c <= u'9') || QStringView(u".,+- ").contains(c)) continue;
+        if (CaracteresCifra.contains(c)) continue;
         if (!c.isSpace()) return false; // no number
         blancos = true;
     }
@@ -125,13 +180,12 @@ bool PodriaNoCaber(const QTableView* grilla, int columna, const QString& texto, 
 bool EnsanchaParaNumero(QTableView* grilla, const QModelIndex& indice) {
     if (!indice.isValid() || grilla->isColumnHidden(indice.column())) return false;
     const QString texto = indice.data(Qt::DisplayRole).toString();
-    const QVariant fuente = indice.data(Qt::FontRole);
-    if (!PodriaNoCaber(grilla, indice.column(), texto,
-                       fuente.isValid() ? fuente.value<QFont>() : grilla->font()) ||
-        !EsTextoNumero(texto))
-        return false;
-    const int ancho = AnchoTextoCelda(grilla, indice);
-    if (ancho <= grilla->columnWidth(indice.column())) return false;
+    const QVariant rol = indice.data(Qt::FontRole);
+    const QFont fuente = rol.isValid() ? rol.value<QFont>() : grilla->font();
+    if (!PodriaNoCaber(grilla, indice.column(), texto, fuente)) return false;
+    // Its width first: a text that fits needs no telling whether it is a number.
+    const int ancho = AnchoTexto(grilla, fuente, texto);
+    if (ancho <= grilla->columnWidth(indice.column()) || !EsTextoNumero(texto)) return false;
     grilla->horizontalHeader()->resizeSection(indice.column(), ancho);
     return true;
 }

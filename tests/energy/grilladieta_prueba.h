@@ -11,6 +11,7 @@
 #include "tests/energy/energia_prueba.h"
 #include "tests/energy/tablas_prueba.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -18,6 +19,27 @@
 #include <functional>
 
 namespace GrillaDietaPrueba {
+
+// The fixture of both screens' tests: their grids and boxes by name, and the nutrient grid's
+// rows and totals.
+template <class T> class Escenario : public AbmPrueba::Escenario<T> {
+  protected:
+    // A control by its name, or none (a box looked up as a label first).
+    template <class C = QWidget> C* W(const char* nombre) {
+        return this->f->template findChild<C*>(QString::fromLatin1(nombre));
+    }
+    FlexGrid* Flex() { return W<FlexGrid>("Flex"); }
+    FlexGrid* Flex2() { return W<FlexGrid>("Flex2"); }
+    FlexGrid* FlexCom() { return W<FlexGrid>("FlexCom"); }
+    QLineEdit* Caja(const char* nombre) { return W<QLineEdit>(nombre); }
+    QString Texto(const char* nombre) {
+        if (auto* l = W<QLabel>(nombre)) return l->text();
+        return Caja(nombre)->text();
+    }
+    // The nutrient grid's row of a nutrient, and its total.
+    int FilaNutriente(int id) { return TablasPrueba::FilaNutriente(FlexCom(), id); }
+    QString Total(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 2); }
+};
 
 // A screen with a diet grid as the shared cases drive it.
 struct Pantalla {

@@ -64,7 +64,7 @@ void Ingestas() {
 
 } // namespace
 
-class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
+class TstFrmTabla : public QObject, public GrillaDietaPrueba::Escenario<frmTabla> {
     Q_OBJECT
 
     frmTabla* Abre(const QString& paciente = QString::number(Paciente)) {
@@ -73,21 +73,6 @@ class TstFrmTabla : public QObject, public AbmPrueba::Escenario<frmTabla> {
         Prueba::EsperaVentana(f, true);
         return f;
     }
-    template <class T = QWidget> T* W(const char* nombre) {
-        return f->findChild<T*>(QString::fromLatin1(nombre));
-    }
-    FlexGrid* Flex() { return W<FlexGrid>("Flex"); }
-    FlexGrid* Flex2() { return W<FlexGrid>("Flex2"); }
-    FlexGrid* FlexCom() { return W<FlexGrid>("FlexCom"); }
-    QLineEdit* Caja(const char* nombre) { return W<QLineEdit>(nombre); }
-    QString Texto(const char* nombre) {
-        if (auto* l = W<QLabel>(nombre)) return l->text();
-        return Caja(nombre)->text();
-    }
-    void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
-    // The nutrient grid's row of a nutrient.
-    int FilaNutriente(int id) { return TablasPrueba::FilaNutriente(FlexCom(), id); }
-    QString Total(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 2); }
     QString Ingesta(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 5); }
     // The mark of a nutrient: "verde", "naranja" or "".
     QString Marca(int id) { return MarcaFila(FilaNutriente(id)); }

@@ -61,7 +61,7 @@ void DefineDialogo(const QString& nombre) {
 
 } // namespace
 
-class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
+class TstFrmRecetas : public QObject, public GrillaDietaPrueba::Escenario<frmRecetas> {
     Q_OBJECT
 
     frmRecetas* Abre() {
@@ -70,21 +70,7 @@ class TstFrmRecetas : public QObject, public AbmPrueba::Escenario<frmRecetas> {
         Prueba::EsperaVentana(f, true);
         return f;
     }
-    template <class T = QWidget> T* W(const char* nombre) {
-        return f->findChild<T*>(QString::fromLatin1(nombre));
-    }
-    FlexGrid* Flex() { return W<FlexGrid>("Flex"); }
-    FlexGrid* Flex2() { return W<FlexGrid>("Flex2"); }
-    FlexGrid* FlexCom() { return W<FlexGrid>("FlexCom"); }
-    QLineEdit* Caja(const char* nombre) { return W<QLineEdit>(nombre); }
-    QString Texto(const char* nombre) {
-        if (auto* l = W<QLabel>(nombre)) return l->text();
-        return Caja(nombre)->text();
-    }
     QStringList Indices() { return {Texto("lblCos"), Texto("lblDen"), Texto("lblAnti"), Texto("lblAli")}; }
-    void Pulsa(const char* b) { Prueba::Pulsa(f, QString::fromLatin1(b)); }
-    int FilaNutriente(int id) { return TablasPrueba::FilaNutriente(FlexCom(), id); }
-    QString Total(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 2); }
     // Types a food number, leaves the box, types the quantity and presses Enter in it.
     void Agrega(const QString& numero, const QString& cantidad) { TablasPrueba::Agrega(f, numero, cantidad); }
     void EligeGrupo(const QString& grupo) { AlimentosPrueba::Elige(W<QComboBox>("cboGrupo"), grupo); }

@@ -476,6 +476,60 @@ class TestFlexGrid : public QObject {
         }
     }
 
+    // The width a number needs is the width it is laid out with, whatever the font, one set
+    // after another on the same grid, and in cells of another font; a text that is no
+    // number the same.
+    void anchoDeNumeros_data() {
+        QTest::addColumn<int>("puntos");
+        QTest::addColumn<bool>("negrita");
+        QTest::addColumn<qreal>("espaciado");
+        QTest::addColumn<QString>("familia");
+        QTest::newRow("8 puntos") << 8 << false << 0.0 << QString();
+        QTest::newRow("14 puntos, negrita") << 14 << true << 0.0 << QString();
+        QTest::newRow("espaciado") << 10 << false << 1.5 << QString();
+        QTest::newRow("serif") << 11 << false << 0.0 << "DejaVu Serif";
+    }
+    void anchoDeNumeros() {
+        QFETCH(int, puntos);
+        QFETCH(bool, negrita);
+        QFETCH(qreal, espaciado);
+        QFETCH(QString, familia);
+        FlexGrid g;
+        g.Cols(3);
+        g.Rows(3);
+        const QStringList textos{"0",    "11",      "1234,000",  "1.234.567,5", "-12345",     "+0,25",
+                                 " 42 ", "4444,44", "90.817,36", "7 1",         "15/03/2024", "Pan 100"};
+        const int margenes = ModZelt::MargenesCelda(&g);
+        const auto compara = [&](const QFont& fuente) {
+            g.setFont(fuente);
+            for (const QString& t : textos)
+                QCOMPARE(ModZelt::AnchoTextoGrilla(&g, t),
+                         QFontMetrics(fuente).horizontalAdvance(t) + margenes);
+        };
+        compara(g.font());
+        QFont fuente = g.font();
+        fuente.setPointSize(puntos);
+        fuente.setBold(negrita);
+        if (espaciado != 0) fuente.setLetterSpacing(QFont::AbsoluteSpacing, espaciado);
+        if (!familia.isEmpty()) fuente.setFamily(familia);
+        compara(fuente);
+        // A cell of its own font widens its column to that font's width.
+        g.setFont(QFont());
+        g.setColumnWidth(1, 10);
+        g.TextMatrix(1, 1, QStringLiteral("98765,43"));
+        g.Row(1);
+        g.Col(1);
+        g.CellFontBold(true);
+        QFont negra = g.font();
+        negra.setBold(true);
+        const QModelIndex celda =
+            g.model()->match(g.model()->index(0, 1), Qt::DisplayRole, QStringLiteral("98765,43")).value(0);
+        QVERIFY(celda.isValid());
+        ModZelt::EnsanchaParaNumero(&g, celda);
+        QCOMPARE(g.columnWidth(1),
+                 QFontMetrics(negra).horizontalAdvance(QStringLiteral("98765,43")) + margenes);
+    }
+
     // Rows filled at once hold what cell-by-cell filling leaves: texts, backgrounds, flags
     // of fixed cells, alignments, columns widened for numbers, earlier texts replaced.
     void llenaFilas_data() {
