@@ -6,6 +6,7 @@
 #include "core/base/modzelt.h"
 #include "core/screens/flexgrid.h"
 #include "core/screens/formularioabm.h"
+#include "core/shell/frmbuscarvariable.h"
 #include "tests/common/abm_prueba.h"
 #include "tests/common/prueba.h"
 #include "tests/energy/energia_prueba.h"
@@ -39,6 +40,18 @@ template <class T> class Escenario : public AbmPrueba::Escenario<T> {
     // The nutrient grid's row of a nutrient, and its total.
     int FilaNutriente(int id) { return TablasPrueba::FilaNutriente(FlexCom(), id); }
     QString Total(int id) { return FlexCom()->TextMatrix(FilaNutriente(id), 2); }
+    // The food lookup of the entry row, answered with the first food whose description
+    // begins with 'texto' (the lookup shows the composition link).
+    void BuscaAlimento(const QString& texto) {
+        Prueba::ContestaModal([texto](QWidget* w) {
+            auto* b = qobject_cast<frmBuscarVariable*>(w);
+            QVERIFY(b);
+            QVERIFY(b->lblComp->isVisibleTo(b));
+            b->txtFields_1->setText(texto);
+            b->cmdAceptar_Click();
+        });
+        Prueba::Pulsa(this->f, QStringLiteral("cmdBuscar"));
+    }
 };
 
 // A screen with a diet grid as the shared cases drive it.

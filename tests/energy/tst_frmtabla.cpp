@@ -207,15 +207,8 @@ class TstFrmTabla : public QObject, public GrillaDietaPrueba::Escenario<frmTabla
 
         // The lookup's choice fills the number and the name; a quantity below 1 with the
         // workstation's comma is taken.
-        Prueba::ContestaModal([](QWidget* w) {
-            auto* b = qobject_cast<frmBuscarVariable*>(w);
-            QVERIFY(b);
-            QVERIFY(b->lblComp->isVisibleTo(b));
-            b->txtFields_1->setText(QStringLiteral("Pan"));
-            b->cmdAceptar_Click();
-        });
         VuelveDeDialogo = false;
-        Pulsa("cmdBuscar");
+        BuscaAlimento(QStringLiteral("Pan"));
         QVERIFY(VuelveDeDialogo);
         QCOMPARE(Texto("txtId"), QStringLiteral("8"));
         QCOMPARE(Texto("lblDes"), QStringLiteral(" Pan francés"));

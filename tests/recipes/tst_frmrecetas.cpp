@@ -237,14 +237,7 @@ class TstFrmRecetas : public QObject, public GrillaDietaPrueba::Escenario<frmRec
         QCOMPARE(Total(1), QStringLiteral("91,50"));
 
         // The lookup's choice fills number and name; half a unit with the comma counts.
-        Prueba::ContestaModal([](QWidget* w) {
-            auto* b = qobject_cast<frmBuscarVariable*>(w);
-            QVERIFY(b);
-            QVERIFY(b->lblComp->isVisibleTo(b));
-            b->txtFields_1->setText(QStringLiteral("Pan"));
-            b->cmdAceptar_Click();
-        });
-        Pulsa("cmdBuscar");
+        BuscaAlimento(QStringLiteral("Pan"));
         QCOMPARE(Texto("txtId"), QStringLiteral("8"));
         QCOMPARE(Texto("lblDes"), QStringLiteral(" Pan francés"));
         Prueba::Teclea(Caja("txtCantidad"), QStringLiteral("0,5"));
