@@ -123,17 +123,7 @@ void BM_Tecla(benchmark::State& estado) {
     QSqlQuery q = ConsultaPreparada(ConsultaLike);
     LadoALado t;
     int n = 0;
-    for (auto _ : estado) {
-        const QString texto = Banco::Tecla(Texto, n++);
-        t.pantalla.Empieza();
-        d->txtFields_1->setText(texto);
-        QCoreApplication::processEvents();
-        t.pantalla.Termina();
-        t.motor.Empieza();
-        LikeMotor(q, texto);
-        t.motor.Termina();
-        t.Cierra();
-    }
+    Banco::MideTeclas(estado, d->txtFields_1, q, Texto, t, n);
     t.Informa(estado);
     d->txtFields_1->setText(Texto);
     estado.counters["filas_gonzalez_ro"] = d->lbltotal->text().toDouble();

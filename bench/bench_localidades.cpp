@@ -101,17 +101,7 @@ void BM_Tecla(benchmark::State& estado) {
     QSqlQuery q = ConsultaPreparada(ConsultaLike);
     LadoALado t;
     int n = 0;
-    for (auto _ : estado) {
-        const QString texto = Banco::Tecla(Texto, n++);
-        t.pantalla.Empieza();
-        filtro->setText(texto);
-        QCoreApplication::processEvents();
-        t.pantalla.Termina();
-        t.motor.Empieza();
-        LikeMotor(q, texto);
-        t.motor.Termina();
-        t.Cierra();
-    }
+    Banco::MideTeclas(estado, filtro, q, Texto, t, n);
     t.Informa(estado);
     delete f;
 }

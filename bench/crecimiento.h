@@ -6,6 +6,8 @@
 #include "core/base/modzelt.h"
 #include "core/database/conexion.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -51,6 +53,24 @@ inline void LikeMotor(QSqlQuery& q, const QString& texto) {
     q.addBindValue(texto + QLatin1Char('%'));
     q.exec();
     benchmark::DoNotOptimize(LeeTodo(q));
+}
+
+// Keystrokes of 'texto' typed letter by letter and erased into a filter box, each timed
+// until the events it posted are done, beside the engine's LIKE for the same text, by
+// turns. 'n' counts the keystrokes across calls.
+inline void MideTeclas(benchmark::State& estado, QLineEdit* caja, QSqlQuery& q, const QString& texto,
+                       LadoALado& t, int& n) {
+    for (auto _ : estado) {
+        const QString tecla = Tecla(texto, n++);
+        t.pantalla.Empieza();
+        caja->setText(tecla);
+        QCoreApplication::processEvents();
+        t.pantalla.Termina();
+        t.motor.Empieza();
+        LikeMotor(q, tecla);
+        t.motor.Termina();
+        t.Cierra();
+    }
 }
 
 } // namespace Banco

@@ -76,16 +76,21 @@ inline QString FallaDisposicion(QWidget* marco) {
     return {};
 }
 
-// Whether a line box shows its whole text (text width against the room the box draws it
-// in): empty when it does, else what is cut.
-inline QString CajaCompleta(QLineEdit* caja) {
+// The room a line box draws its text in, as its style lays the box out.
+inline QRect SitioDeTexto(QLineEdit* caja) {
     QStyleOptionFrame o;
     o.initFrom(caja);
     o.rect = caja->rect();
     o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
-    const QRect r = caja->style()
-                        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
-                        .marginsRemoved(caja->textMargins());
+    return caja->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
+        .marginsRemoved(caja->textMargins());
+}
+
+// Whether a line box shows its whole text (text width against the room the box draws it
+// in): empty when it does, else what is cut.
+inline QString CajaCompleta(QLineEdit* caja) {
+    const QRect r = SitioDeTexto(caja);
     const int sitio = r.width() - 2 * 2; // the box's own horizontal margin each side
     const int texto = caja->fontMetrics().horizontalAdvance(caja->text());
     if (texto <= sitio) return {};
@@ -221,13 +226,7 @@ inline QRect LugarItem(const QAbstractItemView* v, const QModelIndex& i) {
 // its end (as a text set by the program is), hides its start.
 inline bool PrincipioVisible(QLineEdit* caja) {
     if (caja->text().isEmpty()) return true;
-    QStyleOptionFrame o;
-    o.initFrom(caja);
-    o.rect = caja->rect();
-    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
-    const QRect r = caja->style()
-                        ->subElementRect(QStyle::SE_LineEditContents, &o, caja)
-                        .marginsRemoved(caja->textMargins());
+    const QRect r = SitioDeTexto(caja);
     Detalle::LienzoTextos lienzo(caja);
     caja->render(&lienzo);
     for (const Detalle::MotorTextos::Texto& t : lienzo.Textos())
